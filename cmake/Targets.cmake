@@ -1,0 +1,40 @@
+set(VELMOR_STANDARD_HEADERS
+    <algorithm> <array> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span> <stdexcept> <string>
+    <string_view> <unordered_map> <variant> <vector>)
+
+function(velmor_sources result)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# velmor_library(name folder [REGISTERS] [USES libraries...] [PRIVATE libraries...] [PRECOMPILE headers...])
+# Every .cpp below the folder belongs to the library. REGISTERS marks a library whose files announce themselves at
+# start-up (controllers, command handlers) and so must be linked although nothing names them.
+function(velmor_library name folder)
+    cmake_parse_arguments(ARG "REGISTERS" "" "USES;PRIVATE;PRECOMPILE" ${ARGN})
+    velmor_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${name} PRIVATE ${VELMOR_STANDARD_HEADERS} ${ARG_PRECOMPILE})
+    if(ARG_REGISTERS)
+        set_property(GLOBAL APPEND PROPERTY VELMOR_REGISTERING ${name})
+    endif()
+endfunction()
+
+# velmor_program(name SOURCES files... USES libraries...)
+function(velmor_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;USES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    get_property(registering GLOBAL PROPERTY VELMOR_REGISTERING)
+    foreach(library IN LISTS registering)
+        set_property(TARGET ${name} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    endforeach()
+endfunction()
