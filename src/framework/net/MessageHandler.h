@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+#include "framework/net/MsgReceiveResponse.h"
+
+namespace velmor {
+
+/// Takes a reply or a push, on the main thread.
+class MsgReceiveHandler {
+public:
+    virtual ~MsgReceiveHandler() = default;
+    virtual Ref<MsgReceiveResponse> HandleMsgReceive(const NetMessage& netMessage) = 0;
+};
+
+using OnSyncModel = Callback<const MsgDecode&>;
+
+template <class T>
+using OnHandleMsg = Callback<Ref<T>>;
+
+/// Brings the models up to date, then decodes the response T and hands it over. Either callback may be empty.
+template <class T>
+class MessageHandler : public MsgReceiveHandler {
+public:
+    Ref<MsgReceiveResponse> HandleMsgReceive(const NetMessage& netMessage) override
+    {
+        for (const MsgDecode* element : netMessage.SyncData) {
+            if (element)
+                onSyncModel(*element);
+        }
+        auto response = MakeRef<T>();
+        response->Init(netMessage);
+        onHandleMsg(response);
+        return response;
+    }
+
+    OnSyncModel onSyncModel;
+    OnHandleMsg<T> onHandleMsg;
+};
+
+} // namespace velmor

@@ -1,0 +1,45 @@
+#include "framework/net/NetworkReceiver.h"
+
+#include "framework/net/codec/TovBinaryReader.h"
+
+#include <limits>
+
+namespace velmor {
+namespace {
+
+constexpr size_t MaxLengthBytes = 4;
+constexpr uint64_t MaxPayloadLength = std::numeric_limits<int32_t>::max();
+
+} // namespace
+
+void NetworkReceiver::Receive(std::span<const uint8_t> chunk, std::vector<MsgDecode>& listMsgs)
+{
+    if (isError)
+        return;
+    stream.insert(stream.end(), chunk.begin(), chunk.end());
+
+    TovBinaryReader reader(stream);
+    size_t unfinished = stream.size();
+    while (const auto payload = ReadMsg(reader)) {
+        listMsgs.emplace_back().decode(*payload);
+        unfinished = reader.available();
+    }
+    stream.erase(stream.begin(), stream.end() - static_cast<ptrdiff_t>(isError ? 0 : unfinished));
+}
+
+std::optional<std::span<const uint8_t>> NetworkReceiver::ReadMsg(TovBinaryReader& reader)
+{
+    if (reader.available() == 0)
+        return std::nullopt;
+    const size_t lengthBytes = reader.ReadByte();
+    isError = lengthBytes < 1 || lengthBytes > MaxLengthBytes;
+    if (isError || reader.available() < lengthBytes)
+        return std::nullopt;
+    const uint64_t length = reader.ReadUnsignedBE(lengthBytes);
+    isError = length > MaxPayloadLength;
+    if (isError || reader.available() < length)
+        return std::nullopt;
+    return reader.ReadBytes(length);
+}
+
+} // namespace velmor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/net/codec/MsgDecode.h"
+
+#include <optional>
+
+namespace velmor {
+
+class TovBinaryReader;
+
+/// Reassembles the frames of one connection from chunks of any size.
+class NetworkReceiver {
+public:
+    /// Appends a message for each frame that the chunk completes, also when its payload is damaged.
+    void Receive(std::span<const uint8_t> chunk, std::vector<MsgDecode>& listMsgs);
+
+    /// After a bad header no later frame can be found, so everything that follows is dropped.
+    bool IsError() const { return isError; }
+
+private:
+    std::optional<std::span<const uint8_t>> ReadMsg(TovBinaryReader& reader);
+
+    /// The bytes of the frame in progress.
+    std::vector<uint8_t> stream;
+    bool isError = false;
+};
+
+} // namespace velmor

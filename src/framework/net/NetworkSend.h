@@ -1,0 +1,10 @@
+#pragma once
+
+#include "framework/net/codec/TovBinaryWriter.h"
+
+namespace velmor::NetworkSend {
+
+/// The frame for a payload: [size of the length, 1 to 4][length, big-endian][payload].
+Bytes CreateSendBytes(std::span<const uint8_t> payload);
+
+} // namespace velmor::NetworkSend

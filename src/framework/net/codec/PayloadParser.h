@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/net/codec/MsgArena.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/net/codec/WireFormat.h"
+
+namespace velmor {
+
+/// Turns untrusted bytes into a MsgDecode. Each object gets a reader of its own bytes only,
+/// so damage inside it can neither reach its parent nor pass for the parent's fields.
+class PayloadParser {
+public:
+    static constexpr int MaxDepth = 64;
+    /// The protocol's limit on the primitives of one object: 48 ints or 24 longs.
+    static constexpr size_t MaxPrimitiveBytes = 192;
+
+    explicit PayloadParser(MsgArena& storage);
+
+    bool Parse(std::span<const uint8_t> bytes, MsgDecode& object);
+
+private:
+    class FieldList;
+    using Kind = MsgValue::Kind;
+
+    void ReadField(TovBinaryReader& reader, FieldList& fields);
+    static MsgValue ReadPrimitive(TovBinaryReader& reader, WireType type);
+    MsgValue ReadComposite(TovBinaryReader& reader, WireType type);
+    std::string_view readStringUTF8(TovBinaryReader& reader);
+    const MsgDecode* ReadObject(TovBinaryReader& reader);
+    template <class Read>
+    MsgValue ReadArray(TovBinaryReader& reader, Kind kind, Read readElement);
+    template <class Read>
+    MsgValue ReadMap(TovBinaryReader& reader, Read readValue);
+    static MsgValue Integer(int64_t number);
+    static MsgValue Real(double number);
+
+    MsgArena& arena;
+    /// The fields of every object still being read, innermost last.
+    std::vector<MsgEntry> openFields;
+    int depth = 0;
+};
+
+} // namespace velmor

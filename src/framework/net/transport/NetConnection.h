@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/net/NetRequest.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/net/transport/LinkState.h"
+#include "framework/net/transport/Socket.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+
+namespace velmor {
+
+/// One attempt to reach a server: its socket, its queues and its connect, read and send threads.
+/// Destroying it ends all of them promptly, so nothing of one connection can reach the next.
+class NetConnection {
+public:
+    NetConnection(Transport kind, const std::string& host, uint16_t port, std::chrono::milliseconds readPause,
+                  LinkState& linkState);
+    ~NetConnection();
+
+    /// Never waits for the network.
+    void Send(NetRequest request);
+    /// The oldest received messages, at most `limit` of them.
+    std::vector<MsgDecode> Exchange(size_t limit);
+
+private:
+    void Open(const std::string& host, uint16_t port);
+    void RunReader();
+    void ReadMessages();
+    void HandOver(const std::vector<MsgDecode>& messages);
+    void RunSender();
+    std::vector<NetRequest> AwaitRequests();
+    bool IsLive() const;
+    void Report(NetErrorKind code, const std::exception& error);
+
+    const Transport transport;
+    const std::chrono::milliseconds threadSpeed;
+    LinkState& state;
+    std::stop_source stop;
+    Socket socket;
+
+    std::mutex receiveLock;
+    std::condition_variable_any drained;
+    std::deque<MsgDecode> received;
+
+    std::mutex sendLock;
+    std::condition_variable_any needSend;
+    std::vector<NetRequest> unsent;
+
+    // The connector starts the other two, so it is declared last and joined first.
+    std::jthread readWorker;
+    std::jthread sendWorker;
+    std::jthread connector;
+};
+
+} // namespace velmor

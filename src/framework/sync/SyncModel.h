@@ -1,0 +1,102 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/sync/SyncObject.h"
+
+#include <concepts>
+
+namespace velmor {
+
+template <class T>
+class Field;
+
+/// A record whose members are declared as `Field<T> Name{this, key};`.
+class SyncModel : public SyncObject {
+public:
+    /// The key of a root sync element that names the child it is meant for.
+    static constexpr int PROP_SYNC_KEY = 125;
+
+    SyncModel();
+    ~SyncModel() override;
+
+    /// Changes only the fields that the value carries: numbers, then strings, then children by ascending key.
+    void Sync(const MsgValue& value) override;
+    /// Hands one root element to the child that it names.
+    void NetSync(const MsgDecode& element);
+    /// The one local write: sets an integer field and leaves Version alone.
+    void SyncPrimitve(int key, int value);
+
+    /// Children end up shared with the source, which must declare the same fields.
+    void CopyFrom(const SyncModel& source);
+
+    template <class Self>
+    Ref<Self> Clone() const
+    {
+        auto clone = MakeRef<Self>();
+        clone->CopyFrom(*this);
+        return clone;
+    }
+
+protected:
+    void OnFlagSynced(int flag) override;
+
+private:
+    template <class T>
+    friend class Field;
+    struct Slot;
+
+    void Declare(int key, bool& field);
+    void Declare(int key, int& field);
+    void Declare(int key, int64_t& field);
+    void Declare(int key, std::string& field);
+    void Declare(int key, std::shared_ptr<SyncObject>& field);
+    void Add(const Slot& slot);
+    const Slot* Find(int tag) const;
+
+    /// In the order of MsgDecode::Fields, so that a sync is one walk over both.
+    std::vector<Slot> slots;
+};
+
+/// Marks a map that is emptied by its first sync after a reconnection.
+inline constexpr bool UseSyncFlag = true;
+
+/// A child model or container. It is created with its parent; Share() lets a screen keep it.
+template <class T>
+class Field {
+public:
+    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(std::make_shared<T>())
+    {
+        child->SetUseSyncFlag(useSyncFlag);
+        model->Declare(key, child);
+    }
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    T& operator()() { return static_cast<T&>(*child); }
+    const T& operator()() const { return static_cast<const T&>(*child); }
+    Ref<T> Share() const { return Ref<T>(std::static_pointer_cast<T>(child)); }
+
+private:
+    std::shared_ptr<SyncObject> child;
+};
+
+template <class T>
+concept PlainFieldType =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, int64_t> || std::same_as<T, std::string>;
+
+/// A number or a string.
+template <PlainFieldType T>
+class Field<T> {
+public:
+    Field(SyncModel* model, int key) { model->Declare(key, value); }
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    std::conditional_t<std::is_integral_v<T>, T, const T&> operator()() const { return value; }
+
+private:
+    T value{};
+};
+
+} // namespace velmor
