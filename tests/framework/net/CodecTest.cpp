@@ -1,0 +1,205 @@
+#include "Hex.h"
+#include "framework/net/codec/FBEncode.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/net/codec/TovBinaryReader.h"
+
+#include <gmock/gmock.h>
+#include <numbers>
+
+namespace velmor {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+MsgDecode Decode(const std::string& hex, bool intact = true)
+{
+    MsgDecode de;
+    EXPECT_EQ(de.decode(Hex(hex)), intact) << hex;
+    return de;
+}
+
+TEST(BigEndian, ReadsAndWritesMostSignificantByteFirst)
+{
+    const Bytes bytes = Hex("FFFE 00000100 3F800000 400921FB54442D18 01");
+    TovBinaryReader reader(bytes);
+    EXPECT_EQ(reader.ReadInt16BE(), -2);
+    EXPECT_EQ(reader.ReadInt32BE(), 256);
+    EXPECT_EQ(reader.ReadFloatBE(), 1.0f);
+    EXPECT_EQ(reader.ReadDoubleBE(), std::numbers::pi);
+    EXPECT_THROW(reader.ReadInt16BE(), std::out_of_range);
+
+    TovBinaryWriter writer;
+    writer.WriteInt16BE(4660);
+    writer.WriteInt32BE(-2);
+    writer.WriteByte(511);
+    EXPECT_EQ(writer.Data(), Hex("1234 FFFFFFFE FF"));
+}
+
+TEST(Encode, WritesTheProtocolsBytes)
+{
+    const std::pair<FBEncode, const char*> cases[] = {
+        {FBEncode().addInt(2, 300).addInt(1, -1), "02 01 AC02  01 02 01"},
+        {FBEncode().addInt(128, INT32_MIN), "8001 02 FFFFFFFF0F"},
+        {FBEncode().addLong(3, -2).addLong(4, 1LL << 35), "03 04 03  04 03 808080808001"},
+        {FBEncode().addLong(0, -(1LL << 62)), "00 04 FFFFFFFFFFFFFFFF7F"},
+        {FBEncode().addBoolean(4, true).addString(5, ""), "04 00 01  05 07 00"},
+        {FBEncode().addString(5, "aé\0€"s), "05 07 08 61 C3A9 C080 E282AC"},
+        {FBEncode().addString(5, "😀"), "05 07 06 EDA0BD EDB880"},
+        {FBEncode().addString(5, "\xFF"
+                                 "a\xC3"),
+         "05 07 07 EFBFBD 61 EFBFBD"},
+        {FBEncode().addArrayInt(6, {1, -1}).addArrayInt(7, {}), "06 0A 02 02 01  07 0A 00"},
+        {FBEncode().addArrayString(1, {"a", ""}), "01 0E 02 0161 00"},
+        {FBEncode().addMapInt(1, {{2, -1}}).addMapArrayLong(2, {{3, {4}}}),
+         "01 11 01 02 FFFFFFFF0F  02 13 01 03 01 04"},
+    };
+    for (const auto& [payload, hex] : cases)
+        EXPECT_EQ(payload.toByteArray(), Hex(hex)) << hex;
+}
+
+TEST(Encode, RefusesWhatTheWireCannotCarry)
+{
+    EXPECT_THROW(FBEncode().addInt(-1, 0), std::invalid_argument);
+    EXPECT_THROW(FBEncode().addInt(0, 0).addString(0, "a"), std::invalid_argument);
+    EXPECT_THROW(FBEncode().addLong(0, -(1LL << 62) - 1), std::invalid_argument);
+}
+
+const std::vector<std::string> OneFieldOfEachType = {
+    "00 00 02",
+    "AC02 01 FFFFFFFF0F",
+    "02 02 03",
+    "03 03 64",
+    "04 04 FFFFFFFFFFFFFFFFFF01",
+    "05 05 3FC00000",
+    "06 06 4004000000000000",
+    "07 07 0E EDA0BD EDB880 C080 EDA0BD E282AC",
+    "08 08 03 010105",
+    "09 09 01 FEFF07",
+    "0A 0A 02 02 01",
+    "0B 0B 01 808080808002",
+    "0C 0C 01 3F800000",
+    "0D 0D 01 3FF0000000000000",
+    "0E 0E 02 00 0161",
+    "0F 0F 02 00 03 010106",
+    "10 FF",
+    "11 11 02 0503 04FFFFFFFF0F",
+    "12 12 02 01 02 0304 02 00",
+    "13 13 01 01 01 808080808001",
+};
+
+TEST(Decode, ReadsEveryType)
+{
+    std::string all;
+    for (const std::string& field : OneFieldOfEachType)
+        all += field;
+    const MsgDecode de = Decode(all);
+
+    EXPECT_TRUE(de.getBoolean(0));
+    EXPECT_EQ(de.getObject(16).GetKind(), MsgValue::Kind::Null);
+    EXPECT_EQ(de.getInt(2), -2);
+    EXPECT_EQ(de.getUnixTime(3), 1388509300);
+    EXPECT_EQ(de.getLong(4), INT64_MIN);
+    EXPECT_EQ(de.Fields()[4].Value.AsReal(), 1.5);
+    EXPECT_EQ(de.Fields()[5].Value.AsReal(), 2.5);
+    EXPECT_EQ(de.Fields()[6].Key, 44);
+    EXPECT_EQ(de.Fields()[6].Value.AsInteger(), -1);
+    EXPECT_EQ(de.getString(7), "😀\0\uFFFD€"s);
+    EXPECT_EQ(de.getBinary(8)->getInt(1), 5);
+    EXPECT_EQ(de.getObject(9).AsShorts()[0], -1);
+    EXPECT_THAT(de.getArrayInt(10), ElementsAre(1, -1));
+    EXPECT_THAT(de.getArrayLong(11), ElementsAre(1LL << 35));
+    EXPECT_EQ(de.getObject(12).AsReals()[0], 1.0);
+    EXPECT_EQ(de.getObject(13).AsReals()[0], 1.0);
+    EXPECT_THAT(de.getArrayString(14), ElementsAre("", "a"));
+    EXPECT_EQ(de.getArrayBinary(15)[0], nullptr);
+    EXPECT_EQ(de.getArrayBinary(15)[1]->getInt(1), 6);
+    EXPECT_EQ(de.getObject(17).AsMap()[0].Key, 5);
+    EXPECT_EQ(de.getObject(17).AsMap()[1].Value.AsInteger(), -1);
+    EXPECT_EQ(de.getObject(18).AsMap()[0].Value.AsInts()[1], 4);
+    EXPECT_TRUE(de.getObject(18).AsMap()[1].Value.IsNull());
+    EXPECT_EQ(de.getObject(19).AsMap()[0].Value.AsLongs()[0], 1LL << 35);
+}
+
+TEST(Decode, AbsentKeysGiveTheDefaults)
+{
+    const MsgDecode de = Decode("01 03 00  03 08 00  04 07 0161  04 07 0162");
+    EXPECT_EQ(de.getUnixTime(1), 0);
+    EXPECT_EQ(de.getUnixTime(2), 1388509199);
+    EXPECT_EQ(de.getInt(4), -1);
+    EXPECT_FALSE(de.getBoolean(2));
+    EXPECT_EQ(de.getString(1), "");
+    EXPECT_EQ(de.getBinary(3), nullptr);
+    EXPECT_EQ(de.getString(4), "b");
+}
+
+TEST(Decode, DamageEndsTheObjectAndKeepsEarlierFields)
+{
+    std::vector<Bytes> damaged;
+    for (const char* hex : {"01 01 FFFFFFFFFF00", "01 03 FFFFFFFFFFFFFFFFFFFF00", "01 10 00", "01 14 00", "70 01 06",
+                            "01 07 01 C3", "01 07 02 C341", "01 07 01 80", "01 07 04 F09F9880", "01 07 FFFFFFFF0F",
+                            "01 0B FFFFFFFF07 00", "01 0F FFFFFFFF07 00", "01 11 03 0200 0100 0200"})
+        damaged.push_back(Hex(hex));
+    for (const std::string& field : OneFieldOfEachType) {
+        for (Bytes cut = Hex(field); cut.pop_back(), !cut.empty();)
+            damaged.push_back(cut);
+    }
+    for (const Bytes& tail : damaged) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        Bytes bytes = Hex("70 01 05");
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        MsgDecode de;
+        EXPECT_FALSE(de.decode(bytes));
+        EXPECT_EQ(de.getInt(0x70), 5);
+        EXPECT_EQ(de.Fields().size(), 1u);
+    }
+    EXPECT_THAT(Decode("01 0A 01 02  01 12 00", false).getArrayInt(1), ElementsAre(1));
+}
+
+TEST(Decode, AnObjectHoldsFortyEightInts)
+{
+    Bytes bytes;
+    for (uint8_t key = 0; key < 49; ++key)
+        bytes.insert(bytes.end(), {key, 0x01, 0x07});
+    MsgDecode de;
+    EXPECT_FALSE(de.decode(bytes));
+    EXPECT_EQ(de.getInt(47), 7);
+    EXPECT_EQ(de.getInt(48), -1);
+}
+
+TEST(Decode, NestedDamageStaysInside)
+{
+    // The inner object fails at an unknown type, and what follows it there looks like a status field.
+    const MsgDecode smuggled = Decode("01 08 08 010105 0210 7A0100  02 01 09");
+    EXPECT_EQ(smuggled.getInt(122), -1);
+    EXPECT_EQ(smuggled.getInt(2), 9);
+    EXPECT_EQ(smuggled.getBinary(1)->getInt(1), 5);
+
+    const MsgDecode overreaching = Decode("01 08 03 010703  02 01 09");
+    EXPECT_EQ(overreaching.getBinary(1)->getString(1), "");
+    EXPECT_EQ(overreaching.getInt(2), 9);
+}
+
+TEST(Decode, NestingStopsAtSixtyFour)
+{
+    FBEncode nested = FBEncode().addInt(1, 1);
+    for (int level = 0; level < 200; ++level)
+        nested = FBEncode().addObject(0, nested).addInt(1, 1);
+    MsgDecode de;
+    EXPECT_TRUE(de.decode(nested.toByteArray()));
+
+    int levels = 0;
+    for (const MsgDecode* object = &de; object && object->getInt(1) == 1; object = object->getBinary(0))
+        ++levels;
+    EXPECT_EQ(levels, 64);
+}
+
+TEST(Decode, ACopyOfANestedObjectOutlivesItsMessage)
+{
+    const MsgDecode inner = *Decode("01 08 04 01070161").getBinary(1);
+    const MsgDecode reusesFreedMemory = Decode("01 08 04 01070162");
+    EXPECT_EQ(inner.getString(1), "a");
+}
+
+} // namespace
+} // namespace velmor

@@ -1,0 +1,86 @@
+#include "Hex.h"
+#include "framework/net/MessageHandler.h"
+#include "framework/net/NetworkReceiver.h"
+#include "framework/net/NetworkSend.h"
+
+#include <gmock/gmock.h>
+
+namespace velmor {
+namespace {
+
+NetMessage Message(const std::string& hex)
+{
+    MsgDecode de;
+    de.decode(Hex(hex));
+    return NetMessage(de);
+}
+
+TEST(Framing, SenderPicksTheShortestHeader)
+{
+    const std::pair<size_t, const char*> cases[] = {{0, "01 00"},       {255, "01 FF"},       {256, "02 0100"},
+                                                    {65535, "02 FFFF"}, {65536, "03 010000"}, {1 << 24, "04 01000000"}};
+    for (const auto& [size, header] : cases) {
+        Bytes frame = NetworkSend::CreateSendBytes(Bytes(size));
+        frame.resize(frame.size() - size);
+        EXPECT_EQ(frame, Hex(header));
+    }
+}
+
+TEST(Framing, ChunkBoundariesDoNotMatter)
+{
+    const Bytes stream = Hex("01 03 010101  01 00  04 00000003 010102  02 0005 010103 0210  03 000003 010104");
+    for (size_t chunk = 1; chunk <= stream.size(); ++chunk) {
+        NetworkReceiver receiver;
+        std::vector<MsgDecode> messages;
+        for (size_t at = 0; at < stream.size(); at += chunk)
+            receiver.Receive(std::span(stream).subspan(at, std::min(chunk, stream.size() - at)), messages);
+        std::vector<int> values;
+        for (const MsgDecode& message : messages)
+            values.push_back(message.getInt(1));
+        EXPECT_THAT(values, testing::ElementsAre(1, -1, 2, 3, 4)) << chunk;
+    }
+}
+
+TEST(Framing, NothingIsDeliveredAfterABadHeader)
+{
+    for (const std::string header : {"00", "05", "04 80000000"}) {
+        NetworkReceiver receiver;
+        std::vector<MsgDecode> messages;
+        receiver.Receive(Hex("01 00" + header + "01 00"), messages);
+        receiver.Receive(Hex("01 00"), messages);
+        EXPECT_TRUE(receiver.IsError()) << header;
+        EXPECT_EQ(messages.size(), 1u) << header;
+    }
+}
+
+TEST(Envelope, ErrorFieldsCountOnlyOnFailure)
+{
+    const NetMessage success = Message("7A0100 7B0001 79070161");
+    EXPECT_FALSE(success.IsDisconnected);
+    EXPECT_EQ(success.MsgError, "");
+
+    const NetMessage withoutStatus = Message("7B0001 79070161");
+    EXPECT_EQ(withoutStatus.Status, -1);
+    EXPECT_TRUE(withoutStatus.IsDisconnected);
+    EXPECT_EQ(withoutStatus.MsgError, "a");
+}
+
+TEST(MessageHandler, SyncsBeforeTheResponseAlsoOnFailure)
+{
+    struct Response : MsgReceiveResponse {
+        void DecodeMsg(const MsgDecode& de) override { Amount = de.getInt(0); }
+        int Amount = 0;
+    };
+    Owner owner;
+    std::vector<int> calls;
+    MessageHandler<Response> handler;
+    handler.onSyncModel = owner.Owned([&](const MsgDecode& element) { calls.push_back(element.getInt(125)); });
+    handler.onHandleMsg = owner.Owned([&](Ref<Response> response) { calls.push_back(response->Amount); });
+
+    const auto response = handler.HandleMsgReceive(Message("000109 7A0107 780F03 037D0101 00 037D0102"));
+    EXPECT_THAT(calls, testing::ElementsAre(1, 2, 9));
+    EXPECT_FALSE(response->Success());
+}
+
+} // namespace
+} // namespace velmor
