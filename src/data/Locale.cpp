@@ -21,14 +21,29 @@ std::string_view LanguageCode(UILanguage language)
     return codes.at(static_cast<std::size_t>(language));
 }
 
-UILanguage Language() { return selectedLanguage; }
+UILanguage Language()
+{
+    return selectedLanguage;
+}
 
-int LanguageId() { return static_cast<int>(selectedLanguage); }
+int LanguageId()
+{
+    return static_cast<int>(selectedLanguage);
+}
 
-void SetLanguageId(int languageId) { selectedLanguage = LanguageOf(languageId); }
+void SetLanguageId(int languageId)
+{
+    selectedLanguage = LanguageOf(languageId);
+}
 
-int TimeZoneShiftSeconds() { return timeZoneShift; }
+int TimeZoneShiftSeconds()
+{
+    return timeZoneShift;
+}
 
-void SetTimeZoneShiftSeconds(int seconds) { timeZoneShift = seconds; }
+void SetTimeZoneShiftSeconds(int seconds)
+{
+    timeZoneShift = seconds;
+}
 
 } // namespace velmor::Locale

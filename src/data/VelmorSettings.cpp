@@ -81,23 +81,33 @@ std::string VelmorSettings::GetLanguageName(int languageId)
     return {};
 }
 
-void VelmorSettings::RefreshAppConfig() { Instance().ActiveAppConfig = GetMultiConfig(); }
+void VelmorSettings::RefreshAppConfig()
+{
+    Instance().ActiveAppConfig = GetMultiConfig();
+}
 
 std::string VelmorSettings::BuildVersion()
 {
     return Format("{0}.{1}.{2} - rev: {3}", VerMajor(), VerMinor(), VerBuild(), VerRevision());
 }
 
-void VelmorSettings::UpdateBuildDate() { Instance().BuildTime = ToString(Services::Current().Clock().UtcSeconds()); }
+void VelmorSettings::UpdateBuildDate()
+{
+    Instance().BuildTime = ToString(Services::Current().Clock().UtcSeconds());
+}
 
 int VelmorSettings::ClientPlatform()
 {
     enum LoginPlatform { Other = 0, Android = 1, IPhone = 2, WindowsDesktop = 7 };
     switch (Services::Current().Device().GetPlatform()) {
-    case Platform::Android: return Android;
-    case Platform::IPhone: return IPhone;
-    case Platform::Windows: return WindowsDesktop;
-    default: return Other;
+    case Platform::Android:
+        return Android;
+    case Platform::IPhone:
+        return IPhone;
+    case Platform::Windows:
+        return WindowsDesktop;
+    default:
+        return Other;
     }
 }
 

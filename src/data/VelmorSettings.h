@@ -50,7 +50,7 @@ public:
     /// One server environment; also the layout of the override file "custom-server.json".
     struct ServerConfig {
         bool IsDisable = false; // in the override file: ignore its addresses
-        std::string DeviceId; // in the override file: replaces the computed id
+        std::string DeviceId;   // in the override file: replaces the computed id
         std::string Email;
         std::string Password;
         std::string ServerName;
@@ -150,7 +150,10 @@ public:
     /// Makes the store build's configuration the active one.
     static void RefreshAppConfig();
     static const std::string& GooglePackageId() { return Instance().ActiveAppConfig.GooglePackageId; }
-    static const std::string& GoogleBase64EncodedPublicKey() { return Instance().ActiveAppConfig.GoogleBase64EncodedPublicKey; }
+    static const std::string& GoogleBase64EncodedPublicKey()
+    {
+        return Instance().ActiveAppConfig.GoogleBase64EncodedPublicKey;
+    }
     static const std::string& GoogleListProducts() { return Instance().ActiveAppConfig.GoogleListProducts; }
     static const std::string& AppleAppId() { return Instance().ActiveAppConfig.AppleAppId; }
     static const std::string& AppleListProducts() { return Instance().ActiveAppConfig.AppleListProducts; }

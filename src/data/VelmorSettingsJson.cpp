@@ -156,7 +156,10 @@ static void from_json(const Json& json, VelmorSettings::Values& target)
     Read(json, "m_blacklistCount", target.BlacklistCount);
 }
 
-VelmorSettings::Values VelmorSettings::Parse(std::string_view json) { return ParseDocument(json).get<Values>(); }
+VelmorSettings::Values VelmorSettings::Parse(std::string_view json)
+{
+    return ParseDocument(json).get<Values>();
+}
 
 VelmorSettings::ServerConfig VelmorSettings::ParseServerConfig(std::string_view json)
 {

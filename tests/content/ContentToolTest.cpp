@@ -48,7 +48,8 @@ protected:
     std::vector<std::string> Compile(const std::string& source)
     {
         assets.Write("tables/Sample.tsv", source);
-        return Run([](Build& build) { WriteTable(build, Sample::mapInfo(), ReadTableSheet(build, Sample::mapInfo())); });
+        return Run(
+            [](Build& build) { WriteTable(build, Sample::mapInfo(), ReadTableSheet(build, Sample::mapInfo())); });
     }
 
     TempFolder assets;
@@ -99,9 +100,9 @@ TEST_F(ContentTool, TextIdsNamesAndKeysAreUniqueAcrossFiles)
     assets.Write("texts/client/a.tsv", "Id\tName\tText\n1\tYes\tYes\n");
     assets.Write("texts/client/b.tsv", "Id\tName\tText\n1\tNo\tNo\n2\tYes\tAye\n3\tnot one\tX\n");
     assets.Write("texts/extra.tsv", "Id\tText\nkey\tA\nkey\tB\n");
-    EXPECT_THAT(Run(CompileTexts),
-                testing::UnorderedElementsAre(HasSubstr("b.tsv:2:1"), HasSubstr("b.tsv:3:3"), HasSubstr("b.tsv:4:3"),
-                                              HasSubstr("extra.tsv:3:1"), "texts/guide.tsv: error: the file is missing"));
+    EXPECT_THAT(Run(CompileTexts), testing::UnorderedElementsAre(HasSubstr("b.tsv:2:1"), HasSubstr("b.tsv:3:3"),
+                                                                 HasSubstr("b.tsv:4:3"), HasSubstr("extra.tsv:3:1"),
+                                                                 "texts/guide.tsv: error: the file is missing"));
 }
 
 TEST_F(ContentTool, GathersTheTextsOfLayoutsButNotOfTheirComments)

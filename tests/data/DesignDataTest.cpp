@@ -4,10 +4,10 @@
 #include "data/tables/DesignTables.h"
 #include "data/tables/world/ResourceTypeInfo.h"
 #include "data/text/TextData.h"
+#include "engine/resources/Resources.h"
 #include "support/SampleRealm.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
-#include "engine/resources/Resources.h"
 
 #include <gmock/gmock.h>
 
@@ -45,7 +45,8 @@ TEST(DesignData, TheErrorNamesTheFirstResourceThatIsMissingOrCut)
     const fs::path resources = share.Path("resources");
     fs::create_directory(resources);
     for (const char* folder : {"EN", "Texts"})
-        fs::copy(Resources::DefaultShareFolder() + "/resources/" + folder, resources / folder, fs::copy_options::recursive);
+        fs::copy(Resources::DefaultShareFolder() + "/resources/" + folder, resources / folder,
+                 fs::copy_options::recursive);
     TestServices services(share.Path());
     const auto failingPath = [&] { return LoadDesignData(services->Resources()).value_or(LoadError()).Path; };
     const auto cut = [&](const char* file) { fs::resize_file(resources / file, fs::file_size(resources / file) - 2); };

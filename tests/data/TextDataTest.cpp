@@ -27,7 +27,8 @@ TEST(TextData, OnlyAMissingTextFallsBack)
 TEST(TextData, AnExtraTextFollowsTheLanguageThenItsFirstValueThenItsKey)
 {
     const SampleRealm realm;
-    TextData::ReadExtraTexts(R"({"Rows": [{"Id": "hi", "Values": ["Chào {0}", "Hi {0}"]}, {"Id": "bare", "Values": []}]})");
+    TextData::ReadExtraTexts(
+        R"({"Rows": [{"Id": "hi", "Values": ["Chào {0}", "Hi {0}"]}, {"Id": "bare", "Values": []}]})");
     for (const auto& [language, text] : {std::pair{1, "Hi An"}, {0, "Chào An"}, {3, "Chào An"}, {-1, "Chào An"}}) {
         Locale::SetLanguageId(language);
         EXPECT_EQ(TextData::getExtraText("hi", "An"), text) << language;

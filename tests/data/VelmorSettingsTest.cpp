@@ -45,8 +45,8 @@ TEST_F(Settings, TheSampleOffersTheSandboxAndHoldsNoAccount)
 
 TEST_F(Settings, TheVersionIsTheStoreBuildsOnceRefreshed)
 {
-    VelmorSettings::Instance() =
-        VelmorSettings::Parse(R"({"m_verRevision": 4, "m_MultiAppConfig": {"VerMajor": 1, "VerMinor": 2, "VerBuild": 3}})");
+    VelmorSettings::Instance() = VelmorSettings::Parse(
+        R"({"m_verRevision": 4, "m_MultiAppConfig": {"VerMajor": 1, "VerMinor": 2, "VerBuild": 3}})");
     VelmorSettings::RefreshAppConfig();
     EXPECT_EQ(VelmorSettings::BuildVersion(), "1.2.3 - rev: 4");
 }
@@ -63,7 +63,8 @@ TEST_F(Settings, ABadValueIsNamedAndAPasswordIsNeverQuoted)
     };
     EXPECT_THAT(errorOf(R"({"GamePort": 70000})"), HasSubstr("GamePort"));
     EXPECT_THAT(errorOf(R"({"GameIP": 5})"), HasSubstr("GameIP"));
-    EXPECT_THAT(errorOf(R"({"Password": "hunter2)"), testing::AllOf(HasSubstr("malformed"), testing::Not(HasSubstr("hunter2"))));
+    EXPECT_THAT(errorOf(R"({"Password": "hunter2)"),
+                testing::AllOf(HasSubstr("malformed"), testing::Not(HasSubstr("hunter2"))));
     EXPECT_ANY_THROW(VelmorSettings::Parse(R"({"m_configIds": ["Moon"]})"));
 }
 

@@ -59,7 +59,10 @@ Catalogue::Catalogue(const Path& translations, UILanguage language, Diagnostics&
     }
 }
 
-const char* Catalogue::Tag() const { return NamesOf(language).Tag; }
+const char* Catalogue::Tag() const
+{
+    return NamesOf(language).Tag;
+}
 
 void Catalogue::Add(const Cell& english, const Cell& translation)
 {

@@ -6,7 +6,10 @@
 
 namespace velmor::content {
 
-std::string Place::ToString() const { return Line > 0 ? Format("{0}:{1}:{2}", File, Line, Column) : File; }
+std::string Place::ToString() const
+{
+    return Line > 0 ? Format("{0}:{1}:{2}", File, Line, Column) : File;
+}
 
 void Diagnostics::Error(const Place& place, const std::string& message)
 {

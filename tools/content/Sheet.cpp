@@ -82,6 +82,9 @@ std::vector<SheetRow> ReadSheet(const Path& file, const std::vector<std::string>
     return rows;
 }
 
-std::string Escape(std::string_view text) { return Replace(Replace(text, "\\", "\\\\"), "\n", "\\n"); }
+std::string Escape(std::string_view text)
+{
+    return Replace(Replace(text, "\\", "\\\\"), "\n", "\\n");
+}
 
 } // namespace velmor::content

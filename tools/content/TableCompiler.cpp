@@ -46,17 +46,25 @@ private:
 
 class CellEncoder {
 public:
-    CellEncoder(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue(catalogue), diagnostics(diagnostics) {}
+    CellEncoder(const Catalogue& catalogue, Diagnostics& diagnostics) : catalogue(catalogue), diagnostics(diagnostics)
+    {
+    }
 
     void Write(const Cell& cell, ColumnType type)
     {
         switch (type) {
-        case ColumnType::Int: return WriteInt(cell.Text, cell.Where);
-        case ColumnType::Float: return WriteFloat(cell.Text, cell.Where);
-        case ColumnType::String: return WriteString(catalogue.Translate(cell), cell.Where);
-        case ColumnType::Key: return WriteString(cell.Text, cell.Where);
-        case ColumnType::ArrayInt: return WriteArray(cell.Text, cell.Where);
-        case ColumnType::ArrayIntX2: return WriteArrays(cell.Text, cell.Where);
+        case ColumnType::Int:
+            return WriteInt(cell.Text, cell.Where);
+        case ColumnType::Float:
+            return WriteFloat(cell.Text, cell.Where);
+        case ColumnType::String:
+            return WriteString(catalogue.Translate(cell), cell.Where);
+        case ColumnType::Key:
+            return WriteString(cell.Text, cell.Where);
+        case ColumnType::ArrayInt:
+            return WriteArray(cell.Text, cell.Where);
+        case ColumnType::ArrayIntX2:
+            return WriteArrays(cell.Text, cell.Where);
         }
     }
 
@@ -107,7 +115,8 @@ private:
     {
         auto elements = Trim(text).empty() ? std::vector<std::string>() : Split(text, separator);
         if (elements.size() > MaxArrayLength)
-            diagnostics.Error(place, Format("a list holds at most {0} elements, not {1}", MaxArrayLength, elements.size()));
+            diagnostics.Error(place,
+                              Format("a list holds at most {0} elements, not {1}", MaxArrayLength, elements.size()));
         output.WriteByte(std::ssize(elements));
         return elements;
     }
@@ -127,7 +136,10 @@ void CheckIds(const std::vector<SheetRow>& rows, Diagnostics& diagnostics)
     }
 }
 
-Path SourceOf(const Build& build, const Table& table) { return build.Assets / "tables" / Format("{0}.tsv", table.Name()); }
+Path SourceOf(const Build& build, const Table& table)
+{
+    return build.Assets / "tables" / Format("{0}.tsv", table.Name());
+}
 
 } // namespace
 

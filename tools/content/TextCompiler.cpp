@@ -21,7 +21,8 @@ public:
     {
         const auto [first, isNew] = places.try_emplace(name.Text, name.Where);
         if (!isNew)
-            diagnostics.Error(name.Where, Format("\"{0}\" is already used at {1}", name.Text, first->second.ToString()));
+            diagnostics.Error(name.Where,
+                              Format("\"{0}\" is already used at {1}", name.Text, first->second.ToString()));
     }
 
 private:

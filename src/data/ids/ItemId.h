@@ -11,7 +11,7 @@ enum ItemId : int {
     XichThiet = 4,
     TuThiet = 5,
     HacThach = 6, // equipment stars
-    Drill = 7, // gem sockets
+    Drill = 7,    // gem sockets
     QuestReset = 8,
     NormalTicket = 9,
     SpecialTicket = 10,
@@ -33,10 +33,10 @@ enum ItemId : int {
     WarThanHanh = 66,
     WarChatDoc = 67,
     WarDongHo = 68,
-    TinhSa = 70, // special-upgrade levels
-    DacCheNgan = 71, // special-upgrade effects
-    FreeDacChe = 72, // stands in for DacCheNgan
-    AnThach = 79, // seal qualities
+    TinhSa = 70,        // special-upgrade levels
+    DacCheNgan = 71,    // special-upgrade effects
+    FreeDacChe = 72,    // stands in for DacCheNgan
+    AnThach = 79,       // seal qualities
     CuongHoaThach = 80, // the three seal-enchant items
     BuaBinhAn = 81,
     TinhThiet = 82,

@@ -17,8 +17,14 @@ std::string GetUIPath(std::string_view path, int language)
     return known == UILanguage::VN ? std::string(path) : Format("{0}/{1}_{0}", Locale::LanguageCode(known), path);
 }
 
-std::string GetBattleMap(int mapId, int language) { return GetUIPath(Format("Maps/{0}", mapId), language); }
+std::string GetBattleMap(int mapId, int language)
+{
+    return GetUIPath(Format("Maps/{0}", mapId), language);
+}
 
-std::string GetBattleMapPath(int mapId) { return GetBattleMap(mapId, Locale::LanguageId()); }
+std::string GetBattleMapPath(int mapId)
+{
+    return GetBattleMap(mapId, Locale::LanguageId());
+}
 
 } // namespace velmor::LocalizeHelper

@@ -22,7 +22,10 @@ std::string getClientText(int id)
     return row ? row->Text : Format("CommomText_{0}", id);
 }
 
-std::string getClientText(Text id) { return getClientText(static_cast<int>(id)); }
+std::string getClientText(Text id)
+{
+    return getClientText(static_cast<int>(id));
+}
 
 std::string getGuideText(int id)
 {

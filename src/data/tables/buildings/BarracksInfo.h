@@ -9,9 +9,9 @@ struct BarracksInfo : Record<BarracksInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "BarracksInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
-    int SoLinhChieuMo = ReadInt("SoLinhChieuMo"); // base number of recruits
-    int NhietHuyetLuyenBinh = ReadInt("NhietHuyetLuyenBinh"); // base morale gain
+    int BuildTime = ReadInt("BuildTime");                         // seconds, before reductions
+    int SoLinhChieuMo = ReadInt("SoLinhChieuMo");                 // base number of recruits
+    int NhietHuyetLuyenBinh = ReadInt("NhietHuyetLuyenBinh");     // base morale gain
     int UnlockSoldierResearch = ReadInt("UnlockSoldierResearch"); // soldier research unlocked at this level
 };
 

@@ -11,7 +11,7 @@ struct BuildingColumns : Row {
 
     std::string Name = ReadString("Name");
     int Level = ReadInt("Level");
-    int HQLevel = ReadInt("HQLevel"); // headquarters level needed in the same castle
+    int HQLevel = ReadInt("HQLevel");           // headquarters level needed in the same castle
     int CostHoaCuong = ReadInt("CostHoaCuong"); // count of ItemId::HoaCuong
     int CostGold = ReadInt("CostGold");
     int CostFood = ReadInt("CostFood");

@@ -50,21 +50,36 @@ std::optional<BuildingLevel> LevelOf(int level, int Info::*effect)
 std::optional<BuildingLevel> BuildingLevel::Find(int buildingType, int level)
 {
     switch (buildingType) {
-    case BuildingType::Headquarters: return LevelOf(level, &HQBuildingInfo::ReduceBuildTime);
-    case BuildingType::Farm: return LevelOf(level, &FarmInfo::IncFoodProfit);
-    case BuildingType::Workshop: return LevelOf(level, &WorkshopInfo::IncGoldProfit);
-    case BuildingType::House: return LevelOf(level, &PresidentInfo::IncPopProfit);
-    case BuildingType::TrainingGroup: return LevelOf(level, &TrainingGroupInfo::IncPeasantProfit);
-    case BuildingType::Barracks: return LevelOf(level, &BarracksInfo::SoLinhChieuMo);
-    case BuildingType::Academy: return LevelOf(level, &LapInfo::ReduceResearchTime);
-    case BuildingType::Warehouse: return LevelOf(level, &WarehouseInfo::Capacity);
-    case BuildingType::SpyCenter: return LevelOf(level, &SpyCenterInfo::DiemThamBao);
-    case BuildingType::ShieldFactory: return LevelOf(level, &ShieldFactoryInfo::ShieldProfit);
-    case BuildingType::BowFactory: return LevelOf(level, &BowFactoryInfo::BowProfit);
-    case BuildingType::ElephantFactory: return LevelOf(level, &ElephantFactoryInfo::ElephantProfit);
-    case BuildingType::HorseFactory: return LevelOf(level, &HorseFactoryInfo::HorseProfit);
-    case BuildingType::ShipFactory: return LevelOf(level, &ShipFactoryInfo::ShipProfit);
-    default: return std::nullopt;
+    case BuildingType::Headquarters:
+        return LevelOf(level, &HQBuildingInfo::ReduceBuildTime);
+    case BuildingType::Farm:
+        return LevelOf(level, &FarmInfo::IncFoodProfit);
+    case BuildingType::Workshop:
+        return LevelOf(level, &WorkshopInfo::IncGoldProfit);
+    case BuildingType::House:
+        return LevelOf(level, &PresidentInfo::IncPopProfit);
+    case BuildingType::TrainingGroup:
+        return LevelOf(level, &TrainingGroupInfo::IncPeasantProfit);
+    case BuildingType::Barracks:
+        return LevelOf(level, &BarracksInfo::SoLinhChieuMo);
+    case BuildingType::Academy:
+        return LevelOf(level, &LapInfo::ReduceResearchTime);
+    case BuildingType::Warehouse:
+        return LevelOf(level, &WarehouseInfo::Capacity);
+    case BuildingType::SpyCenter:
+        return LevelOf(level, &SpyCenterInfo::DiemThamBao);
+    case BuildingType::ShieldFactory:
+        return LevelOf(level, &ShieldFactoryInfo::ShieldProfit);
+    case BuildingType::BowFactory:
+        return LevelOf(level, &BowFactoryInfo::BowProfit);
+    case BuildingType::ElephantFactory:
+        return LevelOf(level, &ElephantFactoryInfo::ElephantProfit);
+    case BuildingType::HorseFactory:
+        return LevelOf(level, &HorseFactoryInfo::HorseProfit);
+    case BuildingType::ShipFactory:
+        return LevelOf(level, &ShipFactoryInfo::ShipProfit);
+    default:
+        return std::nullopt;
     }
 }
 

@@ -13,7 +13,7 @@ struct BuildingLevel {
 
     std::string Name;
     int Level = 0;
-    int HQLevel = 0; // 0 for the headquarters
+    int HQLevel = 0;       // 0 for the headquarters
     int NeedWarlordLv = 0; // the headquarters only
     int CostHoaCuong = 0;
     int CostGold = 0;

@@ -9,7 +9,7 @@ struct ElephantFactoryInfo : Record<ElephantFactoryInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "ElephantFactoryInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");           // seconds, before reductions
     int ElephantProfit = ReadInt("ElephantProfit"); // base elephants raised per hour
 };
 

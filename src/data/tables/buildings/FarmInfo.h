@@ -9,8 +9,8 @@ struct FarmInfo : Record<FarmInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "FarmInfo"; }
 
-    int BaseWorker = ReadInt("BaseWorker"); // workers per land
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BaseWorker = ReadInt("BaseWorker");       // workers per land
+    int BuildTime = ReadInt("BuildTime");         // seconds, before reductions
     int IncFoodProfit = ReadInt("IncFoodProfit"); // percent
 };
 

@@ -11,7 +11,7 @@ struct HQBuildingInfo : Record<HQBuildingInfo> {
 
     std::string Name = ReadString("Name");
     int Level = ReadInt("Level");
-    int NeedWarlordLv = ReadInt("NeedWarlordLv"); // player level needed
+    int NeedWarlordLv = ReadInt("NeedWarlordLv");     // player level needed
     int ReduceBuildTime = ReadInt("ReduceBuildTime"); // percent
     int CostHoaCuong = ReadInt("CostHoaCuong");
     int CostGold = ReadInt("CostGold");

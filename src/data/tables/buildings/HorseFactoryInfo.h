@@ -9,7 +9,7 @@ struct HorseFactoryInfo : Record<HorseFactoryInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "HorseFactoryInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");     // seconds, before reductions
     int HorseProfit = ReadInt("HorseProfit"); // base horses raised per hour
 };
 

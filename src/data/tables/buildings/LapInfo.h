@@ -9,7 +9,7 @@ struct LapInfo : Record<LapInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "LapInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");                   // seconds, before reductions
     int ReduceResearchTime = ReadInt("ReduceResearchTime"); // percent
 };
 

@@ -9,7 +9,7 @@ struct ShieldFactoryInfo : Record<ShieldFactoryInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "ShieldFactoryInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");       // seconds, before reductions
     int ShieldProfit = ReadInt("ShieldProfit"); // base shields made per hour
 };
 

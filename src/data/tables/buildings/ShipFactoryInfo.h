@@ -9,7 +9,7 @@ struct ShipFactoryInfo : Record<ShipFactoryInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "ShipFactoryInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");   // seconds, before reductions
     int ShipProfit = ReadInt("ShipProfit"); // base ships built per hour
 };
 

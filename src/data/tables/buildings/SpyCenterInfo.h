@@ -9,7 +9,7 @@ struct SpyCenterInfo : Record<SpyCenterInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "SpyCenterInfo"; }
 
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BuildTime = ReadInt("BuildTime");     // seconds, before reductions
     int DiemThamBao = ReadInt("DiemThamBao"); // spy points the building gives at this level
 };
 

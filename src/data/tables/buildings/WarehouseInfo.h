@@ -10,8 +10,8 @@ struct WarehouseInfo : Record<WarehouseInfo, BuildingColumns> {
     static const char* GetFilename() { return "WarehouseInfo"; }
 
     int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
-    int Capacity = ReadInt("Capacity"); // base storage capacity
-    int Safe = ReadInt("Safe"); // amount safe from plunder
+    int Capacity = ReadInt("Capacity");   // base storage capacity
+    int Safe = ReadInt("Safe");           // amount safe from plunder
 };
 
 } // namespace velmor

@@ -9,8 +9,8 @@ struct WorkshopInfo : Record<WorkshopInfo, BuildingColumns> {
     using Record::Record;
     static const char* GetFilename() { return "WorkshopInfo"; }
 
-    int BaseWorker = ReadInt("BaseWorker"); // workers per land
-    int BuildTime = ReadInt("BuildTime"); // seconds, before reductions
+    int BaseWorker = ReadInt("BaseWorker");       // workers per land
+    int BuildTime = ReadInt("BuildTime");         // seconds, before reductions
     int IncGoldProfit = ReadInt("IncGoldProfit"); // percent
 };
 

@@ -12,7 +12,7 @@ struct LMResearchInfo : Record<LMResearchInfo> {
     int Type = ReadInt("Type");
     int Name = ReadInt("Name"); // a client text number
     int Level = ReadInt("Level");
-    int Effect = ReadInt("Effect"); // percent
+    int Effect = ReadInt("Effect");     // percent
     int TotalExp = ReadInt("TotalExp"); // total at which the level begins
 };
 

@@ -18,7 +18,7 @@ struct HeroInfo : Record<HeroInfo> {
     int Intelligence = ReadInt("Intelligence");
     int Agility = ReadInt("Agility");
     int Soldiers = ReadInt("Soldiers");
-    int Story = ReadInt("Story"); // HeroStoryInfo id
+    int Story = ReadInt("Story");     // HeroStoryInfo id
     int LienHop = ReadInt("LienHop"); // 0 for none
     int LienKet = ReadInt("LienKet"); // 0 for none
     int Loyal = ReadInt("Loyal");
@@ -27,8 +27,8 @@ struct HeroInfo : Record<HeroInfo> {
     float DevIntel = ReadFloat("DevIntel");
     float DevAgi = ReadFloat("DevAgi");
     float DevSoldiers = ReadFloat("DevSoldiers");
-    int Skill = ReadInt("Skill"); // SkillOfHeroInfo id
-    int ChienPhap = ReadInt("ChienPhap"); // ChienPhapInfo id
+    int Skill = ReadInt("Skill");           // SkillOfHeroInfo id
+    int ChienPhap = ReadInt("ChienPhap");   // ChienPhapInfo id
     int EffLienHop = ReadInt("EffLienHop"); // AttibuteInfo id
     int EffLienHopValue = ReadInt("EffLienHopValue");
     int EffLienKet = ReadInt("EffLienKet"); // AttibuteInfo id

@@ -11,7 +11,7 @@ struct RebornDetailInfo : Record<RebornDetailInfo> {
 
     int rebornCount = ReadInt("rebornCount");
     int HeroKind = ReadInt("HeroKind");
-    IntArray EffectId = ReadArrayInt("EffectId"); // AttibuteInfo ids
+    IntArray EffectId = ReadArrayInt("EffectId");       // AttibuteInfo ids
     IntArray EffectValue = ReadArrayInt("EffectValue"); // parallel to EffectId
 
     static int Key(int heroKind, int rebirth) { return heroKind * 1000 + rebirth; }

@@ -16,9 +16,9 @@ struct GemInfo : Record<GemInfo> {
     int GiapChien = ReadInt("GiapChien"); // melee damage
     int Heal = ReadInt("Heal");
     int ChienPhap = ReadInt("ChienPhap"); // tactic
-    int MuuLuoc = ReadInt("MuuLuoc"); // stratagem
-    int NeTranh = ReadInt("NeTranh"); // evasion
-    int ChinhXac = ReadInt("ChinhXac"); // accuracy
+    int MuuLuoc = ReadInt("MuuLuoc");     // stratagem
+    int NeTranh = ReadInt("NeTranh");     // evasion
+    int ChinhXac = ReadInt("ChinhXac");   // accuracy
     int DefChienPhap = ReadInt("DefChienPhap");
     int DefMuuLuoc = ReadInt("DefMuuLuoc");
     int NeedGold = ReadInt("NeedGold");

@@ -15,7 +15,7 @@ struct ItemInfo : Record<ItemInfo> {
     int Visible = ReadInt("Visible");
     int Usable = ReadInt("Usable");
     int TransformId = ReadInt("TransformId");
-    int Slot = ReadInt("Slot"); // above 0: takes a bag slot
+    int Slot = ReadInt("Slot");         // above 0: takes a bag slot
     int Multiply = ReadInt("Multiply"); // above 0: several can be used at once
     int UseHandler = ReadInt("UseHandler");
     IntArray Params = ReadArrayInt("Params");

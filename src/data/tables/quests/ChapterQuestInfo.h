@@ -9,10 +9,10 @@ struct ChapterQuestInfo : Record<ChapterQuestInfo> {
     using Record::Record;
     static const char* GetFilename() { return "ChapterQuestInfo"; }
 
-    int NameType = ReadInt("NameType"); // selects the arguments of Name and Description
-    std::string Name = ReadString("Name"); // a format text
+    int NameType = ReadInt("NameType");                  // selects the arguments of Name and Description
+    std::string Name = ReadString("Name");               // a format text
     std::string Description = ReadString("Description"); // a format text
-    IntArray Steps = ReadArrayInt("Steps"); // NewBieQuestStepInfo ids
+    IntArray Steps = ReadArrayInt("Steps");              // NewBieQuestStepInfo ids
 };
 
 } // namespace velmor

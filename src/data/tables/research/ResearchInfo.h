@@ -17,9 +17,9 @@ struct ResearchInfo : Record<ResearchInfo> {
     int Seconds = ReadInt("Seconds");
     IntArray RequireBuildings = ReadArrayInt("RequireBuildings");
     IntArray RequireBuildingLevels = ReadArrayInt("RequireBuildingLevels"); // parallel to RequireBuildings
-    int RequireOtherResearch = ReadInt("RequireOtherResearch"); // 0 for none
-    IntArray Effect = ReadArrayInt("Effect"); // a ResearchEffect, then its parameters
-    int Description = ReadInt("Description"); // a client text number
+    int RequireOtherResearch = ReadInt("RequireOtherResearch");             // 0 for none
+    IntArray Effect = ReadArrayInt("Effect");                               // a ResearchEffect, then its parameters
+    int Description = ReadInt("Description");                               // a client text number
 };
 
 } // namespace velmor

@@ -15,7 +15,7 @@ struct LMCShopInfo : Record<LMCShopInfo> {
     int Max = ReadInt("Max");
     int NeedResType = ReadInt("NeedResType");
     IntArray NeedResQuantity = ReadArrayInt("NeedResQuantity"); // by purchases made; the last repeats
-    IntArray CashPrice = ReadArrayInt("CashPrice"); // by cash purchases made; the last repeats
+    IntArray CashPrice = ReadArrayInt("CashPrice");             // by cash purchases made; the last repeats
     int Report = ReadInt("Report");
     std::string Des = ReadString("Des");
 };

@@ -11,7 +11,7 @@ struct TileInfo : Record<TileInfo> {
 
     std::string Name = ReadString("Name");
     int Terrain = ReadInt("Terrain"); // TerrainInfo id
-    int Type = ReadInt("Type"); // TileTypeInfo id
+    int Type = ReadInt("Type");       // TileTypeInfo id
     int CanOccupy = ReadInt("CanOccupy");
     int Delay = ReadInt("Delay");
     int Profit = ReadInt("Profit");

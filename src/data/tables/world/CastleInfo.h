@@ -11,7 +11,7 @@ struct CastleInfo : Record<CastleInfo> {
 
     std::string Name = ReadString("Name");
     float Difficulty = ReadFloat("Difficulty"); // shown as stars, rounded up
-    int Type = ReadInt("Type"); // slot on the home map, from 1
+    int Type = ReadInt("Type");                 // slot on the home map, from 1
     int MaxLand = ReadInt("MaxLand");
     IntArray LandDetail = ReadArrayInt("LandDetail");
     IntArray Neighbor = ReadArrayInt("Neighbor");

@@ -13,13 +13,13 @@ struct KingdomInfo : Record<KingdomInfo> {
     std::string Intro = ReadString("Intro");
     std::string BonusDescription = ReadString("BonusDescription");
     int Capital = ReadInt("Capital"); // CastleInfo id
-    int Leader = ReadInt("Leader"); // HeroInfo id
-    int Map = ReadInt("Map"); // MapInfo id
+    int Leader = ReadInt("Leader");   // HeroInfo id
+    int Map = ReadInt("Map");         // MapInfo id
     IntArray ThuocTuong = ReadArrayInt("ThuocTuong");
     IntArray ExcludeHeroes = ReadArrayInt("ExcludeHeroes");
     IntArray TutorRecruit = ReadArrayInt("TutorRecruit");
     IntArray BonusIds = ReadArrayInt("BonusIds");
-    IntArray BonusValues = ReadArrayInt("BonusValues"); // parallel to BonusIds
+    IntArray BonusValues = ReadArrayInt("BonusValues");   // parallel to BonusIds
     IntArray SoldierBonus = ReadArrayInt("SoldierBonus"); // pair: soldier type, damage bonus
     int TutorCastle = ReadInt("TutorCastle");
     int TutorCastle2 = ReadInt("TutorCastle2");
