@@ -1,27 +1,38 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <memory_resource>
+#include <vector>
 
 namespace velmor {
 
 /// Holds everything decoded from one payload and frees it at once. No destructors are run.
 class MsgArena : public std::enable_shared_from_this<MsgArena> {
 public:
-    explicit MsgArena(size_t payloadSize) : memory(MinimumBlock + payloadSize * TypicalGrowth) {}
+    explicit MsgArena(size_t payloadSize);
 
     template <class T>
     T* Allocate(size_t count)
     {
-        return static_cast<T*>(memory.allocate(count * sizeof(T), alignof(T)));
+        static_assert(alignof(T) <= Alignment);
+        const size_t size = (count * sizeof(T) + Alignment - 1) / Alignment * Alignment;
+        if (size > spaceLeft)
+            AddBlock(size);
+        void* place = next;
+        next += size;
+        spaceLeft -= size;
+        return static_cast<T*>(place);
     }
 
 private:
-    static constexpr size_t MinimumBlock = 256;
-    /// Decoded size over wire size, so that most messages need a single block.
-    static constexpr size_t TypicalGrowth = 5;
+    static constexpr size_t Alignment = 8;
 
-    std::pmr::monotonic_buffer_resource memory;
+    void AddBlock(size_t atLeast);
+
+    size_t blockSize;
+    std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::byte* next = nullptr;
+    size_t spaceLeft = 0;
 };
 
 } // namespace velmor
