@@ -1,5 +1,7 @@
 #include "framework/sync/SyncArrayPrimive.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -43,6 +45,12 @@ template <class T>
 void SyncArrayPrimive<T>::Set(int index, T value)
 {
     values.at(static_cast<size_t>(index)) = std::move(value);
+}
+
+template <class T>
+bool SyncArrayPrimive<T>::Contains(const T& value) const
+{
+    return std::ranges::find(values, value) != values.end();
 }
 
 template class SyncArrayPrimive<int>;

@@ -28,6 +28,7 @@ public:
     }
     /// A local write, for records that the client builds itself. Throws outside the list.
     void Set(int index, T value);
+    bool Contains(const T& value) const;
     const std::vector<T>& Values() const { return values; }
 
     auto begin() const { return values.begin(); }

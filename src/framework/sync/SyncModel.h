@@ -65,7 +65,8 @@ inline constexpr bool UseSyncFlag = true;
 template <class T>
 class Field {
 public:
-    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(std::make_shared<T>())
+    // Not make_shared<T>: every file that includes a model would instantiate it for each of its children.
+    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(static_cast<SyncObject*>(new T))
     {
         child->SetUseSyncFlag(useSyncFlag);
         model->Declare(key, child);

@@ -1,0 +1,7 @@
+#include "state/models/arena/ArenaDuel.h"
+
+namespace velmor {
+
+ArenaDuel::ArenaDuel() = default;
+
+} // namespace velmor

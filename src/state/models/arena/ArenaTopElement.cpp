@@ -1,0 +1,7 @@
+#include "state/models/arena/ArenaTopElement.h"
+
+namespace velmor {
+
+ArenaTopElement::ArenaTopElement() = default;
+
+} // namespace velmor

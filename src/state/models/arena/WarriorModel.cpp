@@ -1,0 +1,7 @@
+#include "state/models/arena/WarriorModel.h"
+
+namespace velmor {
+
+WarriorModel::WarriorModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/events/EventEnhanceSealModel.h"
+
+namespace velmor {
+
+EventEnhanceSealModel::EventEnhanceSealModel() = default;
+
+} // namespace velmor

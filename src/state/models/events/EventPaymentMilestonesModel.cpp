@@ -1,0 +1,7 @@
+#include "state/models/events/EventPaymentMilestonesModel.h"
+
+namespace velmor {
+
+EventPaymentMilestonesModel::EventPaymentMilestonesModel() = default;
+
+} // namespace velmor

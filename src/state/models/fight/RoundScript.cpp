@@ -1,0 +1,7 @@
+#include "state/models/fight/RoundScript.h"
+
+namespace velmor {
+
+RoundScript::RoundScript() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/shop/BundleSaleOffModel.h"
+
+namespace velmor {
+
+BundleSaleOffModel::BundleSaleOffModel() = default;
+
+} // namespace velmor

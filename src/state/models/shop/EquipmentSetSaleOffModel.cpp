@@ -1,0 +1,7 @@
+#include "state/models/shop/EquipmentSetSaleOffModel.h"
+
+namespace velmor {
+
+EquipmentSetSaleOffModel::EquipmentSetSaleOffModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/shop/MiniJackpotModel.h"
+
+namespace velmor {
+
+MiniJackpotModel::MiniJackpotModel() = default;
+
+} // namespace velmor

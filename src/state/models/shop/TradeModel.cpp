@@ -1,0 +1,7 @@
+#include "state/models/shop/TradeModel.h"
+
+namespace velmor {
+
+TradeModel::TradeModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/shop/TradeRecord.h"
+
+namespace velmor {
+
+TradeRecord::TradeRecord() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/siege/CoLoaSessionModel.h"
+
+namespace velmor {
+
+CoLoaSessionModel::CoLoaSessionModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/war/GuildWarMapTileModel.h"
+
+namespace velmor {
+
+GuildWarMapTileModel::GuildWarMapTileModel() = default;
+
+} // namespace velmor

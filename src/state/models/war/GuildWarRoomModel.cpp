@@ -1,0 +1,7 @@
+#include "state/models/war/GuildWarRoomModel.h"
+
+namespace velmor {
+
+GuildWarRoomModel::GuildWarRoomModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,7 @@
+#include "state/models/war/LMCLog.h"
+
+namespace velmor {
+
+LMCLog::LMCLog() = default;
+
+} // namespace velmor
