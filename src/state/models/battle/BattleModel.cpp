@@ -1,0 +1,7 @@
+#include "state/models/battle/BattleModel.h"
+
+namespace velmor {
+
+BattleModel::BattleModel() = default;
+
+} // namespace velmor

@@ -1,0 +1,74 @@
+#include "state/models/player/GameModel.h"
+
+#include "data/ids/SoldierType.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+GameModel::GameModel() = default;
+
+int GameModel::PeakLevel() const
+{
+    return std::max(Level(), storedPeakLevel());
+}
+
+int64_t GameModel::Peasants() const
+{
+    return SoldiersPack()[SoldierType::Peasant];
+}
+
+int64_t GameModel::Infantries() const
+{
+    return SoldiersPack()[SoldierType::Infantry];
+}
+
+int64_t GameModel::Archers() const
+{
+    return SoldiersPack()[SoldierType::Archer];
+}
+
+int64_t GameModel::ElephantSoldiers() const
+{
+    return SoldiersPack()[SoldierType::Elephant];
+}
+
+int64_t GameModel::Cavalries() const
+{
+    return SoldiersPack()[SoldierType::Cavalry];
+}
+
+int64_t GameModel::Navies() const
+{
+    return SoldiersPack()[SoldierType::Navy];
+}
+
+int64_t GameModel::SoldierMaterials(int soldierType) const
+{
+    switch (soldierType) {
+    case SoldierType::Infantry:
+        return Shield();
+    case SoldierType::Archer:
+        return Bows();
+    case SoldierType::Elephant:
+        return Elephants();
+    case SoldierType::Cavalry:
+        return Horses();
+    case SoldierType::Navy:
+        return Ships();
+    default:
+        return 0;
+    }
+}
+
+int GameModel::MoBinhTimer(int soldierType, int64_t now) const
+{
+    return static_cast<int>(MoBinhPack()[soldierType] - now);
+}
+
+int GameModel::GetAddedTurns(int64_t now) const
+{
+    return static_cast<int>(now - LastUpdateTurn()) / SecondsPerTurn;
+}
+
+} // namespace velmor

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace velmor {
+class ArmyForceParams;
+class ClientModel;
+class HeroModel;
+} // namespace velmor
+
+namespace velmor::DataHelper {
+
+/// How many soldiers of a type the hero can lead; 0 for a type that does not exist.
+int TroopCapacity(const HeroModel& hero, int soldierType);
+
+/// The deployed troops must stand on the first bases, without a gap.
+bool IsFightingForcesValid(const ArmyForceParams& force, int numBases);
+
+/// Given a client, only the heroes that the player still owns count.
+int NumDeployHeroes(const ArmyForceParams& force, const ClientModel* client = nullptr);
+int NumDeployHeroesWithFullSoldiers(const ArmyForceParams& force, const ClientModel& client);
+// In the unit of `HeroModel::Soliders`.
+int NumDeploySoldiers(const ArmyForceParams& force);
+int NumMaxDeploySoldiers(const ArmyForceParams& force, const ClientModel& client);
+
+// The bases that still lack a troop, or a full one; -1 when all of them do.
+int CheckNotifyForces(const ArmyForceParams& force, const ClientModel& client);
+int CheckNotofyForcesWithFullSoldier(const ArmyForceParams& force, const ClientModel& client);
+
+/// Gives each troop as many soldiers as its hero leads, earlier bases first, while the stock lasts.
+void FillFullPossibleSoldiers(ArmyForceParams& force, const ClientModel& client);
+
+} // namespace velmor::DataHelper
