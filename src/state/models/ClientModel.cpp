@@ -109,7 +109,7 @@ int ClientModel::GetVIPBonus(VipBonusId id) const
 
 bool ClientModel::IsGameFeatureLocked(GameFeature feature) const
 {
-    return std::ranges::count(GameModel().LockedGameFeatures(), static_cast<int>(feature)) > 0;
+    return GameModel().LockedGameFeatures().Contains(static_cast<int>(feature));
 }
 
 int ClientModel::GetContextTutorialStep(int tutorialId) const

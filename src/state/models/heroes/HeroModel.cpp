@@ -8,8 +8,6 @@
 #include "data/tables/heroes/JobInfo.h"
 #include "data/tables/heroes/SkillOfHeroExpInfo.h"
 
-#include <algorithm>
-
 namespace velmor {
 
 namespace {
@@ -84,7 +82,7 @@ int HeroModel::SkillExpUp() const
 
 bool HeroModel::HasTactics(int tacticsId) const
 {
-    return std::ranges::count(ChienPhap(), tacticsId) > 0 || std::ranges::count(MuuLuoc(), tacticsId) > 0;
+    return ChienPhap().Contains(tacticsId) || MuuLuoc().Contains(tacticsId);
 }
 
 Ref<Equipment> HeroModel::GetEquipment(int type) const
