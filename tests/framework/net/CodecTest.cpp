@@ -1,7 +1,7 @@
-#include "Hex.h"
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/net/codec/TovBinaryReader.h"
+#include "support/Hex.h"
 
 #include <gmock/gmock.h>
 #include <numbers>

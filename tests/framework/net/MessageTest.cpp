@@ -1,7 +1,7 @@
-#include "Hex.h"
 #include "framework/net/MessageHandler.h"
 #include "framework/net/NetworkReceiver.h"
 #include "framework/net/NetworkSend.h"
+#include "support/Hex.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,3 @@
-#include "Hex.h"
-#include "LoopbackPeer.h"
 #include "engine/core/Clock.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ProtectedStore.h"
@@ -7,6 +5,8 @@
 #include "framework/net/NetUDPClient.h"
 #include "framework/net/Session.h"
 #include "support/ErrorWatch.h"
+#include "support/Hex.h"
+#include "support/LoopbackPeer.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
