@@ -10,8 +10,6 @@
 namespace velmor::content {
 namespace {
 
-constexpr const char* ListOfFiles = ".content-files";
-
 void WriteFile(const Path& file, std::string_view bytes)
 {
     std::filesystem::create_directories(file.parent_path());
@@ -53,7 +51,7 @@ void Output::Write(const Path& relative, std::string_view bytes)
 
 void Output::RemoveStale()
 {
-    const Path list = folder / ListOfFiles;
+    const Path list = folder / listName;
     if (std::filesystem::exists(list)) {
         for (const std::string& file : Split(ReadFile(list), "\n")) {
             if (!file.empty() && !written.contains(file))

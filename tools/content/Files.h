@@ -19,7 +19,11 @@ std::vector<Path> FilesBelow(const Path& folder, std::string_view extension);
 /// The folder that a run fills.
 class Output {
 public:
-    explicit Output(Path folder) : folder(std::move(folder)) {}
+    /// Each tool that fills the folder keeps its own list of what it wrote.
+    explicit Output(Path folder, std::string listName = ".content-files")
+        : folder(std::move(folder)), listName(std::move(listName))
+    {
+    }
 
     /// Throws when the file cannot be written.
     void Write(const Path& relative, std::string_view bytes);
@@ -29,6 +33,7 @@ public:
 
 private:
     Path folder;
+    std::string listName;
     std::set<std::string> written;
 };
 

@@ -1,0 +1,30 @@
+#include "content/art/SoundComposer.h"
+#include "content/art/SpriteComposer.h"
+
+#include <cstdlib>
+#include <iostream>
+
+using namespace velmor::content;
+
+int main(int argc, char** argv)
+try {
+    if (argc != 4) {
+        std::cerr << "Usage: velmor-art ART_FOLDER ICON_SET SHARE_FOLDER\n";
+        return EXIT_FAILURE;
+    }
+
+    ArtBuild build(argv[1], argv[3]);
+    CopyFinishedArt(build);
+    ComposeSprites(build, argv[2]);
+    ComposeSounds(build);
+
+    for (const std::string& error : build.Faults.Errors())
+        std::cerr << error << '\n';
+    if (!build.Faults.Errors().empty())
+        return EXIT_FAILURE;
+    build.Finish();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "velmor-art: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
