@@ -103,15 +103,17 @@ void Connection::UpdateNetwork()
     if (!shouldUpdateNetwork)
         return;
 
+    // Read first: a server that hangs up says why just before, and that message must be delivered.
+    const bool wasLost = netClient->Disconnected();
     netClient->ProcessMessages();
     netChatClient->ProcessMessages();
     if (!netConnected)
         return;
 
-    if (netClient->Disconnected()) {
+    if (wasLost) {
         shouldUpdateNetwork = netConnected = false;
         netClient->Disconnect();
-    } else if (player.IsRoleLoaded) {
+    } else if (player.IsRoleLoaded && netClient->Connected()) {
         RetryChat();
     }
 }
