@@ -19,6 +19,7 @@ class FightingScript;
 class HeroModel;
 class InboxModel;
 class InventoryModel;
+class QuestAction;
 class TradeModel;
 class UserCastles;
 class UserHeroes;
@@ -115,6 +116,25 @@ public:
     /// Soldiers can be recruited and none are being recruited.
     bool IsNotifyRecruitSoldiers() const;
     bool IsNotifyArmy() const;
+
+    /// The quest badge: some quest, daily chest or chapter can be claimed.
+    bool IsQuestDone() const;
+    // The time-limited lines: open to the player, a quest can be started now, nothing is left to do.
+    bool IsDelayQuestsUnlocked(int questLine) const;
+    bool IsDelayQuestAvailable(int questLine) const;
+    bool IsFinishedDelayQuests(int questLine) const;
+    bool IsFinshedNewBieQuests() const;
+    /// The chapter's first finished quest, else its first active one, else null.
+    Ref<QuestAction> GetCurrentNewbieQuest() const;
+    bool IsCurrentNewBiewQuestFinished() const;
+    bool IsPatrolAvailable() const;
+    bool IsPatrolDailyFinished() const;
+
+    bool IsNotifyGetReward(int eventId) const;
+    bool IsNotifyGetTet2018FlowerRewards() const;
+    bool IsEventDeactived(int eventId) const;
+    /// The end of the event's countdown, or 0 when it shows none.
+    int EventExpiredTime(int eventId) const;
 
 private:
     Ref<const velmor::KingdomInfo> kingdomInfo;
