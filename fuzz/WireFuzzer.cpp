@@ -1,13 +1,36 @@
+#include "data/ids/ResourceType.h"
+#include "data/ids/SoldierType.h"
+#include "data/tables/battle/SoldierInfo.h"
+#include "data/tables/buildings/BowFactoryInfo.h"
+#include "data/tables/buildings/FarmInfo.h"
+#include "data/tables/buildings/TrainingGroupInfo.h"
+#include "data/tables/buildings/WarehouseInfo.h"
+#include "data/tables/buildings/WorkshopInfo.h"
+#include "data/tables/research/ResearchPosInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "engine/core/Clock.h"
 #include "framework/net/MessageHandler.h"
 #include "framework/net/NetworkReceiver.h"
 #include "framework/sync/InstanceModel.h"
 #include "framework/sync/SyncArrayObject.h"
 #include "framework/sync/SyncArrayPrimive.h"
+#include "framework/sync/SyncData.h"
 #include "framework/sync/SyncListInstance.h"
 #include "framework/sync/SyncMapInt.h"
 #include "framework/sync/SyncMapModel.h"
 #include "framework/sync/SyncMapPrimitive.h"
 #include "framework/sync/SyncMapSyncObject.h"
+#include "state/models/ClientModel.h"
+#include "state/models/battle/BattleModel.h"
+#include "state/models/castles/UserCastles.h"
+#include "state/models/events/ActivityModel.h"
+#include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/rules/battle/Forces.h"
+#include "state/rules/castles/Construction.h"
+#include "state/rules/castles/HeroJobs.h"
+#include "state/rules/castles/Research.h"
+#include "state/rules/castles/Spying.h"
 
 #include <algorithm>
 
@@ -36,9 +59,86 @@ struct Node : InstanceModel {
 
 Node::Node() = default;
 
-struct Root : SyncModel {
-    Field<Node> Child{this, 0};
-};
+// The id of the one kingdom, castle, hero and research position, and every building's level.
+constexpr int Known = 1;
+
+template <class Row, class Fill>
+void AddRow(int id, Fill fill)
+{
+    Row row;
+    row.id = id;
+    fill(row);
+    Row::Add(row);
+}
+
+// Just enough rows for the formulas to get past their first lookup. Every other id is unknown, as a hostile one is.
+void AddTables()
+{
+    AddRow<KingdomInfo>(Known, [](auto& row) { row.Capital = Known; });
+    AddRow<FarmInfo>(Known, [](auto& row) { row.BaseWorker = 2; });
+    AddRow<WorkshopInfo>(Known, [](auto& row) { row.BaseWorker = 2; });
+    AddRow<TrainingGroupInfo>(Known, [](auto& row) { row.MaxSoldier = 1000; });
+    AddRow<WarehouseInfo>(Known, [](auto& row) { row.Capacity = 100000; });
+    AddRow<BowFactoryInfo>(Known, [](auto& row) { row.BowProfit = 60; });
+    AddRow<SoldierInfo>(SoldierType::Infantry, [](auto& row) { row.Unit = row.Food = 2; });
+    AddRow<ResearchPosInfo>(Known, [](auto& row) { row.Child = {0, 1, 2}; });
+}
+
+// The input changes a player who already has a staffed castle; it would seldom build one by chance.
+void LoadRole(ClientModel& client)
+{
+    std::vector<FBEncode> buildings;
+    for (int type = 1; type <= BuildingTypeCount; ++type)
+        buildings.push_back(MapElement(type).addInt(1, type).addInt(3, Known).addInt(4, Known).addLong(8, 50));
+    const FBEncode castle = MapElement(Known)
+                                .addInt(1, Known)
+                                .addArrayObject(2, buildings)
+                                .addArrayLong(3, {400, 100, 100, 100, 100})
+                                .addLong(5, 100)
+                                .addLong(8, 500);
+    client.NetSync(MsgDecode(SyncElement(ClientModel::PROP_INDEX).addInt(9, Known)));
+    client.NetSync(MsgDecode(SyncElement(ClientModel::PROP_CASTLES).addArrayObject(0, {castle})));
+    client.NetSync(
+        MsgDecode(SyncElement(ClientModel::PROP_HEROES).addArrayObject(0, {MapElement(Known).addInt(0, Known)})));
+}
+
+// Keeps the optimiser from dropping a call.
+void Use(std::initializer_list<int64_t> values)
+{
+    [[maybe_unused]] static volatile int64_t sink;
+    for (const int64_t value : values)
+        sink = value;
+}
+
+// None of these may even throw, whatever the server has sent.
+void ReadDerivedValues(ClientModel& client)
+{
+    using namespace DataHelper;
+    client.RoleLoadDidFinish();
+    const int64_t now = client.ServerNow();
+    Use({client.RealGold(), client.RealFood(), client.RealPeasants(), client.RealTurns(), client.IsNotifyArmy(),
+         client.GetResourceAvailable(ResourceType::GuildCoin), client.ResearchLevel(Known), client.ResearchingId(Known),
+         client.AvailableResearchSlot(), client.MaxLevelOfBuilding(BuildingType::Farm), client.IsHeroInDefense(Known),
+         client.Inventory().NumItemSlots(), client.Inventory().NumGemSlots(), CostTimeResearch(3600, client),
+         NumRecruitSoldiersFromFood(client.RealFood(), SoldierInfo::Get(SoldierType::Infantry), client)});
+    for (int type = 0; type <= SoldierTypeCount + 1; ++type)
+        Use({client.RealSoldierEquipments(type)});
+    for (const auto& [id, castle] : client.UserCastles().OccupiedCastles()) {
+        Use({castle->RealFreePop(now, client), castle->CastleLevel(), SpyPoints(*castle, client),
+             MoBinhSoliders(*castle, client), CostTimeUpgradeBuilding(3600, *castle, client)});
+    }
+    for (const auto& [id, hero] : client.UserHeroes().Heroes())
+        Use({hero->Age(now), hero->IsNoProperties(), hero->HasTactics(Known), MaxExploreLandOfHero(hero, client)});
+
+    const ArmyForceParams& defense = client.BattleData().DefenseInfo();
+    Use({CheckNotofyForcesWithFullSoldier(defense, client), NumDeploySoldiers(defense),
+         IsFightingForcesValid(defense, ArmyForceParams::MAX_TROOPS_SIZE)});
+
+    const ActivityModel& activity = client.Activity();
+    Use({activity.QuestLines().Line(QuestLineId::Main).CheckGotQuestDone(), activity.IsNotifyPaymentMilestones()});
+    for (int eventId = 0; eventId < 64; ++eventId)
+        Use({activity.IsNotifyGetReward(eventId, now)});
+}
 
 std::vector<MsgDecode> ReceiveInChunks(std::span<const uint8_t> bytes, size_t chunkSize)
 {
@@ -51,7 +151,10 @@ std::vector<MsgDecode> ReceiveInChunks(std::span<const uint8_t> bytes, size_t ch
 
 void Fuzz(std::span<const uint8_t> bytes)
 {
-    Root root;
+    const ManualClock clock;
+    ClientModel root(clock);
+    LoadRole(root);
+
     Owner owner;
     MessageHandler<MsgReceiveResponse> handler;
     handler.onSyncModel = owner.Owned([&](const MsgDecode& element) { root.NetSync(element); });
@@ -63,11 +166,20 @@ void Fuzz(std::span<const uint8_t> bytes)
     // The same bytes without frame and envelope, which most mutations would break.
     MsgDecode bare;
     bare.decode(bytes);
-    root.Child().Sync(bare);
+    root.Sync(bare);
+    Node().Sync(bare);
+
+    ReadDerivedValues(root);
 }
 
 } // namespace
 } // namespace velmor
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    velmor::AddTables();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

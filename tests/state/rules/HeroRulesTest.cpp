@@ -1,0 +1,101 @@
+#include "data/lookups/Calendar.h"
+#include "data/tables/heroes/AgeInfo.h"
+#include "data/tables/heroes/HeroExpInfo.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/heroes/RebornInfo.h"
+#include "state/TestPlayer.h"
+#include "state/rules/heroes/HeroCosts.h"
+#include "state/rules/heroes/HeroSkills.h"
+#include "state/rules/heroes/HeroStats.h"
+
+namespace velmor {
+
+namespace {
+
+using namespace DataHelper;
+using HeroRulesTest = TestPlayer;
+
+TEST_F(HeroRulesTest, AThresholdBelongsToTheLevelBelow)
+{
+    for (int level = 1; level <= 3; ++level)
+        AddRow<HeroExpInfo>(level, [&](auto& row) { row.Exp = 100 * level; });
+    for (const auto& [exp, level] : {std::pair{0, 1}, {200, 1}, {201, 2}, {300, 2}, {301, 119}})
+        EXPECT_EQ(HeroLevelFromExp(exp), level) << exp;
+}
+
+TEST_F(HeroRulesTest, StatsFollowLevelRebirthsLoyaltyAndAge)
+{
+    AddRow<HeroInfo>(1, [](auto& row) {
+        row.Strength = 80, row.Intelligence = 60, row.Agility = 40, row.Soldiers = 20;
+        row.DevStr = 2, row.DevIntel = 1.5f, row.DevAgi = 1, row.DevSoldiers = 0.5f;
+    });
+    for (int band = 1; band <= 4; ++band)
+        AddRow<AgeInfo>(band, [&](auto& row) { row.Max = 20 * band, row.Effect = 100 / band; });
+    const struct {
+        int Reborn, Loyal, Age;
+        std::vector<int> Stats;
+    } cases[] = {{0, 100, 19, {100, 75, 50, 25}},
+                 {0, 110, 19, {110, 82, 55, 27}},
+                 {5, 100, 20, {60, 45, 30, 15}},
+                 {0, 100, 80, {0, 0, 0, 0}}};
+    for (const auto& [reborn, loyal, age, stats] : cases) {
+        SyncHero(MapElement(1).addInt(0, 1).addInt(1, loyal).addInt(2, 500).addInt(4, 11).addInt(5, reborn));
+        const HeroModel& hero = *client.GetHero(1);
+        const int64_t now = (500 + age) * SecondsPerGameYear;
+        EXPECT_EQ((std::vector{HeroLevelStrength(hero, now), HeroLevelIntelligence(hero, now),
+                               HeroLevelAgility(hero, now), HeroLevelSoldiers(hero, now)}),
+                  stats);
+    }
+}
+
+TEST_F(HeroRulesTest, LoyaltyAndSummonsHaveTheirPrices)
+{
+    const struct {
+        int Loyal, Cash, Gold;
+    } cases[] = {{0, 11, 100000}, {55, 6, 45000}, {99, 2, 1000}, {100, 1, 0}, {109, 1, 0}, {110, 0, 0}};
+    for (const auto& [loyal, cash, gold] : cases) {
+        EXPECT_EQ(CostCashIncHeroLoyal(loyal), cash);
+        EXPECT_EQ(CostGoldIncHeroLoyal(loyal), gold);
+    }
+    for (const auto& [statSum, tickets] : {std::pair{200, 99}, {250, 159}, {400, 399}}) {
+        HeroInfo hero;
+        hero.Strength = hero.Intelligence = hero.Agility = 50;
+        hero.Soldiers = statSum - 150;
+        EXPECT_EQ(CostSummonHero(hero), tickets);
+    }
+}
+
+TEST_F(HeroRulesTest, RetiringReturnsPartOfTheExperience)
+{
+    using Items = std::vector<std::pair<int, int>>;
+    AddRow<RebornInfo>(2, [](auto& row) { row.TotalExp = 40000; });
+    const struct {
+        int Rare, Reborn, Exp, SkillExp;
+        Items Rewards;
+    } cases[] = {
+        {0, 0, 0, 0, {{9, 1}, {59, 0}}},
+        {0, 0, 1234567, 12000, {{52, 3}, {51, 7}, {54, 7}, {53, 1}, {9, 1}, {59, 0}}},
+        {2, 2, 5000, 17000, {{51, 1}, {50, 3}, {55, 1}, {53, 1}, {10, 3}, {59, 0}}},
+    };
+    for (const auto& retiree : cases) {
+        AddRow<HeroInfo>(1, [&](auto& row) { row.Rare = retiree.Rare; });
+        SyncHero(MapElement(1)
+                     .addInt(0, 1)
+                     .addLong(3, retiree.Exp)
+                     .addInt(5, retiree.Reborn)
+                     .addArrayInt(6, {1, retiree.SkillExp}));
+        const OrderedMap<int, int> rewards = HeroRetireRewards(*client.GetHero(1));
+        EXPECT_EQ(Items(rewards.begin(), rewards.end()), retiree.Rewards);
+    }
+}
+
+TEST_F(HeroRulesTest, TwinSkillsCountAsOne)
+{
+    for (const auto& [a, b, same] :
+         {std::tuple{36, 13, true}, {13, 13, true}, {19, 19, true}, {13, 14, false}, {19, 42, false}})
+        EXPECT_EQ(IsSameSkill(a, b), same) << a << ' ' << b;
+}
+
+} // namespace
+
+} // namespace velmor
