@@ -1,0 +1,31 @@
+import Velmor
+
+// One line. placeholder, limit, password, digits, allowNegative
+InputFrame {
+    id: input
+
+    editor: field
+
+    TextInput {
+        id: field
+        anchors.fill: parent
+        leftPadding: Theme.gap
+        rightPadding: Theme.gap
+        clip: true
+        enabled: input.interactable
+        color: Theme.text
+        selectionColor: Theme.bronze
+        selectByMouse: true
+        activeFocusOnTab: true
+        font.family: Theme.textFont
+        font.pixelSize: Theme.normalText
+        font.bold: input.digits
+        horizontalAlignment: input.horizontalAlignment
+        verticalAlignment: Text.AlignVCenter
+        echoMode: input.password ? TextInput.Password : TextInput.Normal
+        inputMethodHints: input.digits ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+        onTextEdited: input.edit(text)
+        onAccepted: input.submit()
+        onEditingFinished: input.endEdit()
+    }
+}

@@ -1,0 +1,34 @@
+import Velmor
+
+// What Input and TextBox share. `editor` is the field inside.
+InputBase {
+    id: frame
+
+    required property Item editor
+    property string placeholder
+    property int horizontalAlignment: digits ? Text.AlignHCenter : Text.AlignLeft
+
+    implicitWidth: 200
+    implicitHeight: Theme.touch + 2
+    opacity: interactable ? 1 : 0.6
+    onTextChanged: if (editor.text !== text) editor.text = text
+    onFocusRequested: editor.forceActiveFocus()
+    Component.onCompleted: editor.text = text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Qt.darker(Theme.well, 1.5)
+        border.color: frame.editor.activeFocus ? Theme.gold : Theme.rim
+        border.width: 2
+    }
+    Label {
+        x: Theme.gap
+        width: parent.width - 2 * Theme.gap
+        height: Theme.touch + 2
+        visible: frame.text === "" && frame.editor.preeditText === ""
+        text: frame.placeholder
+        color: Qt.darker(Theme.muted, 1.4)
+        horizontalAlignment: frame.horizontalAlignment
+    }
+}

@@ -1,0 +1,20 @@
+import Velmor
+
+// One line. When it is given less room than it needs, it first shrinks and then is cut off.
+Text {
+    // Says that being cut off is fine here, as for a chat preview.
+    property bool mayElide: false
+    // For text that stands on a picture.
+    property bool outlined: false
+
+    color: Theme.text
+    font.family: Theme.textFont
+    font.pixelSize: Theme.normalText
+    textFormat: Text.PlainText
+    verticalAlignment: Text.AlignVCenter
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: Theme.smallestText
+    elide: Text.ElideRight
+    style: outlined ? Text.Outline : Text.Normal
+    styleColor: Theme.shadow
+}

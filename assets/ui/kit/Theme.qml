@@ -1,0 +1,52 @@
+pragma Singleton
+import QtQuick
+
+// Every colour and size of the look.
+QtObject {
+    readonly property color panel: "#2A1C17"
+    readonly property color panelLight: "#38251E"
+    readonly property color panelDark: "#211512"
+    readonly property color well: "#1B1210"
+    readonly property color wellRim: "#4A3522"
+    readonly property color rim: "#8A6A3A"
+    readonly property color gold: "#E8D18E"
+    readonly property color goldLight: "#FFF3C9"
+    readonly property color goldDark: "#C39A4A"
+    readonly property color vermilion: "#A8321F"
+    readonly property color jade: "#2E7D54"
+    readonly property color bronze: "#7A5530"
+    readonly property color azure: "#2F6690"
+    readonly property color ash: "#55504C"
+    readonly property color scrim: "#B0000000"
+    // Panels that float over the map.
+    readonly property color glass: "#E01B1210"
+    readonly property color shadow: "#C0100A08"
+
+    readonly property color text: "#F3E9D2"
+    readonly property color muted: "#B5A588"
+    readonly property color disabled: "#B4AFA8"
+    readonly property color good: "#4FE05A"
+    readonly property color bad: "#FF5A48"
+    readonly property color info: "#8CC4F0"
+    readonly property color alert: "#E8391F"
+    // From common to the rarest.
+    readonly property var quality: ["#B9B2A5", "#8FCB55", "#58A6F0", "#B866F5", "#F5A038", "#F0553C", "#FFE066"]
+
+    readonly property string textFont: "Noto Sans"
+    readonly property string headingFont: "Vollkorn"
+    readonly property int smallestText: 16
+    readonly property int smallText: 18
+    readonly property int normalText: 22
+    readonly property int headingText: 26
+    readonly property int titleText: 32
+
+    readonly property int touch: 52
+    readonly property int smallGap: 6
+    readonly property int gap: 12
+    readonly property int padding: 22
+    readonly property int radius: 8
+
+    function qualityColor(grade: int): color {
+        return quality[Math.max(0, Math.min(grade, quality.length - 1))]
+    }
+}

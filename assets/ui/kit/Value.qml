@@ -1,0 +1,6 @@
+import Velmor
+
+// A figure.
+Label {
+    font.bold: true
+}

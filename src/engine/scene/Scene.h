@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/scene/Node.h"
+
+namespace velmor {
+
+class Stage;
+
+struct SceneOptions {
+    /// In pixels.
+    Vector2 windowSize{1280, 720};
+    /// Pixels at each side that a notch or rounded corners take.
+    float sideInset = 0;
+    /// For tests: frames come only from `Frame`, nothing is drawn unless asked, and layouts compile synchronously.
+    bool stepped = false;
+};
+
+/// The window, everything in it, and the frame loop. There is one at a time, and it needs `Services` to outlive it.
+class Scene {
+public:
+    /// The screen is scaled so that at least this much is visible; a wider or taller one shows more.
+    static constexpr Vector2 ReferenceSize{1280, 720};
+
+    /// Starts the windowing system. Comes before anything else that uses the engine; later calls do nothing.
+    static void StartPlatform();
+
+    explicit Scene(const SceneOptions& options = {});
+    ~Scene();
+
+    static Scene& Current();
+
+    /// Covers the whole window.
+    Node Root() const;
+    /// In screen units.
+    Vector2 Size() const;
+    Rect SafeArea() const;
+
+    /// "UI/FarmUI" and "EN/UI/FarmUI_EN" both name the layout FarmUI.qml, in whichever folder it is.
+    /// Throws `LayoutError`, and then leaves nothing behind.
+    Node Instantiate(std::string_view path, const Node& parent, bool active = true);
+
+    /// Compiles a layout in the background, so that instantiating it later is quick.
+    void LoadAsync(std::string_view path);
+    bool IsLoading(std::string_view path) const;
+
+    /// Gives every layout, shown or not, the texts of that catalogue ("vi"). An unknown one gives English.
+    void SetTranslation(std::string_view catalogue);
+
+    /// Places the contents of rows and columns now instead of before the next drawing.
+    void UpdateLayouts();
+
+    /// All pointer input to the screen.
+    void SetInputEnabled(bool enabled);
+    bool IsInputEnabled() const;
+
+    /// True throughout the one frame after the back key (Escape on a desktop) was let go.
+    bool BackKeyReleased() const;
+
+    void SetTargetFrameRate(int framesPerSecond);
+
+    /// Runs frames until `Quit` or until the window is closed.
+    int Run();
+    void Quit();
+    bool IsQuitting() const;
+
+    /// One frame: services, controllers, routines, animations, end-of-frame routines, then freeing what was destroyed.
+    void Frame(double deltaSeconds);
+
+    /// For the engine's own use.
+    Stage& GetStage() const { return *stage; }
+
+    Signal<bool> OnPause;
+    Signal<bool> OnFocus;
+    /// Any button or toggle, before its own listeners.
+    Signal<const Node&> OnAnyClick;
+
+private:
+    std::unique_ptr<Stage> stage;
+};
+
+} // namespace velmor

@@ -1,0 +1,86 @@
+#include "engine/scene/qt/LayoutLibrary.h"
+
+#include "base/Format.h"
+#include "engine/Services.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/qt/Convert.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace velmor {
+
+QString LayoutLibrary::Catalogue::translate(const char*, const char* english, const char*, int) const
+{
+    return texts.value(QString::fromUtf8(english));
+}
+
+LayoutLibrary::LayoutLibrary()
+{
+    const QString modules = QDir::cleanPath(ToQString(Resources::DefaultShareFolder()) + "/qml");
+    engine.addImportPath(modules);
+    AddFolder(modules + "/Velmor/ui");
+    QCoreApplication::installTranslator(&catalogue);
+}
+
+LayoutLibrary::~LayoutLibrary() = default;
+
+QString LayoutLibrary::NameOf(std::string_view path)
+{
+    const QStringList steps = ToQString(path).split('/');
+    const QString languageSuffix = '_' + steps.first();
+    QString name = steps.last();
+    if (name.endsWith(languageSuffix))
+        name.chop(languageSuffix.size());
+    return name;
+}
+
+void LayoutLibrary::AddFolder(const QString& folder)
+{
+    for (QDirIterator entry(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QFileInfo file = entry.nextFileInfo();
+        files.insert(file.baseName(), QUrl::fromLocalFile(file.filePath()));
+    }
+}
+
+QQmlComponent& LayoutLibrary::Compile(const QString& name, QQmlComponent::CompilationMode mode)
+{
+    return *(components[name] = std::make_unique<QQmlComponent>(&engine, files.value(name), mode));
+}
+
+QQmlComponent& LayoutLibrary::Load(const QString& name)
+{
+    if (!files.contains(name))
+        throw LayoutError("there is no such layout");
+    const bool compiled = components.contains(name) && !IsLoading(name);
+    QQmlComponent& component = compiled ? *components.at(name) : Compile(name, QQmlComponent::PreferSynchronous);
+    if (!component.isReady())
+        throw LayoutError(component.errorString().trimmed().toStdString());
+    return component;
+}
+
+void LayoutLibrary::LoadAsync(const QString& name)
+{
+    if (files.contains(name) && !components.contains(name))
+        Compile(name, QQmlComponent::Asynchronous);
+}
+
+bool LayoutLibrary::IsLoading(const QString& name) const
+{
+    return components.contains(name) && components.at(name)->isLoading();
+}
+
+void LayoutLibrary::SetTranslation(std::string_view name)
+{
+    const std::string json = Services::Current().Resources().LoadText(Format("Translations/{0}", name)).value_or("");
+    const QJsonObject entries = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+    catalogue.texts.clear();
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry)
+        catalogue.texts.insert(entry.key(), entry.value().toString());
+    engine.retranslate();
+}
+
+} // namespace velmor

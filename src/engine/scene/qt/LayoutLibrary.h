@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+
+namespace velmor {
+
+/// Finds, compiles and translates the layouts.
+class LayoutLibrary {
+public:
+    LayoutLibrary();
+    ~LayoutLibrary();
+
+    /// The layout that a resource path stands for.
+    static QString NameOf(std::string_view path);
+
+    QList<QUrl> Files() const { return files.values(); }
+    /// Layouts that are not part of the game, such as a test's.
+    void AddFolder(const QString& folder);
+
+    /// Throws `LayoutError`.
+    QQmlComponent& Load(const QString& name);
+    void LoadAsync(const QString& name);
+    bool IsLoading(const QString& name) const;
+
+    void SetTranslation(std::string_view catalogue);
+
+private:
+    /// One catalogue serves every layout, so a text's file plays no part in finding it.
+    struct Catalogue final : QTranslator {
+        QString translate(const char*, const char* english, const char*, int) const override;
+        bool isEmpty() const override { return false; }
+
+        QHash<QString, QString> texts;
+    };
+
+    QQmlComponent& Compile(const QString& name, QQmlComponent::CompilationMode mode);
+
+    Catalogue catalogue;
+    QQmlEngine engine;
+    QMap<QString, QUrl> files;
+    std::map<QString, std::unique_ptr<QQmlComponent>> components;
+};
+
+} // namespace velmor

@@ -1,0 +1,168 @@
+#include "engine/scene/qt/Stage.h"
+
+#include "engine/Services.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/qt/NodeState.h"
+
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QScopedValueRollback>
+#include <private/qquickwindow_p.h>
+
+namespace velmor {
+namespace {
+
+constexpr QSize SmallestWindow(640, 360);
+
+Stage* currentStage = nullptr;
+
+bool IsBackKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyRelease)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+}
+
+} // namespace
+
+void Stage::FrameAnimationDriver::start()
+{
+    startedAt = Time::Now();
+    QAnimationDriver::start();
+}
+
+qint64 Stage::FrameAnimationDriver::elapsed() const
+{
+    return ToLong((Time::Now() - startedAt) * 1000);
+}
+
+Stage::Stage(Scene& scene, const SceneOptions& options) : scene(scene), options(options)
+{
+    if (currentStage)
+        throw std::logic_error("There can be only one scene at a time");
+    currentStage = this;
+    Time::Reset();
+    animations.install();
+
+    root.setParentItem(window.contentItem());
+    root.setTransformOrigin(QQuickItem::TopLeft);
+    window.setTitle("Velmor");
+    window.setColor(Qt::black);
+    window.setMinimumSize(SmallestWindow);
+    window.resize(ToInt(options.windowSize.x), ToInt(options.windowSize.y));
+    window.installEventFilter(this);
+    FitRoot();
+
+    connect(&window, &QWindow::widthChanged, this, &Stage::FitRoot);
+    connect(&window, &QWindow::heightChanged, this, &Stage::FitRoot);
+    connect(&window, &QWindow::activeChanged, this,
+            [this] { Guarded("Focus change", [this] { this->scene.OnFocus(window.isActive()); }); });
+    connect(&window, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationInactive)
+            SetPaused(state != Qt::ApplicationActive);
+    });
+    window.show();
+}
+
+Stage::~Stage()
+{
+    window.disconnect(this);
+    for (const Node& child : NodeOf(&root).Children())
+        child.Destroy();
+    controllers.FreeDestroyed();
+    animations.uninstall();
+    currentStage = nullptr;
+}
+
+Stage& Stage::Current()
+{
+    if (!currentStage)
+        throw std::logic_error("There is no scene");
+    return *currentStage;
+}
+
+void Stage::FitRoot()
+{
+    const qreal scale = std::min(window.width() / Scene::ReferenceSize.x, window.height() / Scene::ReferenceSize.y);
+    if (scale <= 0)
+        return;
+    root.setScale(scale);
+    root.setSize(QSizeF(window.size()) / scale);
+}
+
+void Stage::SetPaused(bool value)
+{
+    if (std::exchange(paused, value) != value)
+        Guarded("Pause change", [&] { scene.OnPause(value); });
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event)
+{
+    if (IsBackKey(*event)) {
+        backKeyPending = true;
+        return true;
+    }
+    return options.stepped && !rendering && event->type() == QEvent::UpdateRequest;
+}
+
+Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName)
+{
+    QQmlContext* context = component.creationContext();
+    std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item) {
+        item->setParentItem(&parent);
+        if (!active)
+            item->setVisible(false);
+    }
+    if (object)
+        component.completeCreate();
+    if (!item || component.isError())
+        throw LayoutError("it makes no item. " + component.errorString().toStdString());
+
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    object.release()->setParent(&parent);
+    const Node node = NodeOf(item);
+    node.State().layoutName = layoutName;
+    try {
+        controllers.Attach(*item);
+    } catch (const LayoutError&) {
+        node.Destroy();
+        throw;
+    }
+    return node;
+}
+
+void Stage::Frame(double deltaSeconds)
+{
+    Time::BeginFrame(deltaSeconds);
+    backKeyReleased = std::exchange(backKeyPending, false);
+    Guarded("Services", [] { Services::Current().Poll(); });
+    controllers.DeliverActivation();
+    controllers.Update();
+    Routines::RunFrame();
+    Guarded("Animation", [this] { onAnimate(); });
+    if (animations.isRunning())
+        animations.advance();
+    Guarded("Late update", [this] { onLateUpdate(); });
+    Routines::RunEndOfFrame();
+    controllers.FreeDestroyed();
+}
+
+void Stage::UpdateLayouts()
+{
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+void Stage::Render()
+{
+    const QScopedValueRollback rollback(rendering, true);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &request);
+}
+
+} // namespace velmor

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/qt/ControllerHost.h"
+#include "engine/scene/qt/LayoutLibrary.h"
+
+#include <QAnimationDriver>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace velmor {
+
+/// The Qt side of the `Scene`.
+class Stage final : public QObject {
+public:
+    Stage(Scene& scene, const SceneOptions& options);
+    ~Stage() override;
+
+    static Stage& Current();
+
+    QQuickItem& Root() { return root; }
+    /// Screen pixels for each unit of a layout.
+    qreal PixelsPerUnit() const { return root.scale() * window.effectiveDevicePixelRatio(); }
+
+    Node Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName = {});
+    void Frame(double deltaSeconds);
+    void UpdateLayouts();
+    /// Draws now, as a stepped scene otherwise never does.
+    void Render();
+
+    Scene& scene;
+    const SceneOptions options;
+    ControllerHost controllers;
+    LayoutLibrary layouts;
+    QQuickWindow window;
+    QTimer frameTimer;
+    /// After the routines of every frame, for widgets that move on the frame clock.
+    Signal<> onAnimate;
+    /// After the animations, for widgets that follow them.
+    Signal<> onLateUpdate;
+    bool backKeyReleased = false;
+    bool quitting = false;
+
+private:
+    /// Runs the layouts' own animations on the frame clock.
+    struct FrameAnimationDriver final : QAnimationDriver {
+        void start() override;
+        qint64 elapsed() const override;
+
+        double startedAt = 0;
+    };
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FitRoot();
+    void SetPaused(bool value);
+
+    QQuickItem root;
+    FrameAnimationDriver animations;
+    bool backKeyPending = false;
+    bool paused = false;
+    bool rendering = false;
+};
+
+} // namespace velmor

@@ -1,0 +1,118 @@
+#include "engine/widgets/qt/LabelState.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/qt/Convert.h"
+#include "engine/widgets/RichText.h"
+#include "engine/widgets/qt/PictureCache.h"
+
+#include <QFont>
+#include <QUrl>
+
+namespace velmor {
+namespace {
+
+/// `Text.textFormat`, from the cheapest to the dearest.
+enum TextFormat { PlainFormat = 0, StyledFormat = 4, DocumentFormat = 1 };
+
+TextFormat FormatFor(const std::vector<RichText::Run>& runs)
+{
+    TextFormat format = PlainFormat;
+    for (const RichText::Run& run : runs) {
+        if (run.style.size != 0 || run.style.link || !run.sprite.empty())
+            return DocumentFormat;
+        if (run.style != RichText::Style{})
+            format = StyledFormat;
+    }
+    return format;
+}
+
+QString Wrap(const QString& markup, const char* tag, const QString& attributes = {})
+{
+    return QString("<%1%2>%3</%1>").arg(QLatin1String(tag), attributes, markup);
+}
+
+QString SpriteMarkup(const RichText::Run& run, int labelSize)
+{
+    const Sprite sprite = FindSpriteOrReport(run.sprite);
+    if (!sprite)
+        return {};
+    const QString url = QUrl::fromLocalFile(ToQString(sprite.file)).toString(QUrl::FullyEncoded).toHtmlEscaped();
+    const int side = (run.style.size != 0 ? run.style.size : labelSize) * 5 / 4;
+    return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(url, QString::number(side));
+}
+
+QString RunMarkup(const RichText::Run& run, int labelSize)
+{
+    if (!run.sprite.empty())
+        return SpriteMarkup(run, labelSize);
+    const RichText::Style& style = run.style;
+    QString markup = ToQString(run.text).toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
+    if (style.bold)
+        markup = Wrap(markup, "b");
+    if (style.italic)
+        markup = Wrap(markup, "i");
+    if (style.underline)
+        markup = Wrap(markup, "u");
+    if (style.color)
+        markup = Wrap(markup, "font", " color=\"" + ToQColor(*style.color).name(QColor::HexArgb) + '"');
+    if (style.size != 0)
+        markup = Wrap(markup, "span", QString(" style=\"font-size:%1px\"").arg(style.size));
+    return markup;
+}
+
+} // namespace
+
+void LabelState::SetText(std::string_view richText)
+{
+    if (text == richText)
+        return;
+    text = richText;
+    links.clear();
+
+    const int labelSize = node.item.property("font").value<QFont>().pixelSize();
+    const std::vector<RichText::Run> runs = RichText::Parse(richText, labelSize);
+    const TextFormat format = FormatFor(runs);
+    QString markup;
+    for (const RichText::Run& run : runs) {
+        QString piece = format == PlainFormat ? ToQString(run.text) : RunMarkup(run, labelSize);
+        if (run.style.link) {
+            const QString color = node.item.property("color").value<QColor>().name();
+            piece = Wrap(piece, "a",
+                         QString(R"( href="%1" style="text-decoration:none;color:%2")").arg(links.size()).arg(color));
+            links.push_back(*run.style.link);
+        }
+        markup += piece;
+    }
+    if (node.item.property("textFormat").toInt() != format) {
+        // Emptied first, so that plain text is never read as markup.
+        node.Write("text", QString());
+        node.Write("textFormat", format);
+    }
+    node.Write("text", markup);
+}
+
+std::string LabelState::Text() const
+{
+    return text ? *text : node.item.property("text").toString().toStdString();
+}
+
+std::string LabelState::LinkId(const QString& href) const
+{
+    bool isNumber = false;
+    const std::size_t index = href.toUInt(&isNumber);
+    return isNumber && index < links.size() ? links[index] : "";
+}
+
+Signal<const std::string&>& LabelState::OnLinkClick()
+{
+    // A label takes taps only once this is connected.
+    connect(&node.item, SIGNAL(linkActivated(QString)), this, SLOT(linkActivated(QString)), Qt::UniqueConnection);
+    return onLinkClick;
+}
+
+void LabelState::linkActivated(const QString& href)
+{
+    Guarded("Tap on a link", [&] { onLinkClick(LinkId(href)); });
+}
+
+} // namespace velmor

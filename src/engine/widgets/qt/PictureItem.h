@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/resources/Sprite.h"
+
+#include <QImage>
+#include <QQuickItem>
+
+namespace velmor {
+
+class PictureItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString sprite READ SpriteName WRITE SetSpriteName NOTIFY changed)
+    Q_PROPERTY(QColor tint MEMBER tint NOTIFY changed)
+    Q_PROPERTY(bool grey MEMBER grey NOTIFY changed)
+    Q_PROPERTY(Scaling scaling MEMBER scaling NOTIFY changed)
+    Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY changed)
+    Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY changed)
+
+public:
+    /// `Cover` keeps the proportions and cuts off what sticks out.
+    enum Scaling { Fit, Stretch, Cover };
+    Q_ENUM(Scaling)
+    enum FillMode { FromLeft, FromBottom, Clockwise };
+    Q_ENUM(FillMode)
+
+    PictureItem();
+
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(const Sprite& value);
+    void ShowCapture(QImage image);
+    QSizeF NativeSize() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString SpriteName() const { return QString::fromStdString(sprite.name); }
+    void SetSpriteName(const QString& name);
+    QRectF DrawnRect() const;
+    QRectF FilledRect(const QRectF& drawn) const;
+    QImage Pixels(QSizeF size) const;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+    Sprite sprite;
+    QImage capture;
+    QColor tint = Qt::white;
+    bool grey = false;
+    Scaling scaling = Fit;
+    FillMode fillMode = FromLeft;
+    qreal fillAmount = 1;
+    qint64 uploadedImage = 0;
+};
+
+} // namespace velmor

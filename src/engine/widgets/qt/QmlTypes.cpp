@@ -1,0 +1,38 @@
+#include "engine/widgets/qt/QmlTypes.h"
+
+#include "engine/scene/qt/NodeState.h"
+#include "engine/scene/qt/TemplateItem.h"
+#include "engine/widgets/qt/ClipItem.h"
+#include "engine/widgets/qt/ControlItem.h"
+#include "engine/widgets/qt/GradientLabelItem.h"
+#include "engine/widgets/qt/PictureItem.h"
+
+namespace velmor {
+namespace {
+
+constexpr const char* Module = "Velmor.Engine";
+
+template <class Item>
+void Register(const char* name)
+{
+    qmlRegisterType<Item>(Module, 1, 0, name);
+}
+
+} // namespace
+
+void RegisterQmlTypes()
+{
+    qmlRegisterUncreatableType<NodeState>(Module, 1, 0, "Node", "Node only has attached properties");
+    qmlRegisterAnonymousType<ControlItem>(Module, 1);
+    Register<TemplateItem>("Template");
+    Register<PictureItem>("PictureBase");
+    Register<GradientLabelItem>("GradientLabelBase");
+    Register<ButtonItem>("TapArea");
+    Register<ToggleItem>("ToggleArea");
+    Register<DropdownItem>("DropdownBase");
+    Register<SliderItem>("SliderBase");
+    Register<InputItem>("InputBase");
+    Register<ClipItem>("ClipBase");
+}
+
+} // namespace velmor

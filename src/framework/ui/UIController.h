@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/scene/Controller.h"
+
+namespace velmor {
+
+class UIController;
+
+class IActiveUIListener {
+public:
+    /// Only for a screen that is shown over a captured picture.
+    virtual void OnStartUI(UIController&) {}
+    virtual void OnActiveUI(UIController&) {}
+    virtual void OnDeactiveUI(UIController&) {}
+    /// Only for a release that keeps the screen.
+    virtual void OnRemoveUI(UIController&) {}
+
+protected:
+    ~IActiveUIListener() = default;
+};
+
+class IRefreshUIListener {
+public:
+    virtual void OnRefreshUI(UIController& controller) = 0;
+
+protected:
+    ~IRefreshUIListener() = default;
+};
+
+/// The base of every screen and dialog. `UIManager` calls the hooks.
+class UIController : public Controller {
+public:
+    /// Whenever the screen enters the layers, new or from the cache; after `OnUIActive`.
+    virtual void OnUIStart() {}
+    /// At each show, before the opener has handed over any data, and when its layer is the top one again.
+    virtual void OnUIActive() {}
+    /// When another screen covers it.
+    virtual void OnUIDeactive() {}
+    /// Every frame while it is in the top layer.
+    virtual void OnUIRefresh() {}
+    /// At every release.
+    virtual void OnUIRemoved() {}
+
+    /// A listener is an `Owner`, and leaves by itself when it is gone.
+    template <class Listener>
+    void RegisterActiveListener(Listener& listener)
+    {
+        IActiveUIListener& target = listener;
+        activeListeners.Add(listener.Owned([this, &target](ActiveEvent event) { (target.*event)(*this); }));
+    }
+
+    template <class Listener>
+    void RegisterRefreshListener(Listener& listener)
+    {
+        IRefreshUIListener& target = listener;
+        refreshListeners.Add(listener.Owned([this, &target] { target.OnRefreshUI(*this); }));
+    }
+
+    void UnregisterActiveListener(const Owner& listener) { activeListeners.Remove(listener); }
+    void UnregisterRefreshListener(const Owner& listener) { refreshListeners.Remove(listener); }
+
+private:
+    friend class UIManager;
+    using ActiveEvent = void (IActiveUIListener::*)(UIController&);
+
+    Signal<ActiveEvent> activeListeners;
+    Signal<> refreshListeners;
+};
+
+} // namespace velmor

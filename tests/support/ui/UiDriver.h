@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "support/ErrorWatch.h"
+
+#include <functional>
+#include <optional>
+
+namespace velmor {
+
+class ManualClock;
+
+/// Runs a real scene without a display, on a stepped clock, and acts on it as a player does.
+///
+/// A path such as "FarmUI/buttonUpgrade" or "table/HeroCell[2]/name" is a chain of ids, layout names and controller
+/// names, each somewhere below the one before. Only what is shown counts. `[n]` picks among several in reading order,
+/// from 0; without it the frontmost is taken. A step in quotes, "'Upgrade'", is a label that reads so.
+///
+/// An action that cannot be done throws, with a screenshot in build/shots/failed/. Any logged error, QML warning or
+/// missing sprite fails the test, and each tap and screenshot first audits the screen.
+class UiDriver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 30;
+
+    /// Needs `Services` (a `TestServices`), whose clock it steps along with the frames.
+    explicit UiDriver(ManualClock& clock, SceneOptions options = {});
+    ~UiDriver();
+
+    Scene& GetScene() { return *scene; }
+    ErrorWatch& Errors() { return errors; }
+
+    /// Instantiates a layout over the whole screen. The layouts in tests/ui/layouts/ are known too.
+    Node Open(std::string_view layout);
+
+    /// While this says yes, frames run but no time passes: for a reply that is on its way.
+    void HoldClocksWhile(std::function<bool()> isBusy);
+
+    void Step(int frames = 1);
+    /// Frame by frame.
+    void Wait(double seconds);
+    /// In one long frame, for timers of minutes or hours.
+    void Skip(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 10);
+    /// Until it is shown and has stopped moving.
+    Node WaitFor(std::string_view path, double seconds = 10);
+    void WaitUntilGone(std::string_view path, double seconds = 10);
+
+    /// Null when it is not shown.
+    Node Find(std::string_view path);
+    std::vector<Node> FindAll(std::string_view path);
+    bool Shows(std::string_view path) { return static_cast<bool>(Find(path)); }
+    /// What a label or input reads, without tags; for anything else, its labels joined by spaces.
+    std::string Read(std::string_view path);
+    /// Whether some shown label contains the text.
+    bool ShowsText(std::string_view text);
+
+    /// A real press and release on the control at, around or inside the path. Waits until it stands still and
+    /// scrolls it into view; fails when it is hidden, covered or not interactable.
+    void Tap(std::string_view path);
+    void Hold(std::string_view path, double seconds);
+    /// Whatever is there gets it.
+    void TapAt(Vector2 screenPoint);
+    void Drag(Vector2 from, Vector2 to);
+    /// Presses a slider at that part of its range, from 0 to 1.
+    void Slide(std::string_view path, float position);
+    /// Taps the input, selects what it holds, and types key by key.
+    void Type(std::string_view path, std::string_view text);
+    void PressEnter();
+    void PressBack();
+
+    /// The controls that are shown and take input.
+    std::vector<Node> Controls();
+
+    /// What is wrong with the screen: labels cut off or out of their frames, missing texts, controls off the screen.
+    std::vector<std::string> Audit();
+    /// Writes build/shots/<name>.png.
+    void Shot(std::string_view name);
+    /// Draws one frame, as the window would.
+    void Render();
+
+private:
+    [[noreturn]] void Fail(const std::string& problem);
+    void Frame(double seconds);
+    void FailOnFaults();
+    void Save(std::string_view name);
+    Node Reach(std::string_view path);
+    Node Press(std::string_view path);
+
+    ErrorWatch errors;
+    ManualClock& clock;
+    std::optional<Scene> scene;
+    std::function<bool()> isBusy;
+    std::vector<std::string> reportedFaults;
+};
+
+/// Every layout outside the kit, but for the bases whose comment starts with "Abstract": only a variant completes them.
+std::vector<std::string> AllLayouts();
+
+} // namespace velmor

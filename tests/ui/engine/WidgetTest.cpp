@@ -1,0 +1,181 @@
+#include "base/Format.h"
+#include "engine/Widgets.h"
+#include "engine/widgets/RichText.h"
+#include "support/TestServices.h"
+#include "support/ui/UiDriver.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+using namespace velmor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class Widgets : public testing::Test, public Owner {
+protected:
+    template <class T>
+    T Get(const char* id)
+    {
+        return T(gallery.FindNode(id));
+    }
+
+    template <class... Args>
+    void Record(Signal<Args...>& signal, std::string format)
+    {
+        signal.Add(Owned([this, format](Args... args) { events.push_back(Format(format, args...)); }));
+    }
+
+    TestServices services;
+    UiDriver ui{services.Clock()};
+    Node gallery = ui.Open("UI/Gallery");
+    std::vector<std::string> events;
+};
+
+TEST_F(Widgets, AButtonReportsPressHoldReleaseAndClickButNotADragAway)
+{
+    const auto button = Get<Button>("button");
+    Record(button.OnPress(), "press");
+    Record(button.OnHold(), "hold");
+    Record(button.OnRelease(), "release");
+    Record(button.OnClick(), "click");
+    ui.Hold("button", 1);
+    ui.Drag(button.ScreenRect().Center(), {10, 10});
+    EXPECT_THAT(events, ElementsAre("press", "hold", "release", "click", "press", "release"));
+    EXPECT_ANY_THROW(ui.Tap("greyButton"));
+}
+
+TEST_F(Widgets, SettersRaiseTheirEventOnlyOnARealChangeAndNeverWhenSilent)
+{
+    const auto toggle = Get<Toggle>("toggle");
+    const auto slider = Get<Slider>("slider");
+    const auto input = Get<Input>("input");
+    const auto dropdown = Get<Dropdown>("dropdown");
+    Record(toggle.OnChanged(), "toggle {0}");
+    Record(slider.OnChanged(), "slider {0}");
+    Record(input.OnChanged(), "input {0}");
+    Record(dropdown.OnChanged(), "dropdown {0}");
+    for (int twice = 0; twice < 2; ++twice) {
+        toggle.SetOn(false);
+        slider.SetValue(500);
+        input.SetText("a");
+        dropdown.SetIndex(9);
+    }
+    toggle.SetOnSilently(true);
+    slider.SetValueSilently(60);
+    input.SetTextSilently("b");
+    dropdown.SetIndexSilently(0);
+    slider.SetRange(0, 0);
+    EXPECT_THAT(events, ElementsAre("toggle 0", "slider 100", "input a", "dropdown 2", "slider 0"));
+}
+
+TEST_F(Widgets, TakeThePlayersInput)
+{
+    Record(Get<Toggle>("firstTab").OnChanged(), "first {0}");
+    Record(Get<Toggle>("secondTab").OnChanged(), "second {0}");
+    ui.Tap("secondTab");
+    ui.Tap("secondTab");
+    EXPECT_THAT(events, ElementsAre("first 0", "second 1"));
+
+    ui.Slide("slider", 0.25f);
+    EXPECT_EQ(Get<Slider>("slider").Value(), 25);
+
+    ui.Type("input", "<b>ế😀");
+    EXPECT_EQ(ui.Read("input"), "<b>ế");
+    ui.Type("amount", "-1a2.5k");
+    EXPECT_EQ(ui.Read("amount"), "125");
+    EXPECT_EQ(Get<Input>("amount").Amount(0, 100), 100);
+    ui.Type("textBox", "Two words");
+    EXPECT_EQ(ui.Read("textBox"), "Two words");
+
+    ui.Tap("dropdown");
+    ui.Shot("kit/dropdown");
+    ui.Tap("'Third'");
+    EXPECT_EQ(ui.Read("dropdown"), "Third");
+}
+
+TEST_F(Widgets, ATableKeepsOnlyTheCellsInViewAndFollowsItsList)
+{
+    std::vector<int> numbers(10'000);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    const auto table = Get<TableView>("table");
+    table.Bind<Button>(*this, numbers, [](Button cell, int number) { cell.SetCaption(Format("Row {0}", number)); });
+    table.ReloadData();
+    Get<Label>("paragraph")
+        .SetText("<color=green>Rich</color> <b>text</b> <size=30>with</size> <u>a</u> sprite "
+                 "<sprite name=\"icon/gold\">");
+    ui.Shot("kit/gallery");
+
+    const Vector2 middle = table.ScreenRect().Center();
+    ui.Drag(middle, middle + Vector2{0, 250});
+    EXPECT_FALSE(ui.Shows("'Row 0'"));
+    table.ScrollToRow(9'999);
+    EXPECT_TRUE(ui.Shows("'Row 9999'"));
+    EXPECT_LT(FindAll<Button>(table).Count(), 12);
+
+    numbers.resize(2);
+    table.ReloadData();
+    EXPECT_EQ(ui.Read("table"), "Row 0 Row 1");
+    numbers.clear();
+    table.ReloadData();
+    EXPECT_EQ(ui.Read("table"), "A table says why it is empty.");
+}
+
+TEST_F(Widgets, AnAnimationRaisesItsEventsOnTheFrameClock)
+{
+    const auto animator = Get<Animator>("animated");
+    Record(animator.OnEvent("Half"), "half");
+    Record(animator.OnFinished(), "{0} ended");
+    animator.Play("spin");
+    ui.Wait(0.4);
+    EXPECT_THAT(events, ElementsAre());
+    ui.Skip(5);
+    EXPECT_THAT(events, ElementsAre("half", "spin ended"));
+}
+
+TEST_F(Widgets, ALabelDrawsForeignMarkupLiterallyAndReportsLinks)
+{
+    const auto label = Get<Label>("paragraph");
+    const std::string foreign = "<img src='http://127.0.0.1:9/x'>";
+    for (const std::string prefix : {"", "<b>", "<size=20>"}) {
+        label.SetText(prefix + foreign);
+        EXPECT_EQ(ui.Read("paragraph"), foreign);
+        if (!prefix.empty()) {
+            EXPECT_THAT(label.Property<std::string>("text"), HasSubstr("&lt;img"));
+        }
+    }
+
+    const std::string name = "a\"></link><b>&lt;";
+    Record(label.OnLinkClick(), "{0}");
+    label.SetText(Format("<link=\"{0}\">{0}</link>", RichText::Escape(name)));
+    EXPECT_EQ(ui.Read("paragraph"), name);
+    const Rect rect = label.ScreenRect();
+    ui.TapAt(rect.origin + Vector2{20, rect.size.y - 15});
+    ui.TapAt(rect.origin + Vector2{rect.size.x - 5, rect.size.y - 15});
+    EXPECT_THAT(events, ElementsAre(name));
+    EXPECT_EQ(label.LinkAt(rect.origin + Vector2{20, rect.size.y - 15}), name);
+}
+
+TEST(RichText, LeavesWhatIsMalformedAsText)
+{
+    const std::pair<const char*, const char*> cases[] = {{"<color=#F00>a</color></color></b>", "a"},
+                                                         {"1 < 2 <b", "1 < 2 <b"},
+                                                         {"<color=#12345>a", "<color=#12345>a"},
+                                                         {"<size=x>a<size=99999999999>", "<size=x>a<size=99999999999>"},
+                                                         {"<sprite name=\"../x\">", "<sprite name=\"../x\">"},
+                                                         {"<<B>>&LT;<>", "<><<>"}};
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(RichText::PlainText(text), plain);
+}
+
+TEST_F(Widgets, TheAuditFindsCutOffLabelsAndMissingTexts)
+{
+    Get<Button>("button").SetWidth(60);
+    Get<Button>("button").SetCaption("Far too long to fit");
+    Get<Label>("paragraph").SetText("CommomText_12");
+    EXPECT_THAT(ui.Audit(), ElementsAre(HasSubstr("missing text"), HasSubstr("cut off")));
+}
+
+} // namespace

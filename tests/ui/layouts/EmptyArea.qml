@@ -1,0 +1,6 @@
+import Velmor
+
+Item {
+    width: 1
+    height: 1
+}

@@ -1,0 +1,5 @@
+import Velmor
+
+Item {
+    Node.controller: "ProbeUI"
+}

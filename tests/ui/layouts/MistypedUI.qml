@@ -1,0 +1,7 @@
+import Velmor
+
+Item {
+    Node.controller: "ProbeUI"
+
+    Label { id: button }
+}
