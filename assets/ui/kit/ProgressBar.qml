@@ -24,7 +24,8 @@ SliderBase {
             height: parent.height - 2
             radius: parent.radius - 1
             base: bar.color
-            border.width: 0
+            border.color: Qt.darker(bar.color, 1.3)
+            border.width: 1
         }
     }
 }
