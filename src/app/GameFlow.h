@@ -1,0 +1,55 @@
+#pragma once
+
+#include "state/requests/Senders.h"
+
+#include <memory>
+
+namespace velmor {
+
+class ClientModel;
+class GameStates;
+class ServerChoice;
+class WebContent;
+
+struct FlowOptions {
+    /// The network clients' pause between reads, in milliseconds.
+    int ThreadSpeed = 100;
+};
+
+/// The application object: every sender, the player's state, and the way to the application's services.
+/// Every screen includes this header, so it only forward-declares what it hands out.
+class GameFlow final : public Senders {
+public:
+    /// The services, the scene and `GameUI` must outlive it.
+    explicit GameFlow(const FlowOptions& options = {});
+    ~GameFlow();
+
+    /// Throws when there is none.
+    static GameFlow& Instance();
+
+    /// Enters the first state. From then on the states and the network advance once a frame.
+    void Start();
+
+    PlayerSession& Player() override;
+    /// Replaced at every logout, so do not keep the reference.
+    ClientModel& Client() const;
+
+    GameStates& States() const;
+    ServerChoice& Server() const;
+    WebContent& Web() const;
+
+    /// Logs out and silences the game. It leaves the game state to its caller.
+    void Relogin();
+
+    /// True while no role is loaded.
+    bool IsTutorialFinished() const;
+    /// For a role that has just reached its home.
+    void CheckPlayTutorial();
+
+private:
+    class Members;
+
+    std::unique_ptr<Members> members;
+};
+
+} // namespace velmor
