@@ -40,7 +40,8 @@ void OverrideAddresses(ServerConfig& config, const ServerConfig& custom)
         config.ChatIP = custom.ChatIP;
         config.ChatPort = custom.ChatPort;
     }
-    for (const auto url : {&ServerConfig::VerifyPurchaseURL, &ServerConfig::PurchaseInfoURL, &ServerConfig::NewsURL, &ServerConfig::ChatFilterURL, &ServerConfig::FanfageURL})
+    for (const auto url : {&ServerConfig::VerifyPurchaseURL, &ServerConfig::PurchaseInfoURL, &ServerConfig::NewsURL,
+                           &ServerConfig::ChatFilterURL, &ServerConfig::FanfageURL})
         if (!(custom.*url).empty())
             config.*url = custom.*url;
 }

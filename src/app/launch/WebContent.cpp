@@ -42,7 +42,8 @@ Json BodyOf(const HttpResponse& response)
 {
     if (!Succeeded(response))
         return {};
-    return Json::parse(response.Body, [](int depth, Json::parse_event_t, Json&) { return depth <= MaxJsonDepth; }, false);
+    return Json::parse(
+        response.Body, [](int depth, Json::parse_event_t, Json&) { return depth <= MaxJsonDepth; }, false);
 }
 
 WebContent::Entries MembersOf(const Json& json)
@@ -84,7 +85,8 @@ void WebContent::Fetch(const VelmorSettings::ServerConfig& config)
 
 void WebContent::Get(const std::string& url, void (WebContent::*receive)(const HttpResponse&))
 {
-    Services::Current().Http().Get(url, downloads->Owned([this, receive](const HttpResponse& response) { (this->*receive)(response); }));
+    Services::Current().Http().Get(
+        url, downloads->Owned([this, receive](const HttpResponse& response) { (this->*receive)(response); }));
 }
 
 void WebContent::InitFilterChat()

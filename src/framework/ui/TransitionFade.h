@@ -12,7 +12,8 @@ public:
     static constexpr const char* Layout = "UI/TransitionFade";
 
     /// `duration` is that of both halves together.
-    explicit TransitionFade(float duration, TweenType tweenOut = TweenType::Linear, TweenType tweenIn = TweenType::Linear, Color color = Color::Rgb(0));
+    explicit TransitionFade(float duration, TweenType tweenOut = TweenType::Linear,
+                            TweenType tweenIn = TweenType::Linear, Color color = Color::Rgb(0));
     ~TransitionFade() override;
 
 private:
