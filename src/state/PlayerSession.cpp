@@ -99,6 +99,11 @@ void PlayerSession::InitClientModel()
     flow.ClientModelCreated(*client);
 }
 
+bool PlayerSession::IsTutorialFinished() const
+{
+    return !IsRoleLoaded || client->IsTutorialFinished();
+}
+
 void PlayerSession::SyncClientModel(const MsgDecode& data)
 {
     const int formerGuildId = client->CommunicationData().GuildId();

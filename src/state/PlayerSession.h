@@ -45,6 +45,8 @@ public:
     /// Replaced at every logout, so do not keep the reference.
     ClientModel& Client() const { return *client; }
     void SyncClientModel(const MsgDecode& data);
+    /// Also true while no role is loaded.
+    bool IsTutorialFinished() const;
 
     GuildState& Guild() const;
     WarSessions& Wars() const;

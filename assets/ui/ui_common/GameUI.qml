@@ -1,0 +1,17 @@
+import Velmor
+
+// The root of all screens, with the dialogs that are always there.
+UIRoot {
+    Node.controller: "GameUI"
+
+    GiftCodeRewardsUI { id: giftcodeRewardsUI; visible: false }
+
+    // From back to front: an error must stay answerable while something is loading.
+    overlays: [
+        LoadingUI { id: loadingUI; visible: false },
+        MessageActionUI { id: messageActionUI; visible: false },
+        MessageActionUI { id: exitGameUI; visible: false; icon: "icon/exit" },
+        MessageUI { id: serverErrorUI; visible: false; icon: "icon/warning" },
+        MessageUI { id: netErrorUI; visible: false; icon: "icon/server" }
+    ]
+}

@@ -1,0 +1,35 @@
+import Velmor
+
+// Abstract: a framed dialog over a scrim, for a DialogController. Its children form a column.
+Item {
+    id: dialog
+
+    default property alias content: rootAnim.content
+    property alias title: rootAnim.title
+    // Goes to the left end of the title bar, as a help button does.
+    property alias leading: rootAnim.leading
+    property alias padding: rootAnim.padding
+    property alias spacing: rootAnim.spacing
+    property alias frame: rootAnim
+    property real dialogWidth: 760
+    // As tall as the content unless it is set, which a dialog with a table must do.
+    property real dialogHeight: rootAnim.implicitHeight
+    property bool closable: true
+    // Keeps the instance, and so its state, for the next opening.
+    property bool keepInstance: false
+
+    readonly property Item textTitle: rootAnim.titleLabel
+    readonly property Item buttonClose: rootAnim.closeButton
+
+    Node.also: ["DialogAnim"]
+    anchors.fill: parent
+
+    Rectangle { anchors.fill: parent; color: Theme.scrim; Blocker {} }
+    DialogFrame {
+        id: rootAnim
+        anchors.centerIn: parent
+        width: Math.min(dialog.dialogWidth, dialog.width - 2 * Theme.gap)
+        height: Math.min(dialog.dialogHeight, dialog.height - 2 * Theme.gap)
+        closeButton.visible: dialog.closable
+    }
+}

@@ -1,0 +1,5 @@
+import Velmor
+
+MessageUI {
+    leading: Picture { Layout.leftMargin: Theme.gap; size: 36; sprite: "icon/info" }
+}

@@ -1,0 +1,7 @@
+import Velmor
+
+MessageActionUI {
+    dialogWidth: 800
+
+    DialogButton { id: secondAction; text: qsTr("OK") }
+}

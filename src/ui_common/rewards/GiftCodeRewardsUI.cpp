@@ -1,0 +1,156 @@
+#include "ui_common/rewards/GiftCodeRewardsUI.h"
+
+#include "base/Numbers.h"
+#include "data/text/TextData.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "framework/ui/ActionEaseInverval.h"
+#include "state/models/rewards/GiftPack.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/icons/Icons.h"
+#include "ui_common/rewards/GiftResourceCell.h"
+#include "ui_common/rewards/RewardRow.h"
+
+namespace velmor {
+namespace {
+
+constexpr float FadeSeconds = 0.15f;
+constexpr float SecondsBetweenCells = 0.15f;
+constexpr float SecondsBeforeConfirm = 0.5f;
+
+} // namespace
+
+VELMOR_CONTROLLER(GiftCodeRewardsUI);
+
+/// Pooled cells come back in any order, so each goes to the end of the grid.
+template <class Cell>
+decltype(auto) GiftCodeRewardsUI::AddCell(Template<Cell>& kind)
+{
+    decltype(auto) cell = kind.Add();
+    if constexpr (std::is_base_of_v<Node, Cell>)
+        cells.push_back(cell);
+    else
+        cells.push_back(cell.GetNode());
+    cells.back().BringToFront();
+    cells.back().SetOpacity(state == State::Revealing ? 0 : 1);
+    emptyNote.SetActive(false);
+    return cell;
+}
+
+void GiftCodeRewardsUI::SetGiftTile(std::string_view title) const
+{
+    if (state != State::Revealing)
+        giftTitle.SetText(title);
+}
+
+void GiftCodeRewardsUI::ShowGiftRewards(const GiftPack& gift, bool isBounty)
+{
+    if (state == State::Revealing)
+        return;
+    Enter(State::Single);
+    AddHeroes(gift);
+    AddResources(gift, isBounty);
+}
+
+void GiftCodeRewardsUI::ShowGiftRewards(const std::vector<std::vector<int>>& rewards)
+{
+    if (state == State::Revealing)
+        return;
+    if (state != State::Single)
+        Enter(State::Single);
+    for (const std::vector<int>& elements : rewards) {
+        const RewardRow row(elements);
+        if (row.Kind() == RewardKind::Resource)
+            AddCell(giftResource).Show(row.Id(), row.Amount(), false);
+    }
+}
+
+void GiftCodeRewardsUI::ShowGiftMulti(const GiftPack& gift)
+{
+    Enter(State::Revealing);
+    giftTitle.SetText(TextData::getClientText(Text::RewardsTitle));
+    // Started first, so that a reward that cannot be drawn does not leave the pop-up without its button.
+    StartRoutine(Reveal());
+    AddResources(gift, false);
+    AddHeroes(gift);
+}
+
+void GiftCodeRewardsUI::AddResources(const GiftPack& gift, bool isBounty)
+{
+    for (const auto& [id, resource] : gift.Resources())
+        AddCell(giftResource).Show(resource->Type(), resource->Quantity(), isBounty);
+}
+
+void GiftCodeRewardsUI::AddHeroes(const GiftPack& gift)
+{
+    for (const auto& [id, hero] : gift.ListHeroes())
+        Image(AddCell(giftHero).FindNode("picture")).SetSprite(UIHelper::GetHeroIcon(hero->Id()));
+}
+
+void GiftCodeRewardsUI::HideGiftRewards()
+{
+    if (state == State::Single)
+        StartRoutine(FadeOut());
+}
+
+void GiftCodeRewardsUI::OnUpdate()
+{
+    // A dialog of the overlay layer lies over the pop-up, and the key is its own.
+    if (!Scene::Current().BackKeyReleased() || GameUI::Instance().RootOverlayUI.IsActive() ||
+        GameUI::Instance().IsEscapeKeyConsumed())
+        return;
+    GameUI::Instance().ConsumedEscapeKey();
+    HideGiftRewards();
+}
+
+void GiftCodeRewardsUI::Confirm()
+{
+    if (state == State::Revealed)
+        Enter(State::Hidden);
+    else
+        HideGiftRewards();
+}
+
+void GiftCodeRewardsUI::Enter(State next)
+{
+    StopAllRoutines();
+    StoreRewards();
+    state = next;
+    GetNode().SetProperty("multi", next == State::Revealing);
+    GetNode().SetOpacity(1);
+    buttonConfirm.SetCaption(TextData::getClientText(Text::CollectRewards));
+    buttonConfirm.SetActive(next != State::Revealing);
+    SetActive(next != State::Hidden);
+}
+
+void GiftCodeRewardsUI::StoreRewards()
+{
+    cells.clear();
+    giftResource.Resize(0);
+    giftHero.Resize(0);
+    emptyNote.SetActive(true);
+}
+
+Routine GiftCodeRewardsUI::FadeOut()
+{
+    state = State::FadingOut;
+    for (ActionEaseInverval ease(FadeSeconds, TweenType::Back_EaseOut); !ease.IsFinished();) {
+        co_await NextFrame();
+        GetNode().SetOpacity(Lerp(1, 0, ease.Step(Time::Delta())));
+    }
+    Enter(State::Hidden);
+}
+
+Routine GiftCodeRewardsUI::Reveal()
+{
+    co_await NextFrame();
+    for (const Node& cell : cells) {
+        cell.SetOpacity(1);
+        co_await Seconds(SecondsBetweenCells);
+    }
+    co_await Seconds(SecondsBeforeConfirm);
+    buttonConfirm.SetActive(true);
+    state = State::Revealed;
+}
+
+} // namespace velmor

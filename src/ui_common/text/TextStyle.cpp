@@ -1,0 +1,60 @@
+#include "ui_common/text/TextStyle.h"
+
+#include "base/Numbers.h"
+#include "data/text/TextData.h"
+#include "engine/widgets/RichText.h"
+
+namespace velmor::UIHelper {
+
+std::string Colored(std::string_view richText, TextColor color)
+{
+    return Format("<color=#{0:X8}>{1}</color>", color, richText);
+}
+
+std::string Colored(std::string_view richText, Color color)
+{
+    return Format("<color={0}>{1}</color>", ToRGBHex(color), richText);
+}
+
+std::string RemoveRichTextFormat(std::string_view message)
+{
+    std::string plain;
+    for (;;) {
+        const auto open = message.find('<');
+        const auto close = message.find('>', open);
+        if (close == std::string_view::npos)
+            return plain.append(message);
+        plain.append(message.substr(0, open));
+        message.remove_prefix(close + 1);
+    }
+}
+
+std::string FixStringName(std::string_view name)
+{
+    return Format("<font=fixed-name>{0}</font>", RichText::Escape(name));
+}
+
+std::uint8_t ToByte(float channel)
+{
+    return Truncate<std::uint8_t>(Clamp(channel, 0.f, 1.f) * 255.f);
+}
+
+std::string ToRGBHex(Color color)
+{
+    return Format("#{0:X2}{1:X2}{2:X2}", ToByte(color.r), ToByte(color.g), ToByte(color.b));
+}
+
+Color ToColor(std::uint32_t rrggbbaa)
+{
+    return Color::Rgb(rrggbbaa >> 8).WithAlpha((rrggbbaa & 0xFF) / 255.f);
+}
+
+std::string GameFeatureName(int type)
+{
+    constexpr Text Names[] = {Text::FeatureEquipmentLevel, Text::FeatureEquipmentStars, Text::FeatureEquipmentQuality,
+                              Text::FeatureGemSockets,     Text::FeatureHeroBinding,    Text::FeatureScouting,
+                              Text::FeatureLimitBreak};
+    return type >= 1 && type <= std::ssize(Names) ? TextData::getClientText(Names[type - 1]) : std::string();
+}
+
+} // namespace velmor::UIHelper

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Color.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmor {
+
+/// The colours that carry a meaning inside a text, as RRGGBBAA.
+enum class TextColor : std::uint32_t {
+    Short = 0xFF0000FF,
+    Enough = 0x00FF1EFF,
+    Affordable = 0xE8D18EFF,
+    FreeSkip = 0xAF17BFFF,
+};
+
+namespace UIHelper {
+
+std::string Colored(std::string_view richText, TextColor color);
+std::string Colored(std::string_view richText, Color color);
+
+/// Drops everything from a "<" to the next ">", known tag or not.
+std::string RemoveRichTextFormat(std::string_view message);
+
+/// A name that a player typed, shown literally and in the font for names. Do not escape it first.
+std::string FixStringName(std::string_view name);
+
+std::uint8_t ToByte(float channel);
+/// "#RRGGBB"
+std::string ToRGBHex(Color color);
+Color ToColor(std::uint32_t rrggbbaa);
+
+/// What a research unlocks; empty for an unknown type.
+std::string GameFeatureName(int type);
+
+} // namespace UIHelper
+} // namespace velmor

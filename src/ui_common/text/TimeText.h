@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmor::UIHelper {
+
+/// What a clock in the server's time zone shows at that server time.
+DateTime LocalTime(std::int64_t time);
+
+/// 25:01:01. The hours do not wrap.
+std::string RunningTimer(std::int64_t seconds);
+/// Purple once the player may finish it for free.
+std::string RunningTimerSkip(std::int64_t seconds);
+/// Whole days from 49 hours on.
+std::string RunningTimer2(std::int64_t seconds);
+/// 59:59 below an hour.
+std::string RunningTimer3(std::int64_t seconds);
+/// Days, rounded up, from 25 hours on.
+std::string RunningTimer4(std::int64_t seconds);
+/// Days and the rest as a clock, from one day on.
+std::string RunningTimer5(std::int64_t seconds);
+
+/// A coarse age: 59s, 5m, 3h, 2d, 1w, 2M.
+std::string OfflineTime(std::int64_t seconds);
+
+} // namespace velmor::UIHelper

@@ -1,0 +1,9 @@
+import Velmor
+
+Dialog {
+    Node.controller: "SampleDialogUI"
+    title: "Sample"
+
+    Paragraph { text: "Something to read." }
+    ButtonRow { DialogButton { text: "Act"; main: true } }
+}
