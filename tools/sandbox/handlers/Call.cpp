@@ -1,0 +1,18 @@
+#include "sandbox/handlers/Call.h"
+
+namespace velmor::sandbox {
+
+Handler FindHandler(Command command)
+{
+    static const HandlerTable handlers = [] {
+        HandlerTable all;
+        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, JobHandlers, QuestHandlers,
+                                  ResearchHandlers, SpeedUpHandlers})
+            all.merge(family());
+        return all;
+    }();
+    const auto found = handlers.find(command);
+    return found == handlers.end() ? nullptr : found->second;
+}
+
+} // namespace velmor::sandbox

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/net/codec/FBEncode.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "sandbox/world/Refusal.h"
+#include "sandbox/world/World.h"
+#include "state/requests/Command.h"
+
+namespace velmor {
+class ClientModel;
+}
+
+namespace velmor::sandbox {
+
+/// One request of a player who has a role.
+struct Call {
+    const MsgDecode& Request;
+    sandbox::World& World;
+    sandbox::Account& Account;
+    /// Settled up to `Now`. Timers that the handler moves to `Now` or earlier end right after it.
+    sandbox::Role& Role;
+    /// The role as it was when the request arrived, for the client's formulas.
+    const ClientModel& Client;
+    int64_t Now;
+    FBEncode& Reply;
+
+    int Int(int key) const { return Request.getInt(key); }
+    std::string String(int key) const { return Request.getString(key); }
+};
+
+using Handler = void (*)(Call&);
+using HandlerTable = std::map<Command, Handler>;
+
+/// Null for a command that the sandbox does not know yet.
+Handler FindHandler(Command command);
+
+// One for each file of handlers.
+HandlerTable AccountHandlers();
+HandlerTable BuildingHandlers();
+HandlerTable GuildHandlers();
+HandlerTable JobHandlers();
+HandlerTable QuestHandlers();
+HandlerTable ResearchHandlers();
+HandlerTable SpeedUpHandlers();
+
+} // namespace velmor::sandbox

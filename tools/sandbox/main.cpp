@@ -1,0 +1,77 @@
+#include "base/Strings.h"
+#include "data/Locale.h"
+#include "data/VelmorSettings.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Mailbox.h"
+#include "engine/resources/Resources.h"
+#include "sandbox/Sandbox.h"
+#include "state/GameData.h"
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+using namespace velmor;
+
+/// Those of the sample settings.
+constexpr sandbox::Ports DefaultPorts{.Game = 7401, .Chat = 7402, .Web = 7403};
+constexpr int TickMilliseconds = 100;
+constexpr int UsageError = 2;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+std::optional<sandbox::Ports> ReadPorts(std::span<char*> arguments)
+{
+    sandbox::Ports ports = DefaultPorts;
+    const std::map<std::string_view, uint16_t*> options{
+        {"--game-port", &ports.Game}, {"--chat-port", &ports.Chat}, {"--web-port", &ports.Web}};
+    for (size_t i = 0; i < arguments.size(); i += 2) {
+        const int port = i + 1 < arguments.size() ? ParseInt(arguments[i + 1]).value_or(-1) : -1;
+        if (!options.contains(arguments[i]) || port < 0 || port > UINT16_MAX)
+            return std::nullopt;
+        *options.at(arguments[i]) = static_cast<uint16_t>(port);
+    }
+    return ports;
+}
+
+void LoadRealm()
+{
+    Locale::SetLanguageId(static_cast<int>(UILanguage::EN));
+    Mailbox mailbox;
+    if (const auto error = LoadGameData(Resources(mailbox, Resources::DefaultShareFolder())))
+        throw std::runtime_error(error->Message());
+}
+
+void Serve(const sandbox::Ports& wanted)
+{
+    const SystemClock clock;
+    sandbox::Sandbox servers(clock, wanted);
+    const sandbox::Ports& ports = servers.BoundPorts();
+    std::cout << "Listening on 127.0.0.1: game " << ports.Game << ", chat " << ports.Chat << ", web " << ports.Web
+              << std::endl;
+    while (stopRequested == 0) {
+        servers.Wait(TickMilliseconds);
+        servers.Poll();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto ports = ReadPorts(std::span(argv, static_cast<size_t>(argc)).subspan(1));
+    if (!ports) {
+        std::cerr << "Usage: velmor-sandbox [--game-port N] [--chat-port N] [--web-port N]\n";
+        return UsageError;
+    }
+    for (const int signal : {SIGTERM, SIGINT})
+        std::signal(signal, [](int) { stopRequested = 1; });
+    try {
+        LoadRealm();
+        Serve(*ports);
+    } catch (const std::exception& error) {
+        std::cerr << "velmor-sandbox: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

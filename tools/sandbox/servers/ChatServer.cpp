@@ -1,0 +1,148 @@
+#include "sandbox/servers/ChatServer.h"
+
+#include "base/Strings.h"
+#include "engine/core/Log.h"
+#include "framework/net/NetMessage.h"
+#include "sandbox/servers/Wire.h"
+#include "sandbox/world/Calendar.h"
+#include "sandbox/world/StartingKingdom.h"
+#include "sandbox/world/World.h"
+
+#include <sys/socket.h>
+
+namespace velmor::sandbox {
+
+namespace {
+
+constexpr int LongestMessage = 128;
+/// A history has to fit one datagram.
+constexpr size_t HistoryLength = 20;
+constexpr size_t LongestDatagram = 1 << 16;
+
+FBEncode RecordOf(int64_t time, const std::string& userId, const std::string& name, int vipLevel, const std::string& text)
+{
+    return FBEncode().addLong(0, time).addString(1, userId).addString(2, name).addInt(3, vipLevel).addString(4, text);
+}
+
+void Remember(std::vector<FBEncode>& history, const FBEncode& record)
+{
+    history.push_back(record);
+    if (history.size() > HistoryLength)
+        history.erase(history.begin());
+}
+
+} // namespace
+
+ChatServer::ChatServer(World& shared) : world(shared)
+{
+    const int64_t now = world.Now();
+    worldHistory = {RecordOf(now - 9 * Calendar::Minute, "901", "Osric", 0, "Who holds the river crossing now?"),
+                    RecordOf(now - 4 * Calendar::Minute, "902", "Tamsin", 3, "Nobody for long. Bring archers.")};
+    guildHistories[SandboxGuildId] = {RecordOf(now - Calendar::Hour, "900", "Maren", 5, "We march at dusk.")};
+}
+
+void ChatServer::Start(uint16_t& port)
+{
+    socket = BindLoopback(SOCK_DGRAM, port, "chat");
+}
+
+void ChatServer::Poll()
+{
+    std::array<uint8_t, LongestDatagram> datagram;
+    for (;;) {
+        sockaddr_in from{};
+        socklen_t fromSize = sizeof from;
+        const ssize_t size =
+            recvfrom(socket.Get(), datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+        if (size < 0)
+            return;
+        // Heartbeats and rubbish alike have no command.
+        MsgDecode request;
+        if (request.decode(std::span(datagram).first(static_cast<size_t>(size))) &&
+            request.getInt(NetMessage::PROP_HEADER_CMD) > 0)
+            Guarded("sandbox chat server", [&] { Serve(request, from); });
+    }
+}
+
+void ChatServer::Push(ChatCommand command, const FBEncode& fields)
+{
+    for (const auto& [userId, address] : peers)
+        Send(address, PushFrame(static_cast<int>(command), fields));
+}
+
+void ChatServer::Serve(const MsgDecode& request, const sockaddr_in& from)
+{
+    try {
+        const Role& role = Authenticate(request);
+        peers[role.UserId] = from;
+        const ChatCommand command{request.getInt(NetMessage::PROP_HEADER_CMD)};
+        if (command == ChatCommand::Login)
+            LogIn(role, request);
+        else
+            Send(from, ReplyFrame(request, Say(role, command, request)));
+    } catch (const Refusal& refusal) {
+        Send(from, RefusalFrame(request, refusal));
+    }
+}
+
+const Role& ChatServer::Authenticate(const MsgDecode& request)
+{
+    const std::vector<std::string> token = Split(request.getString(NetMessage::PROP_HEADER_SESSION), "_");
+    const Account* account = token.size() == 2 ? world.FindSession(token[0], token[1]) : nullptr;
+    Require(account && account->Role, "Your session has expired.", Status::NotLoggedIn);
+    return *account->Role;
+}
+
+void ChatServer::LogIn(const Role& role, const MsgDecode& request)
+{
+    const sockaddr_in& address = peers.at(role.UserId);
+    Send(address, ReplyFrame(request, FBEncode().addArrayObject(0, worldHistory)));
+    if (role.GuildId > 0) {
+        Send(address, PushFrame(static_cast<int>(ChatCommand::GuildHistory),
+                                FBEncode().addArrayObject(0, guildHistories[role.GuildId])));
+    }
+}
+
+FBEncode ChatServer::Say(const Role& speaker, ChatCommand channel, const MsgDecode& request)
+{
+    const std::string text = request.getString(0);
+    Require(!text.empty() && Utf16Length(text) <= LongestMessage, "A message has 1 to 128 characters.");
+    const FBEncode record = RecordOf(world.Now(), speaker.UserId, speaker.Name, speaker.VipLevel, text);
+    const FBEncode fields =
+        channel == ChatCommand::Guild ? FBEncode().addObject(0, record) : FBEncode().addLong(0, 0).addObject(1, record);
+
+    switch (channel) {
+    case ChatCommand::World:
+        Remember(worldHistory, record);
+        Relay(speaker, channel, fields);
+        break;
+    case ChatCommand::Guild:
+        Require(speaker.GuildId > 0, "You are not in a guild.");
+        Remember(guildHistories[speaker.GuildId], record);
+        Relay(speaker, channel, fields);
+        break;
+    case ChatCommand::Private:
+        Require(peers.contains(request.getString(1)), "That player is not online.");
+        Send(peers.at(request.getString(1)), PushFrame(static_cast<int>(channel), fields));
+        break;
+    default:
+        throw Refusal(Status::NotImplemented, "The sandbox does not handle this chat command.");
+    }
+    return fields;
+}
+
+void ChatServer::Relay(const Role& speaker, ChatCommand channel, const FBEncode& fields)
+{
+    for (const auto& [userId, address] : peers) {
+        const std::optional<Role>& listener = world.FindUser(userId)->Role;
+        if (listener && userId != speaker.UserId && (channel == ChatCommand::World || listener->GuildId == speaker.GuildId))
+            Send(address, PushFrame(static_cast<int>(channel), fields));
+    }
+}
+
+void ChatServer::Send(const sockaddr_in& to, const Bytes& frame)
+{
+    sendto(socket.Get(), frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+} // namespace velmor::sandbox

@@ -1,0 +1,119 @@
+#include "data/ids/ItemId.h"
+#include "data/ids/RewardKind.h"
+#include "data/tables/quests/QuestInfo.h"
+#include "data/tables/shop/SaleOffInfo.h"
+#include "framework/sync/SyncData.h"
+#include "sandbox/sync/Elements.h"
+#include "sandbox/world/Calendar.h"
+#include "sandbox/world/Quests.h"
+#include "state/models/ClientModel.h"
+#include "state/models/events/EventId.h"
+#include "state/models/quests/QuestLineModel.h"
+
+namespace velmor::sandbox {
+
+namespace {
+
+enum SaleOffGroup { Hourly = 1, Daily, Weekly };
+
+std::vector<int> QuestOf(const Role& role, const QuestInfo& quest)
+{
+    constexpr int LowestGrade = 3;
+    constexpr int Grades = 3;
+    constexpr int SecondsPerGrade = 15 * Calendar::Minute;
+    const int step = quest.Group % Grades;
+    return {quest.id, std::min(QuestProgress(role, quest.id), quest.Need), quest.Need, LowestGrade + step,
+            (1 + step) * SecondsPerGrade};
+}
+
+FBEncode LineOf(const Role& role, int lineId, const std::map<int, int>& groups)
+{
+    const bool hasPacks =
+        lineId == QuestLineId::Daily || lineId == QuestLineId::TimeLimited || lineId == QuestLineId::GuildTimeLimited;
+    FBEncode::Entries<std::vector<int>> active;
+    std::vector<FBEncode> packs;
+    for (const auto& [group, questId] : groups) {
+        const QuestInfo* quest = QuestInfo::Find(questId);
+        active.emplace_back(group, quest ? QuestOf(role, *quest) : std::vector<int>());
+        if (quest && hasPacks)
+            packs.push_back(GiftPackOf(quest->Reward, MapElement(questId).addInt(3, questId)));
+    }
+    return MapElement(lineId)
+        .addInt(1, lineId)
+        .addMapArrayInt(2, active)
+        .addArrayObject(4, packs)
+        .addLong(6, Calendar::EndOf(Calendar::Day, role.SettledAt));
+}
+
+void AddQuests(FBEncode& activity, const Role& role)
+{
+    std::vector<FBEncode> lines;
+    for (const auto& [id, groups] : role.Quests)
+        lines.push_back(LineOf(role, id, groups));
+    activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
+}
+
+FBEncode SaleOffsOf(SaleOffGroup group, int64_t endsAt)
+{
+    std::vector<int> ids;
+    std::vector<int> discounts;
+    for (const SaleOffInfo& offer : SaleOffInfo::All()) {
+        if (offer.Handler == group && offer.Removed == 0) {
+            ids.push_back(offer.id);
+            discounts.push_back(offer.SaleOff);
+        }
+    }
+    return FBEncode().addLong(0, endsAt).addArrayInt(3, ids).addArrayInt(4, discounts);
+}
+
+FBEncode BundleOf(int id, const std::vector<int>& reward, int fullPrice, int price, int64_t endsAt)
+{
+    constexpr int BuyLimit = 3;
+    return FBEncode()
+        .addLong(0, endsAt)
+        .addLong(2, endsAt)
+        .addInt(4, fullPrice)
+        .addInt(5, price)
+        .addInt(6, BuyLimit)
+        .addObject(7, GiftPackOf({reward}))
+        .addInt(8, id);
+}
+
+void AddOffers(FBEncode& activity, int64_t now)
+{
+    const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
+    activity.addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
+        .addObject(21, SaleOffsOf(Daily, midnight))
+        .addObject(22, SaleOffsOf(Weekly, Calendar::EndOf(Calendar::Week, now)))
+        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800))
+        .addObject(39, BundleOf(1, {RewardKind::Resource, ResourceType::Gold, 200'000}, 180, 90, midnight))
+        .addObject(40, BundleOf(2, {RewardKind::Resource, ResourceType::Food, 200'000}, 180, 108, midnight))
+        .addObject(41, BundleOf(3, {RewardKind::Item, ItemId::HoaCuong, 2'000}, 100, 60, midnight))
+        .addObject(42, BundleOf(4, {RewardKind::Item, ItemId::HacThach, 100}, 200, 140, midnight));
+}
+
+/// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
+void EndSeasonalEvents(FBEncode& activity)
+{
+    const std::vector<int> over(13, 1);
+    for (const int key : {18, 19, 23, 24, 26, 29, 30, 31, 32})
+        activity.addArrayInt(key, over);
+    FBEncode::Entries<std::vector<int>> events;
+    for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
+        events.emplace_back(id, over);
+    activity.addMapArrayInt(33, events);
+}
+
+} // namespace
+
+FBEncode ActivityElement(const Role& role)
+{
+    FBEncode activity = SyncElement(ClientModel::PROP_ACTIVITY);
+    activity.addMapInt(45, EntriesOf(role.ContextTutorials));
+    AddQuests(activity, role);
+    AddOffers(activity, role.SettledAt);
+    EndSeasonalEvents(activity);
+    return activity;
+}
+
+} // namespace velmor::sandbox

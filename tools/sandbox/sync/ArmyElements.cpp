@@ -1,0 +1,77 @@
+#include "data/tables/heroes/HeroInfo.h"
+#include "framework/sync/SyncData.h"
+#include "sandbox/sync/Elements.h"
+#include "sandbox/world/Progress.h"
+#include "state/models/ClientModel.h"
+
+#include <numeric>
+
+namespace velmor::sandbox {
+
+namespace {
+
+constexpr int TacticianKind = 1;
+constexpr int FirstSlotKey = 10;
+constexpr int FirstSlotAttributesKey = 26;
+
+FBEncode HeroOf(int id, const Hero& hero)
+{
+    constexpr int SkillLevel = 1;
+    const HeroInfo& info = HeroInfo::Get(id);
+    FBEncode fields = MapElement(id);
+    fields.addInt(0, id)
+        .addInt(1, info.Loyal)
+        .addInt(2, hero.BirthYear)
+        .addLong(3, hero.Exp)
+        .addInt(4, hero.Level)
+        .addArrayInt(6, {info.Skill, 0, SkillLevel, SkillLevel})
+        .addArrayInt(info.Kind == TacticianKind ? 7 : 8, {info.ChienPhap})
+        .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
+        .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
+        .addArrayInt(21, hero.Attributes)
+        .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
+    for (const auto& [slot, piece] : hero.Worn)
+        fields.addArrayInt(FirstSlotKey + slot, piece).addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
+    return fields;
+}
+
+} // namespace
+
+FBEncode HeroesElement(const Role& role)
+{
+    std::vector<FBEncode> heroes;
+    for (const auto& [id, hero] : role.Heroes)
+        heroes.push_back(HeroOf(id, hero));
+    return SyncElement(ClientModel::PROP_HEROES)
+        .addArrayObject(0, heroes)
+        .addMapInt(1, EntriesOf(role.Titles))
+        .addInt(3, role.Warlord);
+}
+
+FBEncode InventoryElement(const Role& role)
+{
+    constexpr int BagSize = 60;
+    FBEncode::Entries<std::vector<int>> attributes;
+    for (const auto& [id, piece] : role.Bag)
+        attributes.emplace_back(id, AttributesOf(piece));
+    return SyncElement(ClientModel::PROP_INVENTORY)
+        .addMapInt(0, EntriesOf(role.Items))
+        .addMapArrayInt(1, EntriesOf(role.Bag))
+        .addMapInt(2, EntriesOf(role.Gems))
+        .addInt(3, BagSize)
+        .addInt(4, BagSize)
+        .addInt(5, BagSize)
+        .addMapArrayInt(20, attributes);
+}
+
+FBEncode BattleElement(const Role& role)
+{
+    return SyncElement(ClientModel::PROP_BATTLE)
+        .addMapArrayInt(0, EntriesOf(role.Defence))
+        .addInt(1, role.Bases)
+        .addArrayInt(4, ListOf(role.SoldierLevels))
+        .addArrayInt(6, ListOf(role.SoldierDamage))
+        .addArrayInt(7, ListOf(role.SoldierHitPoints));
+}
+
+} // namespace velmor::sandbox

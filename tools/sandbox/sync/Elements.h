@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/net/codec/FBEncode.h"
+#include "sandbox/world/Role.h"
+
+namespace velmor::sandbox {
+
+// One sync element for each child of `ClientModel`. The keys are those of the fields that the models declare.
+
+FBEncode IndexElement(const Role& role);
+FBEncode GameElement(const Role& role);
+FBEncode PricesElement(const Role& role);
+FBEncode CastlesElement(const Role& role);
+FBEncode HeroesElement(const Role& role);
+FBEncode InventoryElement(const Role& role);
+FBEncode BattleElement(const Role& role);
+FBEncode RelationsElement(const Role& role);
+FBEncode InboxElement(const Role& role);
+FBEncode LettersElement(const Role& role);
+FBEncode ActivityElement(const Role& role);
+
+/// Adds the goods of a `GiftPack` to its other fields.
+FBEncode GiftPackOf(const Rewards& rewards, FBEncode fields = {});
+
+template <class T>
+FBEncode::Entries<T> EntriesOf(const std::map<int, T>& map)
+{
+    return {map.begin(), map.end()};
+}
+
+template <class Range>
+auto ListOf(const Range& range)
+{
+    return std::vector(range.begin(), range.end());
+}
+
+} // namespace velmor::sandbox

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "data/ids/BuildingType.h"
+#include "data/ids/ResourceType.h"
+#include "data/ids/SoldierType.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmor::sandbox {
+
+/// Rows of kind, id and amount, as the tables list them.
+using Rewards = std::vector<std::vector<int>>;
+/// Laid out as `Equipment::Index`.
+using Piece = std::vector<int>;
+
+template <class T>
+using BySoldierType = std::array<T, SoldierTypeCount + 1>;
+
+struct Building {
+    int Level = 1;
+    /// 0 while no upgrade runs.
+    int64_t UpgradeEndsAt = 0;
+    int64_t Workers = 0;
+    int64_t Land = 0;
+};
+
+struct Castle {
+    /// By `BuildingType`.
+    std::map<int, Building> Buildings;
+    int64_t Population = 0;
+    int Popularity = 0;
+    /// Settlers who wait to be let in.
+    int64_t Support = 0;
+};
+
+struct Hero {
+    struct Post {
+        int Func = 0;
+        int Castle = 0;
+        int Proficiency = 0;
+    };
+    struct Job {
+        int Id = 0;
+        int64_t EndsAt = 0;
+        int Castle = 0;
+    };
+
+    int Level = 1;
+    int Exp = 0;
+    int BirthYear = 0;
+    /// Laid out as `HeroAttributes::Index`.
+    std::vector<int> Attributes;
+    /// By `EquipmentType`.
+    std::map<int, Piece> Worn;
+    Post Holds;
+    Job Does;
+};
+
+struct Recruitment {
+    int Count = 0;
+    /// 0 while none runs.
+    int64_t EndsAt = 0;
+    int HeroId = 0;
+};
+
+struct Mail {
+    int64_t SentAt = 0;
+    std::string Sender;
+    std::string Title;
+    std::string Text;
+    Rewards Gifts;
+    bool IsNew = true;
+};
+
+/// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
+/// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
+struct Role {
+    std::string UserId;
+    std::string Name;
+    int Kingdom = 0;
+    int Level = 1;
+    int GuildId = 0;
+    int VipLevel = 0;
+    int64_t VipEndsAt = 0;
+    int64_t ShieldEndsAt = 0;
+
+    int TutorialStep = 0;
+    bool GotTutorialReward = false;
+    std::map<int, int> ContextTutorials;
+
+    /// The kinds of account that are linked, and those whose reward is taken.
+    enum class Link { Email, Facebook, Google };
+    std::set<Link> Links;
+    std::set<Link> RewardedLinks;
+    std::set<std::string> UsedGiftCodes;
+
+    /// By `ResourceType`, as of `SettledAt`.
+    std::map<int, int64_t> Stock;
+    int64_t SettledAt = 0;
+    int64_t TurnsSettledAt = 0;
+
+    std::map<int, Castle> Castles;
+    /// Campaign wins by castle id, for each castle that may be attacked.
+    std::map<int, int> Campaigns;
+
+    std::map<int, Hero> Heroes;
+    int Warlord = 0;
+    /// The holder of each general's title that is active.
+    std::map<int, int> Titles;
+
+    /// Peasants are in `Stock`.
+    BySoldierType<int64_t> Soldiers{};
+    BySoldierType<Recruitment> Recruiting{};
+    BySoldierType<int> SoldierLevels{};
+    BySoldierType<int> SoldierDamage{};
+    BySoldierType<int> SoldierHitPoints{};
+    int Morale = 0;
+    int Bases = 1;
+    /// By base, laid out as `PackTroopParams::Index`.
+    std::map<int, std::vector<int>> Defence;
+
+    std::set<int> Researched;
+    /// When each research ends or ended.
+    std::map<int, int64_t> ResearchEndsAt;
+    std::map<int, int> ResearchEffects;
+    int ResearchSlots = 1;
+    std::set<int> LockedFeatures;
+    int FreeSkipMinutes = 0;
+
+    std::map<int, int> Items;
+    std::map<int, int> Gems;
+    std::map<int, Piece> Bag;
+    int LastPieceId = 0;
+
+    std::map<int, Mail> Inbox;
+    std::map<int, Mail> Letters;
+
+    /// By line and group: the active quest, or 0 once the group is through.
+    std::map<int, std::map<int, int>> Quests;
+    int Chapter = 0;
+    /// By `Deed`.
+    std::map<int, int> Deeds;
+    std::map<int, int> DeedsToday;
+    std::vector<int> ClaimedToday;
+
+    int64_t Amount(int resourceType) const;
+    /// These refuse the request when the player has no such thing.
+    Castle& GetCastle(int castleId);
+    Building& GetBuilding(int castleId, int type);
+    Hero& GetHero(int heroId);
+};
+
+} // namespace velmor::sandbox
