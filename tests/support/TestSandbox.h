@@ -32,6 +32,12 @@ public:
         server.ChatFilterURL = WebUrl() + "/badwords";
     }
 
+    void ConfigureSettings() const
+    {
+        for (auto& server : VelmorSettings::Instance().ServerConfigs)
+            Configure(server.Info);
+    }
+
     // Each of these meets the next request of the game server. `Game().Inject` can wait for one command.
     void RefuseNext(int status = 1, const std::string& text = "Refused.", bool disconnect = false)
     {

@@ -104,7 +104,8 @@ void RaiseMorale(Call& call)
         return DataHelper::LuyenBinhNhietHuyet(castle, call.Client) +
                DataHelper::MaxIncreaseMoraleOfHero(call.Client.GetHero(heroId), castle);
     }));
-    Require(points > 0 && points <= std::min(range, FullPercent - call.Role.Morale), "Morale cannot rise by that much.");
+    Require(points > 0 && points <= std::min(range, FullPercent - call.Role.Morale),
+            "Morale cannot rise by that much.");
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToIncreaseMorale(points, range));
     StartJob(call, Training, heroId);
     call.Role.Morale += points;

@@ -53,7 +53,8 @@ Account& LogIn(World& world, const MsgDecode& request)
         Require(account != nullptr, "Your session has expired.", Status::NotLoggedIn);
         return *account;
     }
-    Account& account = request.getString(UserName).empty() ? TrustedAccount(world, request) : EmailAccount(world, request);
+    Account& account =
+        request.getString(UserName).empty() ? TrustedAccount(world, request) : EmailAccount(world, request);
     account.Session = SecureRandomHex(SessionBytes);
     return account;
 }

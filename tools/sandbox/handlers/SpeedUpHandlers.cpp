@@ -85,7 +85,8 @@ void ReduceCooldown(Call& call)
 {
     const int shopId = call.Int(0), researchId = call.Int(2);
     int64_t& endsAt = researchId > 0 ? ResearchEnd(call, researchId) : UpgradeEnd(call, call.Int(3), call.Int(4));
-    const int64_t saved = shopId > 0 ? BuySpeedUp(call, shopId, call.Int(1)) : UseSpeedUps(call, call.Int(5), call.Int(6));
+    const int64_t saved =
+        shopId > 0 ? BuySpeedUp(call, shopId, call.Int(1)) : UseSpeedUps(call, call.Int(5), call.Int(6));
     endsAt = std::max(endsAt - saved, call.Now);
 }
 

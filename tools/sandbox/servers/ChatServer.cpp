@@ -19,7 +19,8 @@ constexpr int LongestMessage = 128;
 constexpr size_t HistoryLength = 20;
 constexpr size_t LongestDatagram = 1 << 16;
 
-FBEncode RecordOf(int64_t time, const std::string& userId, const std::string& name, int vipLevel, const std::string& text)
+FBEncode RecordOf(int64_t time, const std::string& userId, const std::string& name, int vipLevel,
+                  const std::string& text)
 {
     return FBEncode().addLong(0, time).addString(1, userId).addString(2, name).addInt(3, vipLevel).addString(4, text);
 }
@@ -135,7 +136,8 @@ void ChatServer::Relay(const Role& speaker, ChatCommand channel, const FBEncode&
 {
     for (const auto& [userId, address] : peers) {
         const std::optional<Role>& listener = world.FindUser(userId)->Role;
-        if (listener && userId != speaker.UserId && (channel == ChatCommand::World || listener->GuildId == speaker.GuildId))
+        if (listener && userId != speaker.UserId &&
+            (channel == ChatCommand::World || listener->GuildId == speaker.GuildId))
             Send(address, PushFrame(static_cast<int>(channel), fields));
     }
 }

@@ -130,7 +130,8 @@ void GameServer::Serve(GameLink& link, const MsgDecode& request)
 
 Fault GameServer::TakeFault(Command command)
 {
-    const auto found = std::ranges::find_if(faults, [&](const Fault& fault) { return fault.Only.value_or(command) == command; });
+    const auto found =
+        std::ranges::find_if(faults, [&](const Fault& fault) { return fault.Only.value_or(command) == command; });
     if (found == faults.end())
         return {};
     Fault fault = std::move(*found);
@@ -180,7 +181,8 @@ void GameServer::SendRole(GameLink& link)
     Settle(*link.Player->Role, world.Now());
     link.Sync = {};
     link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
-    link.Queue(PushFrame(static_cast<int>(Command::RoleLoadEnd), FBEncode().addInt(SiegeOwnerFlag, 0).addInt(SiegeOwnerGuild, 0)));
+    link.Queue(PushFrame(static_cast<int>(Command::RoleLoadEnd),
+                         FBEncode().addInt(SiegeOwnerFlag, 0).addInt(SiegeOwnerGuild, 0)));
 }
 
 /// The role's own push is the one that brings sync data and does nothing else.

@@ -22,7 +22,8 @@ Bytes Frame(FBEncode& fields, int command, int64_t requestId, Status status)
 
 Bytes Answer(const MsgDecode& request, FBEncode& fields, Status status)
 {
-    return Frame(fields, request.getInt(NetMessage::PROP_HEADER_CMD), request.getLong(NetMessage::PROP_HEADER_ID), status);
+    return Frame(fields, request.getInt(NetMessage::PROP_HEADER_CMD), request.getLong(NetMessage::PROP_HEADER_ID),
+                 status);
 }
 
 } // namespace
@@ -50,7 +51,8 @@ FileDescriptor BindLoopback(int socketType, uint16_t& port, const char* server)
 
 void ThrowPortError(const char* server, uint16_t port, int error)
 {
-    throw std::runtime_error(Format("The {0} server cannot use port {1}: {2}", server, int{port}, std::strerror(error)));
+    throw std::runtime_error(
+        Format("The {0} server cannot use port {1}: {2}", server, int{port}, std::strerror(error)));
 }
 
 Bytes PushFrame(int command, FBEncode fields)

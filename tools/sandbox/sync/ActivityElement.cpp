@@ -38,11 +38,8 @@ FBEncode LineOf(const Role& role, int lineId, const std::map<int, int>& groups)
         if (quest && hasPacks)
             packs.push_back(GiftPackOf(quest->Reward, MapElement(questId).addInt(3, questId)));
     }
-    return MapElement(lineId)
-        .addInt(1, lineId)
-        .addMapArrayInt(2, active)
-        .addArrayObject(4, packs)
-        .addLong(6, Calendar::EndOf(Calendar::Day, role.SettledAt));
+    return MapElement(lineId).addInt(1, lineId).addMapArrayInt(2, active).addArrayObject(4, packs).addLong(
+        6, Calendar::EndOf(Calendar::Day, role.SettledAt));
 }
 
 void AddQuests(FBEncode& activity, const Role& role)
@@ -82,7 +79,9 @@ FBEncode BundleOf(int id, const std::vector<int>& reward, int fullPrice, int pri
 void AddOffers(FBEncode& activity, int64_t now)
 {
     const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
-    activity.addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
+    const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
+    activity.addArrayInt(11, firstTopUp)
+        .addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
         .addObject(21, SaleOffsOf(Daily, midnight))
         .addObject(22, SaleOffsOf(Weekly, Calendar::EndOf(Calendar::Week, now)))
         .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800))
@@ -96,8 +95,10 @@ void AddOffers(FBEncode& activity, int64_t now)
 void EndSeasonalEvents(FBEncode& activity)
 {
     const std::vector<int> over(13, 1);
-    for (const int key : {18, 19, 23, 24, 26, 29, 30, 31, 32})
+    for (const int key : {18, 19, 23, 24, 26, 29, 30, 32})
         activity.addArrayInt(key, over);
+    // This one would offer its reward although hidden.
+    activity.addArrayInt(31, {0, 0, 0, 0, 1});
     FBEncode::Entries<std::vector<int>> events;
     for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
         events.emplace_back(id, over);

@@ -13,10 +13,11 @@ namespace {
 
 void AddStock(FBEncode& game, const Role& role)
 {
-    const std::pair<int, ResourceType> fields[] = {
-        {0, ResourceType::Glory},   {3, ResourceType::Food},      {4, ResourceType::Gold},   {5, ResourceType::Cash},
-        {18, ResourceType::Shield}, {19, ResourceType::Bow},      {20, ResourceType::Elephant},
-        {21, ResourceType::Horse},  {22, ResourceType::Ship},     {45, ResourceType::ArenaCoin}};
+    const std::pair<int, ResourceType> fields[] = {{0, ResourceType::Glory},     {3, ResourceType::Food},
+                                                   {4, ResourceType::Gold},      {5, ResourceType::Cash},
+                                                   {18, ResourceType::Shield},   {19, ResourceType::Bow},
+                                                   {20, ResourceType::Elephant}, {21, ResourceType::Horse},
+                                                   {22, ResourceType::Ship},     {45, ResourceType::ArenaCoin}};
     for (const auto& [key, type] : fields)
         game.addLong(key, role.Amount(type));
     game.addLong(2, role.Amount(ResourceType::Turn)).addLong(8, role.TurnsSettledAt);

@@ -43,9 +43,9 @@ struct CastlePlan {
 
 void FillTreasury(Role& role)
 {
-    role.Stock = {{ResourceType::Gold, 128'400}, {ResourceType::Food, 96'250}, {ResourceType::Cash, 2'500},
+    role.Stock = {{ResourceType::Gold, 128'400}, {ResourceType::Food, 96'250},   {ResourceType::Cash, 2'500},
                   {ResourceType::Turn, 420},     {ResourceType::Peasant, 5'200}, {ResourceType::Shield, 1'800},
-                  {ResourceType::Bow, 1'500},    {ResourceType::Elephant, 240}, {ResourceType::Horse, 620},
+                  {ResourceType::Bow, 1'500},    {ResourceType::Elephant, 240},  {ResourceType::Horse, 620},
                   {ResourceType::Ship, 90},      {ResourceType::ArenaCoin, 350}, {ResourceType::GuildCoin, 800}};
     Grant(role, {{RewardKind::Resource, ResourceType::Glory, 23'500}});
 }
@@ -179,8 +179,10 @@ const ResearchInfo* NextResearch(const Role& role, const ResearchPosInfo& positi
 bool IsKnownFromTheStart(const ResearchInfo& research)
 {
     constexpr int SmallBuilding = 3;
-    const bool isNavy = research.Effect.at(0) <= ResearchEffect::SoldierLevel && research.Effect.at(1) == SoldierType::Navy;
-    return !isNavy && std::ranges::all_of(research.RequireBuildingLevels, [](int level) { return level <= SmallBuilding; });
+    const bool isNavy =
+        research.Effect.at(0) <= ResearchEffect::SoldierLevel && research.Effect.at(1) == SoldierType::Navy;
+    return !isNavy &&
+           std::ranges::all_of(research.RequireBuildingLevels, [](int level) { return level <= SmallBuilding; });
 }
 
 void AddResearch(Role& role)
@@ -246,8 +248,12 @@ void BeginQuests(Role& role)
 void SendMail(Role& role)
 {
     const int64_t now = role.SettledAt;
-    role.Inbox[1] = {now - 2 * Day, "The Chancellery", "Your charter", "The seal is set and the land is yours.", {}, false};
-    role.Inbox[2] = {now - 3 * Hour, "The Chancellery", "Harvest tribute", "The villages send their thanks.",
+    role.Inbox[1] = {now - 2 * Day, "The Chancellery", "Your charter", "The seal is set and the land is yours.", {},
+                     false};
+    role.Inbox[2] = {now - 3 * Hour,
+                     "The Chancellery",
+                     "Harvest tribute",
+                     "The villages send their thanks.",
                      {{RewardKind::Resource, ResourceType::Food, 5'000}, {RewardKind::Item, ItemId::HoaCuong, 20}}};
     role.Letters[3] = {now - 25 * Minute, "Maren", "Welcome to the Watch", "Light a beacon if you need us.", {}};
 }
