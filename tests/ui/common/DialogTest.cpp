@@ -50,7 +50,7 @@ TEST_F(Dialogs, SlidesInAndOutAndClosesOnlyOnce)
     EXPECT_EQ(SampleHeight(), 0);
     ui.Shot("common/dialog");
 
-    ui.Tap("buttonClose");
+    ui.Tap("SampleDialogUI/buttonClose");
     for (int frame = 0; frame < 15 && sample; ++frame) {
         sample->Close();
         ui.Step();
