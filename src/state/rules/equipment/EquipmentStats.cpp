@@ -35,7 +35,7 @@ int OfSeal(const Equipment& seal, int ownerKingdomId, SealStat stat)
 
 int RaisedBy(int value, int percent)
 {
-    return value + CeilToInt(static_cast<float>(int64_t{value} * percent) / 100);
+    return value + SealBonus(value, percent);
 }
 
 bool ShareAStat(const ClothesInfo& a, const ClothesInfo& b)
@@ -166,6 +166,16 @@ int SealSoldiers(const ClothesInfo& info, const ClothesStarInfo& star, const Sea
                          activeKingdomBonus);
 }
 
+int SealBonus(int value, int percent)
+{
+    return CeilToInt(static_cast<float>(int64_t{value} * percent) / 100);
+}
+
+bool SealStrengthensSet(const Equipment& piece)
+{
+    return piece.ActiveSealId() > 0 && ShareAStat(ClothesInfo::Get(piece.ActiveSealId()), piece.EquipmentInfo());
+}
+
 bool IsEquipmentSetActive(const HeroModel& hero)
 {
     return hero.IsFullEquipments() && std::ranges::all_of(hero.SetEquipments(), [&](const Ref<Equipment>& piece) {
@@ -175,9 +185,7 @@ bool IsEquipmentSetActive(const HeroModel& hero)
 
 bool IsSealActiveEquipmentSet(const HeroModel& hero)
 {
-    const Equipment& helmet = hero.Helmet();
-    return IsEquipmentSetActive(hero) && helmet.ActiveSealId() > 0 &&
-           ShareAStat(ClothesInfo::Get(helmet.ActiveSealId()), helmet.EquipmentInfo());
+    return IsEquipmentSetActive(hero) && SealStrengthensSet(hero.Helmet());
 }
 
 } // namespace velmor::DataHelper

@@ -45,6 +45,11 @@ int SealAgility(const ClothesInfo& info, const ClothesStarInfo& star, const Seal
 int SealSoldiers(const ClothesInfo& info, const ClothesStarInfo& star, const SealEnchantInfo& enchant, int level,
                  const SealQualityInfo& quality, bool activeKingdomBonus);
 
+/// What a seal's percentage adds to a value, rounded up.
+int SealBonus(int value, int percent);
+/// A seal is active on the piece and shares a stat with it.
+bool SealStrengthensSet(const Equipment& piece);
+
 /// All six pieces are worn and of one kind.
 bool IsEquipmentSetActive(const HeroModel& hero);
 /// The set is complete and its seal shares a stat with it.

@@ -1,0 +1,86 @@
+import Velmor
+
+// The picture of a piece or a seal. Its marks keep to the edges and grow with it.
+Item {
+    id: tile
+
+    property real size: 96
+    // Marks what can still level up. Off where the player cannot act on it, as in a reward.
+    property bool levelHint: false
+    // A label of the surrounding layout that is to show the name.
+    property Item equipName: null
+    readonly property real mark: Math.round(width * 0.2)
+    readonly property real inset: Math.round(width * 0.07)
+
+    component Star: Picture { size: tile.mark * 0.8; sprite: "slot/star" }
+    component Socket: Rectangle {
+        width: tile.mark
+        height: width
+        radius: width / 2
+        color: Theme.well
+        border.color: Theme.goldDark
+
+        Picture { anchors.fill: parent }
+    }
+
+    Node.controller: "EquipmentTile"
+    implicitWidth: size
+    implicitHeight: size
+
+    Picture {
+        id: sealActiveBonusEffect
+        anchors.centerIn: parent
+        size: tile.width * 1.3
+        visible: false
+        sprite: "slot/seal-glow"
+    }
+    Picture { id: equipBorder; anchors.fill: parent }
+    Picture { id: equipIcon; anchors.fill: parent; anchors.margins: tile.width * 0.17 }
+    Row {
+        anchors { left: parent.left; top: parent.top; leftMargin: tile.inset + 1; topMargin: tile.inset - 4 }
+
+        Value { id: equipLevel; font.pixelSize: Math.max(Theme.smallestText, tile.mark * 0.9); outlined: true }
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
+            width: tile.mark * 0.7
+            height: width
+            visible: tile.levelHint
+
+            Picture { id: objHintLevelUp; anchors.fill: parent; sprite: "slot/level-up" }
+        }
+    }
+    Column {
+        id: equipGems
+        anchors { right: parent.right; top: parent.top; margins: tile.inset }
+        spacing: 1
+
+        Socket {}
+        Socket {}
+        Socket {}
+    }
+    Row {
+        id: equipStars
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: tile.inset }
+
+        Star {}
+        Star {}
+        Star {}
+        Star {}
+        Star {}
+    }
+    Picture {
+        id: objPerEquip
+        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: tile.inset - 2 }
+        size: tile.mark * 1.25
+        sprite: "slot/bound"
+
+        Picture { id: objPerEquipHeroActive; anchors.fill: parent; sprite: "slot/bound-active" }
+    }
+    Value {
+        id: sealEnchantLevel
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: tile.inset; bottomMargin: tile.inset - 4 }
+        color: Theme.good
+        font.pixelSize: equipLevel.font.pixelSize
+        outlined: true
+    }
+}

@@ -1,0 +1,97 @@
+#include "ui_common/equipment/EquipmentText.h"
+
+#include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/items/GemInfo.h"
+#include "data/text/TextData.h"
+#include "engine/widgets/Label.h"
+#include "state/models/heroes/HeroAttributes.h"
+#include "state/models/inventory/Equipment.h"
+
+namespace velmor::UIHelper {
+namespace {
+
+constexpr std::pair<int, Text> AttributeWords[] = {
+    {HeroAttributes::GIAP_CHIEN, Text::StatMelee},
+    {HeroAttributes::HEAL, Text::StatHealth},
+    {HeroAttributes::CHIEN_PHAP, Text::StatTactics},
+    {HeroAttributes::MUU_LUOC, Text::StatStratagems},
+    {HeroAttributes::NE_TRANH, Text::StatEvasion},
+    {HeroAttributes::CHINH_XAC, Text::StatAccuracy},
+    {HeroAttributes::DEF_CHIEN_PHAP, Text::StatTacticDefense},
+    {HeroAttributes::DEF_MUU_LUOC, Text::StatStratagemDefense},
+    {HeroAttributes::BINH_LUC, Text::StatTroops},
+};
+
+constexpr std::pair<int GemInfo::*, int> GemEffects[] = {
+    {&GemInfo::GiapChien, HeroAttributes::GIAP_CHIEN},
+    {&GemInfo::Heal, HeroAttributes::HEAL},
+    {&GemInfo::ChienPhap, HeroAttributes::CHIEN_PHAP},
+    {&GemInfo::MuuLuoc, HeroAttributes::MUU_LUOC},
+    {&GemInfo::NeTranh, HeroAttributes::NE_TRANH},
+    {&GemInfo::ChinhXac, HeroAttributes::CHINH_XAC},
+    {&GemInfo::DefChienPhap, HeroAttributes::DEF_CHIEN_PHAP},
+    {&GemInfo::DefMuuLuoc, HeroAttributes::DEF_MUU_LUOC},
+};
+
+} // namespace
+
+const char* EquipmentColorByQuality(int quality)
+{
+    constexpr const char* Colors[] = {"D6D6D8FF", "00FF1EFF", "FFD409FF", "FF0000FF", "AF17BFFF"};
+    return Colors[quality >= 1 && quality <= std::ssize(Colors) ? quality - 1 : 0];
+}
+
+std::string InQualityColor(std::string_view richText, int quality)
+{
+    return Format("<color=#{0}>{1}</color>", EquipmentColorByQuality(quality), richText);
+}
+
+std::string EquipmentName(const ClothesInfo& info, int quality)
+{
+    return InQualityColor(info.Name, quality);
+}
+
+std::string EquipmentNameLvl(const ClothesInfo& info, int quality, int level)
+{
+    return InQualityColor(Format("{0} (Lv.{1})", info.Name, level), quality);
+}
+
+void SetEquipmentName(const Label& label, const Equipment& equipment)
+{
+    SetEquipmentName(label, equipment.EquipmentInfo(), equipment.Quality());
+}
+
+void SetEquipmentName(const Label& label, const ClothesInfo& info, int quality)
+{
+    label.SetText(EquipmentName(info, quality));
+}
+
+std::string EquipmentType(int type)
+{
+    constexpr Text Names[] = {Text::SlotHelmet, Text::SlotArmor, Text::SlotWeapon, Text::SlotRiding,
+                              Text::SlotGloves, Text::SlotBoots, Text::SlotSeal};
+    return type >= 0 && type < std::ssize(Names) ? TextData::getClientText(Names[type]) : std::string();
+}
+
+void SetGemName(int gemId, const Label& label)
+{
+    label.SetText(GemInfo::Get(gemId).Name);
+}
+
+void SetGemEffectInfo(int gemId, const Label& effectName, const Label& effectValue)
+{
+    const GemInfo& gem = GemInfo::Get(gemId);
+    for (const auto& [field, attribute] : GemEffects)
+        if (gem.*field > 0)
+            SetExtraEffectInfo(effectName, effectValue, attribute, gem.*field);
+}
+
+void SetExtraEffectInfo(const Label& effectName, const Label& effectValue, int attributeType, int attributeValue)
+{
+    effectValue.SetText(Format("+{0}", attributeValue));
+    for (const auto& [attribute, word] : AttributeWords)
+        if (attribute == attributeType)
+            effectName.SetText(TextData::getClientText(word));
+}
+
+} // namespace velmor::UIHelper

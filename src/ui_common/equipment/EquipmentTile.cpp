@@ -1,0 +1,76 @@
+#include "ui_common/equipment/EquipmentTile.h"
+
+#include "base/Format.h"
+#include "data/tables/equipment/ClothesInfo.h"
+#include "state/models/inventory/Equipment.h"
+#include "state/rules/equipment/EquipmentUpgrades.h"
+#include "ui_common/equipment/EquipmentText.h"
+#include "ui_common/icons/Icons.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(EquipmentTile);
+
+void EquipmentTile::ShowEquipOverview(const Equipment& equipment, int ownerId) const
+{
+    ShowEquipOverview(EquipmentPreview::Of(equipment), ownerId);
+}
+
+void EquipmentTile::ShowEquipOverview(const EquipmentPreview& piece, int ownerId) const
+{
+    ShowIdentity(piece.EquipId, piece.Quality, piece.Level);
+    equipBorder.SetSprite(UIHelper::GetEquipmentBorder(piece.Quality));
+    objHintLevelUp.SetActive(piece.Level < DataHelper::EquipmentLevelMax(piece.Level, piece.Quality, piece.TotalExp));
+    ShowMarks(piece, ownerId);
+    ShowSealMarks(0, false);
+}
+
+void EquipmentTile::ShowSealOverview(const Equipment& seal, bool activeSealBonus) const
+{
+    ShowSealOverview(SealPreview::Of(seal), activeSealBonus);
+}
+
+void EquipmentTile::ShowSealOverview(const SealPreview& seal, bool activeSealBonus) const
+{
+    ShowIdentity(seal.SealId, seal.Quality, seal.Level);
+    equipBorder.SetSprite(UIHelper::GetSealBorder(seal.Quality));
+    objHintLevelUp.SetActive(seal.Level < DataHelper::SealLevelMax(seal.Quality));
+    ShowMarks({}, 0);
+    ShowSealMarks(seal.EnchantLevel, activeSealBonus);
+}
+
+void EquipmentTile::ShowIdentity(int clothesId, int quality, int level) const
+{
+    equipIcon.SetSprite(UIHelper::GetEquipmentIcon(clothesId));
+    equipLevel.SetText(ToString(level));
+    if (equipName)
+        UIHelper::SetEquipmentName(*equipName, ClothesInfo::Get(clothesId), quality);
+}
+
+void EquipmentTile::ShowMarks(const EquipmentPreview& piece, int ownerId) const
+{
+    for (int star = 0; star < equipStars.Count(); ++star)
+        equipStars[star].SetActive(star < piece.Star);
+
+    for (int socket = 0; socket < equipGems.Count(); ++socket) {
+        const int gemId = piece.Sockets.at(socket);
+        const Image gem = equipGems[socket];
+        gem.Parent().SetActive(gemId >= Equipment::OpenSocket);
+        gem.SetActive(gemId > Equipment::OpenSocket);
+        if (gem.IsActive())
+            gem.SetSprite(UIHelper::GetGemIcon(gemId));
+    }
+
+    objPerEquip.SetActive(piece.PerHeroId > 0);
+    objPerEquipHeroActive.SetActive(piece.PerHeroId > 0 && piece.PerHeroId == ownerId);
+}
+
+void EquipmentTile::ShowSealMarks(int enchantLevel, bool activeSealBonus) const
+{
+    sealEnchantLevel.SetActive(enchantLevel > 0);
+    if (enchantLevel > 0)
+        sealEnchantLevel.SetText(Format("+{0}", enchantLevel));
+    sealActiveBonusEffect.SetActive(activeSealBonus);
+}
+
+} // namespace velmor

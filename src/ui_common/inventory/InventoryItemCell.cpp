@@ -1,0 +1,26 @@
+#include "ui_common/inventory/InventoryItemCell.h"
+
+#include "base/Format.h"
+#include "framework/ui/StringHelper.h"
+#include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/ItemText.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(InventoryItemCell);
+
+void InventoryItemCell::ShowItem(int itemId, std::int64_t count, bool optionCount) const
+{
+    itemIcon.SetActive(itemId > 0);
+    if (itemId <= 0)
+        return;
+    itemIcon.SetSprite(UIHelper::GetItemIcon(itemId));
+    amount.SetActive(!detail && !(optionCount && count < 2));
+    amount.SetText(Format(bounty ? "+{0}" : "{0}", StringHelper::FormatNumberDecimal(count)));
+    if (detail) {
+        const std::string name = UIHelper::ItemName(itemId);
+        itemDetail.SetText(count == 1 ? name : Format("{0} <color=green>x{1}</color>", name, count));
+    }
+}
+
+} // namespace velmor
