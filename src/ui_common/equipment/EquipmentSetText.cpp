@@ -66,8 +66,9 @@ void SetEquipmentSet(const Label& label, const Label& effect, const ClothesInfo&
 void SetEquipmentSet(const Label& label, const Label& effect, const Equipment& equipment, EquipmentList& setEquips)
 {
     const ClothesKindInfo& set = ClothesKindInfo::Get(equipment.EquipmentInfo().Kind);
-    std::erase_if(setEquips,
-                  [&](const Ref<Equipment>& piece) { return piece->IsEmpty() || piece->EquipmentInfo().Kind != set.id; });
+    std::erase_if(setEquips, [&](const Ref<Equipment>& piece) {
+        return piece->IsEmpty() || piece->EquipmentInfo().Kind != set.id;
+    });
     std::ranges::stable_sort(setEquips, {}, &Equipment::Quality);
 
     const int quality = setEquips.empty() ? equipment.Quality() : setEquips.front()->Quality();
