@@ -89,6 +89,8 @@ public:
         std::string AttributionDevKey;
         std::string EditorFBId;
         std::string GoogleWebClientId;
+        std::string SharePageURL; // what a shared post links to, and its picture
+        std::string SharePictureURL;
         int VerRevision = 0;
         std::string BuildTime;
         std::string EditorDeviceId;

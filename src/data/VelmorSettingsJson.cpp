@@ -138,6 +138,8 @@ static void from_json(const Json& json, VelmorSettings::Values& target)
     Read(json, "m_AttributionDevKey", target.AttributionDevKey);
     Read(json, "m_EditorFBId", target.EditorFBId);
     Read(json, "m_GoogleWebClientId", target.GoogleWebClientId);
+    Read(json, "m_SharePageURL", target.SharePageURL);
+    Read(json, "m_SharePictureURL", target.SharePictureURL);
     Read(json, "m_verRevision", target.VerRevision);
     Read(json, "m_buildTime", target.BuildTime);
     Read(json, "m_EditorDeviceId", target.EditorDeviceId);

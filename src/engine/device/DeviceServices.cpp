@@ -33,6 +33,7 @@ class NoFacebook final : public IFacebook {
 public:
     explicit NoFacebook(Mailbox& results) : mailbox(results) {}
 
+    bool IsSupported() const override { return false; }
     void Initialize(Callback<> onDone, Callback<bool>) override { mailbox.Post(onDone); }
     bool IsInitialized() const override { return false; }
     void ActivateApp() override {}
@@ -53,6 +54,7 @@ class NoGoogleSignIn final : public IGoogleSignIn {
 public:
     explicit NoGoogleSignIn(Mailbox& results) : mailbox(results) {}
 
+    bool IsSupported() const override { return false; }
     void SignIn(const GoogleSignInConfiguration&, Callback<const SignInResult&> onDone) override
     {
         mailbox.Post(onDone, Refusal());
@@ -68,6 +70,7 @@ class NoStore final : public IStore {
 public:
     explicit NoStore(Mailbox& results) : mailbox(results) {}
 
+    bool IsSupported() const override { return false; }
     void Initialize(const std::vector<StoreProductDefinition>&, StoreListener storeListener) override
     {
         listener = std::move(storeListener);

@@ -56,6 +56,7 @@ public:
 
     virtual ~IFacebook() = default;
 
+    virtual bool IsSupported() const { return true; }
     /// onDone is called whether or not it worked: ask IsInitialized().
     virtual void Initialize(Callback<> onDone, Callback<bool> onGameShown) = 0;
     virtual bool IsInitialized() const = 0;
@@ -83,6 +84,7 @@ class IGoogleSignIn {
 public:
     virtual ~IGoogleSignIn() = default;
 
+    virtual bool IsSupported() const { return true; }
     virtual void SignIn(const GoogleSignInConfiguration& configuration, Callback<const SignInResult&> onDone) = 0;
     virtual void SignOut() = 0;
     virtual void Disconnect() = 0;

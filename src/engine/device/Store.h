@@ -48,6 +48,7 @@ class IStore {
 public:
     virtual ~IStore() = default;
 
+    virtual bool IsSupported() const { return true; }
     virtual void Initialize(const std::vector<StoreProductDefinition>& products, StoreListener listener) = 0;
     /// The account id goes to the store as both the obfuscated account id and the obfuscated profile id.
     virtual void InitiatePurchase(const std::string& productId, const std::string& accountId) = 0;
