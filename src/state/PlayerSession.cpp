@@ -95,6 +95,8 @@ void PlayerSession::InitClientModel()
 {
     IsRoleLoaded = false;
     Guild().GuildData = nullptr;
+    // The next player's chat login may be long in coming, and until then they would read this one's messages.
+    Chat().SetupChat();
     client = std::make_unique<ClientModel>(clock);
     flow.ClientModelCreated(*client);
 }

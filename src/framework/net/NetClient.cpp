@@ -87,19 +87,13 @@ void NetClient::Send(Request request, std::string_view sessionField, Ref<MsgRece
 
 void NetClient::Update(int heartbeatCommand)
 {
-    if (HasTimedOut()) {
+    // Delivery comes first: after a long frame, a reply that arrived in time must not count as missing.
+    if (connection && !DeliverReceived())
+        return;
+    if (HasTimedOut())
         NetTimeOut();
-        return;
-    }
-    if (!connection)
-        return;
-    const std::vector<MsgDecode> messages = connection->Exchange(MAX_MESSAGES_PER_FRAME);
-    if (!messages.empty()) {
-        lastHeartBeat = clock.RealTime();
-        Deliver(messages);
-    } else if (Connected() && clock.RealTime() - lastHeartBeat > heartBeatRate) {
+    else if (connection && Connected() && clock.RealTime() - lastHeartBeat > heartBeatRate)
         Send(Request(heartbeatCommand, std::nullopt), {}, nullptr, false);
-    }
 }
 
 void NetClient::NetTimeOut()
@@ -132,18 +126,23 @@ bool NetClient::HasTimedOut() const
     });
 }
 
-void NetClient::Deliver(const std::vector<MsgDecode>& messages)
+bool NetClient::DeliverReceived()
 {
+    const std::vector<MsgDecode> messages = connection->Exchange(MAX_MESSAGES_PER_FRAME);
+    if (!messages.empty())
+        lastHeartBeat = clock.RealTime();
+
     // A handler may end the connection, or even destroy this client. The rest of the batch goes with it.
     const std::weak_ptr<NetConnection> source = connection;
     for (const MsgDecode& payload : messages) {
-        if (source.expired())
-            return;
         const NetMessage message(payload);
         if (const Ref<MsgReceiveHandler> handler = TakeHandler(message))
             Guarded("message of command " + std::to_string(message.MsgCmd),
                     [&] { handler->HandleMsgReceive(message); });
+        if (source.expired())
+            return false;
     }
+    return messages.size() < MAX_MESSAGES_PER_FRAME;
 }
 
 Ref<MsgReceiveHandler> NetClient::TakeHandler(const NetMessage& message)

@@ -36,7 +36,7 @@ public:
 
     /// Throws when the command has a push handler already.
     void RegisterHandler(int cmd, Ref<MsgReceiveHandler> handler);
-    /// Once per frame: checks the time-out, then delivers messages or keeps the line alive.
+    /// Once per frame: delivers messages, checks the time-out and keeps the line alive.
     virtual void ProcessMessages() = 0;
 
     void SetSendTimeout(float seconds) { sendTimeout = seconds; }
@@ -72,7 +72,8 @@ private:
     };
 
     bool HasTimedOut() const;
-    void Deliver(const std::vector<MsgDecode>& messages);
+    /// False when more messages may be waiting, or a handler has ended the connection.
+    bool DeliverReceived();
     Ref<MsgReceiveHandler> TakeHandler(const NetMessage& message);
 
     Transport transport;

@@ -1,6 +1,7 @@
 #include "state/requests/RequestDispatcher.h"
 
 #include "data/text/TextData.h"
+#include "engine/core/Log.h"
 #include "framework/net/NetTCPClient.h"
 #include "framework/net/NetUDPClient.h"
 #include "state/PlayerSession.h"
@@ -65,15 +66,19 @@ Ref<MsgReceiveHandler> RequestDispatcher::PushHandler(const Reply& receiver, Rep
 
 void RequestDispatcher::ShowWaiting()
 {
-    player.Dialogs().ShowLoading(TextData::getClientText(Text::PleaseWait), true, false);
+    // Without a link no reply would lift the overlay, and it would cover the offer to retry.
+    if (!player.Network().NetClient().Disconnected())
+        player.Dialogs().ShowLoading(TextData::getClientText(Text::PleaseWait), true, false);
 }
 
 Ref<MsgReceiveHandler> RequestDispatcher::NewHandler(const Reply& reply, ReplySync sync,
                                                      std::function<void(Response)> step)
 {
     OnSyncModel onSyncModel;
+    // An element that fails costs only itself: the others still apply, and the reply still lifts its overlay.
     if (sync == ReplySync::Apply)
-        onSyncModel = Owned([this](const MsgDecode& data) { player.SyncClientModel(data); });
+        onSyncModel =
+            Owned([this](const MsgDecode& data) { Guarded("sync data", [&] { player.SyncClientModel(data); }); });
     return reply.NewHandler(std::move(onSyncModel), Owned(std::move(step)));
 }
 

@@ -1,5 +1,6 @@
 #include "state/requests/SuccessResponse.h"
 
+#include "state/models/fight/FightingScript.h"
 #include "state/models/rewards/GiftPack.h"
 #include "state/requests/ReadRecord.h"
 
@@ -14,6 +15,11 @@ void SuccessResponse::DecodeMsg(const MsgDecode& de)
 void RewardResponse::DecodeFields(const MsgDecode& de)
 {
     Reward = ReadRecord<GiftPack>(de, 0);
+}
+
+void ScriptResponse::DecodeFields(const MsgDecode& de)
+{
+    Script = ReadOptionalRecord<FightingScript>(de, 0);
 }
 
 } // namespace velmor

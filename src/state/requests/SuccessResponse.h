@@ -5,6 +5,7 @@
 
 namespace velmor {
 
+class FightingScript;
 class GiftPack;
 
 /// A response whose fields exist only on success: after a failure they are all zero, null or empty.
@@ -19,6 +20,14 @@ private:
 /// On success there is always a pack, though it may be empty.
 struct RewardResponse : SuccessResponse {
     Ref<GiftPack> Reward;
+
+protected:
+    void DecodeFields(const MsgDecode& de) override;
+};
+
+struct ScriptResponse : SuccessResponse {
+    /// Null when the server has none, or there was no fight.
+    Ref<FightingScript> Script;
 
 protected:
     void DecodeFields(const MsgDecode& de) override;

@@ -196,6 +196,46 @@ TYPED_TEST(ClientTest, AnUnansweredRequestTimesOut)
     EXPECT_EQ(this->client.NetErrorCode(), 4);
 }
 
+TEST_F(TcpClientTest, AReplyThatWaitsBehindABurstSurvivesALongFrame)
+{
+    Connect();
+    Ask();
+    // Small enough for one read, so the reply has arrived once the first message is delivered.
+    Bytes burst = Push(1);
+    for (int empty = 0; empty < 600; ++empty)
+        burst = std::move(burst) + Hex("01 00");
+    peer.Write(burst + Reply(1, 2));
+    ASSERT_TRUE(Receive(1));
+
+    clock.Advance(31);
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == 2 || client.Disconnected(); }));
+    EXPECT_TRUE(client.Connected());
+}
+
+TEST_F(TcpClientTest, TheReadPauseHoldsUpNeitherMessagesNorTheEnd)
+{
+    peer.Listen();
+    NetTCPClient pausing("127.0.0.1", peer.Port(), session, clock, 3'600'000);
+    pausing.RegisterHandler(PushCommand, Recorder());
+    pausing.Connect();
+    peer.Accept();
+    peer.Write(Push(1));
+    EXPECT_TRUE(Eventually([&] {
+        pausing.ProcessMessages();
+        return !received.empty();
+    }));
+    pausing.Disconnect();
+    EXPECT_EQ(peer.Read(1), Bytes());
+}
+
+TEST_F(UdpClientTest, ADatagramThatCannotBeWrittenIsASendFailure)
+{
+    Connect();
+    client.SendRequest({5, FBEncode().addString(0, std::string(70'000, 'x'))}, nullptr, false);
+    ASSERT_TRUE(PumpUntil([&] { return client.Disconnected(); }));
+    EXPECT_EQ(client.NetErrorCode(), 3);
+}
+
 TYPED_TEST(ClientTest, AHandlerThatDisconnectsEndsTheBatch)
 {
     this->Connect();

@@ -108,6 +108,18 @@ std::string ScrollAll(TopBarQueue& queue)
     return shown;
 }
 
+TEST_F(ChatChannels, ALogoutLeavesNothingForTheNextPlayerToRead)
+{
+    PushChat(11, Ok(FBEncode().addObject(0, Line(1, "bo"))));
+    PushChat(12, Ok(FBEncode().addObject(1, Line(2, "bo"))));
+    ASSERT_EQ(service.PrivateChat().size(), 1u);
+
+    player.Relogin();
+    EXPECT_EQ(service.PrivateChat().size(), 0u);
+    EXPECT_TRUE(service.GuildChatHistory().empty());
+    EXPECT_FALSE(service.LatestChat());
+}
+
 TEST(TopBarQueue, ShowsTheUrgentFirstAndCutsALesserOneShort)
 {
     TopBarQueue queue;

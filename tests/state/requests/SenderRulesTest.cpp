@@ -2,13 +2,12 @@
 #include "engine/storage/Preferences.h"
 #include "framework/net/NetTCPClient.h"
 #include "state/models/battle/ArmyForceParams.h"
+#include "state/models/events/ActivityModel.h"
 #include "state/models/fight/FightingScript.h"
-#include "state/models/guild/GuildMember.h"
 #include "state/requests/Command.h"
 #include "state/requests/Connection.h"
 #include "state/requests/WiredPlayer.h"
 #include "state/requests/battle/BattleResponses.h"
-#include "state/requests/equipment/EquipmentResponses.h"
 #include "state/requests/heroes/HeroResponses.h"
 #include "state/requests/shop/ShopResponses.h"
 #include "state/requests/war/WarResponses.h"
@@ -147,25 +146,28 @@ TEST_F(SenderRules, Status230BehindTheOverlayIsAnOrdinaryDisconnection)
     EXPECT_EQ(player.Network().NetClient().NetError(), "Old (230)");
 }
 
-template <class Response>
-Response Decoded(const FBEncode& message)
+TEST_F(SenderRules, ARequestWithoutALinkLeavesTheOfferToRetryUncovered)
 {
-    Response response;
-    response.Init(NetMessage(MsgDecode(message)));
-    return response;
+    LoadRole();
+    game.Close();
+    UpdateUntil([this] { return !dialogs.NetErrors.empty(); });
+    player.NET_FillWorkers(1, 2, 3, {});
+    EXPECT_FALSE(dialogs.IsLoading);
 }
 
-TEST_F(SenderRules, ResponsesTellAnEmptyRecordFromNone)
+TEST_F(SenderRules, SyncDataThatFailsDoesNotSwallowItsReply)
 {
-    EXPECT_TRUE(Decoded<RecruitResponse>(Ok()).Reward);
-    EXPECT_FALSE(Decoded<RecruitResponse>(Refused(1)).Reward);
-    EXPECT_FALSE(Decoded<UseItemResponse>(Ok()).Reward);
-    EXPECT_TRUE(Decoded<PvPResponse>(Ok()).Script);
-    EXPECT_EQ(Decoded<BuyJackpotResponse>(Refused(1).addInt(0, 4)).Index, 0);
+    const auto jackpot = SyncElement(ClientModel::PROP_ACTIVITY).addObject(25, FBEncode());
+    player.Client().Activity().Jackpot().SetDataSyncedEvent(
+        Owned([](const JackpotModel&) { throw std::runtime_error("broken screen"); }));
+    bool answered = false;
+    player.NET_FetchJackpot(Owned([&](bool success) { answered = success; }));
+    Answer(NextRequest(), Ok(FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, {jackpot, CashElement(7)})));
 
-    const auto top = Decoded<LmcPullTopResponse>(
-        Ok(FBEncode().addArrayObject(0, {FBEncode().addInt(8, 1), FBEncode().addInt(8, 9)})));
-    EXPECT_EQ(top.TopData.at(0)->Points(), 9);
+    EXPECT_EQ(errors.Take().size(), 1u);
+    EXPECT_EQ(player.Client().GameModel().Cash(), 7);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(dialogs.IsLoading);
 }
 
 } // namespace

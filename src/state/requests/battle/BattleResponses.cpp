@@ -11,11 +11,6 @@ void PvPResponse::DecodeFields(const MsgDecode& de)
     Script = ReadRecord<FightingScript>(de, 0);
 }
 
-void PullFightScriptResponse::DecodeFields(const MsgDecode& de)
-{
-    Script = ReadOptionalRecord<FightingScript>(de, 0);
-}
-
 void FetchOpponentsResponse::DecodeFields(const MsgDecode& de)
 {
     Opponents = ReadRecords<IndexModel>(de, 0);

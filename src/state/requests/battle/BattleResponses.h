@@ -14,13 +14,7 @@ private:
     void DecodeFields(const MsgDecode& de) override;
 };
 
-struct PullFightScriptResponse : SuccessResponse {
-    /// Null when the server has none.
-    Ref<FightingScript> Script;
-
-private:
-    void DecodeFields(const MsgDecode& de) override;
-};
+struct PullFightScriptResponse : ScriptResponse {};
 
 struct FetchOpponentsResponse : SuccessResponse {
     std::vector<Ref<IndexModel>> Opponents;

@@ -4,8 +4,6 @@
 
 namespace velmor {
 
-class FightingScript;
-
 struct ArenaFetchDataResponse : SuccessResponse {
     /// -1 when the data names no session.
     int SessionId() const { return Data ? Data->getInt(0) : -1; }
@@ -17,13 +15,7 @@ private:
     void DecodeFields(const MsgDecode& de) override;
 };
 
-struct ArenaLoadCBScriptResponse : SuccessResponse {
-    /// Null when the server has none.
-    Ref<FightingScript> Script;
-
-private:
-    void DecodeFields(const MsgDecode& de) override;
-};
+struct ArenaLoadCBScriptResponse : ScriptResponse {};
 
 struct ArenaBuyItemResponse : RewardResponse {};
 

@@ -1,6 +1,5 @@
 #include "state/requests/war/WarResponses.h"
 
-#include "state/models/fight/FightingScript.h"
 #include "state/models/guild/GuildMember.h"
 #include "state/models/rewards/GiftPack.h"
 #include "state/models/war/GuildWarMapTileModel.h"
@@ -33,16 +32,6 @@ void GetMapResponse::DecodeFields(const MsgDecode& de)
 void GetTileResponse::DecodeFields(const MsgDecode& de)
 {
     Tile = ReadRecord<GuildWarMapTileModel>(de, 0);
-}
-
-void LMCMoveResponse::DecodeFields(const MsgDecode& de)
-{
-    Script = ReadOptionalRecord<FightingScript>(de, 0);
-}
-
-void LmcPullScriptResponse::DecodeFields(const MsgDecode& de)
-{
-    Script = ReadOptionalRecord<FightingScript>(de, 0);
 }
 
 void LmcPullTopResponse::DecodeFields(const MsgDecode& de)

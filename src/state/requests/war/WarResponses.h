@@ -4,7 +4,6 @@
 
 namespace velmor {
 
-class FightingScript;
 class GuildMember;
 class GuildWarMapTileModel;
 class GuildWarRoomModel;
@@ -44,21 +43,9 @@ private:
     void DecodeFields(const MsgDecode& de) override;
 };
 
-struct LMCMoveResponse : SuccessResponse {
-    /// Null for a move without a fight.
-    Ref<FightingScript> Script;
+struct LMCMoveResponse : ScriptResponse {};
 
-private:
-    void DecodeFields(const MsgDecode& de) override;
-};
-
-struct LmcPullScriptResponse : SuccessResponse {
-    /// Null when the server has none.
-    Ref<FightingScript> Script;
-
-private:
-    void DecodeFields(const MsgDecode& de) override;
-};
+struct LmcPullScriptResponse : ScriptResponse {};
 
 struct LmcPullTopResponse : SuccessResponse {
     /// Most points first.
