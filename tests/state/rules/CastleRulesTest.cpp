@@ -155,10 +155,13 @@ TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
 
 TEST_F(CastleRulesTest, HeroesRecruitExploreAndRelieve)
 {
-    AddRow<BarracksInfo>(1, [](auto& row) { row.SoLinhChieuMo = 500, row.NhietHuyetLuyenBinh = 50; });
+    // A missing barracks is not one of level 0.
+    for (const int level : {0, 1})
+        AddRow<BarracksInfo>(level, [](auto& row) { row.SoLinhChieuMo = 500, row.NhietHuyetLuyenBinh = 50; });
     const Ref<HeroModel> hero = AddHero(1, {.Strength = 100, .Intelligence = 330});
     const CastleModel& castle = AddCastle(1, 80);
     EXPECT_EQ(MaxRecruitSoldiersOfHero(hero, castle), 0);
+    EXPECT_EQ(LuyenBinhNhietHuyet(castle, client), 0);
     Build(1, BuildingType::Barracks, 1);
     SyncCastle(MapElement(1).addLong(4, 12));
     SetResearchEffect(ResearchEffect::ExploredLand, 50);

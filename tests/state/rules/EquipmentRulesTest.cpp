@@ -4,10 +4,12 @@
 #include "data/tables/equipment/ClothesInfo.h"
 #include "data/tables/equipment/ClothesLevelInfo.h"
 #include "data/tables/equipment/ClothesStarInfo.h"
+#include "data/tables/equipment/DacCheLevelInfo.h"
 #include "data/tables/equipment/QualityInfo.h"
 #include "data/tables/items/GemInfo.h"
 #include "data/tables/items/GemSocketInfo.h"
 #include "data/tables/seals/SealEnchantInfo.h"
+#include "data/tables/seals/SealExpTreeInfo.h"
 #include "data/tables/seals/SealQualityInfo.h"
 #include "state/TestPlayer.h"
 #include "state/models/heroes/HeroModel.h"
@@ -145,6 +147,35 @@ TEST_F(EquipmentRulesTest, MaterialCountsItsCapAndItsOpenSockets)
 
     EXPECT_TRUE(EquipmentCanBreak(Make({.Sockets = {-1, 0, 0}})));
     EXPECT_FALSE(EquipmentCanBreak(Make({.Sockets = {-1, 0, 5}})));
+}
+
+TEST_F(EquipmentRulesTest, WhatIsGivenUpPaysByItsOwnRows)
+{
+    AddRow<ClothesLevelInfo>(7, [](auto& row) { row.SellGold = 700; });
+    AddRow<ClothesStarInfo>(8, [](auto& row) { row.SellHachThach = 12; });
+    AddRow<DacCheLevelInfo>(3, [](auto& row) { row.ReceiveTinhSa = 30; });
+    AddRow<QualityInfo>(2, [](auto& row) { row.SellItemQuantity = {9, 6, 3, 1}; });
+    AddRow<SealExpTreeInfo>(7, [](auto& row) { row.ReceiveSealExp = 400; });
+    AddRow<SealQualityInfo>(2, [](auto& row) { row.ReceiveSealExp = 50; });
+
+    std::vector<int> values = Piece{.Kind = 2, .Quality = 2, .Star = 2, .Level = 7}.Values();
+    Equipment piece;
+    piece.Sync(MsgValue(values));
+    EXPECT_EQ(EquipmentBreakGiftGold(piece), 700);
+    EXPECT_EQ(EquipmentBreakGiftHacThach(piece), 12);
+    EXPECT_EQ(EquipmentBreakGiftDacCheNgan(piece), 0);
+
+    values[Equipment::PER_EFFECT_ID] = 5;
+    values[Equipment::PER_LEVEL] = 3;
+    piece.Sync(MsgValue(values));
+    EXPECT_EQ(EquipmentBreakGiftTinhhSa(piece), 30);
+    EXPECT_EQ(EquipmentBreakGiftDacCheNgan(piece), 4);
+
+    const QualityInfo& quality = QualityInfo::Get(piece.Quality());
+    EXPECT_EQ((std::vector{EquipmentBreakGiftLucThiet(quality), EquipmentBreakGiftHoangThiet(quality),
+                           EquipmentBreakGiftXichThiet(quality), EquipmentBreakGiftTuThiet(quality)}),
+              (std::vector{9, 6, 3, 1}));
+    EXPECT_EQ(SealUpgradeLevelMaterialSealExp(*Make({.Type = EquipmentType::Seal, .Quality = 2, .Level = 7})), 450);
 }
 
 TEST_F(EquipmentRulesTest, ASetNeedsSixPiecesOfAKind)

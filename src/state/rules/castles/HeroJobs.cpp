@@ -28,6 +28,14 @@ float ResearchFactor(const ClientModel& client, ResearchEffect effect)
     return PercentFactor(client.GetReserchEffect(effect));
 }
 
+/// All zeros for a castle without one.
+const BarracksInfo& BarracksOf(const CastleModel& castle)
+{
+    static const BarracksInfo none;
+    const auto* barracks = castle.LevelRow<BarracksInfo>(BuildingType::Barracks);
+    return barracks ? *barracks : none;
+}
+
 int HeroMaximum(const Ref<HeroModel>& hero, const CastleModel& castle, int barracksBase)
 {
     if (!hero)
@@ -69,26 +77,26 @@ int LuyenBinhBase(int level)
 
 int64_t MoBinhSoliders(const CastleModel& castle, const ClientModel& client, float effect)
 {
-    const int64_t total = WithBonuses(MoBinhBase(castle.LevelOf(BuildingType::Barracks)),
+    const int64_t total = WithBonuses(BarracksOf(castle).SoLinhChieuMo,
                                       {ResourceTongTranBonus(castle, client), MoBinhDoUyBonus(castle, client)});
     return ScaleByPopularity(total, castle, effect);
 }
 
 int LuyenBinhNhietHuyet(const CastleModel& castle, const ClientModel& client, float effect)
 {
-    const int64_t total = WithBonuses(LuyenBinhBase(castle.LevelOf(BuildingType::Barracks)),
+    const int64_t total = WithBonuses(BarracksOf(castle).NhietHuyetLuyenBinh,
                                       {ResourceTongTranBonus(castle, client), LuyenBinhDoUyBonus(castle, client)});
     return static_cast<int>(ScaleByPopularity(total, castle, effect));
 }
 
 int MaxRecruitSoldiersOfHero(const Ref<HeroModel>& hero, const CastleModel& castle)
 {
-    return HeroMaximum(hero, castle, MoBinhBase(castle.LevelOf(BuildingType::Barracks)));
+    return HeroMaximum(hero, castle, BarracksOf(castle).SoLinhChieuMo);
 }
 
 int MaxIncreaseMoraleOfHero(const Ref<HeroModel>& hero, const CastleModel& castle)
 {
-    return HeroMaximum(hero, castle, LuyenBinhBase(castle.LevelOf(BuildingType::Barracks)));
+    return HeroMaximum(hero, castle, BarracksOf(castle).NhietHuyetLuyenBinh);
 }
 
 int MaxExploreLandOfHero(const Ref<HeroModel>& hero, const ClientModel& client)
