@@ -88,6 +88,19 @@ Rectangle {
                     Input { id: amount; Layout.preferredWidth: 120; digits: true; text: "25" }
                 }
                 Dropdown { id: dropdown; Layout.fillWidth: true; options: ["First", "Second", "Third"] }
+                RowLayout {
+                    spacing: Theme.gap
+                    OctagonGraph { id: octagon; implicitWidth: 72; implicitHeight: 72; values: [1, 0.6, 0.9, 0.4, 0.7, 0.5, 0.8, 0.3] }
+                    DiamondGraph { id: diamond; implicitWidth: 72; implicitHeight: 72; values: [0.5, 1, 0.7, 0.3]; color: Theme.info }
+                    Item { implicitWidth: 72; implicitHeight: 72; FullscreenBackground { sprite: "avatar/1" } }
+                    Item { implicitWidth: 72; implicitHeight: 72; UIDialogBackground { sprite: "avatar/1" } }
+                    Tile {
+                        size: 72
+                        accent: pointer.containsMouse ? Theme.gold : Theme.rim
+                        sprite: "icon/pointer"
+                        UIElementPointer { id: pointer }
+                    }
+                }
                 TextBox { id: textBox; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 60; placeholder: "Text box" }
             }
             Table {

@@ -57,6 +57,11 @@ PlayerSession& PlayerSession::Current()
     return *current;
 }
 
+bool PlayerSession::HasCurrent()
+{
+    return current != nullptr;
+}
+
 void PlayerSession::MakeCurrent()
 {
     current = this;

@@ -31,6 +31,7 @@ public:
 
     /// The session that the UI shows. Throws when there is none. Nothing in this layer uses it.
     static PlayerSession& Current();
+    static bool HasCurrent();
     void MakeCurrent();
 
     /// Starts afresh with these servers: new clients and a new model. Nothing is connected yet.

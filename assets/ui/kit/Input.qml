@@ -4,6 +4,8 @@ import Velmor
 InputFrame {
     id: input
 
+    property alias color: field.color
+
     editor: field
 
     TextInput {

@@ -3,8 +3,11 @@ import Velmor
 // The root of all screens, with the dialogs that are always there.
 UIRoot {
     Node.controller: "GameUI"
+    Node.also: ["CanvasScalerLandscape"]
 
+    BroadcastMessageUI {}
     GiftCodeRewardsUI { id: giftcodeRewardsUI; visible: false }
+    SystemNotiMessageUI {}
 
     // From back to front: an error must stay answerable while something is loading.
     overlays: [

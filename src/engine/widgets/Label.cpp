@@ -25,7 +25,13 @@ std::string Label::GetText() const
 
 void Label::SetColor(Color color) const
 {
+    State().Extension<LabelState>().EndGradient();
     SetProperty("color", color);
+}
+
+void Label::SetGradient(Color top, Color bottom) const
+{
+    State().Extension<LabelState>().SetGradient(ToQColor(top), ToQColor(bottom));
 }
 
 Color Label::GetColor() const

@@ -18,6 +18,8 @@ public:
 
     void SetColor(Color color) const;
     Color GetColor() const;
+    /// Fills each line with a vertical gradient, in place of all colours, until the next `SetColor`. Lines do not wrap.
+    void SetGradient(Color top, Color bottom) const;
     void SetAlignment(TextAlignment alignment) const;
     void SetFontSize(int pixels) const;
 

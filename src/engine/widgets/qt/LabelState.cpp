@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/qt/Convert.h"
 #include "engine/widgets/RichText.h"
+#include "engine/widgets/qt/GradientLabelItem.h"
 #include "engine/widgets/qt/PictureCache.h"
 
 #include <QFont>
@@ -67,10 +68,50 @@ void LabelState::SetText(std::string_view richText)
     if (text == richText)
         return;
     text = richText;
+    Redraw();
+}
+
+void LabelState::SetGradient(const QColor& top, const QColor& bottom)
+{
+    QQuickItem& label = node.item;
+    if (!gradient) {
+        gradient = new GradientLabelItem;
+        gradient->setParent(&label);
+        gradient->setParentItem(&label);
+        const auto follow = [this] { gradient->setSize(node.item.size()); };
+        connect(&label, &QQuickItem::widthChanged, gradient, follow);
+        connect(&label, &QQuickItem::heightChanged, gradient, follow);
+        follow();
+    }
+    gradient->setProperty("topColor", top);
+    gradient->setProperty("bottomColor", bottom);
+    gradient->setProperty("font", label.property("font"));
+    gradient->setProperty("alignment", label.property("horizontalAlignment").toInt());
+    gradient->setVisible(true);
+    node.Write("color", QColor(Qt::transparent));
+    hasGradient = true;
+    Redraw();
+}
+
+void LabelState::EndGradient()
+{
+    if (!std::exchange(hasGradient, false))
+        return;
+    gradient->setVisible(false);
+    Redraw();
+}
+
+void LabelState::Redraw()
+{
     links.clear();
 
     const int labelSize = node.item.property("font").value<QFont>().pixelSize();
-    const std::vector<RichText::Run> runs = RichText::Parse(richText, labelSize);
+    std::vector<RichText::Run> runs = RichText::Parse(Text(), labelSize);
+    if (hasGradient) {
+        runs.assign(1, {});
+        runs[0].text = RichText::PlainText(Text());
+        gradient->setProperty("text", ToQString(runs[0].text));
+    }
     const TextFormat format = FormatFor(runs);
     QString markup;
     for (const RichText::Run& run : runs) {

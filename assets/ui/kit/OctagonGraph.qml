@@ -1,0 +1,3 @@
+import Velmor
+
+RadarGraph { axes: 8 }

@@ -1,0 +1,28 @@
+import Velmor
+
+Item {
+    Node.controller: "BroadcastMessageUI"
+    anchors.fill: parent
+
+    // Below the resource bar, and taking no taps.
+    Rectangle {
+        id: groupBroadcast
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 76
+        width: 800
+        height: 42
+        radius: height / 2
+        color: Theme.glass
+        border.color: Theme.rim
+        opacity: 0
+
+        Picture { id: bell; x: Theme.gap; anchors.verticalCenter: parent.verticalCenter; size: 28; sprite: "icon/bell" }
+        Item {
+            id: rectBackground
+            anchors { fill: parent; leftMargin: bell.x + bell.width + Theme.smallGap; rightMargin: Theme.gap }
+            clip: true
+
+            Label { id: messageRunner; anchors.left: parent.right; height: parent.height; mayElide: true }
+        }
+    }
+}

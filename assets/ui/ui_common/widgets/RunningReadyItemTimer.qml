@@ -1,0 +1,43 @@
+import Velmor
+
+// Lies over the tile of its item.
+Item {
+    property int timerId
+
+    Node.controller: "RunningReadyItemTimer"
+    implicitWidth: 84
+    implicitHeight: 84
+
+    Picture {
+        id: cooldownProgress
+        anchors.fill: parent
+        visible: false
+        sprite: "icon/dot"
+        tint: Theme.well
+        opacity: 0.75
+        fillMode: Picture.Clockwise
+    }
+    Rectangle {
+        id: readyEffect
+        anchors.fill: parent
+        visible: false
+        color: "transparent"
+        radius: Theme.radius
+        border.color: Theme.good
+        border.width: 3
+
+        SparkleAnim { anchors.horizontalCenter: parent.right; anchors.verticalCenter: parent.top }
+    }
+    ProgressBar {
+        id: readyProgress
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
+        height: 10
+        visible: false
+    }
+    Item {
+        id: groupCanvas
+        anchors.fill: parent
+
+        Value { id: textTimer; anchors.centerIn: parent; font.pixelSize: Theme.smallText; outlined: true }
+    }
+}

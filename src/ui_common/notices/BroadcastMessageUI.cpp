@@ -1,0 +1,65 @@
+#include "ui_common/notices/BroadcastMessageUI.h"
+
+#include "base/Numbers.h"
+#include "engine/core/Time.h"
+#include "framework/ui/ActionEaseInverval.h"
+#include "state/PlayerSession.h"
+#include "state/requests/chat/ChatService.h"
+
+namespace velmor {
+namespace {
+
+constexpr float UnitsPerSecond = 120;
+constexpr float TextMargin = 5;
+constexpr float FadeSeconds = 0.5f;
+
+} // namespace
+
+VELMOR_CONTROLLER(BroadcastMessageUI);
+
+void BroadcastMessageUI::OnUpdate()
+{
+    if (curNotification && curNotification->Progress < 1) {
+        Scroll();
+        return;
+    }
+    curNotification = nullptr;
+    if (!playingActive && PlayerSession::HasCurrent())
+        TakeNext();
+}
+
+void BroadcastMessageUI::Scroll()
+{
+    travelled += UnitsPerSecond * Time::Delta();
+    messageRunner.SetOffset({-travelled, 0});
+    curNotification->Progress = travelled / runningLen;
+}
+
+void BroadcastMessageUI::TakeNext()
+{
+    curNotification = PlayerSession::Current().Chat().TopBar().PopTopBarNotification();
+    if (curNotification) {
+        messageRunner.SetText(curNotification->Message);
+        messageRunner.SetOffset({});
+        runningLen = messageRunner.PreferredSize().x + TextMargin + rectBackground.Size().x;
+        travelled = 0;
+        curNotification->Progress = 0;
+    }
+    const bool wanted = curNotification != nullptr;
+    if (std::exchange(isBarShown, wanted) != wanted)
+        StartRoutine(PlayActive(wanted));
+}
+
+Routine BroadcastMessageUI::PlayActive(bool active)
+{
+    playingActive = true;
+    const float to = active ? 1 : 0;
+    for (ActionEaseInverval fade(FadeSeconds, TweenType::Cubic_EaseInOut); !fade.IsFinished();) {
+        groupBroadcast.SetOpacity(Lerp(1 - to, to, fade.Step(Time::Delta())));
+        co_await NextFrame();
+    }
+    groupBroadcast.SetOpacity(to);
+    playingActive = false;
+}
+
+} // namespace velmor

@@ -1,0 +1,9 @@
+import Velmor
+
+Item {
+    anchors.fill: parent
+
+    Button { id: inside; x: 100; y: 100; text: "Inside" }
+    Button { id: outside; x: 400; y: 100; text: "Outside" }
+    UIGraphicsRaycastClipRect { clipRect: inside }
+}

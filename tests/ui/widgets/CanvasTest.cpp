@@ -1,0 +1,52 @@
+#include "engine/widgets/Button.h"
+#include "framework/ui/DiamondGraph.h"
+#include "framework/ui/OctagonGraph.h"
+#include "support/SampleRealm.h"
+#include "support/TestServices.h"
+#include "support/ui/UiDriver.h"
+#include "ui_common/GameUI.h"
+
+#include <gmock/gmock.h>
+
+using namespace velmor;
+
+namespace {
+
+class Canvas : public testing::Test, public Owner {
+protected:
+    TestServices services;
+    SampleRealm realm;
+    UiDriver ui{services.Clock(), {.windowSize{1600, 720}, .sideInset = 60}};
+};
+
+TEST_F(Canvas, ScreensStayClearOfANotch)
+{
+    const GameUI& root = GameUI::Create();
+    ui.Step();
+    EXPECT_EQ(root.GameRect.ScreenRect(), (Rect{{60, 0}, {1480, 720}}));
+    EXPECT_EQ(root.RightSafeRect.ScreenRect(), (Rect{{1540, 0}, {60, 720}}));
+    EXPECT_TRUE(root.LeftSafeRect.IsActive() && root.RightSafeRect.IsActive());
+}
+
+TEST_F(Canvas, ABlockerLetsTapsThroughItsHoleOnly)
+{
+    const Node probe = ui.Open("HoleProbe");
+    std::vector<std::string> tapped;
+    for (const char* id : {"inside", "outside"}) {
+        const Button button(probe.FindNode(id));
+        button.OnClick().Add(Owned([&tapped, id] { tapped.push_back(id); }));
+        ui.TapAt(button.ScreenRect().Center());
+    }
+    EXPECT_THAT(tapped, testing::ElementsAre("inside"));
+}
+
+TEST_F(Canvas, AGraphTakesOnlyItsOwnNumberOfValues)
+{
+    const Node gallery = ui.Open("UI/Gallery");
+    OctagonGraph(gallery.FindNode("octagon")).Setup(2, 1, 1, 1, 0.5f, -1, 1, 1);
+    DiamondGraph(gallery.FindNode("diamond")).Setup(1, 0.5f, 0.25f, 1);
+    EXPECT_THROW(DiamondGraph{gallery.FindNode("octagon")}, LayoutError);
+    ui.Shot("widgets/graphs");
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "state/requests/chat/ChatService.h"
+#include "ui/widgets/WidgetFixture.h"
+#include "ui_common/notices/SystemNotiMessageUI.h"
+
+using namespace velmor;
+
+namespace {
+
+using Notices = WidgetFixture;
+
+TEST_F(Notices, BroadcastsFollowEachOtherWithoutAFade)
+{
+    probe.SetActive(false);
+    TopBarQueue& queue = PlayerSession::Current().Chat().TopBar();
+    queue.PushNotification("The <color=red>siege</color> begins", TopBarNotificationData::COLOR_RED, 2);
+    queue.PushNotification("Peace", TopBarNotificationData::COLOR_WHITE, 1);
+    ui.Wait(4);
+    ui.Shot("widgets/broadcast");
+    const Node bar = ui.Find("groupBroadcast");
+    const Label runner(ui.Find("messageRunner"));
+    EXPECT_NEAR(runner.Offset().x, -480, 10);
+
+    int passes = 1;
+    float offset = runner.Offset().x;
+    ui.WaitUntil(
+        [&] {
+            passes += std::exchange(offset, runner.Offset().x) < runner.Offset().x;
+            return bar.Opacity() < 1;
+        },
+        "the bar to fade", 40);
+    EXPECT_EQ(passes, 3);
+    EXPECT_EQ(runner.GetText(), "Peace");
+    EXPECT_LT(runner.ScreenRect().origin.x + runner.Size().x, runner.Parent().ScreenRect().origin.x);
+    ui.Wait(1);
+    EXPECT_EQ(bar.Opacity(), 0);
+}
+
+TEST_F(Notices, QuickNoticesStackAndEachFadesInItsOwnTime)
+{
+    probe.SetActive(false);
+    SystemNotiMessageUI::Instance()->PlayNotiMessage("Research complete");
+    ui.Wait(1);
+    SystemNotiMessageUI::Instance()->PlayNotiMessage("Upgrade complete: Farm");
+    EXPECT_EQ(ui.Read("SystemNotiMessageUI/message"), "Upgrade complete: Farm");
+    ui.Shot("widgets/quick-notice");
+    ui.Wait(1.45);
+    EXPECT_FALSE(ui.ShowsText("Research complete"));
+    EXPECT_TRUE(ui.ShowsText("Upgrade complete"));
+    ui.Wait(1.1);
+    EXPECT_FALSE(ui.ShowsText("Upgrade complete"));
+}
+
+} // namespace
