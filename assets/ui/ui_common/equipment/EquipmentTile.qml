@@ -12,6 +12,7 @@ Item {
     readonly property real mark: Math.round(width * 0.2)
     readonly property real inset: Math.round(width * 0.07)
 
+    component Plate: Rectangle { radius: Theme.radius - 2; color: Theme.glass }
     component Star: Picture { size: tile.mark * 0.8; sprite: "slot/star" }
     component Socket: Rectangle {
         width: tile.mark
@@ -30,23 +31,26 @@ Item {
     Picture {
         id: sealActiveBonusEffect
         anchors.centerIn: parent
-        size: tile.width * 1.3
+        size: tile.width * 1.15
+        opacity: 0.6
         visible: false
         sprite: "slot/seal-glow"
     }
     Picture { id: equipBorder; anchors.fill: parent }
     Picture { id: equipIcon; anchors.fill: parent; anchors.margins: tile.width * 0.17 }
+    Plate { anchors.fill: levelRow }
     Row {
-        anchors { left: parent.left; top: parent.top; leftMargin: tile.inset + 1; topMargin: tile.inset - 4 }
+        id: levelRow
+        anchors { left: parent.left; top: parent.top; margins: tile.inset / 2 }
+        leftPadding: 4
+        rightPadding: 4
 
-        Value { id: equipLevel; font.pixelSize: Math.max(Theme.smallestText, tile.mark * 0.9); outlined: true }
-        Item {
+        Value { id: equipLevel; font.pixelSize: Math.max(Theme.smallestText, tile.mark * 0.8) }
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            width: tile.mark * 0.7
-            height: width
             visible: tile.levelHint
 
-            Picture { id: objHintLevelUp; anchors.fill: parent; sprite: "slot/level-up" }
+            Picture { id: objHintLevelUp; size: tile.mark * 0.7; sprite: "slot/level-up" }
         }
     }
     Column {
@@ -78,9 +82,12 @@ Item {
     }
     Value {
         id: sealEnchantLevel
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: tile.inset; bottomMargin: tile.inset - 4 }
+        anchors { right: parent.right; top: parent.top; margins: tile.inset / 2 }
+        leftPadding: 3
+        rightPadding: 3
         color: Theme.good
         font.pixelSize: equipLevel.font.pixelSize
-        outlined: true
+
+        Plate { z: -1; anchors.fill: parent }
     }
 }

@@ -1,9 +1,12 @@
 import Velmor
 
-// The figure along the foot of a SlotCell.
+// The figure in the lower right corner of a SlotCell, on a plate that keeps it readable over any picture.
 Value {
-    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -2 }
-    horizontalAlignment: Text.AlignRight
-    font.pixelSize: Theme.smallText + 2
-    outlined: true
+    anchors { right: parent.right; bottom: parent.bottom; margins: -3 }
+    width: Math.min(implicitWidth, parent.width + 6)
+    leftPadding: 4
+    rightPadding: 4
+    font.pixelSize: Theme.smallText
+
+    Rectangle { z: -1; anchors.fill: parent; visible: parent.text !== ""; radius: Theme.radius - 2; color: Theme.glass }
 }
