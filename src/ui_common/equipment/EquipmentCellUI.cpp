@@ -100,7 +100,8 @@ void EquipmentCellUI::ShowSeal(const Equipment& seal, int kingdomOwnerId, bool d
     }
 }
 
-void EquipmentCellUI::ShowSeal(const SealPreview& seal, bool devVal, bool activeKingdomBonus, bool activeSealBonus) const
+void EquipmentCellUI::ShowSeal(const SealPreview& seal, bool devVal, bool activeKingdomBonus,
+                               bool activeSealBonus) const
 {
     constexpr int Unaged = 100;
 

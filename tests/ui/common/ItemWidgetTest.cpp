@@ -89,16 +89,28 @@ protected:
 
 TEST_F(ItemWidgetsInVietnamese, CrowdedCellsFit)
 {
-    const auto finest = Piece(33, {{QUALITY, 5}, {LEVEL, 48}, {STAR, 5}, {GEM_1, 4}, {GEM_2, 0}, {GEM_3, 30},
-                                   {PER_HERO_ID, 7}, {ACTIVE_SEAL_ID, DragonfireSeal}, {ACTIVE_SEAL_QUALITY, 4},
+    const auto finest = Piece(33, {{QUALITY, 5},
+                                   {LEVEL, 48},
+                                   {STAR, 5},
+                                   {GEM_1, 4},
+                                   {GEM_2, 0},
+                                   {GEM_3, 30},
+                                   {PER_HERO_ID, 7},
+                                   {ACTIVE_SEAL_ID, DragonfireSeal},
+                                   {ACTIVE_SEAL_QUALITY, 4},
                                    {ACTIVE_SEAL_BONUS_PERCENT, 40}});
-    const auto seal = Piece(DragonfireSeal, {{QUALITY, 4}, {LEVEL, 42}, {SEAL_ENCHANT_LEVEL, 10}, {SEAL_EXTRA_1_ID, 9},
-                                             {SEAL_EXTRA_1_VALUE, 55}, {SEAL_EXTRA_2_ID, 14}, {SEAL_EXTRA_2_VALUE, 120}});
+    const auto seal = Piece(DragonfireSeal, {{QUALITY, 4},
+                                             {LEVEL, 42},
+                                             {SEAL_ENCHANT_LEVEL, 10},
+                                             {SEAL_EXTRA_1_ID, 9},
+                                             {SEAL_EXTRA_1_VALUE, 55},
+                                             {SEAL_EXTRA_2_ID, 14},
+                                             {SEAL_EXTRA_2_VALUE, 120}});
     const Node pieces = showcase.FindNode("pieces");
-    for (const Ref<Equipment>& piece :
-         EquipmentList{nullptr, MakeRef<Equipment>(), Piece(MilitiaHelm), Piece(8, {{QUALITY, 2}, {LEVEL, 20}, {STAR, 1}}),
-                       Piece(16, {{QUALITY, 3}, {LEVEL, 12}, {STAR, 2}, {GEM_1, 0}, {PER_HERO_ID, 3}}),
-                       Piece(23, {{QUALITY, 4}, {STAR, 4}, {GEM_1, 12}, {GEM_2, 0}}), finest, Piece(MilitiaSeal), seal})
+    for (const Ref<Equipment>& piece : EquipmentList{
+             nullptr, MakeRef<Equipment>(), Piece(MilitiaHelm), Piece(8, {{QUALITY, 2}, {LEVEL, 20}, {STAR, 1}}),
+             Piece(16, {{QUALITY, 3}, {LEVEL, 12}, {STAR, 2}, {GEM_1, 0}, {PER_HERO_ID, 3}}),
+             Piece(23, {{QUALITY, 4}, {STAR, 4}, {GEM_1, 12}, {GEM_2, 0}}), finest, Piece(MilitiaSeal), seal})
         binding::Clone(pieces, pieces.Parent()).Get<InventoryCell>().Show(piece, piece == finest, 7);
     Cell<InventoryItemCell>("item").ShowItem(22, 12, false);
     Cell<InventoryItemCell>("bounty").ShowItem(1, 15000, false);
@@ -315,7 +327,8 @@ protected:
     {
         player.Client().NetSync(MsgDecode(SyncElement(ClientModel::PROP_INVENTORY).addInt(4, capacity)));
         OpenDialog<InventoryGridUI>("UI/InventoryGridUI", Owned([&](InventoryGridUI& picker) {
-                                        picker.Show(pieces, Owned([this](Ref<Equipment> piece) { chosen.push_back(piece); }));
+                                        picker.Show(pieces,
+                                                    Owned([this](Ref<Equipment> piece) { chosen.push_back(piece); }));
                                         grid = picker.Grid();
                                     }));
         ui.WaitFor("InventoryGridUI/table");
@@ -349,7 +362,8 @@ TEST_F(EquipmentPicker, ReachesEveryEntryOfAFullBag)
 {
     EquipmentList pieces{MakeRef<Equipment>()};
     for (int id = 0; id < 50; ++id)
-        pieces.push_back(Piece(1 + id % 36, {{QUALITY, 1 + id % 5}, {STAR, id % 6}, {LEVEL, 1 + id % 9}, {GEM_1, id % 7 - 1}}));
+        pieces.push_back(
+            Piece(1 + id % 36, {{QUALITY, 1 + id % 5}, {STAR, id % 6}, {LEVEL, 1 + id % 9}, {GEM_1, id % 7 - 1}}));
     Open(pieces, 50);
     ui.Shot("common/equipment-picker");
     EXPECT_FALSE(grid->GetEquipCell(50));
