@@ -5,6 +5,7 @@
 #include "support/TestServices.h"
 #include "support/ui/UiDriver.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/widgets/GrayscaleButton.h"
 
 #include <gmock/gmock.h>
 
@@ -38,6 +39,19 @@ TEST_F(Canvas, ABlockerLetsTapsThroughItsHoleOnly)
         ui.TapAt(button.ScreenRect().Center());
     }
     EXPECT_THAT(tapped, testing::ElementsAre("inside"));
+}
+
+TEST_F(Canvas, AGreyButtonTakesTapsOnlyWhereItsLayoutSaysSo)
+{
+    const Node probe = ui.Open("HoleProbe");
+    for (const auto& [id, takesTaps] : {std::pair{"inside", true}, {"outside", false}}) {
+        const GrayscaleButton button(probe.FindNode(id));
+        button.SetEnableButton(false);
+        EXPECT_TRUE(button.Property<bool>("dimmed"));
+        EXPECT_EQ(button.IsInteractable(), takesTaps);
+        button.SetEnableButton(true);
+        EXPECT_FALSE(button.Property<bool>("dimmed"));
+    }
 }
 
 TEST_F(Canvas, AGraphTakesOnlyItsOwnNumberOfValues)

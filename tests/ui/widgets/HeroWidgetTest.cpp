@@ -221,6 +221,7 @@ TEST_F(HeroWidgets, TheRewardBarWaitsUntilItIsSeenAndEndsAtTheNewExperience)
     EXPECT_EQ(level.GetText(), "3");
     EXPECT_NEAR(bar.Value(), 0.25, 0.002);
     EXPECT_EQ(ui.Read("loyal"), "-3");
+    ui.Shot("widgets/hero-exp");
 
     show(HeroExpInfo::Get(HeroModel::MaxLevel).Exp - 1, 1'000'000);
     ui.Wait(1);
