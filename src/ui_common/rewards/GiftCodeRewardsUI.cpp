@@ -7,7 +7,12 @@
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/rewards/GiftPack.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/heroes/BattleRewardHeroExp.h"
+#include "ui_common/heroes/RecruitAnimEffect.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/InventoryCell.h"
+#include "ui_common/inventory/InventoryGemCell.h"
+#include "ui_common/inventory/InventoryItemCell.h"
 #include "ui_common/rewards/GiftResourceCell.h"
 #include "ui_common/rewards/RewardRow.h"
 
@@ -49,7 +54,10 @@ void GiftCodeRewardsUI::ShowGiftRewards(const GiftPack& gift, bool isBounty)
         return;
     Enter(State::Single);
     AddHeroes(gift);
+    AddGoods(gift, true);
     AddResources(gift, isBounty);
+    for (const auto& [key, update] : gift.UpdateHeroes())
+        AddCell(heroExp).Show(*update);
 }
 
 void GiftCodeRewardsUI::ShowGiftRewards(const std::vector<std::vector<int>>& rewards)
@@ -58,11 +66,8 @@ void GiftCodeRewardsUI::ShowGiftRewards(const std::vector<std::vector<int>>& rew
         return;
     if (state != State::Single)
         Enter(State::Single);
-    for (const std::vector<int>& elements : rewards) {
-        const RewardRow row(elements);
-        if (row.Kind() == RewardKind::Resource)
-            AddCell(giftResource).Show(row.Id(), row.Amount(), false);
-    }
+    for (const std::vector<int>& row : rewards)
+        AddRow(RewardRow(row));
 }
 
 void GiftCodeRewardsUI::ShowGiftMulti(const GiftPack& gift)
@@ -72,13 +77,40 @@ void GiftCodeRewardsUI::ShowGiftMulti(const GiftPack& gift)
     // Started first, so that a reward that cannot be drawn does not leave the pop-up without its button.
     StartRoutine(Reveal());
     AddResources(gift, false);
+    AddGoods(gift, false);
     AddHeroes(gift);
+}
+
+void GiftCodeRewardsUI::AddRow(const RewardRow& row)
+{
+    switch (row.Kind()) {
+    case RewardKind::Resource:
+        return AddCell(giftResource).Show(row.Id(), row.Amount(), false);
+    case RewardKind::Item:
+        return AddCell(giftItem).ShowItem(row.Id(), row.Amount(), false);
+    case RewardKind::Gem:
+        return AddCell(giftGem).ShowGem(row.Id(), row.Amount(), false);
+    case RewardKind::Equipment:
+        return AddCell(giftEquip).ShowEquipmentOverview({.EquipId = row.Id()});
+    default:
+        return;
+    }
 }
 
 void GiftCodeRewardsUI::AddResources(const GiftPack& gift, bool isBounty)
 {
     for (const auto& [id, resource] : gift.Resources())
         AddCell(giftResource).Show(resource->Type(), resource->Quantity(), isBounty);
+}
+
+void GiftCodeRewardsUI::AddGoods(const GiftPack& gift, bool optionCount)
+{
+    for (const auto& [key, item] : gift.Items())
+        AddCell(giftItem).ShowItem(item->Type(), item->Quantity(), optionCount);
+    for (const auto& [key, gem] : gift.Gems())
+        AddCell(giftGem).ShowGem(gem->GemId(), gem->Quantity(), false);
+    for (const auto& [key, equipment] : gift.Equipments())
+        AddCell(giftEquip).Show(equipment);
 }
 
 void GiftCodeRewardsUI::AddHeroes(const GiftPack& gift)
@@ -127,7 +159,12 @@ void GiftCodeRewardsUI::StoreRewards()
 {
     cells.clear();
     giftResource.Resize(0);
+    giftItem.Resize(0);
+    giftGem.Resize(0);
+    giftEquip.Resize(0);
     giftHero.Resize(0);
+    heroExp.Resize(0);
+    multiEffects.Resize(0);
     emptyNote.SetActive(true);
 }
 
@@ -144,13 +181,21 @@ Routine GiftCodeRewardsUI::FadeOut()
 Routine GiftCodeRewardsUI::Reveal()
 {
     co_await NextFrame();
+    Scene::Current().UpdateLayouts();
     for (const Node& cell : cells) {
-        cell.SetOpacity(1);
+        PlayBurst(cell);
         co_await Seconds(SecondsBetweenCells);
     }
     co_await Seconds(SecondsBeforeConfirm);
     buttonConfirm.SetActive(true);
     state = State::Revealed;
+}
+
+void GiftCodeRewardsUI::PlayBurst(const Node& cell)
+{
+    RecruitAnimEffect& effect = multiEffects.Add();
+    effect.GetNode().SetPosition(cell.ScreenRect().Center() - GetNode().ScreenRect().Center());
+    effect.Show(Owned([cell] { cell.SetOpacity(1); }), effect.Owned([&effect] { effect.SetActive(false); }));
 }
 
 } // namespace velmor

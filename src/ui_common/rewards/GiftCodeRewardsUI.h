@@ -4,8 +4,14 @@
 
 namespace velmor {
 
+class BattleRewardHeroExp;
 class GiftPack;
 class GiftResourceCell;
+class InventoryCell;
+class InventoryGemCell;
+class InventoryItemCell;
+class RecruitAnimEffect;
+class RewardRow;
 
 /// The pop-up that shows what the player has received. Screens reach it through `GameUI`.
 class GiftCodeRewardsUI : public Controller {
@@ -30,10 +36,13 @@ private:
     void StoreRewards();
     Routine FadeOut();
     Routine Reveal();
+    void PlayBurst(const Node& cell);
 
     template <class Cell>
     decltype(auto) AddCell(Template<Cell>& kind);
+    void AddRow(const RewardRow& row);
     void AddResources(const GiftPack& gift, bool isBounty);
+    void AddGoods(const GiftPack& gift, bool optionCount);
     void AddHeroes(const GiftPack& gift);
 
     Label giftTitle{this, "giftTitle"};
@@ -41,7 +50,12 @@ private:
     Button buttonConfirm{this, "buttonConfirm", &GiftCodeRewardsUI::Confirm};
     Button backdrop{this, "backdrop", &GiftCodeRewardsUI::HideGiftRewards};
     Template<GiftResourceCell> giftResource{this, "giftResource"};
+    Template<InventoryItemCell> giftItem{this, "giftItem"};
+    Template<InventoryGemCell> giftGem{this, "giftGem"};
+    Template<InventoryCell> giftEquip{this, "giftEquip"};
     Template<Node> giftHero{this, "giftHero"};
+    Template<BattleRewardHeroExp> heroExp{this, "heroExp"};
+    Template<RecruitAnimEffect> multiEffects{this, "multiEffects"};
 
     State state = State::Hidden;
     /// In the order shown.

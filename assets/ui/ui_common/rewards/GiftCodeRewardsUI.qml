@@ -20,7 +20,7 @@ Item {
         id: frame
 
         anchors.centerIn: parent
-        width: Math.max(560, Math.max(grid.width, heroRows.width) + 4 * Theme.padding + Theme.gap)
+        width: Math.max(560, Math.max(grid.implicitWidth, heroRows.implicitWidth) + 4 * Theme.padding + Theme.gap)
         height: Math.min(implicitHeight, popup.height - 2 * Theme.padding)
         closeButton.visible: false
         leading: Picture { Layout.leftMargin: Theme.gap; size: 40; sprite: "icon/gift" }
@@ -36,14 +36,28 @@ Item {
 
                 Grid {
                     id: grid
+
+                    readonly property int count: Math.max(1, visibleChildren.length)
+
                     Layout.alignment: Qt.AlignHCenter
-                    columns: popup.multi ? 5 : 7
+                    // Otherwise at most seven across, in rows as even as they can be.
+                    columns: popup.multi ? 5 : Math.ceil(count / Math.ceil(count / 7))
                     spacing: Theme.gap
 
                     Template { id: giftResource; GiftResourceCell {} }
-                    Template { id: giftHero; Tile { size: 96; accent: Theme.gold; picture.anchors.margins: border.width } }
+                    Template { id: giftItem; InventoryItemCell {} }
+                    Template { id: giftGem; InventoryGemCell {} }
+                    Template { id: giftEquip; InventoryCell {} }
+                    Template { id: giftHero; GiftHeroTile { id: heroTile } }
                 }
-                Grid { id: heroRows; Layout.alignment: Qt.AlignHCenter; columns: 2; spacing: Theme.gap }
+                Grid {
+                    id: heroRows
+                    Layout.alignment: Qt.AlignHCenter
+                    columns: 2
+                    spacing: Theme.gap
+
+                    Template { id: heroExp; BattleRewardHeroExp {} }
+                }
             }
             EmptyNote { id: emptyNote; text: qsTr("Nothing this time.") }
         }
@@ -54,4 +68,5 @@ Item {
             DialogButton { id: buttonConfirm; main: true }
         }
     }
+    Template { id: multiEffects; RecruitAnimEffect {} }
 }
