@@ -6,9 +6,16 @@
 
 namespace velmor {
 
+class AnalyticsManager;
+class AppleAccount;
 class ClientModel;
+class FacebookAccount;
 class GameStates;
+class GoogleAccount;
+class InAppPurchases;
+class LocalNotifications;
 class ServerChoice;
+class SoundScheduler;
 class WebContent;
 
 struct FlowOptions {
@@ -37,9 +44,18 @@ public:
     GameStates& States() const;
     ServerChoice& Server() const;
     WebContent& Web() const;
+    SoundScheduler& Sound() const;
+    LocalNotifications& Notifications() const;
+    AnalyticsManager& Analytics() const;
+    InAppPurchases& Purchases() const;
+    AppleAccount& Apple() const;
+    FacebookAccount& Facebook() const;
+    GoogleAccount& Google() const;
 
     /// Logs out and silences the game. It leaves the game state to its caller.
     void Relogin();
+    /// Fades out, closes every screen, logs out and shows the login.
+    void ReturnToLogin();
 
     /// True while no role is loaded.
     bool IsTutorialFinished() const;

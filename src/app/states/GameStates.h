@@ -11,6 +11,7 @@
 namespace velmor {
 
 class SceneLoader;
+class SoundScheduler;
 class StateHandler;
 class TransitionFade;
 class UIController;
@@ -32,7 +33,7 @@ public:
     /// For the fades between the intro, the login and the game.
     static constexpr float LongFade = 2;
 
-    GameStates();
+    explicit GameStates(SoundScheduler& sound);
     ~GameStates();
 
     /// The handler must outlive every use of its state.
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<TransitionFade> NewFade(float duration, Callback<> onClear);
     void ReleaseHome();
 
+    SoundScheduler& sound;
     GSMachine<GameState> machine;
     std::map<GameState, StateHandler*> handlers;
     SceneDirector director;

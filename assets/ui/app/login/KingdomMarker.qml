@@ -1,0 +1,38 @@
+import Velmor
+
+// A kingdom's capital on the map of the realm. `spot` is where its centre lies on the map.
+TapArea {
+    id: marker
+    property int kingdomId: 1
+    property point spot
+    property bool selected: false
+
+    x: spot.x - width / 2
+    y: spot.y - height / 2
+    implicitWidth: 170
+    implicitHeight: 170
+
+    Rectangle {
+        anchors.centerIn: capital
+        width: 164
+        height: width
+        radius: width / 2
+        visible: marker.selected
+        color: Qt.alpha(Theme.goldLight, 0.3)
+        border.color: Theme.goldLight
+        border.width: 3
+    }
+    Picture {
+        id: capital
+        anchors.horizontalCenter: parent.horizontalCenter
+        size: 130
+        sprite: "capital/" + marker.kingdomId
+    }
+    Face {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 42
+        base: marker.selected ? Theme.vermilion : Theme.panelLight
+
+        Heading { anchors { fill: parent; margins: Theme.smallGap } horizontalAlignment: Text.AlignHCenter; text: marker.text; font.pixelSize: 23 }
+    }
+}

@@ -1,0 +1,21 @@
+#include "shell/Application.h"
+
+#include "app/states/GameStates.h"
+#include "ui_common/GameUI.h"
+
+namespace velmor {
+
+Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flow(options)
+{
+    flow.States().Register(GameState::Home, home);
+    flow.States().Register(GameState::Castle, castle);
+    flow.Start();
+}
+
+Application::~Application()
+{
+    // The screens go first, because their last hooks may still use the flow.
+    ui.GetNode().Destroy();
+}
+
+} // namespace velmor

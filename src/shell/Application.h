@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/GameFlow.h"
+#include "shell/CastleState.h"
+#include "shell/HomeState.h"
+
+namespace velmor {
+
+class GameUI;
+
+/// The whole game, running in the current scene: the flow, and the states that open feature screens.
+/// The services and the scene must outlive it.
+class Application {
+public:
+    explicit Application(const FlowOptions& options = {});
+    ~Application();
+
+private:
+    GameUI& ui;
+    GameFlow flow;
+    HomeState home;
+    CastleState castle;
+};
+
+} // namespace velmor

@@ -1,0 +1,102 @@
+#include "support/ui/Journey.h"
+
+#include "app/launch/InitState.h"
+#include "app/launch/LanguageChoice.h"
+#include "app/states/GameStates.h"
+#include "engine/storage/Preferences.h"
+#include "framework/net/NetTCPClient.h"
+#include "framework/net/NetUDPClient.h"
+#include "shell/Application.h"
+#include "state/PlayerSession.h"
+#include "state/requests/Connection.h"
+#include "support/ScriptedDevice.h"
+
+namespace velmor {
+
+Journey::Journey()
+{
+    VelmorSettings::Reset();
+    server.ConfigureSettings();
+    services->Preferences().SetInt(InitState::KEY_INTRO_FINISHED, 1);
+    SetLanguage(UILanguage::EN);
+}
+
+Journey::~Journey()
+{
+    application.reset();
+    VelmorSettings::Reset();
+}
+
+void Journey::SetLanguage(UILanguage language)
+{
+    services->Preferences().SetInt(LanguageChoice::PreferenceKey, static_cast<int>(language));
+}
+
+void Journey::SetDisplay(const SceneOptions& options)
+{
+    driver.emplace(services.Clock(), display = options);
+}
+
+void Journey::Launch()
+{
+    services.Http().UseNetwork();
+    ui.HoldClocksWhile([this] { return IsMessageOnItsWay(); });
+    application = std::make_unique<Application>(FlowOptions{.ThreadSpeed = 0});
+}
+
+void Journey::LaunchToLogin()
+{
+    Launch();
+    WaitForState(GameState::Login);
+    ui.WaitUntilGone("LoadingUI");
+}
+
+void Journey::Restart()
+{
+    application.reset();
+    driver.reset();
+    services.Restart();
+    driver.emplace(services.Clock(), display);
+    Launch();
+}
+
+void Journey::EnterHome(int kingdomId)
+{
+    LaunchToLogin();
+    ui.Tap("LoginUI/buttonPlay");
+    ui.WaitUntil([this] { return ui.Shows("CreateRoleUI"); }, "the choice of a kingdom");
+    Flow().NET_CreateRole(RoleName, kingdomId, {});
+    WaitForState(GameState::Home);
+}
+
+void Journey::ResumeToHome()
+{
+    ui.WaitFor("RoleLoadUI");
+    ui.Tap("RoleLoadUI/buttonPlay");
+    WaitForState(GameState::Home);
+}
+
+void Journey::Edit(const TestSandbox::Change& change)
+{
+    server.Edit(change);
+    ui.Step(2);
+}
+
+void Journey::WaitForState(GameState state)
+{
+    ui.WaitUntil([&] { return Flow().States().CurrentState() == state && !SceneDirector::IsRunningTransition(); }, "game state " + std::to_string(static_cast<int>(state)));
+}
+
+bool Journey::IsMessageOnItsWay()
+{
+    server.Poll();
+    if (!Flow().Player().HasNetwork())
+        return false;
+    const Connection& network = Flow().Player().Network();
+    if (network.IsConnecting() || (network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
+        return true;
+    const NetClient& game = network.NetClient();
+    return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() || (game.HasOutstandingReply() && !server.IsHoldingReply()));
+}
+
+} // namespace velmor

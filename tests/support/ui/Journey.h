@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/GameFlow.h"
+#include "app/states/GameState.h"
+#include "support/TestSandbox.h"
+#include "support/TestServices.h"
+#include "support/ui/UiDriver.h"
+
+#include <gmock/gmock.h>
+
+namespace velmor {
+
+class Application;
+
+/// The real client against the sandbox, in one process, on a clock that stands still while a message is on its way.
+/// The profile starts in English, with the intro seen. docs/adding-a-screen.md is the guide.
+class Journey : public testing::Test, public Owner {
+protected:
+    static constexpr const char* RoleName = "Red Heron";
+
+    Journey();
+    ~Journey() override;
+
+    /// These two come before the launch.
+    void SetLanguage(UILanguage language);
+    void SetDisplay(const SceneOptions& options);
+
+    /// The quick way in: launches, signs in, creates a role in that kingdom, and waits until the home takes taps.
+    void EnterHome(int kingdomId = 1);
+    /// Changes the role on the server, and waits until the client has it.
+    void Edit(const TestSandbox::Change& change);
+
+    /// Starts the game; no frame has run yet.
+    void Launch();
+    void LaunchToLogin();
+    /// Ends the game and launches it again with the same profile and server. Scripted devices start afresh.
+    void Restart();
+    /// From a launch with a stored session, through the role's card, to the home.
+    void ResumeToHome();
+    /// Until it is the current state and no fade is running.
+    void WaitForState(GameState state);
+
+    GameFlow& Flow() { return GameFlow::Instance(); }
+    ClientModel& Client() { return Flow().Client(); }
+
+    TestServices services;
+    TestSandbox server{services.Clock()};
+
+private:
+    bool IsMessageOnItsWay();
+
+    SceneOptions display;
+    std::optional<UiDriver> driver{std::in_place, services.Clock()};
+    std::unique_ptr<Application> application;
+
+protected:
+    UiDriver& ui = *driver;
+};
+
+} // namespace velmor
