@@ -21,7 +21,6 @@
 #include "engine/scene/Scene.h"
 #include "framework/ui/LogTagManager.h"
 #include "state/PlayerSession.h"
-#include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/requests/IFlow.h"
 #include "state/requests/chat/ChatService.h"
@@ -167,7 +166,7 @@ void GameFlow::ReturnToLogin()
 
 bool GameFlow::IsTutorialFinished() const
 {
-    return !members->Player.IsRoleLoaded || Client().IsTutorialFinished();
+    return members->Player.IsTutorialFinished();
 }
 
 void GameFlow::CheckPlayTutorial()

@@ -56,6 +56,7 @@ public:
     /// Drops the guild and its chat, for a player who is no member any more.
     void ForgetGuild();
 
+    bool HasNetwork() const { return network != nullptr; }
     /// Throws before `SetupNetwork`.
     Connection& Network() const;
     RequestDispatcher& Requests() const;

@@ -109,6 +109,7 @@ void NetClient::MarkDisconnected()
 void NetClient::CloseConnection()
 {
     connection.reset();
+    messagesReceived = 0;
     responseQueue.clear();
 }
 
@@ -129,6 +130,7 @@ bool NetClient::HasTimedOut() const
 bool NetClient::DeliverReceived()
 {
     const std::vector<MsgDecode> messages = connection->Exchange(MAX_MESSAGES_PER_FRAME);
+    messagesReceived += messages.size();
     if (!messages.empty())
         lastHeartBeat = clock.RealTime();
 

@@ -52,6 +52,8 @@ public:
     NetErrorKind NetErrorCode() const;
     /// Whether a request with a handler still waits for its reply.
     bool HasOutstandingReply() const { return !responseQueue.empty(); }
+    /// Over the present connection.
+    size_t MessagesReceived() const { return messagesReceived; }
 
 protected:
     NetClient(Transport kind, std::string hostAddress, uint16_t serverPort, Session& netSession, const Clock& time,
@@ -86,6 +88,7 @@ private:
     int heartBeatRate = 10;
     double lastHeartBeat = 0;
     int64_t sentRequestCounter = 0;
+    size_t messagesReceived = 0;
     Callback<> disconnectedInvoker;
     std::map<int64_t, PendingRequest> responseQueue;
     std::map<int, Ref<MsgReceiveHandler>> commandHandlers;

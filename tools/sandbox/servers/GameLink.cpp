@@ -57,8 +57,10 @@ void GameLink::Flush(double realTime)
             return;
         }
         frame.erase(frame.begin(), frame.begin() + size);
-        if (frame.empty())
+        if (frame.empty()) {
             outbox.pop_front();
+            ++messagesSent;
+        }
     }
 }
 

@@ -22,6 +22,7 @@ public:
     void Queue(Bytes frame, double notBefore = 0);
     void Flush(double realTime);
     bool IsHolding(double realTime) const;
+    size_t MessagesSent() const { return messagesSent; }
 
     void Close() { socket = {}; }
     bool IsOpen() const { return socket.Get() >= 0; }
@@ -45,6 +46,7 @@ private:
     NetworkReceiver receiver;
     size_t bytesWithoutMessage = 0;
     std::deque<Outgoing> outbox;
+    size_t messagesSent = 0;
 };
 
 } // namespace velmor::sandbox

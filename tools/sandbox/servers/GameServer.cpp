@@ -85,6 +85,11 @@ void GameServer::Push(Command command, const FBEncode& fields)
         link.Queue(PushFrame(static_cast<int>(command), fields));
 }
 
+std::optional<size_t> GameServer::MessagesSent() const
+{
+    return links.empty() ? std::nullopt : std::optional(links.back().MessagesSent());
+}
+
 bool GameServer::IsHoldingReply() const
 {
     return std::ranges::any_of(

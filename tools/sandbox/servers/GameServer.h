@@ -43,6 +43,8 @@ public:
     void Push(Command command, const FBEncode& fields);
     /// A reply is being delayed, or has been dropped on a link that is still open.
     bool IsHoldingReply() const;
+    /// Over the newest link; nothing when there is none.
+    std::optional<size_t> MessagesSent() const;
 
     /// Sees every request but the heartbeats.
     std::function<void(Command, const MsgDecode&)> OnRequest;
