@@ -7,7 +7,6 @@
 #include "app/launch/ServerChoice.h"
 #include "app/sound/SoundScheduler.h"
 #include "app/states/GameStates.h"
-#include "app/intro/IntroUI.h"
 #include "data/text/TextData.h"
 #include "engine/Services.h"
 #include "engine/storage/Preferences.h"
@@ -94,13 +93,10 @@ Routine InitState::PlayIntro()
         co_return;
     }
 
-    const Weak intro = GameUI::Instance().ShowUIOnTop<IntroUI>("UI/IntroUI");
-    co_await intro->Play();
     preferences.SetInt(KEY_INTRO_FINISHED, 1);
     preferences.Save();
     flow.Sound().FadeOutSound();
-    flow.States().Fade(GameStates::LongFade, Owned([this, intro] {
-        GameUI::Instance().ReleaseUI(intro, true);
+    flow.States().Fade(GameStates::LongFade, Owned([this] {
         PatchUnlessChoosing();
     }));
 }

@@ -8,7 +8,7 @@ class GameFlow;
 class StartUI;
 
 /// The title picture that the patching and the login share, and what its change buttons do.
-class StartScreen : private Owner {
+class StartScreen : public Owner {
 public:
     explicit StartScreen(GameFlow& flow) : flow(flow) {}
 
