@@ -26,7 +26,8 @@ void BuildingLevelUpdated(int castleId, int previousLevel, const BuildingModel& 
 {
     const CastleInfo* castle = CastleInfo::Find(castleId);
     if (castle && previousLevel >= 1 && previousLevel != building.Level())
-        Announce("noti_building_finished", Format("{0} - {1} (Lv.{2})", castle->Name, UIHelper::BuildingName(building.Type()), building.Level()));
+        Announce("noti_building_finished",
+                 Format("{0} - {1} (Lv.{2})", castle->Name, UIHelper::BuildingName(building.Type()), building.Level()));
 }
 
 void ResearchAdded(int researchId)

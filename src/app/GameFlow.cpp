@@ -54,8 +54,9 @@ public:
         : LogTags(services.Clock()), Sound(services), Notifications(services), Analytics(services.Outside()),
           Apple(services), Facebook(*services.Outside().Facebook), Google(*services.Outside().Google),
           Player(services.Clock(), services.Preferences(), services.ProtectedStore(), GameUI::Instance(), *this),
-          Web(Player.Filters(), VelmorAssets::FilteredRoleNames()), Purchases(services, Player, Server.ServerConfigInfo()), States(Sound),
-          Title(flow), Init(flow), Patching(flow, Title, options.ThreadSpeed), Login(flow, Init, Title), flow(flow)
+          Web(Player.Filters(), VelmorAssets::FilteredRoleNames()),
+          Purchases(services, Player, Server.ServerConfigInfo()), States(Sound), Title(flow), Init(flow),
+          Patching(flow, Title, options.ThreadSpeed), Login(flow, Init, Title), flow(flow)
     {
         States.Register(GameState::Init, Init);
         States.Register(GameState::Patching, Patching);
@@ -179,28 +180,64 @@ void GameFlow::CheckPlayTutorial()
     }
 }
 
-PlayerSession& GameFlow::Player() { return members->Player; }
+PlayerSession& GameFlow::Player()
+{
+    return members->Player;
+}
 
-ClientModel& GameFlow::Client() const { return members->Player.Client(); }
+ClientModel& GameFlow::Client() const
+{
+    return members->Player.Client();
+}
 
-GameStates& GameFlow::States() const { return members->States; }
+GameStates& GameFlow::States() const
+{
+    return members->States;
+}
 
-ServerChoice& GameFlow::Server() const { return members->Server; }
+ServerChoice& GameFlow::Server() const
+{
+    return members->Server;
+}
 
-WebContent& GameFlow::Web() const { return members->Web; }
+WebContent& GameFlow::Web() const
+{
+    return members->Web;
+}
 
-SoundScheduler& GameFlow::Sound() const { return members->Sound; }
+SoundScheduler& GameFlow::Sound() const
+{
+    return members->Sound;
+}
 
-LocalNotifications& GameFlow::Notifications() const { return members->Notifications; }
+LocalNotifications& GameFlow::Notifications() const
+{
+    return members->Notifications;
+}
 
-AnalyticsManager& GameFlow::Analytics() const { return members->Analytics; }
+AnalyticsManager& GameFlow::Analytics() const
+{
+    return members->Analytics;
+}
 
-InAppPurchases& GameFlow::Purchases() const { return members->Purchases; }
+InAppPurchases& GameFlow::Purchases() const
+{
+    return members->Purchases;
+}
 
-AppleAccount& GameFlow::Apple() const { return members->Apple; }
+AppleAccount& GameFlow::Apple() const
+{
+    return members->Apple;
+}
 
-FacebookAccount& GameFlow::Facebook() const { return members->Facebook; }
+FacebookAccount& GameFlow::Facebook() const
+{
+    return members->Facebook;
+}
 
-GoogleAccount& GameFlow::Google() const { return members->Google; }
+GoogleAccount& GameFlow::Google() const
+{
+    return members->Google;
+}
 
 } // namespace velmor

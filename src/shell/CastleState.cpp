@@ -22,10 +22,11 @@ public:
     void ActiveScene() override
     {
         Services::Current().Bundles().Download(BackgroundBundle, Owned([this](const std::string& error) {
-            if (!error.empty())
-                Log::Warning("The castle backgrounds could not be loaded: " + error);
-            finished = true;
-        }));
+                                                   if (!error.empty())
+                                                       Log::Warning("The castle backgrounds could not be loaded: " +
+                                                                    error);
+                                                   finished = true;
+                                               }));
     }
 
     bool IsFinished() const override { return finished; }
@@ -49,12 +50,16 @@ void CastleState::ShowSelectCastle(int unitType, bool occupied, Vector2 mapScrol
 {
     GameFlow& flow = GameFlow::Instance();
     const UserCastles& castles = flow.Client().UserCastles();
-    const auto found = occupied ? FirstOfType(castles.OccupiedCastles(), unitType) : FirstOfType(castles.InProgressCastles(), unitType);
+    const auto found = occupied ? FirstOfType(castles.OccupiedCastles(), unitType)
+                                : FirstOfType(castles.InProgressCastles(), unitType);
     selectedCastleId = found.value_or(selectedCastleId);
 
     flow.States().RememberMapScroll(mapScroll);
     flow.Sound().FadeOutSound();
-    flow.States().ShowGameState(GameState::Castle, {.Loader = MakeRef<GameCastleSceneLoader>(), .CaptureHome = true, .OnStepIn = [] { GameFlow::Instance().Sound().PlaySoundCastle(); }});
+    flow.States().ShowGameState(GameState::Castle,
+                                {.Loader = MakeRef<GameCastleSceneLoader>(), .CaptureHome = true, .OnStepIn = [] {
+                                     GameFlow::Instance().Sound().PlaySoundCastle();
+                                 }});
 }
 
 void CastleState::Enter() {}

@@ -96,9 +96,7 @@ Routine InitState::PlayIntro()
     preferences.SetInt(KEY_INTRO_FINISHED, 1);
     preferences.Save();
     flow.Sound().FadeOutSound();
-    flow.States().Fade(GameStates::LongFade, Owned([this] {
-        PatchUnlessChoosing();
-    }));
+    flow.States().Fade(GameStates::LongFade, Owned([this] { PatchUnlessChoosing(); }));
 }
 
 void InitState::PatchUnlessChoosing()

@@ -8,8 +8,8 @@
 #include "data/text/TextData.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Scene.h"
 #include "engine/resources/AssetBundles.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/RichText.h"
 #include "state/GameData.h"
 #include "state/PlayerSession.h"
@@ -33,7 +33,9 @@ constexpr double DelayBetweenScreens = 0.15;
 void ShowLoadError(const LoadError& error)
 {
     Log::Warning("The game data could not be loaded: " + error.Message());
-    GameUI::Instance().ShowServerError("Error", "The game data is damaged. Please install the game again.\n" + RichText::Escape(error.Message()), [] { Scene::Current().Quit(); });
+    GameUI::Instance().ShowServerError(
+        "Error", "The game data is damaged. Please install the game again.\n" + RichText::Escape(error.Message()),
+        [] { Scene::Current().Quit(); });
 }
 
 } // namespace

@@ -13,7 +13,10 @@ class StartScreen;
 /// Loads the tables, sets the network up, and readies pictures and screens before the login.
 class PatchingState final : public StateHandler {
 public:
-    PatchingState(GameFlow& flow, StartScreen& startScreen, int threadSpeed) : flow(flow), startScreen(startScreen), threadSpeed(threadSpeed) {}
+    PatchingState(GameFlow& flow, StartScreen& startScreen, int threadSpeed)
+        : flow(flow), startScreen(startScreen), threadSpeed(threadSpeed)
+    {
+    }
 
     void Enter() override;
     void Execute() override;

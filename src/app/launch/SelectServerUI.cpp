@@ -15,7 +15,8 @@ void AskToExit()
         dialog.SetNameActions({"EXIT"});
         dialog.SetNameCancel("NO");
     };
-    GameUI::Instance().ShowMessageAction("EXIT", "Do you want to exit game?", nameButtons, [](MessageActionUI&, int) { Scene::Current().Quit(); });
+    GameUI::Instance().ShowMessageAction("EXIT", "Do you want to exit game?", nameButtons,
+                                         [](MessageActionUI&, int) { Scene::Current().Quit(); });
 }
 
 } // namespace

@@ -11,7 +11,8 @@ VELMOR_CONTROLLER(StartUI);
 
 void StartUI::OnCreate()
 {
-    version.SetText(Format("Ver {0}.{1}.{2}-rev{3}", VelmorSettings::VerMajor(), VelmorSettings::VerMinor(), VelmorSettings::VerBuild(), VelmorSettings::VerRevision()));
+    version.SetText(Format("Ver {0}.{1}.{2}-rev{3}", VelmorSettings::VerMajor(), VelmorSettings::VerMinor(),
+                           VelmorSettings::VerBuild(), VelmorSettings::VerRevision()));
 }
 
 void StartUI::Show(Callback<> changeServer, Callback<> changeLanguage)
@@ -29,13 +30,15 @@ void StartUI::ShowChoices(const std::string& server, const std::string& language
 void StartUI::ShowVersionNotify(int clientVersionStatus)
 {
     uptodate.SetActive(clientVersionStatus != ServerChoice::NoVersionInformation);
-    uptodate.SetText(TextData::getClientText(clientVersionStatus == ServerChoice::UpToDate ? Text::VersionUpToDate : Text::VersionOutdated));
+    uptodate.SetText(TextData::getClientText(clientVersionStatus == ServerChoice::UpToDate ? Text::VersionUpToDate
+                                                                                           : Text::VersionOutdated));
 }
 
 void StartUI::Policy()
 {
     constexpr float Width = 1200;
-    GameUI::Instance().ShowMessage(TextData::getClientText(Text::PolicyTitle), TextData::getClientText(Text::PolicyBody), TextAlignment::Left, Width);
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::PolicyTitle),
+                                   TextData::getClientText(Text::PolicyBody), TextAlignment::Left, Width);
 }
 
 } // namespace velmor

@@ -71,7 +71,8 @@ Routine CreateRoleUI::PanTo(int index)
 {
     const Vector2 start = backgroundWorld.Offset();
     const Vector2 target = FocusOf(index);
-    ActionEaseInverval ease(std::clamp((target - start).Length() / PanSpeed, ShortestPan, LongestPan), TweenType::Cubic_EaseInOut);
+    ActionEaseInverval ease(std::clamp((target - start).Length() / PanSpeed, ShortestPan, LongestPan),
+                            TweenType::Cubic_EaseInOut);
     while (!ease.IsFinished()) {
         co_await NextFrame();
         backgroundWorld.SetOffset(Lerp(start, target, ease.Step(Time::Delta())));

@@ -164,7 +164,9 @@ void LoginState::FacebookAnswered(const LinkedAccount* account)
         flow.Facebook().FacebookLogOut();
         return ShowSignInFailure(Text::FacebookLoginFailed);
     }
-    Attempt(Owned([this, user = *account](OnResponse onResponse) { flow.NET_LoginByFacebook(user.UserId, user.Token, {}, onResponse); }));
+    Attempt(Owned([this, user = *account](OnResponse onResponse) {
+        flow.NET_LoginByFacebook(user.UserId, user.Token, {}, onResponse);
+    }));
 }
 
 void LoginState::LoginGoogle()
@@ -179,7 +181,9 @@ void LoginState::GoogleAnswered(const LinkedAccount* account)
         flow.Google().GGSignOut();
         return ShowSignInFailure(Text::CouldNotConnect);
     }
-    Attempt(Owned([this, user = *account](OnResponse onResponse) { flow.NET_LoginByGoogle(user.UserId, user.Token, onResponse); }));
+    Attempt(Owned([this, user = *account](OnResponse onResponse) {
+        flow.NET_LoginByGoogle(user.UserId, user.Token, onResponse);
+    }));
 }
 
 void LoginState::LoginApple()
@@ -208,7 +212,9 @@ void LoginState::Attempt(SendLogin send)
     });
     const Callback<> retry = Owned([this, send] { Attempt(send); });
     ShowProgress(Text::Connecting, false);
-    flow.Player().Network().ConnectServer(Connection::ConnectTimeOut, connected, Owned([this, retry] { ShowConnectionError(retry); }), Owned(&LoginState::DisconnectedWhileLoggingIn));
+    flow.Player().Network().ConnectServer(Connection::ConnectTimeOut, connected,
+                                          Owned([this, retry] { ShowConnectionError(retry); }),
+                                          Owned(&LoginState::DisconnectedWhileLoggingIn));
 }
 
 void LoginState::ShowConnectionError(Callback<> onConfirm)
@@ -259,13 +265,13 @@ void LoginState::ShowCreateRole()
 void LoginState::CreateRole(const std::string& name, int kingdomId)
 {
     flow.NET_CreateRole(name, kingdomId, Owned([this, kingdomId](bool created) {
-        if (!created || init.DoneShowIntro || !createRoleUI)
-            return;
-        createRoleUI->ShowIntro(kingdomId, Owned([this] {
-            init.DoneShowIntro = true;
-            ShowProgress(Text::LoadingKingdom, true);
-        }));
-    }));
+                            if (!created || init.DoneShowIntro || !createRoleUI)
+                                return;
+                            createRoleUI->ShowIntro(kingdomId, Owned([this] {
+                                                        init.DoneShowIntro = true;
+                                                        ShowProgress(Text::LoadingKingdom, true);
+                                                    }));
+                        }));
 }
 
 void LoginState::ShowRoleLoaded()
@@ -274,7 +280,8 @@ void LoginState::ShowRoleLoaded()
     Release(loginUI);
     const ClientModel& client = flow.Client();
     roleLoadUI = Ui().ShowUIOnTop<RoleLoadUI>("UI/RoleLoadUI");
-    roleLoadUI->ShowRole(UIHelper::FixStringName(client.IndexModel().RoleId()), client.UserHeroes().WarlordId(), Owned(&LoginState::GoHome), Owned(&LoginState::LeaveRole));
+    roleLoadUI->ShowRole(UIHelper::FixStringName(client.IndexModel().RoleId()), client.UserHeroes().WarlordId(),
+                         Owned(&LoginState::GoHome), Owned(&LoginState::LeaveRole));
     if (showUpdateClient)
         ShowUpdateClient();
 }
@@ -311,7 +318,8 @@ void LoginState::RequireClientUpdate()
             flow.ReturnToLogin();
     });
     Ui().HideLoading(Owned([confirmed] {
-        Ui().ShowNetError(getClientText(Text::UpdateTitle), NET_ERROR_CLIENT, getClientText(Text::UpdateAvailable), confirmed);
+        Ui().ShowNetError(getClientText(Text::UpdateTitle), NET_ERROR_CLIENT, getClientText(Text::UpdateAvailable),
+                          confirmed);
     }));
 }
 
@@ -322,10 +330,11 @@ void LoginState::ShowUpdateClient()
         dialog.SetNameActions({getClientText(Text::UpdateTitle)});
         dialog.SetNameCancel(getClientText(Text::NotNow));
     };
-    Ui().ShowMessageAction(getClientText(Text::UpdateTitle), getClientText(Text::UpdateAvailable), nameButtons, [](MessageActionUI& dialog, int) {
-        OpenStorePage();
-        dialog.Cancel();
-    });
+    Ui().ShowMessageAction(getClientText(Text::UpdateTitle), getClientText(Text::UpdateAvailable), nameButtons,
+                           [](MessageActionUI& dialog, int) {
+                               OpenStorePage();
+                               dialog.Cancel();
+                           });
 }
 
 } // namespace velmor

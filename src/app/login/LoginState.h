@@ -18,7 +18,10 @@ struct LoginResponse;
 /// From the title to the home: the ways in, creating a role, and waiting for the role to arrive.
 class LoginState final : public StateHandler {
 public:
-    LoginState(GameFlow& flow, InitState& init, StartScreen& startScreen) : flow(flow), init(init), startScreen(startScreen) {}
+    LoginState(GameFlow& flow, InitState& init, StartScreen& startScreen)
+        : flow(flow), init(init), startScreen(startScreen)
+    {
+    }
 
     void Enter() override;
     void Execute() override;

@@ -86,10 +86,10 @@ void GameStates::PopGameState(UIController& screen, bool destroy)
 void GameStates::Enter(GameState state, StateEntry entry, Move move)
 {
     auto fade = NewFade(EnterFade, Owned([this, entry] {
-        entry.OnStepIn();
-        if (entry.CaptureHome)
-            ReleaseHome();
-    }));
+                            entry.OnStepIn();
+                            if (entry.CaptureHome)
+                                ReleaseHome();
+                        }));
     fade->Loader = entry.Loader;
     fade->OnStepOutDidFinish = Owned([this, entry] {
         entry.OnStepOut();

@@ -84,7 +84,8 @@ void Journey::Edit(const TestSandbox::Change& change)
 
 void Journey::WaitForState(GameState state)
 {
-    ui.WaitUntil([&] { return Flow().States().CurrentState() == state && !SceneDirector::IsRunningTransition(); }, "game state " + std::to_string(static_cast<int>(state)));
+    ui.WaitUntil([&] { return Flow().States().CurrentState() == state && !SceneDirector::IsRunningTransition(); },
+                 "game state " + std::to_string(static_cast<int>(state)));
 }
 
 bool Journey::IsMessageOnItsWay()
@@ -93,10 +94,12 @@ bool Journey::IsMessageOnItsWay()
     if (!Flow().Player().HasNetwork())
         return false;
     const Connection& network = Flow().Player().Network();
-    if (network.IsConnecting() || (network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
+    if (network.IsConnecting() ||
+        (network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
         return true;
     const NetClient& game = network.NetClient();
-    return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() || (game.HasOutstandingReply() && !server.IsHoldingReply()));
+    return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() ||
+                                (game.HasOutstandingReply() && !server.IsHoldingReply()));
 }
 
 } // namespace velmor
