@@ -19,6 +19,15 @@ float ScreenHeight()
     return Scene::Current().Size().y;
 }
 
+bool IsBehindAnotherOverlay(const Node& dialog)
+{
+    Node frontmost = dialog;
+    for (const Node& overlay : GameUI::Instance().RootOverlayUI.Children())
+        if (overlay.IsActiveInHierarchy())
+            frontmost = overlay;
+    return frontmost != dialog;
+}
+
 } // namespace
 
 VELMOR_CONTROLLER(DialogAnim);
@@ -65,7 +74,8 @@ bool DialogAnim::MayTakeBackKey() const
     const GameUI& ui = GameUI::Instance();
     // A dialog that closes at once uncovers the next one within the same key press.
     return onClose && !ui.IsEscapeKeyConsumed() && ui.IsVisible(GetNode().Find<UIController>().Get(), false) &&
-           !SceneDirector::IsRunningTransition() && PlayerSession::Current().IsTutorialFinished();
+           !IsBehindAnotherOverlay(GetNode()) && !SceneDirector::IsRunningTransition() &&
+           PlayerSession::Current().IsTutorialFinished();
 }
 
 void DialogAnim::PutInPlace(Callback<> callback, bool instantClose)

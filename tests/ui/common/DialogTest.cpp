@@ -75,9 +75,12 @@ TEST_F(Dialogs, TheBackKeyClosesOnlyTheTopOne)
     ui.Step();
     // Older than both, so it has its turn first and uncovers them within the frame.
     gameUI.ShowServerError("Error", "Three", Records("error"));
+    gameUI.ShowNetError("Error", 1, "", Records("network"));
 
     ui.PressBack();
-    EXPECT_THAT(events, ElementsAre("error"));
+    EXPECT_THAT(events, ElementsAre("network"));
+    ui.PressBack();
+    EXPECT_THAT(events, ElementsAre("network", "error"));
     EXPECT_TRUE(ui.ShowsText("Two"));
     ui.PressBack();
     EXPECT_FALSE(ui.ShowsText("Two"));
