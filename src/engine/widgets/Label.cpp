@@ -26,7 +26,7 @@ std::string Label::GetText() const
 void Label::SetColor(Color color) const
 {
     State().Extension<LabelState>().EndGradient();
-    SetProperty("color", color);
+    SetProperty("color", RichText::Legible(color));
 }
 
 void Label::SetGradient(Color top, Color bottom) const

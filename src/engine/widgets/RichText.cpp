@@ -205,6 +205,14 @@ std::string Escape(std::string_view text)
     return escaped;
 }
 
+Color Legible(Color color)
+{
+    constexpr float DarkestLuma = 0.5f;
+    const float luma = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float towardsWhite = Ratio(DarkestLuma - luma, 1 - luma);
+    return {Lerp(color.r, 1, towardsWhite), Lerp(color.g, 1, towardsWhite), Lerp(color.b, 1, towardsWhite), color.a};
+}
+
 std::string PlainText(std::string_view richText)
 {
     std::string plain;

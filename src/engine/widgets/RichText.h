@@ -36,6 +36,10 @@ std::vector<Run> Parse(std::string_view richText, int labelSize);
 /// Makes what a player typed show literally, in the text or in a link's id. Apply it once, at display.
 std::string Escape(std::string_view text);
 
+/// Lightens a colour that would not read on a dark panel. Labels do it to every colour that code, data or a server
+/// names.
+Color Legible(Color color);
+
 /// What a reader sees, without the styles.
 std::string PlainText(std::string_view richText);
 

@@ -55,7 +55,8 @@ QString RunMarkup(const RichText::Run& run, int labelSize)
     if (style.underline)
         markup = Wrap(markup, "u");
     if (style.color)
-        markup = Wrap(markup, "font", " color=\"" + ToQColor(*style.color).name(QColor::HexArgb) + '"');
+        markup =
+            Wrap(markup, "font", " color=\"" + ToQColor(RichText::Legible(*style.color)).name(QColor::HexArgb) + '"');
     if (style.size != 0)
         markup = Wrap(markup, "span", QString(" style=\"font-size:%1px\"").arg(style.size));
     return markup;
