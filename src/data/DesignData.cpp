@@ -44,12 +44,17 @@ void ReadExtraTexts(const Resources::Bytes& bytes)
 
 } // namespace
 
+std::optional<LoadError> LoadExtraTexts(const Resources& resources)
+{
+    return Load(resources, ExtraTextsPath, ReadExtraTexts);
+}
+
 std::optional<LoadError> LoadDesignData(const Resources& resources)
 {
     Table* const texts[] = {&ClientText::mapInfo(), &GuideText::mapInfo()};
     if (auto error = LoadTables(resources, texts))
         return error;
-    if (auto error = Load(resources, ExtraTextsPath, ReadExtraTexts))
+    if (auto error = LoadExtraTexts(resources))
         return error;
     return LoadTables(resources, DesignTables());
 }

@@ -19,4 +19,7 @@ struct LoadError {
 /// that is missing or malformed; the game cannot go on after that.
 [[nodiscard]] std::optional<LoadError> LoadDesignData(const Resources& resources);
 
+/// Part of `LoadDesignData`, for a screen that comes before it.
+[[nodiscard]] std::optional<LoadError> LoadExtraTexts(const Resources& resources);
+
 } // namespace velmor

@@ -22,6 +22,7 @@ void ChangePassword(Call& call)
 
 void ResetAccount(Call& call)
 {
+    Require(call.String(0) == "RESET", "Type RESET to confirm.");
     Require(call.Int(1) == Prices().at(PriceId::ResetAccount), "The price has changed.");
     Pay(call.Role, ResourceType::Cash, call.Int(1));
     call.Account.Role.reset();

@@ -1,0 +1,3 @@
+import Velmor
+
+LinkAccountDialog { service: "Google" }

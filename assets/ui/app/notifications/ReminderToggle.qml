@@ -1,0 +1,6 @@
+import Velmor
+
+Toggle {
+    Layout.fillWidth: true
+    Layout.preferredWidth: 1
+}

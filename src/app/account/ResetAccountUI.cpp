@@ -1,0 +1,20 @@
+#include "app/account/ResetAccountUI.h"
+
+#include "base/Format.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(ResetAccountUI);
+
+void ResetAccountUI::Show(Callback<const std::string&, int> confirm)
+{
+    onConfirm = std::move(confirm);
+    cashReset = PlayerSession::Current().Client().GetPrice(PriceId::ResetAccount);
+    objFree.SetActive(cashReset == 0);
+    objCost.SetActive(cashReset != 0);
+    costReset.SetText(ToString(cashReset));
+}
+
+} // namespace velmor

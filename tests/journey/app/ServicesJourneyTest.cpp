@@ -1,0 +1,120 @@
+#include "app/guide/GameGuideUI.h"
+#include "app/launch/InitState.h"
+#include "app/notifications/LocalNotifications.h"
+#include "app/notifications/NotiSettingsUI.h"
+#include "app/purchases/InAppPurchases.h"
+#include "data/tables/guide/GuideTabInfo.h"
+#include "data/text/TextData.h"
+#include "engine/storage/Preferences.h"
+#include "state/models/ClientModel.h"
+#include "support/ScriptedOutside.h"
+#include "support/ui/Journey.h"
+#include "ui_common/dialogs/OpenDialog.h"
+
+namespace velmor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using ServicesJourney = Journey;
+
+const StoreProduct SmallPack{"pack_small", "", R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\"pack_small\\\"}\",\"signature\":\"s\"}"})"};
+
+TEST_F(ServicesJourney, TheIntroWaitsForATapAfterEachSlide)
+{
+    services->Preferences().DeleteKey(InitState::KEY_INTRO_FINISHED);
+    Launch();
+    for (const std::string slide : {"peace", "fall", "banners", "dawn"}) {
+        ui.Wait(0.3);
+        ui.Tap("IntroUI/buttonNext"); // too early
+        ui.Wait(3);
+        EXPECT_EQ(ui.Read("messageText"), TextData::getExtraText("intro_" + slide));
+        EXPECT_FALSE(services->Preferences().HasKey(InitState::KEY_INTRO_FINISHED));
+        ui.Shot("intro/" + slide);
+        ui.Tap("IntroUI/buttonNext");
+    }
+    WaitForState(GameState::Login);
+    EXPECT_EQ(services->Preferences().GetInt(InitState::KEY_INTRO_FINISHED), 1);
+}
+
+TEST_F(ServicesJourney, TheGuideShowsTopicsByGroupAndTheCredits)
+{
+    EnterHome();
+    for (const int id : {12, 13}) {
+        GuideTabInfo hidden = GuideTabInfo::Get(id);
+        hidden.RevControl = 1;
+        GuideTabInfo::Add(hidden);
+    }
+    OpenDialog<GameGuideUI>("UI/GameGuideUI");
+    ui.Tap("GameGuideHeaderRow[1]");
+    EXPECT_EQ(ui.Read("topicTitle"), "Resources");
+    EXPECT_EQ(ui.FindAll("GameGuideContentRow").size(), 3u);
+    ui.Shot("guide/topic");
+
+    ui.Tap("tabHeroes");
+    EXPECT_FALSE(ui.Shows("GameGuideHeaderRow") || ui.Shows("GameGuideContentRow"));
+    ui.Tap("toggleCredits");
+    EXPECT_TRUE(ui.ShowsText("CC BY 3.0"));
+    ui.Shot("guide/credits");
+    ui.Tap("tabCastles");
+    EXPECT_EQ(ui.Read("topicTitle"), "Buildings");
+}
+
+TEST_F(ServicesJourney, APackIsVerifiedOverHttpAndConfirmed)
+{
+    services.Store().Available = true;
+    EnterHome();
+    const auto cash = Client().GameModel().Cash();
+    int successes = 0;
+    Flow().Purchases().BuyPack(SmallPack.Id, Owned([&] { ++successes; }), [](const std::string& text) { FAIL() << text; });
+    ASSERT_EQ(services.Store().Started.size(), 1u);
+    services.Store().Listener.OnPurchased(SmallPack);
+    ui.WaitUntil([&] { return successes > 0 && Client().GameModel().Cash() > cash; }, "the pack");
+    EXPECT_EQ(successes, 1);
+    EXPECT_THAT(services.Store().Confirmed, ElementsAre(SmallPack.Id));
+}
+
+TEST_F(ServicesJourney, APackPaidJustBeforeARestartArrivesAfterIt)
+{
+    services.Store().Available = true;
+    EnterHome();
+    const auto cash = Client().GameModel().Cash();
+    Flow().Purchases().BuyPack(SmallPack.Id, {}, {});
+
+    Restart();
+    services.Store().Available = true;
+    ui.WaitUntil([&] { return !services.Store().Products.empty(); }, "the store's set-up");
+    services.Store().Listener.OnPurchased(SmallPack);
+    ResumeToHome();
+    EXPECT_GT(Client().GameModel().Cash(), cash);
+    EXPECT_THAT(services.Store().Confirmed, ElementsAre(SmallPack.Id));
+}
+
+TEST_F(ServicesJourney, PausingSchedulesTheChosenRemindersAndReturningCancelsThem)
+{
+    const auto pause = [&](bool paused) {
+        ui.GetScene().OnPause(paused);
+        std::vector<std::string> texts;
+        for (const LocalNotification& scheduled : services.Notifications().Scheduled)
+            texts.push_back(scheduled.Text);
+        return texts;
+    };
+    services.Notifications().Available = true;
+    EnterHome();
+    EXPECT_THAT(pause(true), Contains(HasSubstr("builders")));
+    EXPECT_THAT(pause(false), IsEmpty());
+
+    OpenDialog<NotiSettingsUI>("UI/NotiSettingsUI", [](NotiSettingsUI& dialog) { dialog.Show(GameFlow::Instance().Notifications().Settings()); });
+    ui.Tap("toggleUpgrade");
+    ui.Shot("account/reminders");
+    const auto texts = pause(true);
+    EXPECT_THAT(texts, Not(Contains(HasSubstr("builders"))));
+    EXPECT_THAT(texts, Contains(HasSubstr("ticket")));
+}
+
+} // namespace
+} // namespace velmor
