@@ -60,8 +60,12 @@ TEST_F(Reminders, ARecurringOneThatIsPastMovesToItsNextTurn)
 TEST_F(Reminders, ResearchCountsTwoSlotsAtMostAndOnlyWhatLiesAhead)
 {
     WantOnly(&NotiSettings::Research);
-    const auto running = FBEncode().addInt(101, ServerNow + 600).addInt(102, ServerNow).addInt(103, ServerNow + 60);
-    client.NetSync(MsgDecode(SyncElement(ClientModel::PROP_GAME).addObject(28, running).addInt(29, 3)));
+    const auto running = SyncElement(ClientModel::PROP_GAME)
+                             .addMapInt(28, {{101, ServerNow + 600}, {201, ServerNow + 120}, {301, ServerNow + 60}})
+                             .addInt(29, 3);
+    client.NetSync(MsgDecode(running));
+    EXPECT_THAT(Pause(), ElementsAre("10 09:10 +0", "10 09:02 +0"));
+    services.Clock().Advance(120);
     EXPECT_THAT(Pause(), ElementsAre("10 09:10 +0"));
 }
 

@@ -5,8 +5,6 @@
 
 namespace velmor {
 
-
-
 /// The game's manual: a tab for each group of topics, and the credits. It needs no data from its opener.
 class GameGuideUI : public DialogController {
 private:

@@ -1,6 +1,7 @@
 #include "app/launch/InitState.h"
 
 #include "app/GameFlow.h"
+#include "app/intro/IntroUI.h"
 #include "app/launch/LanguageChoice.h"
 #include "app/launch/SelectLanguageUI.h"
 #include "app/launch/SelectServerUI.h"
@@ -93,10 +94,16 @@ Routine InitState::PlayIntro()
         co_return;
     }
 
+    const Weak intro = GameUI::Instance().ShowUIOnTop<IntroUI>("UI/IntroUI");
+    co_await intro->Play();
     preferences.SetInt(KEY_INTRO_FINISHED, 1);
     preferences.Save();
     flow.Sound().FadeOutSound();
-    flow.States().Fade(GameStates::LongFade, Owned([this] { PatchUnlessChoosing(); }));
+    const auto onCovered = [this, intro] {
+        GameUI::Instance().ReleaseUI(intro, true);
+        PatchUnlessChoosing();
+    };
+    flow.States().Fade(GameStates::LongFade, Owned(onCovered));
 }
 
 void InitState::PatchUnlessChoosing()

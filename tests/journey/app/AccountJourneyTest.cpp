@@ -15,6 +15,7 @@ protected:
     void Dismiss(Text message)
     {
         ui.WaitFor("MessageUI");
+        ui.WaitUntilGone("LoadingUI");
         EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(message));
         ui.Tap("MessageUI/buttonConfirm");
     }
@@ -37,7 +38,8 @@ TEST_F(AccountJourney, APasswordCanBeChangedOnceTheAccountHasAnEmail)
 
     OpenDialog<RegisterAccountUI>("UI/RegisterAccountUI", [](RegisterAccountUI& dialog) {
         dialog.Show(dialog.Owned([&dialog](const std::string& account, const std::string& password) {
-            GameFlow::Instance().NET_GetEmailReward(account, password, dialog.Owned([&dialog](bool) { dialog.Close(); }));
+            GameFlow::Instance().NET_GetEmailReward(account, password,
+                                                    dialog.Owned([&dialog](bool) { dialog.Close(); }));
         }));
     });
     ui.Tap("RegisterAccountUI/buttonCreate");
@@ -80,7 +82,7 @@ TEST_F(AccountJourney, OnlyAUsableNameReachesTheServer)
     }
     ui.Type("inputName", "Grey Falcon");
     ui.Tap("ChangeNameUI/buttonConfirm");
-    ui.WaitUntil([&] { return Client().IndexModel().RoleName() == "Grey Falcon"; }, "the new name");
+    ui.WaitUntil([&] { return Client().IndexModel().RoleId() == "Grey Falcon"; }, "the new name");
     EXPECT_EQ(server.Received(Command::Rename).size(), 1u);
 }
 
@@ -106,7 +108,6 @@ TEST_F(AccountJourney, AFailedSignInKeepsTheLinkDialogAndAFailedShareLogsOut)
     AccountActions::LinkFacebook(Owned([&] { rewarded = true; }));
     ui.Tap("RegisterFBUI/buttonConfirm");
     Dismiss(Text::FacebookLoginFailed);
-    ui.WaitUntilGone("LoadingUI");
     ui.Shot("account/link-vi");
 
     services.Facebook().Available = true;

@@ -22,7 +22,8 @@ using testing::Not;
 
 using ServicesJourney = Journey;
 
-const StoreProduct SmallPack{"pack_small", "", R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\"pack_small\\\"}\",\"signature\":\"s\"}"})"};
+const StoreProduct SmallPack{
+    "pack_small", "", R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\"pack_small\\\"}\",\"signature\":\"s\"}"})"};
 
 TEST_F(ServicesJourney, TheIntroWaitsForATapAfterEachSlide)
 {
@@ -52,11 +53,11 @@ TEST_F(ServicesJourney, TheGuideShowsTopicsByGroupAndTheCredits)
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
     ui.Tap("GameGuideHeaderRow[1]");
     EXPECT_EQ(ui.Read("topicTitle"), "Resources");
-    EXPECT_EQ(ui.FindAll("GameGuideContentRow").size(), 3u);
+    EXPECT_EQ(ui.FindAll("contentView/content").size(), 3u);
     ui.Shot("guide/topic");
 
     ui.Tap("tabHeroes");
-    EXPECT_FALSE(ui.Shows("GameGuideHeaderRow") || ui.Shows("GameGuideContentRow"));
+    EXPECT_FALSE(ui.Shows("GameGuideHeaderRow") || ui.Shows("contentView/content"));
     ui.Tap("toggleCredits");
     EXPECT_TRUE(ui.ShowsText("CC BY 3.0"));
     ui.Shot("guide/credits");
@@ -70,7 +71,8 @@ TEST_F(ServicesJourney, APackIsVerifiedOverHttpAndConfirmed)
     EnterHome();
     const auto cash = Client().GameModel().Cash();
     int successes = 0;
-    Flow().Purchases().BuyPack(SmallPack.Id, Owned([&] { ++successes; }), [](const std::string& text) { FAIL() << text; });
+    Flow().Purchases().BuyPack(SmallPack.Id, Owned([&] { ++successes; }),
+                               [](const std::string& text) { FAIL() << text; });
     ASSERT_EQ(services.Store().Started.size(), 1u);
     services.Store().Listener.OnPurchased(SmallPack);
     ui.WaitUntil([&] { return successes > 0 && Client().GameModel().Cash() > cash; }, "the pack");
@@ -108,7 +110,9 @@ TEST_F(ServicesJourney, PausingSchedulesTheChosenRemindersAndReturningCancelsThe
     EXPECT_THAT(pause(true), Contains(HasSubstr("builders")));
     EXPECT_THAT(pause(false), IsEmpty());
 
-    OpenDialog<NotiSettingsUI>("UI/NotiSettingsUI", [](NotiSettingsUI& dialog) { dialog.Show(GameFlow::Instance().Notifications().Settings()); });
+    OpenDialog<NotiSettingsUI>("UI/NotiSettingsUI", [](NotiSettingsUI& dialog) {
+        dialog.Show(GameFlow::Instance().Notifications().Settings());
+    });
     ui.Tap("toggleUpgrade");
     ui.Shot("account/reminders");
     const auto texts = pause(true);
