@@ -1,4 +1,5 @@
 #include "data/ids/RewardKind.h"
+#include "data/tables/events/CommomGiftInfo.h"
 #include "data/tables/items/ItemInfo.h"
 #include "sandbox/handlers/Call.h"
 #include "sandbox/sync/Elements.h"
@@ -9,6 +10,8 @@ namespace velmor::sandbox {
 namespace {
 
 constexpr int RenameItemHandler = 23;
+constexpr int LinkGiftId = 1;
+constexpr int EmailGiftId = 2;
 constexpr int AccountRewardCash = 50;
 const Rewards AccountReward = {{RewardKind::Resource, ResourceType::Cash, AccountRewardCash}};
 
@@ -53,7 +56,7 @@ void RewardLink(Call& call, Role::Link link, const std::string& id)
         Require(!call.World.FindByLogin(LoginOf(link, id)), "That account belongs to another player.");
         call.Account.Logins.insert(LoginOf(link, id));
     }
-    Grant(call.Role, AccountReward);
+    Grant(call.Role, CommomGiftInfo::Get(link == Role::Link::Email ? EmailGiftId : LinkGiftId).Gift);
 }
 
 void FacebookReward(Call& call)
