@@ -163,8 +163,12 @@ void Connection::CheckSessionAgain()
     player.Dialogs().ShowLoading(TextData::getClientText(Text::SigningIn), false, true);
     player.NET_CheckSession(Owned([this](const LoginResponse& reply) {
         player.Dialogs().HideLoading({});
-        if (!reply.Success())
+        if (!reply.Success()) {
+            // A refusal that also ends the connection gets there through the next retry.
+            if (!reply.NetMsg.IsDisconnected)
+                player.Flow().ReturnToLogin();
             return;
+        }
         ConnectChatServer();
         NetworkRetryOK = true;
         if (reply.IsNewVersion)

@@ -1,3 +1,4 @@
+#include "app/account/AccountActions.h"
 #include "app/launch/ServerChoice.h"
 #include "app/states/GameStates.h"
 #include "data/text/TextData.h"
@@ -28,12 +29,63 @@ protected:
 
     void Acknowledge(Text text) { Acknowledge(TextData::getClientText(text)); }
 
+    void Pan(std::string_view control)
+    {
+        ui.Tap(control);
+        ui.Wait(2);
+    }
+
+    void ExpectLoginScreen()
+    {
+        WaitForState(GameState::Login);
+        ui.WaitFor("LoginUI");
+        EXPECT_EQ(services->ProtectedStore().GetString("Session"), "");
+    }
+
     void Play()
     {
         ui.WaitUntilGone("LoadingUI");
         ui.Tap("LoginUI/buttonPlay");
     }
 };
+
+TEST_F(LoginJourney, TheFirstRunLeadsThroughTheIntroAndAKingdomToTheHome)
+{
+    services->Preferences().DeleteKey("INTRO_FINISHED");
+    Launch();
+    while (services->Preferences().GetInt("INTRO_FINISHED") == 0) {
+        ui.WaitFor("IntroUI/tapHint");
+        ui.Tap("IntroUI/buttonNext");
+    }
+    ui.WaitUntil([&] { return ui.Shows("LoadingUI") && !SceneDirector::IsRunningTransition(); }, "the loading screen");
+    ui.Shot("app/loading");
+    WaitForState(GameState::Login);
+    Play();
+
+    ui.WaitFor("CreateRoleUI");
+    for (int turn = 0; turn < 5 && ui.Read("kingdomName") != "Meriveth"; ++turn)
+        Pan("buttonNext");
+    Pan("buttonNext");
+    EXPECT_EQ(ui.Read("kingdomName"), "Durnhal");
+    Pan("buttonPrev");
+    EXPECT_EQ(ui.Read("kingdomName"), "Meriveth");
+    Pan("'Tamboru'");
+    ui.Type("inputRoleId", "<b>Ash</b>");
+    ui.Tap("CreateRoleUI/buttonConfirm");
+
+    ui.Wait(4);
+    ui.PressBack();
+    ui.PressEnter();
+    ui.Shot("app/kingdom-intro");
+    ui.Tap("buttonBegin");
+    WaitForState(GameState::Home);
+    ASSERT_EQ(server.Received(Command::CreateRole).size(), 1u);
+    EXPECT_EQ(server.Received(Command::CreateRole)[0].getInt(1), 3);
+
+    Restart();
+    ui.WaitFor("RoleLoadUI");
+    EXPECT_EQ(ui.Read("roleName"), "<b>Ash</b>");
+}
 
 TEST_F(LoginJourney, ARestartReturnsWithTheStoredSession)
 {
@@ -71,8 +123,179 @@ TEST_F(LoginJourney, TheNameIsCheckedAndClosingTheKingdomChoiceLogsOut)
 
     ui.Tap("CreateRoleUI/buttonClose");
     EXPECT_FALSE(ui.Shows("CreateRoleUI"));
-    EXPECT_TRUE(ui.Shows("LoginUI"));
-    EXPECT_EQ(services->ProtectedStore().GetString("Session"), "");
+    ExpectLoginScreen();
+}
+
+TEST_F(LoginJourney, ARefusedSessionLeadsToTheLoginScreen)
+{
+    EnterHome();
+    for (const bool disconnect : {false, true}) {
+        server.RefuseNext(1, "Who are you?", disconnect);
+        Restart();
+        Acknowledge("Who are you?");
+        ExpectLoginScreen();
+        Play();
+        ResumeToHome();
+    }
+}
+
+TEST_F(LoginJourney, AnUpdateIsDemandedOrOffered)
+{
+    const std::string storePage = "https://store.example/velmor";
+    VelmorSettings::Instance().MultiAppConfig.GooglePlayURL = storePage;
+    EnterHome();
+
+    server.RefuseNext(RequestDispatcher::StatusUpdateRequired, "Too old.", true);
+    Restart();
+    ui.WaitFor("MessageUI");
+    ui.Shot("app/update");
+    Acknowledge(Text::UpdateAvailable);
+    EXPECT_THAT(services.Device().OpenedUrls, ElementsAre(storePage));
+
+    server.WithWorld([](sandbox::World& world) { world.HasNewVersion = true; });
+    Play();
+    ui.WaitFor("MessageActionUI");
+    ui.Tap("MessageActionUI/btnCancel");
+    ResumeToHome();
+    EXPECT_EQ(services.Device().OpenedUrls.size(), 1u);
+}
+
+TEST_F(LoginJourney, AServerThatIsDownCanBeTriedAgain)
+{
+    server.Stop();
+    LaunchToLogin();
+    Play();
+    Acknowledge(Text::ServerUnreachable);
+    ui.WaitFor("MessageUI");
+    ui.Shot("app/server-down");
+
+    server.Start();
+    Acknowledge(Text::ServerUnreachable);
+    ui.WaitFor("CreateRoleUI");
+}
+
+TEST_F(LoginJourney, ARoleWhoseCreationWasNeverAnsweredIsFoundOnTheRetry)
+{
+    LaunchToLogin();
+    Play();
+    ui.WaitFor("CreateRoleUI");
+    ui.Type("inputRoleId", RoleName);
+    server.DropLinkAtNext();
+    ui.Tap("CreateRoleUI/buttonConfirm");
+    Acknowledge(Text::ConnectionLost);
+    ResumeToHome();
+}
+
+TEST_F(LoginJourney, ADroppedConnectionIsRetriedAndCatchesUp)
+{
+    EnterHome();
+    server.DropLinks();
+    Edit([](sandbox::Role& role) { role.Stock[ResourceType::Cash] = 4321; });
+    EXPECT_NE(Client().GameModel().Cash(), 4321);
+    Acknowledge(Text::ConnectionLost);
+    ui.WaitUntilGone("LoadingUI");
+    EXPECT_EQ(Client().GameModel().Cash(), 4321);
+    EXPECT_EQ(Flow().States().CurrentState(), GameState::Home);
+
+    server.ExpireSessions();
+    server.DropLinks();
+    Acknowledge(Text::ConnectionLost);
+    Acknowledge("Your session has expired.");
+    if (ui.Wait(1); ui.Shows("MessageUI"))
+        ui.Tap("MessageUI/buttonConfirm");
+    ExpectLoginScreen();
+    Play();
+    ResumeToHome();
+}
+
+TEST_F(LoginJourney, LoggingOutForgetsTheSessionThePlayerAndTheStateStack)
+{
+    EnterHome();
+    Flow().States().PushGameState(GameState::Home);
+    WaitForState(GameState::Home);
+    AccountActions::LogOut();
+    ExpectLoginScreen();
+    EXPECT_EQ(Client().IndexModel().RoleId(), "");
+    EXPECT_FALSE(Flow().States().IsStateInStack(GameState::Home));
+
+    Play();
+    ui.WaitFor("RoleLoadUI");
+    ui.PressBack();
+    ExpectLoginScreen();
+    EXPECT_FALSE(ui.Shows("exitGameUI"));
+    ui.PressBack();
+    EXPECT_TRUE(ui.Shows("exitGameUI"));
+}
+
+TEST_F(LoginJourney, EveryTextFollowsAChangeOfLanguage)
+{
+    LaunchToLogin();
+    ui.Tap("StartUI/buttonLanguage");
+    ui.Shot("app/language");
+    ui.Tap("'Tiếng Việt'");
+    WaitForState(GameState::Login);
+    ui.WaitUntilGone("LoadingUI");
+    EXPECT_EQ(ui.Read("LoginUI/buttonPlay"), "Chơi Ngay");
+    EXPECT_EQ(ui.Read("StartUI/buttonLanguage"), "TIẾNG VIỆT");
+    ui.Tap("StartUI/buttonPolicy");
+    ui.WaitFor("MessageUI");
+    ui.Shot("app/policy-vi");
+    EXPECT_FALSE(ui.ShowsText("Play fair"));
+    ui.PressBack();
+
+    Play();
+    ui.WaitFor("CreateRoleUI");
+    ui.Shot("app/kingdom-vi");
+    EXPECT_FALSE(ui.ShowsText("damage"));
+}
+
+TEST_F(LoginJourney, AFailedSignInIsReportedAndASuccessfulOneLogsIn)
+{
+    LaunchToLogin();
+    ui.Tap("LoginUI/buttonFacebook");
+    Acknowledge(Text::FacebookLoginFailed);
+    ui.Tap("LoginUI/buttonGoogle");
+    Acknowledge(Text::CouldNotConnect);
+    EXPECT_TRUE(server.Received(Command::Login).empty());
+
+    services.Google().Answer = {SignInResult::Outcome::Success, "google-user", "google-token"};
+    ui.Tap("LoginUI/buttonGoogle");
+    ui.WaitFor("CreateRoleUI");
+    EXPECT_EQ(server.Received(Command::Login).at(0).getString(16), "google-token");
+}
+
+TEST_F(LoginJourney, AnotherServerCanBeChosenUntilTheNextLaunch)
+{
+    using ConfigId = VelmorSettings::ConfigId;
+    auto& settings = VelmorSettings::Instance();
+    settings.ConfigIds.push_back(ConfigId::Dev);
+    settings.ServerConfigs.push_back({ConfigId::Dev, settings.ServerConfigs[0].Info});
+    settings.ServerConfigs.back().Info.ServerName = "Proving Ground";
+
+    LaunchToLogin();
+    ui.Tap("StartUI/buttonServer");
+    ui.PressBack();
+    ui.Tap("'NO'");
+    ui.Tap("'Proving Ground'");
+    WaitForState(GameState::Login);
+    EXPECT_EQ(ui.Read("StartUI/buttonServer"), "PROVING GROUND");
+
+    Restart();
+    EXPECT_EQ(Flow().Server().SelectedServer(), ConfigId::Local);
+}
+
+TEST_F(LoginJourney, OnlyWhatFinishesDuringPlayIsAnnounced)
+{
+    EnterHome();
+    EXPECT_FALSE(ui.ShowsText(" complete: "));
+
+    Edit([](sandbox::Role& role) { role.Castles.at(1).Buildings.at(BuildingType::Farm).Level = 9; });
+    EXPECT_TRUE(ui.ShowsText("- Farm (Lv.9)"));
+
+    constexpr int Navy = 501;
+    Edit([&](sandbox::Role& role) { role.ResearchEndsAt[Navy] = services.Clock().UtcSeconds() + 60; });
+    ui.Skip(61);
+    ui.WaitUntil([&] { return ui.ShowsText("Research complete: "); }, "the research notice");
 }
 
 } // namespace

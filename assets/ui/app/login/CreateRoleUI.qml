@@ -12,15 +12,15 @@ Item {
         Picture {
             id: backgroundWorld
             anchors.centerIn: parent
-            width: 1800
-            height: 1200
+            width: Math.max(1260, viewPort.width, viewPort.height * 1.5)
+            height: width / 1.5
             sprite: "Textures/Five-Kingdoms"
 
-            KingdomMarker { kingdomId: 1; spot: Qt.point(500, 340) }
-            KingdomMarker { kingdomId: 2; spot: Qt.point(1220, 330) }
-            KingdomMarker { kingdomId: 3; spot: Qt.point(880, 880) }
-            KingdomMarker { kingdomId: 4; spot: Qt.point(420, 750) }
-            KingdomMarker { kingdomId: 5; spot: Qt.point(1450, 790) }
+            KingdomMarker { kingdomId: 1; spot: Qt.point(0.278, 0.283) }
+            KingdomMarker { kingdomId: 2; spot: Qt.point(0.678, 0.275) }
+            KingdomMarker { kingdomId: 3; spot: Qt.point(0.489, 0.733) }
+            KingdomMarker { kingdomId: 4; spot: Qt.point(0.233, 0.625) }
+            KingdomMarker { kingdomId: 5; spot: Qt.point(0.806, 0.658) }
         }
 
         Rectangle {
@@ -42,7 +42,7 @@ Item {
         }
 
         RowLayout {
-            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.padding }
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.padding }
 
             RoundButton { id: buttonPrev; icon: "icon/chevron-left" }
             Spacer {}
@@ -65,7 +65,7 @@ Item {
                 Picture { id: kingdomIcon; size: 72 }
                 Heading { id: kingdomName; Layout.fillWidth: true; font.pixelSize: 42 }
             }
-            Paragraph { id: kingdomDescription; font.pixelSize: Theme.smallText }
+            Paragraph { id: kingdomDescription; font.pixelSize: 20 }
             Spacer { vertical: true }
 
             WellColumn {

@@ -1,20 +1,20 @@
 import Velmor
 
-// A kingdom's capital on the map of the realm. `spot` is where its centre lies on the map.
+// A kingdom's capital on the map of the realm. `spot` is its place, as a share of the map's size.
 TapArea {
     id: marker
     property int kingdomId: 1
     property point spot
     property bool selected: false
 
-    x: spot.x - width / 2
-    y: spot.y - height / 2
-    implicitWidth: 170
-    implicitHeight: 170
+    x: spot.x * parent.width - width / 2
+    y: spot.y * parent.height - height / 2
+    implicitWidth: 144
+    implicitHeight: 136
 
     Rectangle {
         anchors.centerIn: capital
-        width: 164
+        width: 128
         height: width
         radius: width / 2
         visible: marker.selected
@@ -25,14 +25,14 @@ TapArea {
     Picture {
         id: capital
         anchors.horizontalCenter: parent.horizontalCenter
-        size: 130
+        size: 100
         sprite: "capital/" + marker.kingdomId
     }
     Face {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 42
+        height: 38
         base: marker.selected ? Theme.vermilion : Theme.panelLight
 
-        Heading { anchors { fill: parent; margins: Theme.smallGap } horizontalAlignment: Text.AlignHCenter; text: marker.text; font.pixelSize: 23 }
+        Heading { anchors { fill: parent; margins: Theme.smallGap } horizontalAlignment: Text.AlignHCenter; text: marker.text; font.pixelSize: 21 }
     }
 }
