@@ -33,7 +33,7 @@ void BuildingLevelUpdated(int castleId, int previousLevel, const BuildingModel& 
 void ResearchAdded(int researchId)
 {
     const ResearchInfo* research = ResearchInfo::Find(researchId);
-    if (research && GameFlow::Instance().Client().IsResearching(researchId))
+    if (research && GameFlow::Instance().Client().GameModel().Reseaching().Contains(researchId))
         Announce("noti_research_finished", Format("{0} ({1})", research->Name, research->Level));
 }
 

@@ -14,8 +14,10 @@ class ServerChoiceTest : public testing::Test {
 protected:
     ServerChoiceTest()
     {
+        share.Write("resources/VelmorSettings.json", "{}");
         VelmorSettings::Reset();
-        const ServerChoice::ServerConfig own{.GameIP = "game", .GamePort = 1, .ChatIP = "chat", .ChatPort = 2, .NewsURL = "news", .TimeZoneShift = 7};
+        const ServerChoice::ServerConfig own{
+            .GameIP = "game", .GamePort = 1, .ChatIP = "chat", .ChatPort = 2, .NewsURL = "news", .TimeZoneShift = 7};
         VelmorSettings::Instance().ServerConfigs = {{ConfigId::Dev, own}, {ConfigId::VN, own}};
     }
 
@@ -40,7 +42,8 @@ protected:
 
 TEST_F(ServerChoiceTest, TheOverrideFileReplacesOnlyWhatItNames)
 {
-    auto config = Patch(ConfigId::Dev, R"({"GamePort": 9, "ChatIP": "other", "ChatPort": 8, "PurchaseInfoURL": "packs"})");
+    auto config =
+        Patch(ConfigId::Dev, R"({"GamePort": 9, "ChatIP": "other", "ChatPort": 8, "PurchaseInfoURL": "packs"})");
     EXPECT_EQ(config.GamePort, 1);
     EXPECT_EQ(config.ChatPort, 8);
     EXPECT_EQ(config.PurchaseInfoURL, "packs");

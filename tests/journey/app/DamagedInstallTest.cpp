@@ -29,7 +29,8 @@ protected:
 
     std::string CopyOfContent() const
     {
-        fs::copy(Resources::DefaultShareFolder(), share.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        fs::copy(Resources::DefaultShareFolder(), share.Path(),
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         return share.Path();
     }
 

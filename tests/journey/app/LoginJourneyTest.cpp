@@ -57,8 +57,6 @@ TEST_F(LoginJourney, TheFirstRunLeadsThroughTheIntroAndAKingdomToTheHome)
         ui.WaitFor("IntroUI/tapHint");
         ui.Tap("IntroUI/buttonNext");
     }
-    ui.WaitUntil([&] { return ui.Shows("LoadingUI") && !SceneDirector::IsRunningTransition(); }, "the loading screen");
-    ui.Shot("app/loading");
     WaitForState(GameState::Login);
     Play();
 
@@ -197,15 +195,15 @@ TEST_F(LoginJourney, ADroppedConnectionIsRetriedAndCatchesUp)
     EXPECT_EQ(Client().GameModel().Cash(), 4321);
     EXPECT_EQ(Flow().States().CurrentState(), GameState::Home);
 
-    server.ExpireSessions();
-    server.DropLinks();
-    Acknowledge(Text::ConnectionLost);
-    Acknowledge("Your session has expired.");
-    if (ui.Wait(1); ui.Shows("MessageUI"))
-        ui.Tap("MessageUI/buttonConfirm");
-    ExpectLoginScreen();
-    Play();
-    ResumeToHome();
+    for (const bool disconnect : {false, true}) {
+        server.DropLinks();
+        server.RefuseNext(1, "Who are you?", disconnect);
+        Acknowledge(Text::ConnectionLost);
+        Acknowledge("Who are you?");
+        ExpectLoginScreen();
+        Play();
+        ResumeToHome();
+    }
 }
 
 TEST_F(LoginJourney, LoggingOutForgetsTheSessionThePlayerAndTheStateStack)

@@ -106,7 +106,7 @@ Item {
         Clip { id: intro; name: "intro"; duration: 2.2 }
         Blocker {}
         Picture { anchors.fill: parent; sprite: "Textures/Dang-Nhap"; scaling: Picture.Cover }
-        Rectangle { anchors.fill: parent; color: Theme.scrim }
+        Rectangle { anchors.fill: parent; color: Theme.glass }
 
         RowLayout {
             anchors.centerIn: parent

@@ -4,7 +4,7 @@ import Velmor
 TapArea {
     id: marker
     property int kingdomId: 1
-    property point spot
+    property point spot: Qt.point(0.5, 0.5)
     property bool selected: false
 
     x: spot.x * parent.width - width / 2
