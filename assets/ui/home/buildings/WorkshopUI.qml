@@ -1,0 +1,8 @@
+import Velmor
+
+BuildingDialog {
+    effectIcon: "resource/4"
+    effectCaption: qsTr("Gold production")
+    hasLand: true
+    hasWorkers: true
+}

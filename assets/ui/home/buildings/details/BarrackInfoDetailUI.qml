@@ -1,0 +1,14 @@
+import Velmor
+
+InfoDetailDialog {
+    BreakdownPanel {
+        icon: "icon/recruit"
+        caption: qsTr("Recruits at a time")
+        valueFormat: "{0}"
+    }
+    BreakdownPanel {
+        icon: "icon/morale"
+        caption: qsTr("Morale from a drill")
+        valueFormat: "{0}"
+    }
+}

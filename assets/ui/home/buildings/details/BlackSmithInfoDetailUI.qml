@@ -1,0 +1,10 @@
+import Velmor
+
+InfoDetailDialog {
+    BreakdownPanel {
+        icon: "resource/30"
+        caption: qsTr("Shields made")
+        researchPosId: 40
+        hasOther: true
+    }
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+ExploreLandDialog {
+    landIcon: "building/2"
+    landCaption: qsTr("Farm land")
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+ExploreLandDialog {
+    landIcon: "building/4"
+    landCaption: qsTr("Housing land")
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+ExploreLandDialog {
+    landIcon: "building/5"
+    landCaption: qsTr("Training land")
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+ExploreLandDialog {
+    landIcon: "building/3"
+    landCaption: qsTr("Workshop land")
+}

@@ -1,0 +1,4 @@
+import Velmor
+
+// Serves the five factories: the controller names the material.
+AssignHeroDialog {}

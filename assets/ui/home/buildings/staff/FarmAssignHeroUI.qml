@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "resource/3"
+    effectCaption: qsTr("Food production")
+}

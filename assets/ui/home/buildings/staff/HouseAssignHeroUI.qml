@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "resource/7"
+    effectCaption: qsTr("Population growth")
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "icon/spy"
+    effectCaption: qsTr("Spy points")
+}

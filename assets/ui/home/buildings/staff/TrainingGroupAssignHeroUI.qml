@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "resource/24"
+    effectCaption: qsTr("Peasants trained")
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "icon/production"
+    effectCaption: qsTr("Output of the castle")
+}

@@ -1,0 +1,8 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "icon/storage"
+    effectCaption: qsTr("Storage capacity")
+    secondIcon: "icon/safe"
+    secondCaption: qsTr("Safe storage")
+}

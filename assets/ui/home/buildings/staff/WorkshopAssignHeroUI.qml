@@ -1,0 +1,6 @@
+import Velmor
+
+AssignHeroDialog {
+    effectIcon: "resource/4"
+    effectCaption: qsTr("Gold production")
+}

@@ -1,0 +1,7 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "resource/31"
+    effectCaption: qsTr("Bows made")
+    effectFormat: "+{0}/h"
+}

@@ -1,0 +1,7 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "resource/32"
+    effectCaption: qsTr("Elephants raised")
+    effectFormat: "+{0}/h"
+}

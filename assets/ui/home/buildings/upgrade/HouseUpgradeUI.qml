@@ -1,0 +1,9 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "resource/7"
+    effectCaption: qsTr("Population growth")
+    secondIcon: "icon/home"
+    secondCaption: qsTr("Population limit")
+    secondFormat: "{0}"
+}

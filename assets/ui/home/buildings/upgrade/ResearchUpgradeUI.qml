@@ -1,0 +1,7 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "icon/research"
+    effectCaption: qsTr("Research time")
+    effectFormat: "-{0}%"
+}

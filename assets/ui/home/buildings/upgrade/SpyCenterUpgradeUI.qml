@@ -1,0 +1,7 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "icon/spy"
+    effectCaption: qsTr("Spy points")
+    effectFormat: "{0}"
+}

@@ -1,0 +1,7 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "resource/33"
+    effectCaption: qsTr("Horses raised")
+    effectFormat: "+{0}/h"
+}

@@ -1,0 +1,6 @@
+import Velmor
+
+UpgradeDialog {
+    effectIcon: "resource/4"
+    effectCaption: qsTr("Gold production")
+}

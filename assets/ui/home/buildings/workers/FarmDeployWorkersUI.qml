@@ -1,0 +1,6 @@
+import Velmor
+
+DeployWorkersDialog {
+    effectIcon: "resource/3"
+    effectCaption: qsTr("Food production")
+}

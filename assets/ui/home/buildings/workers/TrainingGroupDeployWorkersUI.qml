@@ -1,0 +1,6 @@
+import Velmor
+
+DeployWorkersDialog {
+    effectIcon: "resource/24"
+    effectCaption: qsTr("Peasants trained")
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "features/home/buildings/BuildingUI.h"
+
+namespace velmor {
+
+/// What one type of building adds to its dialog. It sits on the dialog's node, named in `Node.also`.
+class BuildingPage : public Controller, public IActiveUIListener, public IRefreshUIListener {
+public:
+    void OnStartUI(UIController&) override;
+    void OnRefreshUI(UIController&) override;
+
+protected:
+    /// At every opening, and whenever the castle changes.
+    virtual void Refresh() = 0;
+
+    BuildingUI& Host() const { return *buildingUI; }
+    const CastleModel& Castle() const { return *buildingUI->CastleData; }
+
+    void OnCreate() override;
+
+private:
+    Child<BuildingUI> buildingUI{this};
+    ChangeWatch versionCastle;
+};
+
+} // namespace velmor
