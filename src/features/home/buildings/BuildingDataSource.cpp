@@ -1,6 +1,7 @@
 #include "features/home/buildings/BuildingDataSource.h"
 
 #include "app/GameFlow.h"
+#include "data/ids/ItemId.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingStaff.h"
 #include "features/home/buildings/BuildingUI.h"
@@ -13,7 +14,6 @@
 #include "state/models/castles/CastleModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/castles/Production.h"
-#include "data/ids/ItemId.h"
 #include "ui_common/dialogs/BalanceChecks.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -113,7 +113,8 @@ void BuildingDataSource::ShowExploreLand(Ref<CastleModel> castle, BuildingType t
     if (!kind.Land)
         return;
     const auto fill = [this, castle, type, &buildingUI](BuildingExploreLandUI& dialog) {
-        const auto send = [castleId = castle->Id(), type, reply = CloseOnSuccess(dialog, buildingUI)](int land, int heroId) {
+        const auto send = [castleId = castle->Id(), type, reply = CloseOnSuccess(dialog, buildingUI)](int land,
+                                                                                                      int heroId) {
             GameFlow::Instance().NET_ManageLand(castleId, type, land, heroId, reply);
         };
         dialog.Show(SelectHeroes(Client()), BuildingLands(*castle, type), castle->LandWaste(), dialog.Owned(send));
@@ -137,7 +138,8 @@ void BuildingDataSource::ShowUpgradeBuilding(Ref<CastleModel> castle, BuildingTy
 void BuildingDataSource::ShowAssignHero(Ref<CastleModel> castle, BuildingType type, BuildingUI& buildingUI) const
 {
     const auto fill = [castle, type, &buildingUI](BuildingAssingHeroUI& dialog) {
-        const auto send = [castleId = castle->Id(), reply = CloseOnSuccess(dialog, buildingUI)](int heroId, int funcId) {
+        const auto send = [castleId = castle->Id(), reply = CloseOnSuccess(dialog, buildingUI)](int heroId,
+                                                                                                int funcId) {
             GameFlow::Instance().NET_AssignHeroFunc(castleId, funcId, heroId, reply);
         };
         dialog.ShowHero(SelectHeroes(Client()), castle->GetBuilding(type), dialog.Owned(send));

@@ -15,6 +15,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"
+#include "state/rules/castles/Construction.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/UIHelper.h"
 #include "ui_common/heroes/HeroAssignDetail.h"
@@ -93,7 +94,8 @@ void BuildingUI::RefreshWorkers() const
     std::string working = FormatNumber(Building().RealWorkers());
     if (Building().RealWorkers() < Building().Workers())
         working = UIHelper::Colored(working, TextColor::Short);
-    workers.SetText(Format("{0}/{1}", working, FormatNumber(dataSource->BuildingWorkers(*CastleData, Building().Type()))));
+    workers.SetText(
+        Format("{0}/{1}", working, FormatNumber(dataSource->BuildingWorkers(*CastleData, Building().Type()))));
 }
 
 void BuildingUI::RefresHero() const
@@ -107,7 +109,7 @@ void BuildingUI::RefreshTimer() const
 {
     const ClientModel& client = GameFlow::Instance().Client();
     const int remaining = Building().UpgradeTimer(client.ServerNow());
-    const std::int64_t free = client.GameModel().FreeSkipSeconds();
+    const std::int64_t free = DataHelper::FreeSkipSeconds(client);
     groupTimer.SetActive(remaining >= 0);
     buttonUpgrade.SetActive(remaining < 0 && Building().Level() < MaxBuildingLevel);
     buttonSkip.SetActive(remaining > free);
@@ -152,7 +154,8 @@ void BuildingUI::ChangeHero()
 
 void BuildingUI::FreeSkip()
 {
-    GameFlow::Instance().NET_SkipUpgradeBuilding(CastleData->Id(), Building().Id(), 0, Owned([this](bool) { Refresh(); }));
+    GameFlow::Instance().NET_SkipUpgradeBuilding(CastleData->Id(), Building().Id(), 0,
+                                                 Owned([this](bool) { Refresh(); }));
 }
 
 void BuildingUI::SkipUpgrade()
@@ -163,8 +166,9 @@ void BuildingUI::SkipUpgrade()
 void BuildingUI::ShowBuildingHelp()
 {
     const BuildingType type = Building().Type();
-    GameUI::Instance().ShowInfo(UIHelper::BuildingName(type), TextData::getGuideText(BuildingHelpInfo::Get(type).HelpInfo),
-                                TextAlignment::Left, HelpWidth);
+    GameUI::Instance().ShowInfo(UIHelper::BuildingName(type),
+                                TextData::getGuideText(BuildingHelpInfo::Get(type).HelpInfo), TextAlignment::Left,
+                                HelpWidth);
 }
 
 } // namespace velmor

@@ -67,6 +67,12 @@ int CashToSkipDelayQuest(int seconds)
     return CashToSkipUpgradeBuilding(seconds);
 }
 
+int64_t FreeSkipSeconds(const ClientModel& client)
+{
+    constexpr int64_t SecondsPerMinute = 60;
+    return client.GameModel().FreeSkipDuration() * SecondsPerMinute;
+}
+
 bool IsCastleDisabled(int castleType)
 {
     return castleType >= FirstDisabledCastleType && castleType <= LastDisabledCastleType;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace velmor {
 class CastleModel;
 class ClientModel;
@@ -18,6 +20,8 @@ int CashToUpgradeBuilding(int costFood, int costGold, int hoacuong, int buildTim
 /// One for every five minutes begun, and at least one. Every timer is skipped at this price.
 int CashToSkipUpgradeBuilding(int seconds);
 int CashToSkipDelayQuest(int seconds);
+/// A timer with at most this long to run can be finished for nothing.
+int64_t FreeSkipSeconds(const ClientModel& client);
 
 /// Castles of these types are on the map, but cannot be held.
 bool IsCastleDisabled(int castleType);

@@ -20,7 +20,8 @@ void BuildingAssingHeroUI::OnCreate()
     heroSelectList->OnSelect.Add(Owned(&BuildingAssingHeroUI::ShowAssignHero));
 }
 
-void BuildingAssingHeroUI::ShowHero(HeroSelectList::Heroes heroes, Ref<BuildingModel> building, Callback<int, int> confirm)
+void BuildingAssingHeroUI::ShowHero(HeroSelectList::Heroes heroes, Ref<BuildingModel> building,
+                                    Callback<int, int> confirm)
 {
     buildingData = std::move(building);
     onConfirm = std::move(confirm);

@@ -42,12 +42,14 @@ void BuildingDeployWorkersUI::Show(Ref<CastleModel> castle, const BuildingModel&
 void BuildingDeployWorkersUI::Refresh() const
 {
     const std::int64_t chosen = workers->Amount();
-    const int percent = std::min(FullEffect, ToInt(Ratio(static_cast<double>(chosen * FullEffect), static_cast<double>(maxWorkers))));
+    const int percent =
+        std::min(FullEffect, ToInt(Ratio(static_cast<double>(chosen * FullEffect), static_cast<double>(maxWorkers))));
     const float share = Ratio(percent, FullEffect);
 
     workers->SetWarning(chosen < maxWorkers);
     freePop.SetText(FormatNumber(maxUsableWorkers - chosen));
-    workerEffect.SetText(UIHelper::Colored(Format("{0}%", percent), percent < FullEffect ? TextColor::Short : TextColor::Enough));
+    workerEffect.SetText(
+        UIHelper::Colored(Format("{0}%", percent), percent < FullEffect ? TextColor::Short : TextColor::Enough));
     workerEffectBar.SetValue(share);
     effectIncVal.SetText(Format("+{0}/h", FormatNumber(dataSource->EffectIncVal(*castleData, type, share))));
 }

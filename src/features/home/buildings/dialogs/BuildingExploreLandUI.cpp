@@ -36,7 +36,8 @@ void BuildingExploreLandUI::ShowAssignHero(const Ref<HeroModel>& hero)
     heroExecute->ShowHero(leader);
     minLand.SetText(FormatNumber(-adjustRange));
     maxLand.SetText(FormatNumber(adjustRange));
-    landChange->SetRange({-std::min(adjustRange, landBuilding), std::min(adjustRange, landWaste)}, {-adjustRange, adjustRange});
+    landChange->SetRange({-std::min(adjustRange, landBuilding), std::min(adjustRange, landWaste)},
+                         {-adjustRange, adjustRange});
     landChange->SetAmount(0);
     landChange->SetSliderInteractable(leader != nullptr);
     Refresh();

@@ -12,7 +12,8 @@ namespace velmor {
 class BuildingExploreLandUI final : public DialogController {
 public:
     /// `confirm` gets the building's new total of land, not the change, and the hero's id.
-    void Show(HeroSelectList::Heroes heroes, std::int64_t buildingHas, std::int64_t wasteHas, Callback<int, int> confirm);
+    void Show(HeroSelectList::Heroes heroes, std::int64_t buildingHas, std::int64_t wasteHas,
+              Callback<int, int> confirm);
 
 private:
     void OnCreate() override;

@@ -66,7 +66,7 @@ void SkipTimeItemUI::RefreshRows()
 void SkipTimeItemUI::RefreshTimer()
 {
     const int left = std::max(0, SecondsLeft());
-    const std::int64_t free = GameFlow::Instance().Client().GameModel().FreeSkipSeconds();
+    const std::int64_t free = DataHelper::FreeSkipSeconds(GameFlow::Instance().Client());
     btnFreeSkip.SetActive(left <= free);
     btnSkipNow.SetActive(left >= free);
     timer.SetText(UIHelper::RunningTimer(left));
@@ -92,8 +92,8 @@ void SkipTimeItemUI::BuyItem(const SkipTimeItemRow& row)
         question.Release();
         ConfirmPurchase(shopId);
     };
-    GameUI::Instance().ShowMessageAction(getClientText(Text::SpeedUp), getClientText(Text::SpeedUpMostlyWasted), nameButtons,
-                                         Owned(buyAnyway));
+    GameUI::Instance().ShowMessageAction(getClientText(Text::SpeedUp), getClientText(Text::SpeedUpMostlyWasted),
+                                         nameButtons, Owned(buyAnyway));
 }
 
 bool SkipTimeItemUI::CheckConfirmSkip(int seconds) const
@@ -110,8 +110,8 @@ void SkipTimeItemUI::ConfirmPurchase(int shopId)
 
 void SkipTimeItemUI::SendSpeedUp(int shopId, int cash, int itemId, int count, Callback<bool> onResponse) const
 {
-    GameFlow::Instance().NET_BuyReduceCooldown(shopId, cash, target.ResearchId, target.CastleId, target.BuildingId, itemId,
-                                               count, std::move(onResponse));
+    GameFlow::Instance().NET_BuyReduceCooldown(shopId, cash, target.ResearchId, target.CastleId, target.BuildingId,
+                                               itemId, count, std::move(onResponse));
 }
 
 int SkipTimeItemUI::GetItemCount(int itemId)

@@ -15,7 +15,7 @@ void FinishUpgrade(SkipTimeItemUI& dialog, int castleId, const BuildingModel& bu
 {
     const ClientModel& client = GameFlow::Instance().Client();
     const int left = building.UpgradeTimer(client.ServerNow());
-    const bool isFree = left <= client.GameModel().FreeSkipSeconds();
+    const bool isFree = left <= DataHelper::FreeSkipSeconds(client);
     const int cash = isFree ? 0 : DataHelper::CashToSkipUpgradeBuilding(left);
     const auto send = [castleId, buildingId = building.Id(), cash](Callback<bool> reply) {
         GameFlow::Instance().NET_SkipUpgradeBuilding(castleId, buildingId, cash, reply);
@@ -37,7 +37,8 @@ void OpenUpgradeSpeedUp(const Owner& opener, int castleId, Ref<BuildingModel> bu
                                .CastleId = castleId,
                                .BuildingId = building->Id(),
                                .OnFinishNow = opener.Owned(finishNow)};
-    OpenDialog<SkipTimeItemUI>("UI/SkipTimeItemUI", opener.Owned([target](SkipTimeItemUI& dialog) { dialog.Show(target); }));
+    OpenDialog<SkipTimeItemUI>("UI/SkipTimeItemUI",
+                               opener.Owned([target](SkipTimeItemUI& dialog) { dialog.Show(target); }));
 }
 
 } // namespace velmor
