@@ -10,6 +10,7 @@
 #include "app/login/LoginState.h"
 #include "app/notifications/LocalNotifications.h"
 #include "app/purchases/InAppPurchases.h"
+#include "app/quests/FinishedQuestNotiGroup.h"
 #include "app/signin/AppleAccount.h"
 #include "app/signin/FacebookAccount.h"
 #include "app/signin/GoogleAccount.h"
@@ -101,7 +102,11 @@ public:
 
 private:
     void ClientModelCreated(ClientModel& client) override { AnnounceCompletions(client); }
-    void RoleArrived() override { Purchases.RoleArrived(); }
+    void RoleArrived() override
+    {
+        notifyFinishedQuestGroup->Setup();
+        Purchases.RoleArrived();
+    }
     void LevelGained(int level) override { Analytics.TrackLevelUp(level); }
     void ReturnToLogin() override { flow.ReturnToLogin(); }
     void RequireClientUpdate() override { Login.RequireClientUpdate(); }
@@ -113,6 +118,8 @@ private:
     void TurnSoundOn() override { Sound.TurnSoundOn(); }
 
     GameFlow& flow;
+    Weak<FinishedQuestNotiGroup> notifyFinishedQuestGroup =
+        Scene::Current().Instantiate("UI/FinishedQuestNotiGroup", GameUI::Instance().AboveScreens).Find<FinishedQuestNotiGroup>();
     bool isAppPaused = false;
 };
 

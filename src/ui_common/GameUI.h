@@ -82,6 +82,9 @@ public:
     void ShowConfirmCash2(const std::string& title, const std::string& message, int cash,
                           Callback<bool> onConfirm) override;
 
+    /// For notices that lie over every screen.
+    const Node AboveScreens{this, "aboveScreens"};
+
 private:
     struct ServerError {
         std::string title;

@@ -6,10 +6,14 @@ namespace velmor {
 
 void DialogController::Open(Callback<> onClosed)
 {
-    dialogAnim->PlayShow(Owned([this, onClosed] {
+    const Callback<> onClose = Owned([this, onClosed] {
         Release();
         onClosed();
-    }));
+    });
+    if (GetNode().HasProperty("instant") && Property<bool>("instant"))
+        dialogAnim->ShowInstantlyAndHideNoAnim(onClose);
+    else
+        dialogAnim->PlayShow(onClose);
 }
 
 void DialogController::Close()

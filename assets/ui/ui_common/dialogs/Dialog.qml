@@ -15,6 +15,8 @@ Item {
     // As tall as the content unless it is set, which a dialog with a table must do.
     property real dialogHeight: rootAnim.implicitHeight
     property bool closable: true
+    // Comes and goes without the slide.
+    property bool instant: false
     // Keeps the instance, and so its state, for the next opening.
     property bool keepInstance: false
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Widgets.h"
+
+namespace velmor {
+
+/// One of the camps that guard the road to a castle.
+class CampaignForceTroop : public Controller {
+public:
+    enum class Status { Locked, Target, Beaten };
+
+    void Show(int forceId, int number, Status status);
+    bool IsTarget() const { return troop.IsActive(); }
+
+private:
+    Button troop{this, "troop"};
+    Label troopName{this, "troopName"};
+    Label troopNum{this, "troopNum"};
+    Node occupied{this, "occupied"};
+    Node currentTarget{this, "currentTarget"};
+};
+
+} // namespace velmor

@@ -1,0 +1,194 @@
+#include "features/home/quests/QuestPrompts.h"
+
+#include "app/GameFlow.h"
+#include "app/analytics/AnalyticsManager.h"
+#include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/quests/ChapterQuestLineInfo.h"
+#include "data/tables/quests/QuestInfo.h"
+#include "data/text/TextData.h"
+#include "engine/Services.h"
+#include "features/home/quests/SuggestMainQuestBar.h"
+#include "state/local/QuestSuggestion.h"
+#include "state/models/ClientModel.h"
+#include "state/models/events/ActivityModel.h"
+#include "state/requests/quests/QuestResponses.h"
+#include "state/rules/quests/QuestOrder.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/dialogs/MessageActionUI.h"
+#include "ui_common/text/QuestText.h"
+
+namespace velmor {
+
+namespace {
+
+/// The first chapter's line.
+constexpr int FirstChapterId = 7;
+
+QuestSuggestion Suggestion()
+{
+    return {Services::Current().Preferences(), GameFlow::Instance().Client().IndexModel().UserId()};
+}
+
+std::string Claimable(const std::string& name)
+{
+    return Format("<color=#4AEE41FF><u>{0}</u></color>", name);
+}
+
+/// Null for an empty line.
+const QuestAction* FirstDailyQuest(const QuestLineModel& line)
+{
+    const QuestAction* first = nullptr;
+    for (const auto& [group, quest] : line.ActiveGroups()) {
+        if (!first || DataHelper::DailyQuestBefore(*quest, *first))
+            first = &*quest;
+    }
+    return first;
+}
+
+/// The remembered quest for as long as it is open, otherwise the first open one, otherwise null.
+const QuestAction* OpenMainQuest(const QuestLineModel& line, int rememberedId)
+{
+    const QuestAction* first = nullptr;
+    for (const auto& [group, quest] : line.ActiveGroups()) {
+        if (quest->IsDone())
+            continue;
+        if (quest->QuestId() == rememberedId)
+            return &*quest;
+        if (!first || DataHelper::MainQuestBefore(*quest, *first))
+            first = &*quest;
+    }
+    return first;
+}
+
+} // namespace
+
+VELMOR_CONTROLLER(QuestPrompts);
+
+QuestPrompts::QuestPrompts() : suggestMainQuest(this, "suggestMainQuest")
+{
+    suggestMainQuest->OnTap().Add(Owned(&QuestPrompts::ShowNewBieGuideQuest));
+    suggestMainQuest->OnClose().Add(Owned(&QuestPrompts::CloseQuestSuggestion));
+}
+
+void QuestPrompts::UpdateSuggestQuest()
+{
+    const ClientModel& client = GameFlow::Instance().Client();
+    if (!client.IsTutorialFinished()) {
+        // The daily box too, for it may still hold the previous player's quest.
+        groupDailyQuest.SetActive(false);
+        suggestMainQuest->SetActive(false);
+        return;
+    }
+
+    ShowDailyQuest(client);
+    const bool inChapters = !client.IsFinshedNewBieQuests();
+    suggestMainQuest->SetActive(inChapters ? SuggestChapterQuest(client) : SuggestMainQuest(client));
+    objArrowQuestNotice.SetActive(inChapters);
+}
+
+void QuestPrompts::ShowDailyQuest(const ClientModel& client)
+{
+    const QuestAction* quest = FirstDailyQuest(client.Activity().QuestLines().Line(QuestLineId::Daily));
+    groupDailyQuest.SetActive(quest != nullptr);
+    if (!quest)
+        return;
+
+    const QuestInfo& info = QuestInfo::Get(quest->QuestId());
+    const bool done = quest->IsDone();
+    dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
+    dailyQuestDesc.SetText(Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", quest->Done())));
+    dailyQuestDone.SetActive(done);
+    dailyQuestIcon.SetActive(!done);
+}
+
+bool QuestPrompts::SuggestMainQuest(const ClientModel& client)
+{
+    const int rememberedId = Suggestion().GetLocalMainQuest();
+    if (rememberedId == QuestSuggestion::Hidden)
+        return false;
+    const QuestAction* quest = OpenMainQuest(client.Activity().QuestLines().Line(QuestLineId::Main), rememberedId);
+    if (!quest)
+        return false;
+
+    if (quest->QuestId() != rememberedId)
+        Suggestion().SaveLocalMainQuest(quest->QuestId());
+    suggestMainQuest->ShowQuest(*quest);
+    return true;
+}
+
+bool QuestPrompts::SuggestChapterQuest(const ClientModel& client)
+{
+    const int chapterId = client.Activity().CurrentChapterQuestId();
+    if (chapterId <= 0 || !Suggestion().IsShowQuestSuggestion())
+        return false;
+
+    const std::string& chapter = ChapterQuestLineInfo::Get(chapterId).Name;
+    if (const Ref<QuestAction> quest = client.GetCurrentNewbieQuest()) {
+        const ChapterQuestInfo& info = ChapterQuestInfo::Get(quest->QuestId());
+        QuestText text = UIHelper::GetChapterQuestInfo(info, client, QuestInfo::Get(info.id).Params);
+        if (quest->IsDone())
+            text.Name = Claimable(text.Name);
+        suggestMainQuest->ShowChapterQuest(text, chapter);
+        suggestMainQuest->ShowDone(quest->IsDone(), !info.Steps.empty());
+    } else {
+        suggestMainQuest->ShowChapterQuest({Claimable(TextData::getClientText(Text::ClaimChapterReward)), ""}, chapter);
+        suggestMainQuest->ShowDone(true, true);
+    }
+    return true;
+}
+
+void QuestPrompts::CloseQuestSuggestion()
+{
+    const auto nameButtons = [](MessageActionUI& dialog) {
+        dialog.SetNameActions({TextData::getClientText(Text::Hide)});
+        dialog.SetNameCancel(TextData::getClientText(Text::Cancel));
+    };
+    const auto hide = [this](MessageActionUI& dialog, int) {
+        Suggestion().SetShowQuestSuggestion(false);
+        UpdateSuggestQuest();
+        dialog.Release();
+    };
+    GameUI::Instance().ShowMessageAction(TextData::getClientText(Text::QuestHintsTitle),
+                                         TextData::getClientText(Text::ConfirmHideQuestHints), nameButtons, Owned(hide));
+}
+
+void QuestPrompts::ShowNewBieGuideQuest()
+{
+    const ClientModel& client = GameFlow::Instance().Client();
+    const int chapterId = client.Activity().CurrentChapterQuestId();
+    if (chapterId == 0)
+        return;
+
+    if (!client.Activity().QuestLines().Line(chapterId).HasQuests())
+        ClaimChapter(chapterId);
+    else if (client.IsCurrentNewBiewQuestFinished())
+        ClaimChapterQuest(client.GetCurrentNewbieQuest()->QuestId());
+}
+
+void QuestPrompts::ClaimChapter(int chapterId)
+{
+    const auto onResponse = [this, chapterId](const GetChapterQuestRewardResponse& reply) {
+        if (!reply.Success())
+            return;
+        GameUI::Instance().ShowGiftRewards(reply.Gift);
+        UpdateSuggestQuest();
+        GameFlow::Instance().Analytics().TrackEvent(Format("newbie_chapter_{0}", chapterId - FirstChapterId + 1));
+    };
+    GameFlow::Instance().NET_GetChapterQuestReward(chapterId, Owned(onResponse));
+}
+
+void QuestPrompts::ClaimChapterQuest(int questId)
+{
+    const auto onResponse = [this, questId](bool success) {
+        if (!success)
+            return;
+        GameUI::Instance().ShowGiftRewards(QuestInfo::Get(questId).Reward);
+        UpdateSuggestQuest();
+        GameFlow& flow = GameFlow::Instance();
+        const std::int64_t level = flow.Client().GameModel().Level();
+        flow.Analytics().TrackEventWithParameters("newbie_step_finished", {{"step", std::int64_t{questId}}, {"level", level}});
+    };
+    GameFlow::Instance().NET_NewBieQuestGetReward(questId, Owned(onResponse));
+}
+
+} // namespace velmor

@@ -1,0 +1,53 @@
+#include "ui_common/text/QuestText.h"
+
+#include "base/Format.h"
+#include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "data/tables/battle/SoldierInfo.h"
+#include "state/models/ClientModel.h"
+
+namespace velmor::UIHelper {
+
+namespace {
+
+/// What the texts speak of: the values of `ChapterQuestInfo::NameType`.
+enum class Subject {
+    TutorCastle = 1,
+    Capital,
+    FavouredSoldier,
+    CapitalAndAmount,
+    TutorCastleAndAmount,
+    SecondTutorCastle,
+    SecondTutorCastleAndAmount,
+};
+
+constexpr std::size_t AmountParam = 2;
+
+} // namespace
+
+QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& client, std::span<const int> questParams)
+{
+    const KingdomInfo& kingdom = *client.KingdomInfo();
+    const int amount = questParams.size() > AmountParam ? questParams[AmountParam] : 0;
+    const auto about = [&](const std::string& subject) {
+        return QuestText{Format(info.Name, subject, amount), Format(info.Description, subject, amount)};
+    };
+
+    switch (Subject{info.NameType}) {
+    case Subject::Capital:
+    case Subject::CapitalAndAmount:
+        return about(CastleInfo::Get(kingdom.Capital).Name);
+    case Subject::TutorCastle:
+    case Subject::TutorCastleAndAmount:
+        return about(CastleInfo::Get(kingdom.TutorCastle).Name);
+    case Subject::SecondTutorCastle:
+    case Subject::SecondTutorCastleAndAmount:
+        return about(CastleInfo::Get(kingdom.TutorCastle2).Name);
+    case Subject::FavouredSoldier:
+        return about(SoldierInfo::Get(kingdom.SoldierBonus.at(0)).Name);
+    }
+    return {info.Name, info.Description};
+}
+
+} // namespace velmor::UIHelper
