@@ -119,7 +119,9 @@ private:
 
     GameFlow& flow;
     Weak<FinishedQuestNotiGroup> notifyFinishedQuestGroup =
-        Scene::Current().Instantiate("UI/FinishedQuestNotiGroup", GameUI::Instance().AboveScreens).Find<FinishedQuestNotiGroup>();
+        Scene::Current()
+            .Instantiate("UI/FinishedQuestNotiGroup", GameUI::Instance().AboveScreens)
+            .Find<FinishedQuestNotiGroup>();
     bool isAppPaused = false;
 };
 

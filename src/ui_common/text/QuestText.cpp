@@ -1,10 +1,10 @@
 #include "ui_common/text/QuestText.h"
 
 #include "base/Format.h"
+#include "data/tables/battle/SoldierInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
-#include "data/tables/battle/SoldierInfo.h"
 #include "state/models/ClientModel.h"
 
 namespace velmor::UIHelper {

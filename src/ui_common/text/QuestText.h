@@ -16,7 +16,8 @@ struct QuestText {
 namespace UIHelper {
 
 /// A chapter quest's texts, with the castles and soldiers of the player's own kingdom filled in.
-QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& client, std::span<const int> questParams);
+QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& client,
+                              std::span<const int> questParams);
 
 } // namespace UIHelper
 } // namespace velmor

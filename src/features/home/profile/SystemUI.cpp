@@ -10,9 +10,9 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
+#include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
-#include "framework/ui/StringHelper.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
@@ -121,7 +121,8 @@ void SystemUI::ToggleNoti(bool on)
 void SystemUI::ShowNotiSettings()
 {
     OpenDialog<NotiSettingsUI>(
-        "UI/NotiSettingsUI", [](NotiSettingsUI& dialog) { dialog.Show(GameFlow::Instance().Notifications().Settings()); },
+        "UI/NotiSettingsUI",
+        [](NotiSettingsUI& dialog) { dialog.Show(GameFlow::Instance().Notifications().Settings()); },
         [] { GameFlow::Instance().Notifications().SaveNotiSettings(); });
 }
 
@@ -133,7 +134,8 @@ void SystemUI::ShowHelp()
 void SystemUI::ShowGloryHelpInfo()
 {
     GameUI::Instance().ShowInfo(TextData::getClientText(Text::GuideTitle),
-                                TextData::getGuideText(Property<int>("gloryHelpId")), TextAlignment::Left, GloryHelpWidth);
+                                TextData::getGuideText(Property<int>("gloryHelpId")), TextAlignment::Left,
+                                GloryHelpWidth);
 }
 
 void SystemUI::LinkGoogle()

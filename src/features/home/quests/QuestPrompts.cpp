@@ -96,7 +96,8 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
     dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
-    dailyQuestDesc.SetText(Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", quest->Done())));
+    dailyQuestDesc.SetText(
+        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", quest->Done())));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }
@@ -149,7 +150,8 @@ void QuestPrompts::CloseQuestSuggestion()
         dialog.Release();
     };
     GameUI::Instance().ShowMessageAction(TextData::getClientText(Text::QuestHintsTitle),
-                                         TextData::getClientText(Text::ConfirmHideQuestHints), nameButtons, Owned(hide));
+                                         TextData::getClientText(Text::ConfirmHideQuestHints), nameButtons,
+                                         Owned(hide));
 }
 
 void QuestPrompts::ShowNewBieGuideQuest()
@@ -186,7 +188,8 @@ void QuestPrompts::ClaimChapterQuest(int questId)
         UpdateSuggestQuest();
         GameFlow& flow = GameFlow::Instance();
         const std::int64_t level = flow.Client().GameModel().Level();
-        flow.Analytics().TrackEventWithParameters("newbie_step_finished", {{"step", std::int64_t{questId}}, {"level", level}});
+        flow.Analytics().TrackEventWithParameters("newbie_step_finished",
+                                                  {{"step", std::int64_t{questId}}, {"level", level}});
     };
     GameFlow::Instance().NET_NewBieQuestGetReward(questId, Owned(onResponse));
 }
