@@ -27,7 +27,8 @@ InputFrame {
         echoMode: input.password ? TextInput.Password : TextInput.Normal
         inputMethodHints: input.digits ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: input.edit(text)
-        onAccepted: input.submit()
-        onEditingFinished: input.endEdit()
+        // Enter leaves the field, or a second one would repeat the request from under the loading overlay.
+        onAccepted: { focus = false; input.submit() }
+        onActiveFocusChanged: if (!activeFocus) input.endEdit()
     }
 }

@@ -12,6 +12,8 @@ InputBase {
     implicitHeight: Theme.touch + 2
     opacity: interactable ? 1 : 0.6
     onTextChanged: if (editor.text !== text) editor.text = text
+    // Qt would go on sending keys to the field of a closed dialog.
+    onVisibleChanged: if (!visible) editor.focus = false
     onFocusRequested: editor.forceActiveFocus()
     Component.onCompleted: editor.text = text
 

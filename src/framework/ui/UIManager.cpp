@@ -20,6 +20,8 @@ void CallHook(UIController& screen, void (UIController::*hook)(), const char* ho
     }
 }
 
+constexpr std::string_view InListener = "A screen's listener";
+
 void SetSeen(const UIController& screen, bool seen)
 {
     screen.GetNode().SetOpacity(seen ? 1 : 0);
@@ -55,11 +57,16 @@ Routine UIManager::ShowOverPicture(std::string path, std::function<bool()> isWan
     if (!isWanted())
         co_return;
     UIController& screen = InstanceOf(path).Get<UIController>();
-    const Image background = GetBackgroundFromPool();
-    const bool rootWasActive = RootUI.IsActive();
-    RootUI.SetActive(true);
-    background.Capture(RootUI);
-    RootUI.SetActive(rootWasActive);
+    // A screen that is on top already keeps its picture: a new one would show the screen itself.
+    const bool isOnTop = layers.back().size() == 1 && IsInTopLayer(screen);
+    Image background = isOnTop ? std::exchange(layers.back().front()->Background, {}) : Image();
+    if (!background) {
+        background = GetBackgroundFromPool();
+        const bool rootWasActive = RootUI.IsActive();
+        RootUI.SetActive(true);
+        background.Capture(RootUI);
+        RootUI.SetActive(rootWasActive);
+    }
 
     const bool needStart = Show(screen, true, background);
     if (!Guarded("Opening " + path, [&] { onInstanceCreated(screen); })) {
@@ -92,7 +99,8 @@ bool UIManager::Show(UIController& screen, bool overlap, const Image& background
     layers.back().push_back(record);
     screen.GetNode().BringToFront();
     screen.SetActive(true);
-    EnableUI(record);
+    if (IsInTopLayer(screen))
+        EnableUI(record);
     return isNew;
 }
 
@@ -131,7 +139,7 @@ void UIManager::ReleaseUI(Weak<UIController> controller, bool destroy)
             screen.SetActive(false);
             if (record->Hidden)
                 SetSeen(screen, true);
-            screen.activeListeners(&IActiveUIListener::OnRemoveUI);
+            Guarded(InListener, [&] { screen.activeListeners(&IActiveUIListener::OnRemoveUI); });
         }
         CallHook(screen, &UIController::OnUIRemoved, "OnUIRemoved");
     }
@@ -247,7 +255,7 @@ void UIManager::EnableUI(const Record& record)
         SetSeen(screen, true);
     CallHook(screen, &UIController::OnUIActive, "OnUIActive");
     if (IsInTopLayer(screen))
-        screen.activeListeners(&IActiveUIListener::OnActiveUI);
+        Guarded(InListener, [&] { screen.activeListeners(&IActiveUIListener::OnActiveUI); });
 }
 
 void UIManager::DisableUI(const Record& record)
@@ -255,7 +263,7 @@ void UIManager::DisableUI(const Record& record)
     UIController* screen = record->Controller.Get();
     if (!screen)
         return;
-    screen->activeListeners(&IActiveUIListener::OnDeactiveUI);
+    Guarded(InListener, [&] { screen->activeListeners(&IActiveUIListener::OnDeactiveUI); });
     record->Hidden = true;
     SetSeen(*screen, false);
     CallHook(*screen, &UIController::OnUIDeactive, "OnUIDeactive");
@@ -264,7 +272,9 @@ void UIManager::DisableUI(const Record& record)
 void UIManager::RefreshUI(UIController& screen)
 {
     CallHook(screen, &UIController::OnUIRefresh, "OnUIRefresh");
-    screen.refreshListeners();
+    // The refresh may have released the screen, whose listeners have then let go of their data.
+    if (screen.IsActive())
+        Guarded(InListener, screen.refreshListeners);
 }
 
 void UIManager::OnUpdate()

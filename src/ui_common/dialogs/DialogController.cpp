@@ -23,7 +23,12 @@ void DialogController::Close()
 
 void DialogController::Release()
 {
-    GameUI::Instance().ReleaseUI(this, !Property<bool>("keepInstance"));
+    GameUI& ui = GameUI::Instance();
+    // The overlay layer's dialogs are never destroyed, and only closing one takes the layer down with it.
+    if (GetNode().Parent() == ui.RootOverlayUI)
+        Close();
+    else
+        ui.ReleaseUI(this, !Property<bool>("keepInstance"));
 }
 
 } // namespace velmor

@@ -67,6 +67,16 @@ TEST_F(Dialogs, NothingOpensForAnOpenerThatHasGone)
     EXPECT_TRUE(gameUI.ActiveControllers().empty());
 }
 
+TEST_F(Dialogs, AnOverlayQuestionThatIsReleasedGoesAndCanBeAskedAgain)
+{
+    for (int twice = 0; twice < 2; ++twice) {
+        gameUI.ShowOverlayMessageAction("Title", "Go on?", [](MessageActionUI& dialog, int) { dialog.Release(); })
+            .SetNameActions({"Yes"});
+        ui.Tap("'Yes'");
+        EXPECT_FALSE(gameUI.RootOverlayUI.IsActive());
+    }
+}
+
 TEST_F(Dialogs, TheBackKeyClosesOnlyTheTopOne)
 {
     gameUI.ShowMessage("Lower", "One");

@@ -91,6 +91,31 @@ TEST_F(Screens, ReleasedWhileHiddenComeBackVisibleAndReturnTheirBackgroundOnce)
     EXPECT_TRUE(ShowOverPicture("UI/ThirdProbeUI"));
 }
 
+TEST_F(Screens, ShownAgainWhileOnTopKeepTheirPicture)
+{
+    const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
+    const Node picture = dialog->GetNode().Children().front();
+    ShowOverPicture("UI/SecondProbeUI");
+    EXPECT_TRUE(dialog->GetNode().Children().front() == picture);
+    manager.ReleaseUI(dialog, true);
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+    ui.Tap("button");
+}
+
+TEST_F(Screens, AListenerThatThrowsDoesNotLeaveTheLayersHalfChanged)
+{
+    struct : Owner, IActiveUIListener {
+        void OnDeactiveUI(UIController&) override { throw std::runtime_error("covered"); }
+        void OnRemoveUI(UIController&) override { throw std::runtime_error("removed"); }
+    } faulty;
+    base.RegisterActiveListener(faulty);
+    ProbeUI& dialog = manager.ShowUIOnTop<ProbeUI>("UI/SecondProbeUI", true);
+    dialog.RegisterActiveListener(faulty);
+    manager.ReleaseUI(dialog, false);
+    EXPECT_THAT(ui.Errors().Take(), ElementsAre(HasSubstr("covered"), HasSubstr("removed")));
+    ui.Tap("button");
+}
+
 TEST_F(Screens, APreloadNeverReplacesALiveInstance)
 {
     EXPECT_FALSE(manager.CheckAndLoadUI("UI/SecondProbeUI", true));

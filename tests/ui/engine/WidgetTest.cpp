@@ -47,6 +47,33 @@ TEST_F(Widgets, AButtonReportsPressHoldReleaseAndClickButNotADragAway)
     EXPECT_ANY_THROW(ui.Tap("greyButton"));
 }
 
+TEST_F(Widgets, AButtonThatItsOwnPressHidesIsReleasedAndWorksAgain)
+{
+    const auto button = Get<Button>("button");
+    button.OnPress().Add(Owned([&] { button.SetActive(false); }));
+    Record(button.OnPress(), "press");
+    Record(button.OnRelease(), "release");
+    for (int twice = 0; twice < 2; ++twice) {
+        ui.Tap("button");
+        button.SetActive(true);
+    }
+    EXPECT_THAT(events, ElementsAre("press", "release", "press", "release"));
+}
+
+TEST_F(Widgets, AFieldTakesNoMoreKeysAfterEnterOrOnceItIsHidden)
+{
+    const auto input = Get<Input>("input");
+    Record(input.OnEndEdit(), "end {0}");
+    Record(input.OnSubmit(), "submit {0}");
+    ui.Type("input", "a");
+    ui.PressEnter();
+    ui.PressEnter();
+    ui.Type("input", "b");
+    gallery.SetActive(false);
+    ui.PressEnter();
+    EXPECT_THAT(events, ElementsAre("end a", "submit a"));
+}
+
 TEST_F(Widgets, SettersRaiseTheirEventOnlyOnARealChangeAndNeverWhenSilent)
 {
     const auto toggle = Get<Toggle>("toggle");
@@ -121,6 +148,22 @@ TEST_F(Widgets, ATableKeepsOnlyTheCellsInViewAndFollowsItsList)
     numbers.clear();
     table.ReloadData();
     EXPECT_EQ(ui.Read("table"), "A table says why it is empty.");
+}
+
+TEST_F(Widgets, ATableMayBeReloadedWhileItFillsARow)
+{
+    std::vector<int> numbers{0, 1, 2};
+    const auto table = Get<TableView>("table");
+    table.Bind<Button>(*this, numbers, [&](Button cell, int number) {
+        cell.SetCaption(Format("Row {0}", number));
+        if (number == 1) {
+            numbers = {7, 8};
+            table.ReloadData();
+        }
+    });
+    table.ReloadData();
+    ui.Step();
+    EXPECT_EQ(ui.Read("table"), "Row 7 Row 8");
 }
 
 TEST_F(Widgets, AnAnimationRaisesItsEventsOnTheFrameClock)

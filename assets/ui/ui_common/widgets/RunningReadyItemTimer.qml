@@ -8,14 +8,22 @@ Item {
     implicitWidth: 84
     implicitHeight: 84
 
-    Picture {
-        id: cooldownProgress
+    // The disc reaches past the corners, so that the shade sweeps the whole square.
+    Item {
         anchors.fill: parent
-        visible: false
-        sprite: "icon/dot"
-        tint: Theme.well
-        opacity: 0.75
-        fillMode: Picture.Clockwise
+        anchors.margins: 2
+        clip: true
+
+        Picture {
+            id: cooldownProgress
+            anchors.centerIn: parent
+            size: 2.4 * parent.width
+            visible: false
+            sprite: "icon/dot"
+            tint: Theme.well
+            opacity: 0.75
+            fillMode: Picture.Clockwise
+        }
     }
     Rectangle {
         id: readyEffect

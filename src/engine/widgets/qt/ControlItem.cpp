@@ -39,6 +39,9 @@ void ButtonItem::mousePressEvent(QMouseEvent*)
     pressedAt = Time::Now();
     Stage::Current().onAnimate.Add(Owned(&ButtonItem::CheckHold));
     HandleInput([this] { onPress(); });
+    // Qt gives no grab, and so no release, to a button that its own listener has hidden.
+    if (!isVisible() || !isEnabled())
+        mouseUngrabEvent();
 }
 
 void ButtonItem::mouseReleaseEvent(QMouseEvent* event)

@@ -28,13 +28,25 @@ void TableState::viewChanged()
     Stage::Current().onLateUpdate.Add(Owned([this] {
         Stage::Current().onLateUpdate.Remove(*this);
         updatePending = false;
-        ShowRowsInView();
+        if (std::exchange(reloadPending, false))
+            Reload();
+        else
+            ShowRowsInView();
     }));
+}
+
+bool TableState::PutOffWhileFilling()
+{
+    if (rowBeingFilled) {
+        reloadPending = true;
+        viewChanged();
+    }
+    return rowBeingFilled.has_value();
 }
 
 void TableState::Reload()
 {
-    if (!HasSource())
+    if (!HasSource() || PutOffWhileFilling())
         return;
     rowCount = std::max(0, source.rowCount());
     columns = std::max(1, node.item.property("columns").toInt());
@@ -53,7 +65,7 @@ void TableState::Reload()
 
 void TableState::RefillVisible()
 {
-    if (!HasSource() || rowBeingFilled)
+    if (!HasSource() || PutOffWhileFilling())
         return;
     std::vector<int> stale;
     for (const auto& [row, cell] : visible)
@@ -97,8 +109,11 @@ void TableState::ShowRowsInView()
 
 void TableState::Fill(int row)
 {
+    // An earlier row's filling may have shortened the list, replaced the source or destroyed its owner.
+    if (!HasSource() || (reloadPending && row >= source.rowCount()))
+        return;
     const QScopedValueRollback rollback(rowBeingFilled, std::optional(row));
-    Guarded("Filling a table row", [&] { source.fillRow(row); });
+    Guarded("Filling a table row", [row, fillRow = source.fillRow] { fillRow(row); });
 }
 
 Node TableState::Dequeue(Node cellTemplate)

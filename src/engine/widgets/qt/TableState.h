@@ -36,6 +36,8 @@ private Q_SLOTS:
     void viewChanged();
 
 private:
+    /// A reload that a row's filling asks for happens later in the frame.
+    bool PutOffWhileFilling();
     void Fill(int row);
     void Place(int row, const Cell& cell) const;
     int LineAt(qreal y) const;
@@ -51,6 +53,7 @@ private:
     std::vector<Cell> spare;
     std::optional<int> rowBeingFilled;
     bool updatePending = false;
+    bool reloadPending = false;
 };
 
 } // namespace velmor
