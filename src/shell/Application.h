@@ -18,8 +18,8 @@ public:
 private:
     GameUI& ui;
     GameFlow flow;
-    HomeState home;
     CastleState castle;
+    HomeState home{castle};
 };
 
 } // namespace velmor

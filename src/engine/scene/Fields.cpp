@@ -51,7 +51,7 @@ Node Require(Controller* controller, std::string_view id, Matcher matches, const
 std::vector<Node> RequireAll(Controller* controller, std::string_view id, Matcher matches,
                              const std::type_info& expected)
 {
-    if (const Node container = controller->GetNode().FindNode(id))
+    if (const Node container = id.empty() ? controller->GetNode() : controller->GetNode().FindNode(id))
         return Descendants(container, matches);
     const QQmlListReference list(&ItemOf(controller->GetNode()), std::string(id).c_str());
     if (!list.isValid())

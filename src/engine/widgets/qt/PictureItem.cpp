@@ -90,7 +90,8 @@ QImage PictureItem::Pixels(QSizeF size) const
 {
     if (!sprite)
         return capture;
-    const QSize pixels = (size * Stage::Current().PixelsPerUnit()).toSize();
+    const qreal display = Stage::Current().PixelsPerUnit();
+    const QSize pixels = (size * (density > 0 ? std::min(density, display) : display)).toSize();
     const QImage image = PictureCache::Render(
         ToQString(sprite.file), pixels.expandedTo({1, 1}).boundedTo({LargestTexture, LargestTexture}), tint, grey);
     return fillMode == Clockwise && fillAmount < 1 ? ClockwisePart(image, std::max(fillAmount, 0.0)) : image;

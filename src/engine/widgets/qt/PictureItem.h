@@ -15,6 +15,8 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(Scaling scaling MEMBER scaling NOTIFY changed)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY changed)
     Q_PROPERTY(qreal fillAmount MEMBER fillAmount NOTIFY changed)
+    /// At most this many pixels are drawn for each screen unit, however fine the display. 0 is no limit.
+    Q_PROPERTY(qreal density MEMBER density NOTIFY changed)
 
 public:
     /// `Cover` keeps the proportions and cuts off what sticks out.
@@ -48,6 +50,7 @@ private:
     Scaling scaling = Fit;
     FillMode fillMode = FromLeft;
     qreal fillAmount = 1;
+    qreal density = 0;
     qint64 uploadedImage = 0;
 };
 

@@ -1,0 +1,44 @@
+import Velmor
+
+// The sites match the clearings and roads of the picture.
+ScrollView {
+    readonly property Item ownerCoLoaGuild: emblem
+
+    Node.controller: "HomeMap"
+    contentWidth: backgroundWorld.width
+    contentHeight: backgroundWorld.height
+    showsBar: false
+
+    Picture {
+        id: backgroundWorld
+        width: 2560
+        height: 1600
+        sprite: "map/world"
+        density: 1
+
+        MapCastleUnit { id: castle1; castleType: 1; manner: 1; site: Qt.point(640, 400) }
+        MapCastleUnit { id: castle2; castleType: 2; manner: 2; site: Qt.point(1900, 400) }
+        MapCastleUnit { id: castle3; castleType: 3; manner: 3; site: Qt.point(2110, 1000) }
+        MapCastleUnit { id: castle4; castleType: 4; manner: 4; site: Qt.point(1060, 1330) }
+        MapCastleUnit { id: castle5; castleType: 5; manner: 5; site: Qt.point(440, 1010) }
+        MapCastleUnit { id: castle6; castleType: 6; manner: 1; site: Qt.point(500, 680) }
+        MapCastleUnit { id: castle7; castleType: 7; manner: 2; site: Qt.point(2080, 680) }
+        MapCastleUnit { id: castle8; castleType: 8; manner: 3; site: Qt.point(1880, 1260) }
+        MapCastleUnit { id: castle9; castleType: 9; manner: 4; site: Qt.point(1490, 1330) }
+        MapCastleUnit { id: castle10; castleType: 10; manner: 5; site: Qt.point(680, 1230) }
+        MapCastleUnit { id: castle11; castleType: 11; manner: 1; site: Qt.point(920, 610) }
+        MapCastleUnit { id: castle12; castleType: 12; manner: 2; site: Qt.point(1660, 610) }
+        MapCastleUnit { id: castle13; castleType: 13; manner: 3; site: Qt.point(1710, 970) }
+        MapCastleUnit { id: castle14; castleType: 14; manner: 4; site: Qt.point(1280, 1110) }
+        MapCastleUnit { id: castle15; castleType: 15; manner: 5; site: Qt.point(870, 930) }
+        MapCastleUnit { id: castle16; castleType: 16; manner: 6; site: Qt.point(1290, 820); normalSprite: "map/capital6" }
+        MapCastleUnit {
+            id: castle17
+            castleType: 17
+            site: Qt.point(1290, 470)
+            normalSprite: "map/crown-citadel"
+
+            Picture { id: emblem; size: 30; visible: false }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import Velmor
+
+Item {
+    readonly property real sideWidth: side.width
+
+    readonly property Item objNotifyEventReward: buttonEvents.badge
+    readonly property Item objNotifyMailBox: buttonMail.badge
+    readonly property Item objNotifyFriends: buttonFriends.badge
+    readonly property Item objNotifyRecruit: buttonRecruit.badge
+    readonly property Item objNotifyGuild: buttonGuild.badge
+
+    Node.controller: "HomeMenu"
+
+    Column {
+        id: side
+        anchors.right: parent.right
+        spacing: 8
+
+        HomeButton { id: buttonEvents; text: qsTr("Events"); icon: "icon/event"; interactable: false }
+        HomeButton { id: buttonShop; text: qsTr("Shop"); icon: "icon/shop"; interactable: false }
+        HomeButton { id: buttonMail; text: qsTr("Mail"); icon: "icon/mail"; interactable: false }
+        HomeButton { id: buttonFriends; text: qsTr("Friends"); icon: "icon/friends"; interactable: false }
+        HomeButton { id: buttonGuide; text: qsTr("Guide"); icon: "icon/guide" }
+    }
+
+    Row {
+        anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.smallGap }
+        spacing: 4
+
+        MainButton { id: buttonRecruit; text: qsTr("Summon"); icon: "icon/patrol" }
+        MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero" }
+        MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank" }
+        MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory" }
+        MainButton {
+            id: buttonQuests
+            text: qsTr("Quests")
+            icon: "icon/quest"
+
+            Badge {
+                id: imgNotifyQuestDone
+
+                // Timed quests remain, but none can be started yet.
+                property bool waiting: false
+
+                anchors.margins: -1
+                color: waiting ? Theme.azure : Theme.alert
+
+                Picture { anchors.centerIn: parent; size: 12; sprite: "icon/hourglass"; visible: parent.waiting }
+            }
+        }
+        MainButton { id: buttonGuild; text: qsTr("Guild"); icon: "icon/guild" }
+        MainButton { id: buttonActivity; text: qsTr("Wars"); icon: "icon/flag" }
+        MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion }
+    }
+
+    component MainButton: HomeButton {
+        size: 74
+        interactable: false
+    }
+}

@@ -1,0 +1,29 @@
+import Velmor
+
+Row {
+    Node.controller: "HomeOffers"
+
+    HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones" }
+    HomeOfferButton { id: iconChestSaleOff; text: qsTr("Gear sale"); icon: "home/chest" }
+    HomeOfferButton {
+        id: objTimeLimitSaleOffGroup
+        text: qsTr("Hourly sale")
+        icon: "home/sale"
+
+        Badge { id: percentSaleOff; anchors { rightMargin: -20; topMargin: -8 } }
+    }
+    HomeOfferButton {
+        id: objJackpot
+        text: qsTr("Jackpot")
+        icon: "home/jackpot"
+
+        NumberRun {
+            id: bigJackpotCash
+            parent: objJackpot
+            anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
+            digitSize: Theme.smallestText
+            color: Theme.goldLight
+        }
+    }
+    HomeOfferButton { id: objEventMiniJackpot; text: qsTr("Lucky spin"); icon: "home/mini-jackpot" }
+}

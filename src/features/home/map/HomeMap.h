@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "features/home/map/MapCastleUnit.h"
+#include "features/home/screen/HomePanel.h"
+#include "framework/ui/ChangeWatch.h"
+
+namespace velmor {
+
+/// The realm, larger than the screen, with one unit for each castle type.
+class HomeMap final : public HomePanel {
+public:
+    void Redraw() override;
+    void RefreshChanged() override;
+    void Tick() override;
+
+    void FocusCastle(const MapCastleUnit& unit) const;
+    void ScrollTo(Vector2 scrollValue) const { scrollRect.SetNormalizedPosition(scrollValue); }
+
+    MapCastleUnit& CapitalUnit() const;
+    /// The two castles that a new player is led to conquer.
+    MapCastleUnit& TutorialUnit() const;
+    MapCastleUnit& TutorialUnit2() const;
+
+    /// Gets the tapped unit and the map's scroll position.
+    Callback<const MapCastleUnit&, Vector2> OnSelectCastleUnit;
+
+private:
+    void OnCreate() override;
+    void RefreshMap();
+    void RefreshCoLoaCastle();
+    void SelectCastle(const MapCastleUnit& unit) const;
+    MapCastleUnit& UnitOfType(int castleType) const;
+    MapCastleUnit& UnitOfCastle(int castleId) const;
+
+    ScrollView scrollRect{this};
+    List<MapCastleUnit> listCastles{this, "backgroundWorld"};
+    Image ownerCoLoaGuild{this, "ownerCoLoaGuild"};
+    ChangeWatch versionMap;
+};
+
+} // namespace velmor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "engine/Widgets.h"
+
+namespace velmor {
+
+class CastleModel;
+
+/// One castle's place on the world map. It lies grey under clouds until the player holds it or may attack it.
+class MapCastleUnit final : public Controller {
+public:
+    /// The castle type that stands here.
+    int Id() const { return id; }
+    bool Occupied() const { return static_cast<bool>(castle); }
+
+    void ShowLocked();
+    void ShowOccupiedCastle(Ref<CastleModel> owned, bool isMain, int kingdomId);
+    void ShowInProgressCastle(int winCount);
+    void ShowCoLoaUnlocked() const { Reveal(); }
+    /// Shows the scaffolding while a building of the castle is being upgraded.
+    void RefreshBuilding(int64_t now) const;
+    void UpdateNameColor(bool occupied) const;
+
+    Signal<>& OnClick() const { return button.OnClick(); }
+
+private:
+    void Reveal() const;
+    void Unlock() const;
+
+    const int id = Property<int>("castleType");
+    Button button{this};
+    Label castleName{this, "castleName"};
+    Image bonusResource{this, "bonusResource"};
+    Image castleFlag{this, "castleFlag"};
+    Node objFighting{this, "objFighting"};
+    Node objBuilding{this, "objBuilding"};
+    Ref<CastleModel> castle;
+};
+
+} // namespace velmor

@@ -1,0 +1,74 @@
+#include "features/home/screen/HomeEventIcons.h"
+
+#include "state/models/ClientModel.h"
+#include "state/models/events/ActivityModel.h"
+#include "ui_common/text/TimeText.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+VELMOR_CONTROLLER(HomeEventIcon);
+VELMOR_CONTROLLER(HomeEventIcons);
+
+void HomeEventIcon::Show(bool notify, int expired)
+{
+    expiredAt = expired;
+    objNotify.SetActive(notify);
+    timer.SetActive(expiredAt > 0);
+}
+
+void HomeEventIcon::RefreshTimer(int64_t now) const
+{
+    if (expiredAt > 0)
+        timer.SetText(UIHelper::RunningTimer4(std::max<int64_t>(expiredAt - now, 0)));
+}
+
+void HomeEventIcons::OnCreate()
+{
+    std::vector<const HomeEventIcon*> order;
+    for (const HomeEventIcon& icon : eventIcons)
+        order.push_back(&icon);
+    std::ranges::stable_sort(order, {}, [](const HomeEventIcon* icon) {
+        return std::pair(ActivityModel::IsHotEvent(icon->EventId()), icon->EventId());
+    });
+    for (const HomeEventIcon* icon : order) {
+        icon->GetNode().BringToFront();
+        icon->ShowHot(ActivityModel::IsHotEvent(icon->EventId()));
+    }
+}
+
+void HomeEventIcons::Redraw()
+{
+    versionActivity.Reset();
+    RefreshChanged();
+}
+
+void HomeEventIcons::RefreshChanged()
+{
+    if (versionActivity.Changed(Client().Activity().Version()) ||
+        tutorialFinished.Changed(Client().IsTutorialFinished()))
+        ShowOpenEvents();
+}
+
+void HomeEventIcons::Tick()
+{
+    for (const HomeEventIcon& icon : eventIcons)
+        if (icon.IsActive())
+            icon.RefreshTimer(Client().ServerNow());
+}
+
+void HomeEventIcons::ShowOpenEvents()
+{
+    const ClientModel& client = Client();
+    for (HomeEventIcon& icon : eventIcons) {
+        const int id = icon.EventId();
+        const bool isOpen = client.IsTutorialFinished() && !client.IsEventDeactived(id);
+        icon.SetActive(isOpen);
+        if (isOpen)
+            icon.Show(client.IsNotifyGetReward(id), client.EventExpiredTime(id));
+    }
+    Tick();
+}
+
+} // namespace velmor

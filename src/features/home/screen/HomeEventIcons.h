@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "features/home/screen/HomePanel.h"
+#include "framework/ui/ChangeWatch.h"
+
+namespace velmor {
+
+class HomeEventIcon final : public Controller {
+public:
+    int EventId() const { return eventId; }
+    /// `expired` is the server time at which the event ends, or 0 for no countdown.
+    void Show(bool notify, int expired);
+    void ShowHot(bool show) const { objHot.SetActive(show); }
+    void RefreshTimer(int64_t now) const;
+
+private:
+    const int eventId = Property<int>("eventId");
+    Node objNotify{this, "badge"};
+    Node objHot{this, "objHot"};
+    Label timer{this, "timer"};
+    int expiredAt = 0;
+};
+
+/// An icon for each event of the layout that is open, the hot ones last.
+class HomeEventIcons final : public HomePanel {
+public:
+    void Redraw() override;
+    void RefreshChanged() override;
+    void Tick() override;
+
+private:
+    void OnCreate() override;
+    void ShowOpenEvents();
+
+    List<HomeEventIcon> eventIcons{this, ""};
+    ChangeWatch versionActivity;
+    ChangeWatch tutorialFinished;
+};
+
+} // namespace velmor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "features/home/screen/HomePanel.h"
+#include "framework/ui/ChangeWatch.h"
+#include "ui_common/widgets/NumberRun.h"
+
+namespace velmor {
+
+/// The jackpots and the sales, with their countdowns. Only the big jackpot shows during the tutorial.
+class HomeOffers final : public HomePanel {
+public:
+    void Redraw() override;
+    void RefreshChanged() override;
+    void Tick() override;
+
+private:
+    void ShowOffers();
+    void RefreshBigJackpot(bool run);
+    void RefreshHourlySale();
+    void RefreshTimerSaleOffChest();
+    void RefreshMiniJackpotTimer();
+
+    Node objJackpot{this, "objJackpot"};
+    Node objNotifyJackpot{this, "objJackpot.badge"};
+    Child<NumberRun> bigJackpotCash{this, "bigJackpotCash"};
+    Node objTimeLimitSaleOffGroup{this, "objTimeLimitSaleOffGroup"};
+    Label timerTimeLimitSaleOff{this, "objTimeLimitSaleOffGroup.timer"};
+    Label percentSaleOff{this, "percentSaleOff.label"};
+    Node iconChestSaleOff{this, "iconChestSaleOff"};
+    Label timerSaleOff{this, "iconChestSaleOff.timer"};
+    Node objEventPayMilestones{this, "objEventPayMilestones"};
+    Node objNotifyPayMilestone{this, "objEventPayMilestones.badge"};
+    Node objEventMiniJackpot{this, "objEventMiniJackpot"};
+    Node objNotifyMiniJackpot{this, "objEventMiniJackpot.badge"};
+    Label miniJackpotTimer{this, "objEventMiniJackpot.timer"};
+    ChangeWatch versionActivity;
+};
+
+} // namespace velmor

@@ -1,0 +1,67 @@
+#include "features/home/screen/HomePlayerCard.h"
+
+#include "base/Format.h"
+#include "data/tables/world/WarlordTitleInfo.h"
+#include "state/models/ClientModel.h"
+#include "state/models/heroes/UserHeroes.h"
+#include "state/models/player/GameModel.h"
+#include "state/models/player/IndexModel.h"
+#include "ui_common/icons/Icons.h"
+#include "ui_common/text/TextStyle.h"
+
+namespace velmor {
+namespace {
+
+constexpr Color ActiveVip = Color::Rgb(0xFFD409);
+constexpr Color ExpiredVip = Color::Rgb(0xD6D6D8);
+
+} // namespace
+
+VELMOR_CONTROLLER(HomePlayerCard);
+
+void HomePlayerCard::Redraw()
+{
+    ShowIdentity();
+    versionGame.Reset();
+    RefreshChanged();
+    Tick();
+}
+
+void HomePlayerCard::RefreshChanged()
+{
+    const GameModel& game = Client().GameModel();
+    if (!versionGame.Changed(game.Version()))
+        return;
+    warlordTitle.SetText(Format("{0}({1})", WarlordTitleInfo::Get(game.Level()).Name, game.Level()));
+    iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
+}
+
+void HomePlayerCard::Tick()
+{
+    ShowServerTime();
+    UpdateVip();
+}
+
+void HomePlayerCard::ShowIdentity()
+{
+    const IndexModel& player = Client().IndexModel();
+    playerAvatar.SetSprite(UIHelper::GetHeroIcon(Client().UserHeroes().WarlordId()));
+    playerName.SetText(UIHelper::FixStringName(player.RoleId()));
+    playerId.SetText(Format("({0})", player.UserId()));
+}
+
+void HomePlayerCard::ShowServerTime()
+{
+    serverTime.SetText(Format("{0}:{1:00}:{2:00}", Client().Hour(), Client().Minute(), Client().Second()));
+}
+
+void HomePlayerCard::UpdateVip()
+{
+    const PackVipInfo& vip = Client().GameModel().VipInfo();
+    const bool active = vip.ExpiredAt() > Client().ServerNow();
+    vipLevel.SetText(Format("VIP {0}", vip.Level()));
+    vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
+    vipImage.SetGrey(!active);
+}
+
+} // namespace velmor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "features/home/map/HomeMap.h"
+#include "framework/ui/ChangeWatch.h"
+#include "framework/ui/UIController.h"
+
+namespace velmor {
+
+/// The world map under a frame of bars, badges and buttons. It only reads the player's state.
+class HomeUI final : public UIController {
+public:
+    HomeMap& Map() const { return *map; }
+
+    void OnUIStart() override;
+    void OnUIActive() override;
+    void OnUIDeactive() override { wasCovered = true; }
+    void OnUIRefresh() override;
+
+private:
+    void UpdateNotify();
+    void RefreshUI();
+
+    Child<HomeMap> map{this, "map"};
+    List<HomePanel> panels{this, "panels"};
+    ChangeWatch second;
+    bool wasCovered = false;
+};
+
+} // namespace velmor

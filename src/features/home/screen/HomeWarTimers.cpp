@@ -1,0 +1,41 @@
+#include "features/home/screen/HomeWarTimers.h"
+
+#include "state/models/ClientModel.h"
+#include "state/models/arena/ArenaModel.h"
+#include "state/models/battle/BattleModel.h"
+#include "state/models/player/GameModel.h"
+#include "state/models/war/TDCModel.h"
+#include "ui_common/text/TimeText.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(HomeActivityTimer);
+VELMOR_CONTROLLER(HomeWarTimers);
+
+void HomeActivityTimer::Refresh(int64_t now, int64_t startTime, int64_t endTime) const
+{
+    const bool isNear = beforeStartTimeDuration <= 0 || startTime - beforeStartTimeDuration < now;
+    const bool isRunning = isNear && now < endTime;
+    SetActive(isRunning);
+    if (!isRunning)
+        return;
+    const bool hasStarted = startTime <= now;
+    textTimer.SetText(UIHelper::RunningTimer3((hasStarted ? endTime : startTime) - now));
+    GetNode().SetProperty("started", hasStarted);
+}
+
+void HomeWarTimers::Tick()
+{
+    const ClientModel& client = Client();
+    const auto refresh = [now = client.ServerNow()](const HomeActivityTimer& timer,
+                                                    const SyncArrayPrimive<int64_t>& startAndEnd, bool locked) {
+        timer.Refresh(now, startAndEnd[0], locked ? 0 : startAndEnd[1]);
+    };
+    const BattleModel& battle = client.BattleData();
+    refresh(*guildWarTimer, battle.GuildWarTime(), false);
+    refresh(*tdcTimer, battle.TDCData().WarTime(), false);
+    refresh(*arenaTimer, battle.ArenaData().StartTime(), client.IsGameFeatureLocked(GameFeature::Arena));
+    refresh(*coloaTimer, battle.CoLoaData().WarTime(), client.IsGameFeatureLocked(GameFeature::CoLoaSiege));
+}
+
+} // namespace velmor
