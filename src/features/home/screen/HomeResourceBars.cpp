@@ -109,8 +109,7 @@ void HomeResourceBars::RefreshTurns()
 
     const GameModel& game = Client().GameModel();
     const int64_t now = Client().ServerNow();
-    const int64_t nextTurnAt =
-        game.LastUpdateTurn() + int64_t{game.GetAddedTurns(now) + 1} * GameModel::SecondsPerTurn;
+    const int64_t nextTurnAt = game.LastUpdateTurn() + int64_t{game.GetAddedTurns(now) + 1} * GameModel::SecondsPerTurn;
     const int64_t wait = nextTurnAt - now;
     turn->ShowRemark(Format("{0}:{1:00}", wait / 60, wait % 60));
 }
