@@ -20,10 +20,10 @@ Panel {
             ItemIcon { id: unknownItem; itemId: 5000 }
         }
         RowLayout {
-            spacing: 40
+            spacing: 0
 
-            HeroAvatarActiveStatus { id: bonded }
-            HeroAvatarActiveStatus { id: missing }
+            HeroAvatarActiveStatus { id: bonded; Layout.alignment: Qt.AlignTop }
+            HeroAvatarActiveStatus { id: missing; Layout.alignment: Qt.AlignTop }
             InputWSA { id: password; isPassword: true; placeHolderText: "Password" }
             RecruitAnimEffect { id: gathering }
             RecruitAnimEffect { id: bursting }

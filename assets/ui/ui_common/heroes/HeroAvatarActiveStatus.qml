@@ -19,6 +19,7 @@ Item {
         anchors.top: avatar.bottom
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        mayElide: true
+        wrapMode: Text.Wrap
+        fontSizeMode: Text.FixedSize
     }
 }

@@ -11,7 +11,7 @@ Item {
     // The disc reaches past the corners, so that the shade sweeps the whole square.
     Item {
         anchors.fill: parent
-        anchors.margins: 2
+        anchors.margins: 4
         clip: true
 
         Picture {
