@@ -3,12 +3,11 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
-#include "data/tables/research/ResearchPosInfo.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingText.h"
+#include "features/home/buildings/EffectSourceText.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
-#include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -21,16 +20,6 @@ std::string BonusText(std::int64_t base, int percent)
     const std::string amount = FormatNumber(ToLong(static_cast<float>(base * percent) / 100));
     const std::string share = Format("(+{0}%)", percent);
     return Format("{0} {1}", amount, percent > 0 ? UIHelper::Colored(share, TextColor::Enough) : share);
-}
-
-std::string HolderText(const HeroInfo* hero)
-{
-    return hero ? UIHelper::HeroName(*hero) : UIHelper::FuncHeroNone();
-}
-
-std::string LevelText(int level)
-{
-    return Format("<color=#7195B0FF>(Lv.{0})</color>", level);
 }
 
 } // namespace
@@ -56,16 +45,11 @@ void BreakdownPanel::Show(const EffectBreakdown& effect) const
 void BreakdownPanel::ShowSources(const EffectBreakdown& effect) const
 {
     const ClientModel& client = GameFlow::Instance().Client();
-    tTongTran.SetText(HolderText(effect.GovernorHero));
-    tHero.SetText(HolderText(effect.StaffHero));
-    buildingLevel.SetText(LevelText(effect.Level));
-
-    const int vip = client.GameModel().VipInfo().Level();
-    vipLevel.SetText(vip > 0 ? LevelText(vip) : UIHelper::FuncHeroNone());
-
-    const int researched = researchPosId > 0 ? client.ResearchLevel(researchPosId) : 0;
-    if (researched > 0)
-        researchLevel.SetText(Format("{0} {1}", ResearchPosInfo::Get(researchPosId).Name, LevelText(researched)));
+    tTongTran.SetText(EffectSourceText::Holder(effect.GovernorHero));
+    tHero.SetText(EffectSourceText::Holder(effect.StaffHero));
+    buildingLevel.SetText(EffectSourceText::Level(effect.Level));
+    vipLevel.SetText(EffectSourceText::Vip(client));
+    researchLevel.SetText(EffectSourceText::Research(researchPosId, client));
 }
 
 void BuildingInfoDetailUI::ShowInfo(const CastleModel& castle, BuildingType type) const

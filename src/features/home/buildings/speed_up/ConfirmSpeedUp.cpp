@@ -6,7 +6,7 @@
 
 namespace velmor {
 
-void ConfirmSpeedUp(int cash, Callback<Callback<bool>> send, Callback<> onDone)
+void ConfirmSpeedUp(int cash, Callback<Callback<bool>> send, Callback<> onDone, Text message)
 {
     const auto confirm = [send, onDone](ConfirmCashUI& question) {
         send(question.Owned([&question, onDone](bool success) {
@@ -17,8 +17,8 @@ void ConfirmSpeedUp(int cash, Callback<Callback<bool>> send, Callback<> onDone)
         }));
     };
     GameUI& ui = GameUI::Instance();
-    ui.ShowConfirmCash(TextData::getClientText(Text::ShortenWaitTitle),
-                       TextData::getClientText(Text::ConfirmShortenWait), cash, {}, ui.Owned(confirm));
+    ui.ShowConfirmCash(TextData::getClientText(Text::ShortenWaitTitle), TextData::getClientText(message),
+                       cash, {}, ui.Owned(confirm));
 }
 
 } // namespace velmor

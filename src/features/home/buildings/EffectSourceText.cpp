@@ -1,0 +1,32 @@
+#include "features/home/buildings/EffectSourceText.h"
+
+#include "base/Format.h"
+#include "data/tables/research/ResearchPosInfo.h"
+#include "state/models/ClientModel.h"
+#include "ui_common/heroes/HeroDisplay.h"
+
+namespace velmor::EffectSourceText {
+
+std::string Level(int level)
+{
+    return Format("<color=#7195B0FF>(Lv.{0})</color>", level);
+}
+
+std::string Holder(const HeroInfo* hero)
+{
+    return hero ? UIHelper::HeroName(*hero) : UIHelper::FuncHeroNone();
+}
+
+std::string Vip(const ClientModel& client)
+{
+    const int level = client.GameModel().VipInfo().Level();
+    return level > 0 ? Level(level) : UIHelper::FuncHeroNone();
+}
+
+std::string Research(int posId, const ClientModel& client)
+{
+    const int level = posId > 0 ? client.ResearchLevel(posId) : 0;
+    return level > 0 ? Format("{0} {1}", ResearchPosInfo::Get(posId).Name, Level(level)) : "";
+}
+
+} // namespace velmor::EffectSourceText

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "features/home/research/ResearchCell.h"
+#include "features/home/research/ResearchWatch.h"
+#include "framework/ui/UIGroup.h"
+
+namespace velmor {
+
+/// The tree of one category. It is laid out from the design tables when it is first shown.
+class ResearchCategoryUI final : public UIGroup {
+public:
+    /// Every frame while it is the tab shown.
+    void Refresh();
+    /// Makes the next `Refresh` draw every cell.
+    void Clean() { research.Reset(); }
+
+private:
+    /// A line from a position to one that it opens.
+    struct Link {
+        int fromPos;
+        Node line;
+    };
+
+    void OnSwitch(bool active) override;
+    void BuildTree();
+    void AddLinksTo(int pos);
+    int KingdomOf(int pos) const;
+    void RefreshCells();
+
+    const int type = Property<int>("type");
+    const std::vector<int> kingdomCells = Property<std::vector<int>>("kingdomCells");
+    Template<ResearchCell> allCells{this, "allCells"};
+    Template<Node> lines{this, "lines"};
+
+    std::vector<Link> links;
+    ResearchWatch research;
+    ChangeWatch second;
+};
+
+} // namespace velmor

@@ -1,0 +1,62 @@
+#include "features/home/research/ResearchUI.h"
+
+#include "features/home/buildings/BuildingUI.h"
+#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/ResearchInfoDetailUI.h"
+#include "ui_common/dialogs/OpenDialog.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(ResearchUI);
+
+ResearchUI::ResearchUI()
+{
+    researchSlots->OnFreeSlotTap.Add(Owned(&ResearchUI::OnManagement));
+}
+
+void ResearchUI::Refresh()
+{
+    researchSlots->Invalidate();
+    researchSlots->Refresh();
+}
+
+void ResearchUI::OnRefreshUI(UIController& controller)
+{
+    // A finished research may have changed the time that the academy saves.
+    if (researchSlots->Refresh())
+        Host().Refresh();
+    BuildingPage::OnRefreshUI(controller);
+}
+
+void ResearchUI::ShowInfoDetail()
+{
+    OpenDialog<ResearchInfoDetailUI>("UI/ResearchInfoDetailUI",
+                                     Owned([this](ResearchInfoDetailUI& dialog) { dialog.Show(Castle()); }));
+}
+
+void ResearchUI::OnManagement()
+{
+    OpenResearchTree();
+}
+
+void ResearchUI::OnArmy()
+{
+    OpenResearchTree(&ResearchCategoriesUI::ShowTabArmy);
+}
+
+void ResearchUI::OnTrangBi()
+{
+    OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip);
+}
+
+void ResearchUI::OnHero()
+{
+    OpenResearchTree(&ResearchCategoriesUI::ShowTabHero);
+}
+
+void ResearchUI::OnFactory()
+{
+    OpenResearchTree(&ResearchCategoriesUI::ShowTabFactory);
+}
+
+} // namespace velmor
