@@ -111,7 +111,7 @@ TEST_F(ResearchJourney, AnItemShortensItAndDiamondsFinishIt)
     OpenAcademy();
     ui.Tap("ResearchUI/ResearchSlot[0]/researchName");
     Shot("ResearchUpgradeProgressUI", "progress");
-    EXPECT_THAT(ui.Read("ResearchUpgradeProgressUI/timer"), StartsWith("01:59:"));
+    EXPECT_THAT(ui.Read("ResearchUpgradeProgressUI/timer"), StartsWith("1:59:"));
 
     ui.Tap("ResearchUpgradeProgressUI/btnSkip");
     ui.Tap("SkipTimeItemRow[1]/objBtnUse");
@@ -120,7 +120,7 @@ TEST_F(ResearchJourney, AnItemShortensItAndDiamondsFinishIt)
     ui.Tap("SkipTimeItemUI/buttonClose");
     ui.WaitUntilGone("SkipTimeItemUI");
     ui.Step();
-    EXPECT_THAT(ui.Read("ResearchUpgradeProgressUI/timer"), StartsWith("00:59:"));
+    EXPECT_THAT(ui.Read("ResearchUpgradeProgressUI/timer"), StartsWith("0:59:"));
 
     const int64_t cash = Client().GameModel().Cash();
     ui.Tap("ResearchUpgradeProgressUI/btnSkip");

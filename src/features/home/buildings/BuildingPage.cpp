@@ -6,6 +6,7 @@ namespace velmor {
 
 void BuildingPage::OnCreate()
 {
+    buildingUI = &GetNode().Get<BuildingUI>();
     buildingUI->RegisterActiveListener(*this);
     buildingUI->RegisterRefreshListener(*this);
 }

@@ -20,7 +20,8 @@ protected:
     void OnCreate() override;
 
 private:
-    Child<BuildingUI> buildingUI{this};
+    /// Found in `OnCreate`, because a page is constructed before its host.
+    Weak<BuildingUI> buildingUI;
     ChangeWatch versionCastle;
 };
 

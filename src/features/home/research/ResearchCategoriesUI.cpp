@@ -9,10 +9,12 @@ VELMOR_CONTROLLER(ResearchCategoriesUI);
 
 ResearchCategoriesUI::ResearchCategoriesUI()
     : manage{{this, "toggleManage"}, {this, "tabManage"}, Text::GovernanceTab},
-      army{{this, "toggleArmy"}, {this, "tabArmy"}, Text::ArmyTab},
-      equip{{this, "toggleEquip"}, {this, "tabEquip"}, Text::EquipmentTab},
-      hero{{this, "toggleHero"}, {this, "tabHero"}, Text::HeroesTab},
-      factory{{this, "toggleFactory"}, {this, "tabFactory"}, Text::IndustryTab}
+      army{{this, "toggleArmy"}, {this, "tabArmy"}, Text::ArmyTab}, equip{{this, "toggleEquip"},
+                                                                          {this, "tabEquip"},
+                                                                          Text::EquipmentTab},
+      hero{{this, "toggleHero"}, {this, "tabHero"}, Text::HeroesTab}, factory{{this, "toggleFactory"},
+                                                                              {this, "tabFactory"},
+                                                                              Text::IndustryTab}
 {
     for (const Tab* tab : Tabs())
         tab->toggle.OnChanged().Add(Owned([this, tab](bool on) {
@@ -52,9 +54,9 @@ void ResearchCategoriesUI::OnUIRemoved()
 
 void OpenResearchTree(void (ResearchCategoriesUI::*show)(), Callback<> onClosed)
 {
-    OpenDialog<ResearchCategoriesUI>("UI/ResearchCategoriesUI",
-                                     GameUI::Instance().Owned([show](ResearchCategoriesUI& dialog) { (dialog.*show)(); }),
-                                     std::move(onClosed));
+    OpenDialog<ResearchCategoriesUI>(
+        "UI/ResearchCategoriesUI", GameUI::Instance().Owned([show](ResearchCategoriesUI& dialog) { (dialog.*show)(); }),
+        std::move(onClosed));
 }
 
 } // namespace velmor

@@ -20,6 +20,7 @@ public:
     void ShowTabHero() { ShowTab(hero); }
     void ShowTabFactory() { ShowTab(factory); }
 
+    void OnUIActive() override { OnUIRefresh(); }
     void OnUIRefresh() override;
     void OnUIRemoved() override;
 

@@ -77,7 +77,8 @@ void ResearchCell::ShowCellDetail()
         return progressTimer->ShowProgressDetail();
 
     const auto fill = [pos = cellId, level](ResearchUpgradeDetailUI& dialog) {
-        dialog.Show(pos, level, dialog.Owned([&dialog, pos, level](int cash) { StartResearch(dialog, pos, level, cash); }));
+        dialog.Show(pos, level,
+                    dialog.Owned([&dialog, pos, level](int cash) { StartResearch(dialog, pos, level, cash); }));
     };
     OpenDialog<ResearchUpgradeDetailUI>("UI/ResearchUpgradeDetailUI", Owned(fill));
 }

@@ -91,7 +91,8 @@ void ResearchProgressTimer::ShowProgressDetail()
     if (!Client().IsResearching(researchId))
         return;
     OpenDialog<ResearchUpgradeProgressUI>(
-        "UI/ResearchUpgradeProgressUI", Owned([id = researchId](ResearchUpgradeProgressUI& dialog) { dialog.Show(id); }));
+        "UI/ResearchUpgradeProgressUI",
+        Owned([id = researchId](ResearchUpgradeProgressUI& dialog) { dialog.Show(id); }));
 }
 
 void ResearchProgressTimer::FreeSkip()
@@ -103,11 +104,12 @@ void ResearchProgressTimer::SkipResearch()
 {
     if (!Client().IsResearching(researchId))
         return;
-    OpenDialog<SkipTimeItemUI>("UI/SkipTimeItemUI", Owned([id = researchId](SkipTimeItemUI& dialog) {
-        dialog.Show({.FinishedAt = [id] { return FinishTime(id); },
-                     .ResearchId = id,
-                     .OnFinishNow = dialog.Owned([id](SkipTimeItemUI& speedUp) { FinishNow(id, speedUp); })});
-    }));
+    OpenDialog<SkipTimeItemUI>(
+        "UI/SkipTimeItemUI", Owned([id = researchId](SkipTimeItemUI& dialog) {
+            dialog.Show({.FinishedAt = [id] { return FinishTime(id); },
+                         .ResearchId = id,
+                         .OnFinishNow = dialog.Owned([id](SkipTimeItemUI& speedUp) { FinishNow(id, speedUp); })});
+        }));
 }
 
 } // namespace velmor

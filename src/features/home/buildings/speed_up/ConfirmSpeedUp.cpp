@@ -17,8 +17,8 @@ void ConfirmSpeedUp(int cash, Callback<Callback<bool>> send, Callback<> onDone, 
         }));
     };
     GameUI& ui = GameUI::Instance();
-    ui.ShowConfirmCash(TextData::getClientText(Text::ShortenWaitTitle), TextData::getClientText(message),
-                       cash, {}, ui.Owned(confirm));
+    ui.ShowConfirmCash(TextData::getClientText(Text::ShortenWaitTitle), TextData::getClientText(message), cash, {},
+                       ui.Owned(confirm));
 }
 
 } // namespace velmor
