@@ -50,6 +50,7 @@ TEST_F(BuildingUpgrade, IsPaidWithResourcesAndAnnouncedWhenDone)
 
     ui.Skip(SecondsLeft() + 1);
     ui.WaitUntil([&] { return ui.ShowsText("Upgrade complete: Ironcrest - Farm (Lv.7)"); }, "the notice");
+    ui.Step();
     EXPECT_EQ(ui.Read("BuildingUI/buildingLevel"), "Lv.7");
     EXPECT_FALSE(ui.Shows("groupTimer"));
 

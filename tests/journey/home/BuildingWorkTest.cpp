@@ -1,4 +1,5 @@
 #include "BuildingJourney.h"
+#include "base/Format.h"
 #include "data/Locale.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"

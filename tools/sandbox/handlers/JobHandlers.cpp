@@ -47,19 +47,21 @@ int64_t BestBarracks(const ClientModel& client, Yield yield)
     return best;
 }
 
+/// The request names the building's new total of land.
 void ManageLand(Call& call)
 {
-    const int land = call.Int(0), castleId = call.Int(1), type = call.Int(2), heroId = call.Int(3);
+    const int total = call.Int(0), castleId = call.Int(1), type = call.Int(2), heroId = call.Int(3);
     Building& building = call.Role.GetBuilding(castleId, type);
-    const int64_t size = std::abs(int64_t{land});
+    const int64_t land = total - building.Land;
+    const int64_t size = std::abs(land);
     const int range = DataHelper::MaxExploreLandOfHero(call.Client.GetHero(heroId), call.Client);
     Require(type >= BuildingType::Farm && type <= BuildingType::TrainingGroup, "This building has no land.");
     Require(size > 0 && size <= range, "The hero cannot survey that much land.");
-    Require(land <= call.Client.GetCastle(castleId)->LandWaste() && building.Land + land >= 0, "Not enough land.");
+    Require(land <= call.Client.GetCastle(castleId)->LandWaste() && total >= 0, "Not enough land.");
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToExploreLand(size, range));
     StartJob(call, Exploring, heroId, castleId);
-    building.Land += land;
-    CountDeed(call.Role, Deed::ExploreLand, std::max(land, 0));
+    building.Land = total;
+    CountDeed(call.Role, Deed::ExploreLand, static_cast<int>(std::max<int64_t>(land, 0)));
 }
 
 void GiveRelief(Call& call)

@@ -87,7 +87,7 @@ Dialog {
                 id: effectRow
 
                 Value { id: effectIncVal; color: Theme.good }
-                Button { id: buttonDetails; Layout.minimumWidth: 150; visible: dialog.hasDetails; text: qsTr("Details") }
+                Button { id: buttonDetails; Layout.minimumWidth: 170; visible: dialog.hasDetails; text: qsTr("Details") }
                 RowLayout { id: actionRow; Layout.fillWidth: false; visible: children.length > 0 }
             }
             StatRow {
@@ -96,7 +96,7 @@ Dialog {
                 caption: qsTr("Land")
 
                 Value { id: landBuilding }
-                Button { id: buttonLand; Layout.minimumWidth: 150; text: qsTr("Explore") }
+                Button { id: buttonLand; Layout.minimumWidth: 170; text: qsTr("Explore") }
             }
             StatRow {
                 visible: dialog.hasWorkers
@@ -104,7 +104,7 @@ Dialog {
                 caption: qsTr("Workers")
 
                 Value { id: workers }
-                Button { id: buttonWorkers; Layout.minimumWidth: 150; text: qsTr("Assign") }
+                Button { id: buttonWorkers; Layout.minimumWidth: 170; text: qsTr("Assign") }
             }
         }
         WellColumn {
@@ -119,7 +119,7 @@ Dialog {
                 Layout.margins: Theme.gap
 
                 Heading { id: funcName; Layout.fillWidth: true }
-                Button { id: buttonChangeHero; Layout.minimumWidth: 150; text: qsTr("Change") }
+                Button { id: buttonChangeHero; Layout.minimumWidth: 170; text: qsTr("Change") }
             }
             HeroAssignDetail {
                 id: heroExecute

@@ -37,7 +37,7 @@ Dialog {
             WellColumn {
                 AmountPicker { id: landChange; icon: "icon/explore"; caption: qsTr("Land to move") }
                 RowLayout {
-                    Caption { text: qsTr("Give up") }
+                    Caption { text: qsTr("Abandon land") }
                     Value { id: minLand; font.pixelSize: Theme.smallText }
                     Spacer {}
                     Caption { text: qsTr("Clear land") }
