@@ -94,7 +94,10 @@ TEST_F(Handlers, EachWayOfManagingACastleRaisesItsHarvest)
         [&] {
             Session().NET_FillWorkers(Capital, BuildingType::Farm, static_cast<int>(Farm().Workers()) + 900, Reply());
         },
-        [&] { Session().NET_ManageLand(Capital, BuildingType::Farm, static_cast<int>(Castle().LandFarm()) + 40, OtherIdleHero, Reply()); },
+        [&] {
+            Session().NET_ManageLand(Capital, BuildingType::Farm, static_cast<int>(Castle().LandFarm()) + 40,
+                                     OtherIdleHero, Reply());
+        },
     };
     for (const auto& step : steps) {
         const int64_t before = DataHelper::FoodPerHour(Castle(), Client());

@@ -145,14 +145,16 @@ TEST_F(BuildingUpgrade, IsShortenedByHeldItemsAndARefusalGivesThemBack)
 
     ui.Hold("SkipTimeItemRow[0]/objBtnUse", 2);
     ui.WaitUntil([&] { return Client().Inventory().GetItemCount(FiveMinuteItem) == 0; }, "the items to be spent");
-    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7), ElementsAre(0, 0, 0, Capital, BuildingType::Farm, FiveMinuteItem, 3));
+    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7),
+                ElementsAre(0, 0, 0, Capital, BuildingType::Farm, FiveMinuteItem, 3));
     EXPECT_THAT(ui.Read("SkipTimeItemUI/timer"), testing::StartsWith("0:34:"));
     EXPECT_TRUE(ui.Shows("SkipTimeItemRow[0]/objBtnBuy"));
 
     // One hour is more than enough, however long the button is held.
     ui.Hold("SkipTimeItemRow[1]/objBtnUse", 2);
     ui.WaitFor("BuildingUI/buttonUpgrade");
-    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7), ElementsAre(0, 0, 0, Capital, BuildingType::Farm, HourItem, 1));
+    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7),
+                ElementsAre(0, 0, 0, Capital, BuildingType::Farm, HourItem, 1));
     EXPECT_EQ(ui.Read("buildingLevel"), "Lv.7");
 }
 
@@ -163,7 +165,8 @@ TEST_F(BuildingUpgrade, AsksBeforeBuyingASpeedUpThatWouldBeWasted)
     OpenSpeedUp(5'400);
     TapToOpen("SkipTimeItemRow[1]/objBtnBuy", "ConfirmCashUI");
     TapToLeave("ConfirmCashUI", "buttonConfirm");
-    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7), ElementsAre(HourOffer, 11, 0, Capital, BuildingType::Farm, 0, 1));
+    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7),
+                ElementsAre(HourOffer, 11, 0, Capital, BuildingType::Farm, 0, 1));
     EXPECT_THAT(ui.Read("SkipTimeItemUI/timer"), testing::StartsWith("0:29:"));
 
     TapToOpen("SkipTimeItemRow[1]/objBtnBuy", "MessageActionUI");
