@@ -223,7 +223,6 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
 TEST_F(ResearchJourney, TheBreakdownAddsUpToTheAcademysSaving)
 {
     EnterHome();
-    Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, 5301); });
     OpenAcademy();
     ui.Tap("ResearchUI/buttonTimeDetail");
     Shot("ResearchInfoDetailUI", "time-saved");

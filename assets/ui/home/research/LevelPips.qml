@@ -22,7 +22,8 @@ Item {
             width: Math.max(1, Math.round(pips.pitch) - 3)
             height: pips.height
             radius: 2
-            color: index < pips.level ? Theme.gold : index === pips.level && pips.running ? Theme.info : Theme.wellRim
+            color: index < pips.level ? Theme.gold : index === pips.level && pips.running ? Theme.info : Theme.well
+            border.color: index < pips.level ? Theme.goldDark : Qt.lighter(Theme.wellRim, 1.3)
         }
     }
 }

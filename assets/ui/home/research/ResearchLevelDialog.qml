@@ -5,6 +5,7 @@ Dialog {
     id: dialog
 
     property bool running: false
+    readonly property string nextLevelFormat: qsTr("Next level {0}")
 
     dialogWidth: 900
 
@@ -34,15 +35,17 @@ Dialog {
             Caption { text: qsTr("Current effect") }
             Paragraph { id: effectLeft; font.bold: true }
             Paragraph { id: leftNone; text: qsTr("Not researched yet"); color: Theme.muted; font.italic: true; visible: false }
+            Spacer { vertical: true }
         }
         Picture { size: 32; sprite: "icon/arrow-right" }
         WellColumn {
             Layout.preferredWidth: 1
             Layout.fillHeight: true
 
-            Caption { id: nextLevel; text: qsTr("Next level {0}") }
+            Caption { id: nextLevel }
             Paragraph { id: effectRight; font.bold: true; color: Theme.good }
             Paragraph { id: rightNone; text: qsTr("Highest level reached"); color: Theme.muted; font.italic: true; visible: false }
+            Spacer { vertical: true }
         }
     }
 }

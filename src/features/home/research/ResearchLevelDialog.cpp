@@ -27,7 +27,7 @@ void ResearchLevelDialog::ShowHead(const ResearchPosInfo& position, int level)
     if (level > 0)
         effectLeft.SetText(UIHelper::ResearchEffect(position.Child.at(level - 1)));
 
-    nextLevel.SetText(Format(nextLevel.GetText(), isMax ? "" : Format("(Lv.{0})", level + 1)));
+    nextLevel.SetText(Format(Property<std::string>("nextLevelFormat"), isMax ? "" : Format("(Lv.{0})", level + 1)));
     effectRight.SetActive(!isMax);
     rightNone.SetActive(isMax);
     if (!isMax)
