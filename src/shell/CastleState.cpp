@@ -7,9 +7,11 @@
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/resources/AssetBundles.h"
+#include "features/home/castles/CastleUI.h"
 #include "framework/ui/SceneTransitionSequential.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
+#include "ui_common/GameUI.h"
 
 namespace velmor {
 
@@ -62,7 +64,14 @@ void CastleState::ShowSelectCastle(int unitType, bool occupied, Vector2 mapScrol
                                  }});
 }
 
-void CastleState::Enter() {}
+void CastleState::Enter()
+{
+    const auto show = [this](CastleUI& screen) {
+        screen.Show(selectedCastleId, screen.Owned([this, &screen] { Leave(screen); }));
+    };
+    GameUI& ui = GameUI::Instance();
+    ui.ShowUIWithOverlayBackgroundAsync<CastleUI>("UI/CastleUI", ui.Owned(show));
+}
 
 void CastleState::Exit()
 {

@@ -158,6 +158,12 @@ float PopularityEffectCostFoodOfHero(const Ref<HeroModel>& hero)
     return hero ? PercentFactor(std::min(hero->Intelligence() / IntelligencePerSavedPercent, MaxSavedPercent)) : 0;
 }
 
+int64_t FoodCostOfRelief(int points, const Ref<HeroModel>& hero, const CastleModel& castle, const ClientModel& client)
+{
+    const float share = 1 - PopularityEffectCostFoodOfHero(hero);
+    return ToLong(share * static_cast<float>(FoodCostIncreasePoppularity(castle, client))) * points;
+}
+
 int HeroWorkingTime(int seconds, const ClientModel& client)
 {
     return CeilToInt((1 - ResearchFactor(client, ResearchEffect::JobTime)) * static_cast<float>(seconds));

@@ -41,6 +41,8 @@ int64_t NumRecruitSoldiersFromFood(int64_t food, const SoldierInfo& soldier, con
 int64_t FoodCostIncreasePoppularity(const CastleModel& castle, const ClientModel& client);
 /// The share of that food which the hero saves: 0 to 0.5.
 float PopularityEffectCostFoodOfHero(const Ref<HeroModel>& hero);
+/// For that many points, after the hero's saving.
+int64_t FoodCostOfRelief(int points, const Ref<HeroModel>& hero, const CastleModel& castle, const ClientModel& client);
 
 // A job's duration and experience after research.
 int HeroWorkingTime(int seconds, const ClientModel& client);

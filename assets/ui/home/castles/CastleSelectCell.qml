@@ -1,0 +1,53 @@
+import Velmor
+
+TapArea {
+    id: cell
+
+    property bool selected: false
+    property bool occupied: true
+
+    Node.controller: "CastleSelectCell"
+    implicitWidth: 246
+    implicitHeight: 80
+
+    Face {
+        anchors.fill: parent
+        base: cell.selected ? Theme.vermilion : cell.occupied ? Qt.darker(Theme.bronze, 1.5) : Theme.well
+        border.color: cell.selected || pointer.containsMouse ? Theme.gold : Theme.wellRim
+    }
+    UIElementPointer { id: pointer }
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 10
+
+        Picture { size: 52; sprite: "map/castle"; grey: !cell.occupied }
+        ColumnLayout {
+            spacing: 0
+
+            Heading {
+                id: castleName
+                Layout.fillWidth: true
+                color: cell.selected ? Theme.goldLight : cell.occupied ? Theme.gold : Theme.muted
+                font.pixelSize: 23
+            }
+            RowLayout {
+                spacing: Theme.smallGap
+
+                RowLayout {
+                    id: groupInfo
+                    Layout.fillWidth: false
+
+                    Caption { text: qsTr("Level"); color: Theme.text }
+                    Value { id: castleLevel; font.pixelSize: Theme.smallText }
+                    Picture { id: bonusResource; size: 26 }
+                }
+                IconValue { id: groupTimer; visible: false; icon: "icon/build"; iconSize: 22; label.font.pixelSize: Theme.smallText }
+                Caption { Layout.fillWidth: true; visible: !cell.occupied; text: qsTr("To conquer"); color: cell.selected ? Theme.text : Theme.muted }
+                Spacer { visible: cell.occupied }
+                Picture { id: objHome; size: 26; sprite: "icon/capital" }
+                Picture { id: groupFighting; size: 26; sprite: "icon/battle"; visible: false }
+            }
+        }
+    }
+}

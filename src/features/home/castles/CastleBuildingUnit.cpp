@@ -1,0 +1,69 @@
+#include "features/home/castles/CastleBuildingUnit.h"
+
+#include "app/GameFlow.h"
+#include "base/Format.h"
+#include "data/tables/buildings/BuildingLevel.h"
+#include "state/models/ClientModel.h"
+#include "state/models/castles/BuildingModel.h"
+#include "ui_common/UIHelper.h"
+
+namespace velmor {
+namespace {
+
+bool LacksWorkers(const BuildingModel& building)
+{
+    const BuildingType type = building.Type();
+    const bool employs = type == BuildingType::Farm || type == BuildingType::Workshop || type == BuildingType::TrainingGroup;
+    return employs && building.RealWorkers() < building.Workers();
+}
+
+} // namespace
+
+VELMOR_CONTROLLER(CastleBuildingUnit);
+
+void CastleBuildingUnit::OnCreate()
+{
+    image.SetSprite(VelmorAssets::GetBuildingIcon(Type));
+}
+
+void CastleBuildingUnit::ShowBuilding(Ref<BuildingModel> building)
+{
+    buildingData = std::move(building);
+    SetActive(static_cast<bool>(buildingData));
+    if (buildingData)
+        Refresh();
+}
+
+void CastleBuildingUnit::OnUpdate()
+{
+    if (!buildingData)
+        return;
+    if (versionBuilding.Changed(buildingData->Version()))
+        Refresh();
+    else if (runningTimer && second.Changed(GameFlow::Instance().Client().ServerNow()))
+        RefreshTimer();
+}
+
+void CastleBuildingUnit::Refresh()
+{
+    const BuildingModel& building = *buildingData;
+    versionBuilding.Changed(building.Version());
+
+    const std::string name = Format("{0} (Lv.{1})", BuildingLevel::Get(Type, building.Level()).Name, building.Level());
+    nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::Short) : name);
+    groupHero.SetActive(building.Staff() > 0);
+    if (building.Staff() > 0)
+        imageHero.SetSprite(UIHelper::GetHeroIcon(building.Staff()));
+    RefreshTimer();
+}
+
+void CastleBuildingUnit::RefreshTimer()
+{
+    const int remaining = buildingData->UpgradeTimer(GameFlow::Instance().Client().ServerNow());
+    runningTimer = remaining >= 0;
+    groupTimer.SetActive(runningTimer);
+    if (runningTimer)
+        timer.SetText(UIHelper::RunningTimerSkip(remaining));
+}
+
+} // namespace velmor

@@ -1,0 +1,127 @@
+#include "features/home/castles/CastleBuildingsDetail.h"
+
+#include "app/GameFlow.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/text/TextData.h"
+#include "features/home/buildings/OpenBuilding.h"
+#include "features/home/castles/CastleText.h"
+#include "features/home/castles/PhatChanUI.h"
+#include "features/home/castles/SpecialResourceBuildingUI.h"
+#include "features/home/research/ResearchCategoriesUI.h"
+#include "framework/ui/StringHelper.h"
+#include "state/models/ClientModel.h"
+#include "state/models/castles/CastleModel.h"
+#include "state/models/player/GameModel.h"
+#include "ui_common/UIHelper.h"
+#include "ui_common/dialogs/MessageActionUI.h"
+#include "ui_common/dialogs/OpenDialog.h"
+
+namespace velmor {
+namespace {
+
+bool IsScoutingLocked()
+{
+    return GameFlow::Instance().Client().IsGameFeatureLocked(GameFeature::Scouting);
+}
+
+} // namespace
+
+VELMOR_CONTROLLER(CastleBuildingsDetail);
+
+void CastleBuildingsDetail::OnCreate()
+{
+    for (const CastleBuildingUnit& unit : listBuildings)
+        unit.OnClick().Add(Owned([this, type = unit.Type] { ClickBuildingDetail(type); }));
+}
+
+void CastleBuildingsDetail::ShowCastleBuildings(Ref<CastleModel> castle, bool isCapital)
+{
+    castleData = std::move(castle);
+    const CastleInfo& info = castleData->CastleInfo();
+    castleName.SetText(info.Name);
+    objCapital.SetActive(isCapital);
+    background.SetSprite(UIHelper::GetCastleBackground(info.Background));
+    specialResource.SetActive(info.SpecialResource > 0);
+    if (info.SpecialResource > 0)
+        specialResourceIcon.SetSprite(VelmorAssets::GetCastleBonusIcon(info.SpecialResource));
+
+    for (CastleBuildingUnit& unit : listBuildings)
+        unit.ShowBuilding(castleData->GetBuilding(unit.Type));
+    ShowScoutBuilding();
+    RefreshCastle();
+}
+
+void CastleBuildingsDetail::Clean()
+{
+    castleData = nullptr;
+    background.SetSprite({});
+    for (CastleBuildingUnit& unit : listBuildings)
+        unit.ShowBuilding(nullptr);
+}
+
+void CastleBuildingsDetail::OnUpdate()
+{
+    if (!castleData)
+        return;
+    if (versionCastle.Changed(castleData->Version()))
+        RefreshCastle();
+    if (scoutingLock.Changed(IsScoutingLocked()))
+        ShowScoutBuilding();
+}
+
+void CastleBuildingsDetail::OnSwitch(bool active)
+{
+    for (CastleBuildingUnit& unit : listBuildings)
+        unit.SetEnabled(active);
+}
+
+void CastleBuildingsDetail::RefreshCastle()
+{
+    const CastleModel& castle = *castleData;
+    versionCastle.Changed(castle.Version());
+    totalLand.SetText(StringHelper::FormatNumber(castle.LandTotal()));
+    freeLand.SetText(UIHelper::WasteLandText(castle.LandWaste()));
+    popularity.SetText(UIHelper::PopularityText(castle.Popularity()));
+    btnPhatChan.SetActive(castle.Popularity() < UIHelper::MaxPopularity);
+    objNotifyPopSupport.SetActive(castle.PopSupport() > 0);
+}
+
+void CastleBuildingsDetail::ShowScoutBuilding()
+{
+    for (const CastleBuildingUnit& unit : listBuildings)
+        if (unit.Type == BuildingType::SpyCenter)
+            unit.SetGrey(IsScoutingLocked());
+}
+
+void CastleBuildingsDetail::ClickBuildingDetail(BuildingType type)
+{
+    if (type == BuildingType::SpyCenter && IsScoutingLocked())
+        OfferScoutingResearch();
+    else
+        OpenBuilding(castleData, type);
+}
+
+void CastleBuildingsDetail::OfferScoutingResearch()
+{
+    GameUI::Instance().ShowMessageAction(
+        TextData::getClientText(Text::ScoutingTitle), TextData::getClientText(Text::ScoutingLocked),
+        [](MessageActionUI& offer) { offer.SetNameActions({TextData::getClientText(Text::GoToResearch)}); },
+        [](MessageActionUI& offer, int) {
+            OpenResearchTree(&ResearchCategoriesUI::Show, offer.Owned([&offer] { offer.Cancel(); }));
+        });
+}
+
+void CastleBuildingsDetail::PhatChan()
+{
+    OpenRelief(castleData);
+}
+
+void CastleBuildingsDetail::ShowSpecialResource()
+{
+    const auto fill = [resource = castleData->CastleInfo().SpecialResource](SpecialResourceBuildingUI& dialog) {
+        dialog.Show(resource);
+    };
+    OpenDialog<SpecialResourceBuildingUI>("UI/SpecialResourceBuildingUI", Owned(fill));
+}
+
+} // namespace velmor

@@ -1,0 +1,58 @@
+#include "features/home/castles/CastleSelectCell.h"
+
+#include "app/GameFlow.h"
+#include "base/Format.h"
+#include "data/tables/world/CastleInfo.h"
+#include "state/models/ClientModel.h"
+#include "state/models/castles/UserCastles.h"
+#include "ui_common/UIHelper.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(CastleSelectCell);
+
+void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<> onTap)
+{
+    const ClientModel& client = GameFlow::Instance().Client();
+    const CastleInfo& info = CastleInfo::Get(unit.Id);
+    const Ref<CastleModel> castle = client.GetCastle(unit.Id);
+    onTapped = std::move(onTap);
+    occupied = unit.Occupied;
+    finishedUpgradeAt = castle ? castle->FinishedUpgradeAt() : 0;
+
+    button.SetProperty("selected", select);
+    button.SetProperty("occupied", occupied);
+    castleName.SetText(info.Name);
+    objHome.SetActive(IsCapital(unit.Id, client));
+    groupFighting.SetActive(!occupied && client.UserCastles().InProgressCastles().Get(unit.Id) > 0);
+    castleLevel.SetText(ToString(castle ? castle->CastleLevel() : 0));
+    bonusResource.SetActive(info.SpecialResource > 0);
+    if (info.SpecialResource > 0)
+        bonusResource.SetSprite(VelmorAssets::GetCastleBonusIcon(info.SpecialResource));
+    RefreshTimer();
+}
+
+void CastleSelectCell::OnUpdate()
+{
+    if (isRunningTimer && second.Changed(GameFlow::Instance().Client().ServerNow()))
+        RefreshTimer();
+}
+
+void CastleSelectCell::RefreshTimer()
+{
+    const std::int64_t remaining = finishedUpgradeAt - GameFlow::Instance().Client().ServerNow();
+    isRunningTimer = remaining >= 0;
+    groupTimer.SetActive(isRunningTimer);
+    groupInfo.SetActive(occupied && !isRunningTimer);
+    if (isRunningTimer)
+        timer.SetText(UIHelper::RunningTimerSkip(remaining));
+}
+
+void CastleSelectCell::Tap()
+{
+    // A copy, because the list answers by filling this cell again.
+    const Callback<> tapped = onTapped;
+    tapped();
+}
+
+} // namespace velmor
