@@ -98,7 +98,8 @@ TEST_F(CastleJourney, EveryBuildingOfTheCapitalOpens)
 TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
 {
     EnterCastle(Frostmere);
-    EXPECT_THAT(ListedCastles(), ElementsAre("Ironcrest", "Flintford", "Frostmere", "Thornwatch", "Gullcliff", "Cinderkeep"));
+    EXPECT_THAT(ListedCastles(),
+                ElementsAre("Ironcrest", "Flintford", "Frostmere", "Thornwatch", "Gullcliff", "Cinderkeep"));
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Frostmere");
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/popularity"), "68");
     EXPECT_TRUE(ui.Shows("CastleSelectCell[2]/bonusResource"));
@@ -258,7 +259,8 @@ TEST_F(CastleJourney, WarehouseAndFactoryPagesFollowWhatWasOpened)
         }
         CloseDialog("BuildingUI");
     }
-    for (const auto& [type, material] : {std::pair{BuildingType::ShieldFactory, "Shield"}, {BuildingType::ElephantFactory, "Elephant"}}) {
+    for (const auto& [type, material] :
+         {std::pair{BuildingType::ShieldFactory, "Shield"}, {BuildingType::ElephantFactory, "Elephant"}}) {
         OpenBuilding(type);
         EXPECT_THAT(ui.Read("equipName"), HasSubstr(material));
         CloseDialog("BuildingUI");

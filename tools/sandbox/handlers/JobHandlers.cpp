@@ -69,7 +69,8 @@ void GiveRelief(Call& call)
     const int castleId = call.Int(0), points = call.Int(1), heroId = call.Int(2);
     Castle& castle = call.Role.GetCastle(castleId);
     Require(points > 0 && points <= FullPercent - castle.Popularity, "Popularity cannot rise by that much.");
-    const int64_t food = DataHelper::FoodCostOfRelief(points, call.Client.GetHero(heroId), *call.Client.GetCastle(castleId), call.Client);
+    const int64_t food = DataHelper::FoodCostOfRelief(points, call.Client.GetHero(heroId),
+                                                      *call.Client.GetCastle(castleId), call.Client);
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToIncreasePopularity(points));
     Pay(call.Role, ResourceType::Food, food);
     StartJob(call, Relieving, heroId, castleId);

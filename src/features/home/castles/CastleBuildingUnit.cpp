@@ -13,7 +13,8 @@ namespace {
 bool LacksWorkers(const BuildingModel& building)
 {
     const BuildingType type = building.Type();
-    const bool employs = type == BuildingType::Farm || type == BuildingType::Workshop || type == BuildingType::TrainingGroup;
+    const bool employs =
+        type == BuildingType::Farm || type == BuildingType::Workshop || type == BuildingType::TrainingGroup;
     return employs && building.RealWorkers() < building.Workers();
 }
 

@@ -21,7 +21,8 @@ constexpr ColorStop Loved{MaxPopularity, Color::Rgb(0x00FF00)};
 
 Color Blend(const ColorStop& from, const ColorStop& to, int popularity)
 {
-    const float way = static_cast<float>(popularity - from.Popularity) / static_cast<float>(to.Popularity - from.Popularity);
+    const float way =
+        static_cast<float>(popularity - from.Popularity) / static_cast<float>(to.Popularity - from.Popularity);
     const auto mix = [t = std::clamp(way, 0.f, 1.f)](float a, float b) { return std::lerp(a, b, t); };
     return {mix(from.Shade.r, to.Shade.r), mix(from.Shade.g, to.Shade.g), mix(from.Shade.b, to.Shade.b)};
 }
@@ -30,7 +31,8 @@ Color Blend(const ColorStop& from, const ColorStop& to, int popularity)
 
 Color PopularityColor(int popularity)
 {
-    return popularity < Tolerated.Popularity ? Blend(Hated, Tolerated, popularity) : Blend(Tolerated, Loved, popularity);
+    return popularity < Tolerated.Popularity ? Blend(Hated, Tolerated, popularity)
+                                             : Blend(Tolerated, Loved, popularity);
 }
 
 std::string PopularityText(int popularity)

@@ -27,7 +27,8 @@ const ClientModel& Client()
 VELMOR_CONTROLLER(CastleUI);
 
 CastleUI::CastleUI()
-    : dialogAnim(this), selectedCastleDetail(this, "selectedCastleDetail"), inprogressCastleDetail(this, "inprogressCastleDetail")
+    : dialogAnim(this), selectedCastleDetail(this, "selectedCastleDetail"),
+      inprogressCastleDetail(this, "inprogressCastleDetail")
 {
 }
 

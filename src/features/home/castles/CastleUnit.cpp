@@ -44,7 +44,8 @@ std::vector<CastleUnit> ListCastles(const ClientModel& client)
         if (IsListed(id) && !castles.OccupiedCastles().Contains(id))
             units.push_back({.Id = id, .Occupied = false});
 
-    std::ranges::stable_sort(units, [&](const CastleUnit& a, const CastleUnit& b) { return ComesBefore(a, b, client); });
+    std::ranges::stable_sort(units,
+                             [&](const CastleUnit& a, const CastleUnit& b) { return ComesBefore(a, b, client); });
     return units;
 }
 

@@ -23,7 +23,8 @@ VELMOR_CONTROLLER(PhatChanUI);
 
 void OpenRelief(Ref<CastleModel> castle)
 {
-    OpenDialog<PhatChanUI>("UI/PhatChanUI", GameUI::Instance().Owned([castle](PhatChanUI& dialog) { dialog.Show(castle); }));
+    OpenDialog<PhatChanUI>("UI/PhatChanUI",
+                           GameUI::Instance().Owned([castle](PhatChanUI& dialog) { dialog.Show(castle); }));
 }
 
 PhatChanUI::PhatChanUI()
@@ -75,9 +76,9 @@ void PhatChanUI::Confirm()
                   UIHelper::CheckRequireFood(FoodCost(), flow.Client().RealFood())))
         return;
     flow.NET_PhatChan(castleData->Id(), Points(), hero ? hero->Id() : 0, Owned([this](bool success) {
-        if (success)
-            Close();
-    }));
+                          if (success)
+                              Close();
+                      }));
 }
 
 int PhatChanUI::Points() const

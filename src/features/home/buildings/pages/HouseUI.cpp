@@ -2,10 +2,10 @@
 
 #include "app/GameFlow.h"
 #include "base/Numbers.h"
+#include "data/text/TextData.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
-#include "data/text/TextData.h"
 #include "state/rules/castles/Capacities.h"
 
 namespace velmor {

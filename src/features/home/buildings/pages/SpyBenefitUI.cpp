@@ -26,9 +26,10 @@ void SpyBenefitCell::Show(int level, bool current) const
 
 void SpyBenefitUI::Show(int level)
 {
-    table.SetSource(*this, {.rowCount = [] { return DataHelper::MaxSpyLevel; },
-                            .fillRow = [this, level](int row) { table.Dequeue<SpyBenefitCell>().Show(row + 1, row + 1 == level); },
-                            .rowHeight = [this](int row) { return RowHeight(row); }});
+    table.SetSource(
+        *this, {.rowCount = [] { return DataHelper::MaxSpyLevel; },
+                .fillRow = [this, level](int row) { table.Dequeue<SpyBenefitCell>().Show(row + 1, row + 1 == level); },
+                .rowHeight = [this](int row) { return RowHeight(row); }});
     table.ReloadData();
     table.RevealRow(level - 1);
 }

@@ -1,10 +1,10 @@
 #include "features/home/buildings/pages/SpyCenterUI.h"
 
 #include "app/GameFlow.h"
-#include "framework/ui/StringHelper.h"
 #include "data/tables/world/SpyCenterLevel.h"
 #include "data/text/TextData.h"
 #include "features/home/buildings/pages/SpyBenefitUI.h"
+#include "framework/ui/StringHelper.h"
 #include "state/rules/castles/Spying.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -16,7 +16,8 @@ void SpyCenterUI::Refresh()
 {
     scoutLevel = DataHelper::SpyPointLevel(DataHelper::SpyPoints(Castle(), GameFlow::Instance().Client()));
     const SpyCenterLevel& level = SpyCenterLevel::Get(scoutLevel);
-    spyLevel.SetText(TextData::getClientText(Text::SpyLevelAndPoints, scoutLevel, StringHelper::FormatNumberDecimal(level.Point)));
+    spyLevel.SetText(
+        TextData::getClientText(Text::SpyLevelAndPoints, scoutLevel, StringHelper::FormatNumberDecimal(level.Point)));
     spyEffect.SetText(level.Des);
 }
 

@@ -1,13 +1,13 @@
 #include "features/home/buildings/pages/TuongPhuUI.h"
 
 #include "app/GameFlow.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
+#include "features/home/castles/CastleText.h"
+#include "features/home/castles/PhatChanUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
-#include "base/Format.h"
-#include "features/home/castles/CastleText.h"
-#include "features/home/castles/PhatChanUI.h"
 #include "state/rules/castles/Production.h"
 
 namespace velmor {

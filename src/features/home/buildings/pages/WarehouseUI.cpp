@@ -1,9 +1,9 @@
 #include "features/home/buildings/pages/WarehouseUI.h"
 
 #include "app/GameFlow.h"
-#include "framework/ui/StringHelper.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/world/ResourceTypeInfo.h"
+#include "framework/ui/StringHelper.h"
 #include "state/rules/castles/Capacities.h"
 #include "ui_common/icons/Icons.h"
 
