@@ -22,8 +22,8 @@ TapArea {
         height: button.size
         radius: button.size / 2
         scale: button.pressed ? 0.93 : 1
-        base: button.dimmed ? Qt.darker(Theme.ash, 1.4) : button.color
-        border.color: button.dimmed ? Qt.lighter(Theme.ash, 1.5) : Theme.gold
+        base: button.dimmed ? Qt.tint(button.color, Qt.alpha(Theme.well, 0.55)) : button.color
+        border.color: button.dimmed ? Theme.rim : Theme.gold
 
         Picture { id: picture; anchors.centerIn: parent; size: button.size * 0.62; grey: button.dimmed }
     }

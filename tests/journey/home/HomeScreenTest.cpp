@@ -1,16 +1,294 @@
+#include "base/Format.h"
+#include "data/ids/ItemId.h"
+#include "data/ids/ResourceType.h"
+#include "engine/Widgets.h"
+#include "framework/sync/SyncData.h"
+#include "framework/ui/StringHelper.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/castles/UserCastles.h"
+#include "state/models/events/EventPaymentMilestonesModel.h"
+#include "state/models/player/GameModel.h"
+#include "state/models/player/IndexModel.h"
+#include "state/rules/castles/Capacities.h"
+#include "state/rules/castles/Production.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
 namespace {
 
-using HomeScreen = Journey;
+constexpr int Minute = 60;
+constexpr int Hour = 3600;
 
-TEST_F(HomeScreen, ShowsTheRealm)
+class HomeScreen : public Journey {
+protected:
+    int64_t Now() { return Client().ServerNow(); }
+
+    int64_t Figure(const std::string& bar)
+    {
+        std::string digits = ui.Read("HomeUI/" + bar + "/amount");
+        std::erase(digits, ',');
+        return std::stoll(digits);
+    }
+
+    float Fill(const std::string& bar) { return ui.Find("HomeUI/" + bar).Property<float>("fill"); }
+
+    /// For what the sandbox does not play: wars, promotions and friends.
+    void Sync(const FBEncode& element)
+    {
+        Flow().Player().SyncClientModel(MsgDecode(element));
+        ui.Wait(1.05);
+    }
+
+    void ScheduleWars(int64_t start, int64_t end)
+    {
+        const std::vector times{start, end};
+        Sync(SyncElement(ClientModel::PROP_BATTLE)
+                 .addArrayLong(24, times)
+                 .addObject(27, FBEncode().addArrayLong(11, times))
+                 .addObject(30, FBEncode().addArrayLong(19, times))
+                 .addObject(32, FBEncode().addArrayLong(11, times)));
+    }
+
+    void OpenPromotions(int64_t discountEndsAt, int64_t endsAt)
+    {
+        const std::vector<int> promotion{0, 0, 1, 0, 0, 0, 0, static_cast<int>(endsAt)};
+        Sync(SyncElement(ClientModel::PROP_ACTIVITY)
+                 .addArrayObject(44, {MapElement(1).addLong(2, discountEndsAt).addLong(3, endsAt)})
+                 .addObject(47, FBEncode().addArrayInt(1, {EventPaymentMilestonesModel::Claimable}))
+                 .addObject(48, FBEncode().addArrayInt(0, promotion))
+                 .addMapArrayInt(33, {{34, promotion}}));
+    }
+
+    /// Runs on until the home has drawn that second of the server's clock.
+    void SkipTo(int64_t serverTime)
+    {
+        ui.Skip(static_cast<double>(serverTime - Now()));
+        ASSERT_EQ(Now(), serverTime);
+    }
+
+    bool Has(int castleType, const char* look)
+    {
+        return ui.Find(Format("HomeUI/castle{0}", castleType)).Property<bool>(look);
+    }
+};
+
+TEST_F(HomeScreen, GoldGrowsAtTheRateShownUntilTheWarehouseIsFull)
 {
     EnterHome();
-    EXPECT_EQ(ui.Read("HomeUI/playerName"), RoleName);
-    ui.Shot("home/home");
+    int64_t perHour = 0;
+    for (const auto& [id, castle] : Client().UserCastles().OccupiedCastles())
+        perHour += DataHelper::GoldPerHour(*castle, Client());
+    EXPECT_EQ(ui.Read("goldBar/remark"), "+" + StringHelper::FormatNumber(perHour) + "/h");
+    const int64_t gold = Figure("goldBar");
+    const int64_t food = Figure("foodBar");
+    const int64_t soldiers = Figure("soldierBar");
+
+    ui.Skip(2 * Minute);
+    EXPECT_NEAR(Figure("goldBar") - gold, perHour / 30, 6);
+    EXPECT_GT(Figure("foodBar"), food);
+    EXPECT_GT(Figure("soldierBar"), soldiers);
+
+    Edit([&](sandbox::Role& role) { role.Stock[ResourceType::Gold] = DataHelper::WarehouseCapacity(Client()) - 5; });
+    ui.Skip(Minute);
+    EXPECT_EQ(Figure("goldBar"), DataHelper::WarehouseCapacity(Client()));
+    EXPECT_EQ(Fill("goldBar"), 1);
 }
+
+TEST_F(HomeScreen, WithoutAnyStorageNothingIsAnEmptyBarAndSomethingAFullOne)
+{
+    server.EditNewRoles([](sandbox::Role& role) {
+        for (auto& [id, castle] : role.Castles)
+            castle.Buildings.erase(BuildingType::Warehouse);
+        role.Stock[ResourceType::Gold] = 0;
+    });
+    EnterHome();
+    ASSERT_EQ(DataHelper::WarehouseCapacity(Client()), 0);
+    EXPECT_EQ(Fill("goldBar"), 0);
+    EXPECT_EQ(Fill("foodBar"), 1);
+}
+
+TEST_F(HomeScreen, TurnsComeBackEveryThreeMinutesUpToTheLimit)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.Stock[ResourceType::Turn] = 598; });
+    EnterHome();
+    const int64_t settledAt = Client().GameModel().LastUpdateTurn();
+    const std::tuple<int, const char*> steps[] = {{100, "598 1:20"}, {185, "599 2:55"}, {600, "600 --:--"}};
+    for (const auto& [elapsed, shown] : steps) {
+        SkipTo(settledAt + elapsed);
+        EXPECT_EQ(ui.Read("turnBar"), shown);
+    }
+
+    ui.Tap("turnBar");
+    ui.WaitFor("TurnDetailUI");
+    EXPECT_EQ(ui.Read("TurnDetailUI/interval"), "03:00");
+    ui.Shot("home/turns");
+    // A change behind a dialog shows once it has closed.
+    Edit([](sandbox::Role& role) { role.Stock[ResourceType::Turn] = 650; });
+    ui.PressBack();
+    ui.WaitUntilGone("TurnDetailUI");
+    EXPECT_EQ(ui.Read("turnBar"), "650 --:--");
+}
+
+TEST_F(HomeScreen, BadgesFollowWhatIsWaiting)
+{
+    EnterHome();
+    EXPECT_TRUE(ui.Shows("soldierBar/notiSoldiers"));
+    EXPECT_FALSE(ui.Shows("buttonFriends/badge"));
+    Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addBoolean(9, true));
+    EXPECT_TRUE(ui.Shows("buttonFriends/badge"));
+
+    EXPECT_TRUE(ui.Shows("objJackpot/badge"));
+    Sync(SyncElement(ClientModel::PROP_ACTIVITY).addObject(25, FBEncode().addInt(2, 0)));
+    EXPECT_FALSE(ui.Shows("objJackpot/badge"));
+
+    // A free ticket keeps its badge through changes that have nothing to do with it.
+    Edit([](sandbox::Role& role) { role.Items[ItemId::FreeNormalTicket] = 1; });
+    Sync(SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(3, {}));
+    EXPECT_TRUE(ui.Shows("buttonRecruit/badge"));
+}
+
+TEST_F(HomeScreen, AWarCountsDownToItsStartAndThenToItsEnd)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.LockedFeatures.insert(static_cast<int>(GameFeature::Arena)); });
+    EnterHome();
+    const int64_t start = Now() + Hour + 5 * Minute;
+    const int64_t end = start + 2 * Hour;
+    ScheduleWars(start, end);
+    EXPECT_FALSE(ui.Shows("guildWarTimer"));
+
+    SkipTo(start - 10 * Minute);
+    EXPECT_EQ(ui.Read("guildWarTimer/textTimer"), "10:00");
+    EXPECT_FALSE(ui.Find("guildWarTimer").Property<bool>("started"));
+    EXPECT_FALSE(ui.Shows("arenaTimer"));
+
+    SkipTo(start);
+    EXPECT_EQ(ui.Read("coloaTimer/textTimer"), "2:00:00");
+    EXPECT_TRUE(ui.Find("coloaTimer").Property<bool>("started"));
+
+    SkipTo(end);
+    EXPECT_FALSE(ui.Shows("tdcTimer"));
+}
+
+TEST_F(HomeScreen, OffersCountDownAndLeaveWhenTheyEnd)
+{
+    EnterHome();
+    const int64_t start = Now();
+    OpenPromotions(start + 2 * Minute, start + 5 * Minute);
+    SkipTo(start + Minute);
+    EXPECT_EQ(ui.Read("iconChestSaleOff/timer"), "0:01:00");
+    EXPECT_TRUE(ui.Shows("objEventMiniJackpot/badge"));
+    SkipTo(start + 2 * Minute);
+    EXPECT_EQ(ui.Read("iconChestSaleOff/timer"), "0:03:00");
+    SkipTo(start + 5 * Minute);
+    EXPECT_FALSE(ui.Shows("iconChestSaleOff"));
+    EXPECT_FALSE(ui.Shows("objEventMiniJackpot"));
+
+    // A sale that is overdue, and has one offer only: the first of the table, 45 in full.
+    const auto hourlySale = [&](const std::vector<int>& ids) {
+        Sync(SyncElement(ClientModel::PROP_ACTIVITY)
+                 .addObject(20, FBEncode().addLong(0, start).addArrayInt(3, ids).addArrayInt(5, {9})));
+    };
+    hourlySale({1});
+    EXPECT_EQ(ui.Read("objTimeLimitSaleOffGroup/timer"), "0:00:00");
+    EXPECT_EQ(ui.Read("percentSaleOff"), "-80%");
+    hourlySale({0});
+    EXPECT_EQ(ui.Read("percentSaleOff"), "-0%");
+}
+
+TEST_F(HomeScreen, NothingIsOfferedUntilTheTutorialIsOver)
+{
+    EnterHome();
+    OpenPromotions(0, Now() + Hour);
+    const char* offers[] = {"objTimeLimitSaleOffGroup", "iconChestSaleOff", "objEventPayMilestones",
+                            "objEventMiniJackpot", "HomeEventIcon"};
+    for (const int step : {1, IndexModel::FinishedTutorialStep}) {
+        Sync(SyncElement(ClientModel::PROP_INDEX).addInt(14, step));
+        for (const char* offer : offers)
+            EXPECT_EQ(ui.Shows(offer), step == IndexModel::FinishedTutorialStep) << offer;
+    }
+}
+
+TEST_F(HomeScreen, TheMapShowsWhatIsHeldFoughtOverAndUnknown)
+{
+    EnterHome();
+    EXPECT_TRUE(Has(1, "capital") && Has(6, "held") && !Has(6, "capital"));
+    EXPECT_TRUE(Has(15, "revealed") && !Has(15, "held") && !ui.Shows("castle15/objFighting"));
+    EXPECT_TRUE(ui.Shows("castle12/objFighting"));
+    EXPECT_FALSE(Has(2, "revealed") || Button(ui.Find("castle2")).IsInteractable());
+
+    Edit([](sandbox::Role& role) {
+        role.Castles[12] = role.Castles[11];
+        role.Campaigns[12] = 4;
+        role.Campaigns[2] = 0;
+    });
+    EXPECT_TRUE(Has(12, "held") && Has(2, "revealed"));
+    EXPECT_FALSE(ui.Shows("castle12/objFighting"));
+
+    const int64_t finishesAt = Client().GetCastle(6)->FinishedUpgradeAt();
+    SkipTo(finishesAt - 1);
+    EXPECT_TRUE(ui.Shows("castle6/objBuilding"));
+    SkipTo(finishesAt + 1);
+    EXPECT_FALSE(ui.Shows("castle6/objBuilding"));
+}
+
+TEST_F(HomeScreen, TheMapIsWhereItWasLeftAfterAVisitToACastle)
+{
+    EnterHome();
+    const Rect atFirst = ui.Find("castle11").ScreenRect();
+    ui.Drag({760, 200}, {560, 380});
+    const Rect dragged = ui.WaitFor("castle11").ScreenRect();
+    ASSERT_LT(dragged.origin.x, atFirst.origin.x - 100);
+
+    ui.Tap("castle11");
+    WaitForState(GameState::Castle);
+    EXPECT_TRUE(ui.Shows("CastleUI/'Frostmere'"));
+    ui.PressBack();
+    WaitForState(GameState::Home);
+    EXPECT_NEAR(ui.Find("castle11").ScreenRect().origin.x, dragged.origin.x, 1);
+    EXPECT_NEAR(ui.Find("castle11").ScreenRect().origin.y, dragged.origin.y, 1);
+}
+
+TEST_F(HomeScreen, AFreeResearchSlotLeadsToTheAcademy)
+{
+    EnterHome();
+    ui.Tap("HomeUI/objEmpty");
+    ui.WaitFor("ResearchUI");
+}
+
+struct Display {
+    const char* Name;
+    int Kingdom;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class HomeOnADisplay : public HomeScreen, public testing::WithParamInterface<Display> {};
+
+TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome(display.Kingdom);
+    const Vector2 capital = ui.Find(Format("castle{0}", display.Kingdom)).ScreenRect().Center();
+    const Vector2 screen = ui.GetScene().Size();
+    EXPECT_NEAR(capital.x, screen.x / 2, screen.x / 4);
+    EXPECT_NEAR(capital.y, screen.y / 2, screen.y / 4);
+    ui.Shot(Format("home/home-{0}", display.Name));
+
+    OpenPromotions(Now() + Hour, Now() + 30 * Hour);
+    ScheduleWars(Now() + 10 * Minute, Now() + Hour);
+    ScrollView(ui.Find("HomeMap")).SetNormalizedPosition({0.6f, 0.3f});
+    ui.Shot(Format("home/home-{0}-crowded", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
+                         testing::Values(Display{"plain", 1, UILanguage::EN, {}},
+                                         Display{"vietnamese", 5, UILanguage::VN, {}},
+                                         Display{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor

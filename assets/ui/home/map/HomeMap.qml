@@ -16,13 +16,13 @@ ScrollView {
         sprite: "map/world"
         density: 1
 
-        MapCastleUnit { id: castle1; castleType: 1; manner: 1; site: Qt.point(640, 400) }
-        MapCastleUnit { id: castle2; castleType: 2; manner: 2; site: Qt.point(1900, 400) }
+        MapCastleUnit { id: castle1; castleType: 1; manner: 1; site: Qt.point(660, 440) }
+        MapCastleUnit { id: castle2; castleType: 2; manner: 2; site: Qt.point(1900, 440) }
         MapCastleUnit { id: castle3; castleType: 3; manner: 3; site: Qt.point(2110, 1000) }
         MapCastleUnit { id: castle4; castleType: 4; manner: 4; site: Qt.point(1060, 1330) }
         MapCastleUnit { id: castle5; castleType: 5; manner: 5; site: Qt.point(440, 1010) }
-        MapCastleUnit { id: castle6; castleType: 6; manner: 1; site: Qt.point(500, 680) }
-        MapCastleUnit { id: castle7; castleType: 7; manner: 2; site: Qt.point(2080, 680) }
+        MapCastleUnit { id: castle6; castleType: 6; manner: 1; site: Qt.point(400, 620) }
+        MapCastleUnit { id: castle7; castleType: 7; manner: 2; site: Qt.point(2130, 660) }
         MapCastleUnit { id: castle8; castleType: 8; manner: 3; site: Qt.point(1880, 1260) }
         MapCastleUnit { id: castle9; castleType: 9; manner: 4; site: Qt.point(1490, 1330) }
         MapCastleUnit { id: castle10; castleType: 10; manner: 5; site: Qt.point(680, 1230) }
@@ -35,7 +35,7 @@ ScrollView {
         MapCastleUnit {
             id: castle17
             castleType: 17
-            site: Qt.point(1290, 470)
+            site: Qt.point(1290, 490)
             normalSprite: "map/crown-citadel"
 
             Picture { id: emblem; size: 30; visible: false }

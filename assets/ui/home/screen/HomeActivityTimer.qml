@@ -8,8 +8,7 @@ TapArea {
     property bool started: false
 
     Node.controller: "HomeActivityTimer"
-    Layout.fillWidth: true
-    implicitWidth: 150
+    implicitWidth: 153
     implicitHeight: Theme.touch
     visible: false
     interactable: false
@@ -18,16 +17,19 @@ TapArea {
         anchors.fill: parent
         border.color: activity.started ? Theme.bad : Theme.rim
 
-        RowLayout {
-            anchors { fill: parent; leftMargin: 8; rightMargin: 4 }
-            spacing: Theme.smallGap
+        ColumnLayout {
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 10 }
+            spacing: -3
 
-            Picture { id: picture; size: 30 }
-            ColumnLayout {
-                spacing: -4
-
-                Label { Layout.fillWidth: true; text: activity.text; font.pixelSize: Theme.smallestText }
-                Value { id: textTimer; color: activity.started ? Theme.bad : Theme.good; font.pixelSize: Theme.smallText }
+            Label { Layout.fillWidth: true; text: activity.text; font.pixelSize: Theme.smallestText }
+            RowLayout {
+                Picture { id: picture; size: 22 }
+                Value {
+                    id: textTimer
+                    Layout.fillWidth: true
+                    color: activity.started ? Theme.bad : Theme.good
+                    font.pixelSize: Theme.smallText
+                }
             }
         }
     }

@@ -54,6 +54,7 @@ Item {
     }
 
     component MainButton: HomeButton {
+        implicitWidth: 94
         size: 74
         interactable: false
     }

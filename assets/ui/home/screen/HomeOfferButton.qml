@@ -5,19 +5,20 @@ HomeButton {
     id: offer
 
     property alias timer: timer
+    property bool hasFigure: timer.visible
 
     size: 56
-    color: Theme.vermilion
-    label.font.pixelSize: Theme.smallestText
+    plate.width: width - Theme.smallGap
+    plate.height: label.height + (hasFigure ? timer.height - 4 : 0)
     visible: false
     interactable: false
 
     Value {
         id: timer
         parent: offer
+        z: 1
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
         color: Theme.goldLight
         font.pixelSize: Theme.smallestText
-        outlined: true
     }
 }

@@ -3,7 +3,7 @@ import Velmor
 Row {
     Node.controller: "HomeOffers"
 
-    HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones" }
+    HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones"; timer.visible: false }
     HomeOfferButton { id: iconChestSaleOff; text: qsTr("Gear sale"); icon: "home/chest" }
     HomeOfferButton {
         id: objTimeLimitSaleOffGroup
@@ -20,6 +20,7 @@ Row {
         NumberRun {
             id: bigJackpotCash
             parent: objJackpot
+            z: 1
             anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
             digitSize: Theme.smallestText
             color: Theme.goldLight

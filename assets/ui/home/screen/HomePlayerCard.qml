@@ -9,7 +9,6 @@ ColumnLayout {
         id: buttonSystem
         Layout.fillWidth: true
         implicitHeight: 88
-        interactable: false
 
         HomeGlass { anchors.fill: parent }
         RowLayout {
@@ -24,6 +23,7 @@ ColumnLayout {
                 Label { id: warlordTitle; Layout.fillWidth: true; font.pixelSize: Theme.smallText }
                 Caption { id: playerId; Layout.fillWidth: true; font.pixelSize: Theme.smallestText; mayElide: true }
             }
+            Picture { Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: 10; size: 24; sprite: "icon/settings" }
         }
     }
     RowLayout {
@@ -38,7 +38,6 @@ ColumnLayout {
         }
         Chip {
             id: buttonSeason
-            interactable: false
 
             Picture { id: iconSeason; size: 30 }
             Value { id: serverTime; font.pixelSize: Theme.smallText }

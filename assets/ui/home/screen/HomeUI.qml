@@ -1,7 +1,9 @@
 import Velmor
 
 Item {
-    property list<Item> panels: [map, playerCard, resourceBars, offers, eventIcons, warTimers, chatPreview, menu]
+    property list<Item> panels: [
+        map, playerCard, resourceBars, offers, eventIcons, research, warTimers, quests, chatPreview, menu
+    ]
 
     Node.controller: "HomeUI"
     anchors.fill: parent
@@ -33,19 +35,28 @@ Item {
         HomePlayerCard { id: playerCard }
         HomeResourceBars { id: resourceBars; anchors.right: parent.right }
 
-        Row {
-            anchors { top: resourceBars.bottom; right: parent.right; topMargin: Theme.gap; rightMargin: menu.sideWidth }
+        // The events drop to a second line when too many are open.
+        Flow {
+            anchors { top: resourceBars.bottom; left: playerCard.right; right: parent.right }
+            anchors { topMargin: Theme.gap; rightMargin: menu.sideWidth }
+            layoutDirection: Qt.RightToLeft
 
+            HomeOffers { id: offers; bottomPadding: 2 * Theme.gap }
             HomeEventIcons { id: eventIcons }
-            HomeOffers { id: offers }
         }
 
         ColumnLayout {
             id: notices
             anchors { top: playerCard.bottom; topMargin: Theme.smallGap }
-            width: 250
+            width: playerCard.width
             spacing: Theme.smallGap
 
+            Column {
+                id: research
+                Node.controller: "HomeResearchPanel"
+
+                ResearchSlots { id: researchSlots; compact: true; width: notices.width }
+            }
             HomeWarTimers { id: warTimers }
         }
 
@@ -55,6 +66,12 @@ Item {
             width: 440
             spacing: Theme.smallGap
 
+            Column {
+                id: quests
+                Node.controller: "HomeQuestPanel"
+
+                QuestPrompts { id: prompts; width: suggestions.width }
+            }
             HomeChatPreview { id: chatPreview }
         }
 

@@ -51,6 +51,7 @@ void HomeOffers::RefreshChanged()
 
 void HomeOffers::Tick()
 {
+    objEventPayMilestones.SetActive(Client().IsTutorialFinished() && Client().Activity().IsPaymentMilestonesActive());
     RefreshHourlySale();
     RefreshTimerSaleOffChest();
     RefreshMiniJackpotTimer();
@@ -65,7 +66,6 @@ void HomeOffers::ShowOffers()
     objNotifyJackpot.SetActive(activity.Jackpot().FreeTickets() > 0);
     RefreshBigJackpot(false);
 
-    objEventPayMilestones.SetActive(client.IsTutorialFinished() && activity.IsPaymentMilestonesActive());
     objNotifyPayMilestone.SetActive(activity.IsNotifyPaymentMilestones());
     objNotifyMiniJackpot.SetActive(activity.MiniJackpotModel().BasicData().CanGetReward());
     Tick();

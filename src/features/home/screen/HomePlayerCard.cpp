@@ -2,6 +2,9 @@
 
 #include "base/Format.h"
 #include "data/tables/world/WarlordTitleInfo.h"
+#include "features/home/profile/SystemUI.h"
+#include "features/home/season/SeasonInfoUI.h"
+#include "ui_common/dialogs/OpenDialog.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/GameModel.h"
@@ -62,6 +65,16 @@ void HomePlayerCard::UpdateVip()
     vipLevel.SetText(Format("VIP {0}", vip.Level()));
     vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
     vipImage.SetGrey(!active);
+}
+
+void HomePlayerCard::ShowSystem()
+{
+    OpenDialog<SystemUI>("UI/SystemUI");
+}
+
+void HomePlayerCard::ShowSeasonInfo()
+{
+    OpenDialog<SeasonInfoUI>("UI/SeasonInfoUI");
 }
 
 } // namespace velmor

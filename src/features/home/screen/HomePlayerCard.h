@@ -17,6 +17,8 @@ private:
     void ShowIdentity();
     void ShowServerTime();
     void UpdateVip();
+    void ShowSystem();
+    void ShowSeasonInfo();
 
     Image playerAvatar{this, "avatar.picture"};
     Label playerName{this, "playerName"};
@@ -26,6 +28,8 @@ private:
     Image vipImage{this, "vipImage"};
     Image iconSeason{this, "iconSeason"};
     Label serverTime{this, "serverTime"};
+    Button buttonSystem{this, "buttonSystem", &HomePlayerCard::ShowSystem};
+    Button buttonSeason{this, "buttonSeason", &HomePlayerCard::ShowSeasonInfo};
     ChangeWatch versionGame;
 };
 
