@@ -4,11 +4,11 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/season/SeasonInfoUI.h"
-#include "ui_common/dialogs/OpenDialog.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
+#include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/TextStyle.h"
 
