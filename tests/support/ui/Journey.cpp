@@ -13,7 +13,7 @@
 
 namespace velmor {
 
-Journey::Journey()
+Journey::Journey(std::string shareFolder) : services(std::move(shareFolder))
 {
     VelmorSettings::Reset();
     server.ConfigureSettings();

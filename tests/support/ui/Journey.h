@@ -18,7 +18,8 @@ class Journey : public testing::Test, public Owner {
 protected:
     static constexpr const char* RoleName = "Red Heron";
 
-    Journey();
+    /// Without a folder, the content that the build made.
+    explicit Journey(std::string shareFolder = {});
     ~Journey() override;
 
     /// These two come before the launch.

@@ -1,0 +1,37 @@
+#include "data/tables/world/SeasonInfo.h"
+#include "state/models/ClientModel.h"
+#include "support/ui/Journey.h"
+
+namespace velmor {
+namespace {
+
+using SeasonJourney = Journey;
+
+TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
+{
+    constexpr int SeasonSeconds = 5 * 60 * 60;
+    EnterHome();
+    ui.Tap("HomeUI/buttonSeason");
+    ui.WaitFor("SeasonInfoUI");
+    int season = Client().GameModel().Season();
+    int64_t endsAt = Client().GameModel().NextSeasonAt();
+
+    for (int turn = 0; turn < 4; ++turn) {
+        ui.Skip(static_cast<double>(endsAt - 90 - Client().ServerNow()));
+        EXPECT_EQ(ui.Read("SeasonInfoUI/timer"), "Season ends in 0:01:30");
+        EXPECT_EQ(ui.Read("SeasonInfoUI/bonus"), SeasonInfo::Get(season).Description);
+        ui.Shot("home/season" + std::to_string(season));
+        ui.Skip(90);
+        EXPECT_EQ(ui.Read("SeasonInfoUI/timer"), "Season ends in 0:00:00");
+        ui.Skip(1);
+        EXPECT_EQ(ui.Read("SeasonInfoUI/timer"), "Season ends in 5:00:00");
+        endsAt += 1 + SeasonSeconds;
+        season = season == 4 ? 1 : season + 1;
+    }
+
+    ui.Tap("SeasonInfoUI/buttonClose");
+    EXPECT_FALSE(ui.Shows("SeasonInfoUI")) << "it closes without a slide";
+}
+
+} // namespace
+} // namespace velmor
