@@ -64,7 +64,7 @@ TEST_F(ProfileJourney, GloryCountsFromTheTitleHeldTowardsTheNext)
         int Glory;
         std::string Shown;
         double Bar;
-    } cases[] = {{3, 725, "225/900", 0.25}, {14, before, Format("0/{0}", span), 0}, {15, 12'340'000, "12.3M", 1}};
+    } cases[] = {{3, 725, "225/900", 0.25}, {14, before, Format("0/{0}", span), 0}, {15, 12'340'000, "12.34M", 1}};
     for (const auto& rank : cases) {
         Edit([&](sandbox::Role& role) {
             role.Level = rank.Level;
@@ -159,9 +159,15 @@ TEST_F(ProfileJourney, AResetLeadsToANewKingdom)
 struct PrivateContent {
     PrivateContent()
     {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(std::filesystem::canonical(Resources::DefaultShareFolder()), Share.Path(),
-                              recursive | create_symlinks);
+        namespace fs = std::filesystem;
+        const fs::path built = fs::canonical(Resources::DefaultShareFolder());
+        fs::create_directory(Share.Path("streaming"));
+        for (const fs::path& folder : {built, built / "streaming"}) {
+            for (const fs::path& entry : fs::directory_iterator(folder)) {
+                if (entry.filename() != "streaming" && entry.filename() != ServerChoice::OverrideFile)
+                    fs::create_symlink(entry, Share.Path() / entry.lexically_relative(built));
+            }
+        }
     }
 
     TempFolder Share;

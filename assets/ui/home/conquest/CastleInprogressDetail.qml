@@ -18,10 +18,10 @@ Item {
         FieldPlate { Caption { id: buildingName; color: Theme.gold } }
     }
     FieldSpot {
-        at: Qt.point(0.82, 0.31)
-        width: 140
+        at: Qt.point(0.80, 0.33)
+        width: 190
 
-        Picture { anchors.fill: parent; sprite: "camp/10" }
+        Picture { anchors.fill: parent; sprite: "map/capital6" }
         Button {
             id: enemyTroop
             anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }

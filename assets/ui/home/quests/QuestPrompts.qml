@@ -31,12 +31,16 @@ Column {
         height: suggestMainQuest.visible ? suggestMainQuest.height : 0
 
         SuggestMainQuestBar { id: suggestMainQuest; width: parent.width; visible: false }
-        Picture {
+        Face {
             id: objArrowQuestNotice
-            anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: Theme.smallGap }
-            size: 36
-            sprite: "icon/arrow-left"
+            anchors { left: parent.right; top: parent.top; margins: Theme.smallGap }
+            width: 36
+            height: 36
+            radius: 18
+            base: Theme.vermilion
             opacity: suggestMainQuest.visible ? 1 : 0
+
+            Picture { anchors.centerIn: parent; size: 22; sprite: "icon/arrow-left" }
         }
     }
 }

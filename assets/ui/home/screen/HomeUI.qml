@@ -66,12 +66,7 @@ Item {
             width: 440
             spacing: Theme.smallGap
 
-            Column {
-                id: quests
-                Node.controller: "HomeQuestPanel"
-
-                QuestPrompts { id: prompts; width: suggestions.width }
-            }
+            QuestPrompts { id: quests; Layout.fillWidth: true }
             HomeChatPreview { id: chatPreview }
         }
 

@@ -70,9 +70,15 @@ QuestPrompts::QuestPrompts() : suggestMainQuest(this, "suggestMainQuest")
     suggestMainQuest->OnClose().Add(Owned(&QuestPrompts::CloseQuestSuggestion));
 }
 
+void QuestPrompts::RefreshChanged()
+{
+    if (versionActivity.Changed(Client().Activity().Version()) || tutorialFinished.Changed(Client().IsTutorialFinished()))
+        UpdateSuggestQuest();
+}
+
 void QuestPrompts::UpdateSuggestQuest()
 {
-    const ClientModel& client = GameFlow::Instance().Client();
+    const ClientModel& client = Client();
     if (!client.IsTutorialFinished()) {
         // The daily box too, for it may still hold the previous player's quest.
         groupDailyQuest.SetActive(false);
@@ -156,7 +162,7 @@ void QuestPrompts::CloseQuestSuggestion()
 
 void QuestPrompts::ShowNewBieGuideQuest()
 {
-    const ClientModel& client = GameFlow::Instance().Client();
+    const ClientModel& client = Client();
     const int chapterId = client.Activity().CurrentChapterQuestId();
     if (chapterId == 0)
         return;
@@ -169,11 +175,10 @@ void QuestPrompts::ShowNewBieGuideQuest()
 
 void QuestPrompts::ClaimChapter(int chapterId)
 {
-    const auto onResponse = [this, chapterId](const GetChapterQuestRewardResponse& reply) {
+    const auto onResponse = [chapterId](const GetChapterQuestRewardResponse& reply) {
         if (!reply.Success())
             return;
         GameUI::Instance().ShowGiftRewards(reply.Gift);
-        UpdateSuggestQuest();
         GameFlow::Instance().Analytics().TrackEvent(Format("newbie_chapter_{0}", chapterId - FirstChapterId + 1));
     };
     GameFlow::Instance().NET_GetChapterQuestReward(chapterId, Owned(onResponse));
@@ -181,11 +186,10 @@ void QuestPrompts::ClaimChapter(int chapterId)
 
 void QuestPrompts::ClaimChapterQuest(int questId)
 {
-    const auto onResponse = [this, questId](bool success) {
+    const auto onResponse = [questId](bool success) {
         if (!success)
             return;
         GameUI::Instance().ShowGiftRewards(QuestInfo::Get(questId).Reward);
-        UpdateSuggestQuest();
         GameFlow& flow = GameFlow::Instance();
         const std::int64_t level = flow.Client().GameModel().Level();
         flow.Analytics().TrackEventWithParameters("newbie_step_finished",

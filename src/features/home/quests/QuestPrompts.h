@@ -1,21 +1,23 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "features/home/screen/HomePanel.h"
+#include "framework/ui/ChangeWatch.h"
 
 namespace velmor {
 
-class ClientModel;
 class SuggestMainQuestBar;
 
 /// The home screen's daily-quest box and suggestion bar. A chapter's rewards are claimed from the bar.
-class QuestPrompts : public Controller {
+class QuestPrompts final : public HomePanel {
 public:
     QuestPrompts();
 
-    /// After every change of the player's activity.
-    void UpdateSuggestQuest();
+    void Redraw() override { UpdateSuggestQuest(); }
+    void RefreshChanged() override;
 
 private:
+    void UpdateSuggestQuest();
     void ShowDailyQuest(const ClientModel& client);
     /// These two return whether there is something to suggest.
     bool SuggestMainQuest(const ClientModel& client);
@@ -33,6 +35,9 @@ private:
     Label dailyQuestDesc{this, "dailyQuestDesc"};
     Node dailyQuestDone{this, "dailyQuestDone"};
     Node dailyQuestIcon{this, "dailyQuestIcon"};
+
+    ChangeWatch versionActivity;
+    ChangeWatch tutorialFinished;
 };
 
 } // namespace velmor
