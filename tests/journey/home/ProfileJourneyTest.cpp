@@ -203,7 +203,7 @@ TEST_F(EmailAccountJourney, AfterALogoutTheNewPasswordLeadsBackToTheSameKingdom)
     SignInWith("new secret");
     Restart();
     ui.Tap("LoginUI/buttonPlay");
-    WaitForState(GameState::Home);
+    ResumeToHome();
     EXPECT_THAT(ui.Read("HomeUI/playerName"), HasSubstr(RoleName));
 }
 

@@ -72,7 +72,8 @@ QuestPrompts::QuestPrompts() : suggestMainQuest(this, "suggestMainQuest")
 
 void QuestPrompts::RefreshChanged()
 {
-    if (versionActivity.Changed(Client().Activity().Version()) || tutorialFinished.Changed(Client().IsTutorialFinished()))
+    if (versionActivity.Changed(Client().Activity().Version()) ||
+        tutorialFinished.Changed(Client().IsTutorialFinished()))
         UpdateSuggestQuest();
 }
 
