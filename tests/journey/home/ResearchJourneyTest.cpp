@@ -154,6 +154,18 @@ TEST_F(ResearchJourney, TheLastMinutesAreFreeAndARefusalLeavesTheDialogOpen)
     EXPECT_TRUE(Client().IsReseached(id));
 }
 
+TEST_F(ResearchJourney, TheHomeSlotFinishesItsOwnResearch)
+{
+    EnterHome();
+    const int granaries = SetTimeLeft(Hour);
+    Edit([end = Client().ServerNow() + 100](sandbox::Role& role) { role.ResearchEndsAt[NavyTraining1] = end; });
+    Shot("HomeUI/btnFreeSkip", "home-slots");
+    ui.Tap("HomeUI/btnFreeSkip");
+    ui.WaitFor("HomeUI/ResearchSlot[1]/objEmpty");
+    EXPECT_TRUE(Client().IsReseached(NavyTraining1));
+    EXPECT_THAT(Client().ResearchingIds(), testing::ElementsAre(granaries));
+}
+
 TEST_F(ResearchJourney, TheSecondSlotServesOnlyItsOwner)
 {
     EnterHome();
