@@ -26,6 +26,7 @@ QtObject {
     readonly property color muted: "#B5A588"
     readonly property color disabled: "#B4AFA8"
     readonly property color good: "#4FE05A"
+    readonly property color caution: "#FFEB04"
     readonly property color bad: "#FF5A48"
     readonly property color info: "#8CC4F0"
     readonly property color alert: "#E8391F"

@@ -63,6 +63,11 @@ void Journey::Restart()
 void Journey::EnterHome(int kingdomId)
 {
     LaunchToLogin();
+    SignInAndCreateRole(kingdomId);
+}
+
+void Journey::SignInAndCreateRole(int kingdomId)
+{
     ui.Tap("LoginUI/buttonPlay");
     ui.WaitUntil([this] { return ui.Shows("CreateRoleUI"); }, "the choice of a kingdom");
     Flow().NET_CreateRole(RoleName, kingdomId, {});

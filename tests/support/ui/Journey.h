@@ -34,6 +34,8 @@ protected:
     /// Starts the game; no frame has run yet.
     void Launch();
     void LaunchToLogin();
+    /// From the login screen to the home, for an account without a role.
+    void SignInAndCreateRole(int kingdomId);
     /// Ends the game and launches it again with the same profile and server. Scripted devices start afresh.
     void Restart();
     /// From a launch with a stored session, through the role's card, to the home.

@@ -4,6 +4,7 @@
 #include "data/VelmorSettings.h"
 #include "engine/core/Time.h"
 #include "features/home/screen/TurnDetailUI.h"
+#include "features/home/resources/ResourcesDetailUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
@@ -117,6 +118,21 @@ void HomeResourceBars::RefreshTurns()
 void HomeResourceBars::ShowTurnInfo()
 {
     OpenDialog<TurnDetailUI>("UI/TurnDetailUI");
+}
+
+void HomeResourceBars::ShowGoldInfo()
+{
+    OpenResourcesDetail(ResourcesTab::Gold);
+}
+
+void HomeResourceBars::ShowFoodInfo()
+{
+    OpenResourcesDetail(ResourcesTab::Food);
+}
+
+void HomeResourceBars::ShowSoldiersInfo()
+{
+    OpenResourcesDetail(ResourcesTab::Soldier);
 }
 
 } // namespace velmor

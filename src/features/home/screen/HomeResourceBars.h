@@ -31,6 +31,9 @@ private:
     void RefreshProduction();
     void RefreshTurns();
     void ShowTurnInfo();
+    void ShowGoldInfo();
+    void ShowFoodInfo();
+    void ShowSoldiersInfo();
 
     Child<HomeResourceBar> turn{this, "turnBar"};
     Child<HomeResourceBar> gold{this, "goldBar"};
@@ -39,6 +42,9 @@ private:
     Child<HomeResourceBar> cash{this, "cashBar"};
     Node notiSoldiers{this, "notiSoldiers"};
     Button buttonTurns{this, "turnBar", &HomeResourceBars::ShowTurnInfo};
+    Button buttonGold{this, "goldBar", &HomeResourceBars::ShowGoldInfo};
+    Button buttonFood{this, "foodBar", &HomeResourceBars::ShowFoodInfo};
+    Button buttonSoldiers{this, "soldierBar", &HomeResourceBars::ShowSoldiersInfo};
 
     ChangeWatch versionGame;
     ChangeWatch versionCastles;
