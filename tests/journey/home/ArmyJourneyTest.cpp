@@ -228,7 +228,9 @@ TEST_F(ArmyJourney, FitsInVietnamese)
 {
     SetLanguage(UILanguage::VN);
     EnterHome();
-    Edit([end = Client().ServerNow() + 4000](sandbox::Role& role) { role.Recruiting[SoldierType::Archer].EndsAt = end; });
+    Edit([end = Client().ServerNow() + 4000](sandbox::Role& role) {
+        role.Recruiting[SoldierType::Archer].EndsAt = end;
+    });
     OpenBarracks();
     Shot("barracks-vi");
     OpenRecruiting(SoldierType::Elephant);
