@@ -1,13 +1,13 @@
 #include "BuildingJourney.h"
 #include "base/Format.h"
 #include "data/Locale.h"
-#include "data/tables/heroes/HeroInfo.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/castles/HeroJobs.h"
 #include "state/rules/castles/Production.h"
 #include "state/rules/castles/StaffBonuses.h"
+#include "data/tables/heroes/HeroInfo.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -37,8 +37,7 @@ protected:
                                                              {"buttonLand", "BuildingExploreLandUI"},
                                                              {"buttonWorkers", "BuildingDeployWorkersUI"}};
         const BuildingKind& kind = BuildingKind::Of(type);
-        const bool offered[] = {kind.Breakdown != nullptr, true, true, kind.Land != nullptr,
-                                kind.WorkerOutput != nullptr};
+        const bool offered[] = {kind.Breakdown != nullptr, true, true, kind.Land != nullptr, kind.WorkerOutput != nullptr};
         Visit(type);
         ui.Shot(Format("{0}/{1}", folder, kind.Name));
         const std::string effect = ui.Read("BuildingUI/effectIncVal");
@@ -56,6 +55,23 @@ protected:
         TapToLeave("BuildingUI");
     }
 };
+
+TEST_F(BuildingWork, EveryBuildingOpensWithAllItsDialogs)
+{
+    EnterHome();
+    for (int type = 1; type <= BuildingTypeCount; ++type) {
+        SCOPED_TRACE(UIHelper::BuildingName(type));
+        Tour(BuildingType{type}, "buildings/en");
+    }
+}
+
+TEST_F(BuildingWork, TheCrowdedDialogsFitInVietnamese)
+{
+    SetLanguage(UILanguage::VN);
+    EnterHome();
+    Tour(BuildingType::Workshop, "buildings/vi");
+    Tour(BuildingType::Warehouse, "buildings/vi");
+}
 
 TEST_F(BuildingWork, TheDetailsNameEachSourceOfTheOutput)
 {
@@ -172,9 +188,7 @@ TEST_F(BuildingWork, AHeroMovesLandEitherWayForTurns)
 TEST_F(BuildingWork, ResearchEffectsReadAsWhatTheyDo)
 {
     EnterHome();
-    const auto plain = [](int researchId) {
-        return UIHelper::RemoveRichTextFormat(UIHelper::ResearchEffect(researchId));
-    };
+    const auto plain = [](int researchId) { return UIHelper::RemoveRichTextFormat(UIHelper::ResearchEffect(researchId)); };
     EXPECT_EQ(plain(4501), "Food: +5%");
     EXPECT_EQ(plain(5401), "Time: -2%");
     EXPECT_EQ(plain(3001), "Troops in battle: 2");
