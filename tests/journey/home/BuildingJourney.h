@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/home/buildings/BuildingKind.h"
-#include "features/home/buildings/OpenBuilding.h"
+#include "base/Format.h"
+#include "data/tables/world/CastleInfo.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
 #include "support/ui/Journey.h"
@@ -15,7 +15,11 @@ protected:
 
     void Visit(BuildingType type)
     {
-        OpenBuilding(Client().GetCastle(Capital), type);
+        if (!ui.Shows("CastleUI")) {
+            ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(Capital).Type));
+            WaitForState(GameState::Castle);
+        }
+        ui.Tap(Format("CastleBuildingsDetail/plot{0}", type));
         ui.WaitFor("BuildingUI/buildingLevel");
     }
 

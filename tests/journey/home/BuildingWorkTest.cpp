@@ -1,6 +1,7 @@
 #include "BuildingJourney.h"
 #include "base/Format.h"
 #include "data/Locale.h"
+#include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/heroes/HeroModel.h"
@@ -59,6 +60,7 @@ protected:
 TEST_F(BuildingWork, EveryBuildingOpensWithAllItsDialogs)
 {
     EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.clear(); });
     for (int type = 1; type <= BuildingTypeCount; ++type) {
         SCOPED_TRACE(UIHelper::BuildingName(type));
         Tour(BuildingType{type}, "buildings/en");

@@ -3,7 +3,7 @@ import Velmor
 UpgradeDialog {
     effectIcon: "resource/7"
     effectCaption: qsTr("Population growth")
-    secondIcon: "icon/home"
+    secondIcon: "icon/population"
     secondCaption: qsTr("Population limit")
     secondFormat: "{0}"
 }
