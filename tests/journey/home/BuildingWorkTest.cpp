@@ -1,6 +1,7 @@
 #include "BuildingJourney.h"
 #include "base/Format.h"
 #include "data/Locale.h"
+#include "data/tables/heroes/HeroInfo.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"
@@ -8,7 +9,6 @@
 #include "state/rules/castles/HeroJobs.h"
 #include "state/rules/castles/Production.h"
 #include "state/rules/castles/StaffBonuses.h"
-#include "data/tables/heroes/HeroInfo.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -38,7 +38,8 @@ protected:
                                                              {"buttonLand", "BuildingExploreLandUI"},
                                                              {"buttonWorkers", "BuildingDeployWorkersUI"}};
         const BuildingKind& kind = BuildingKind::Of(type);
-        const bool offered[] = {kind.Breakdown != nullptr, true, true, kind.Land != nullptr, kind.WorkerOutput != nullptr};
+        const bool offered[] = {kind.Breakdown != nullptr, true, true, kind.Land != nullptr,
+                                kind.WorkerOutput != nullptr};
         Visit(type);
         ui.Shot(Format("{0}/{1}", folder, kind.Name));
         const std::string effect = ui.Read("BuildingUI/effectIncVal");
@@ -190,7 +191,9 @@ TEST_F(BuildingWork, AHeroMovesLandEitherWayForTurns)
 TEST_F(BuildingWork, ResearchEffectsReadAsWhatTheyDo)
 {
     EnterHome();
-    const auto plain = [](int researchId) { return UIHelper::RemoveRichTextFormat(UIHelper::ResearchEffect(researchId)); };
+    const auto plain = [](int researchId) {
+        return UIHelper::RemoveRichTextFormat(UIHelper::ResearchEffect(researchId));
+    };
     EXPECT_EQ(plain(4501), "Food: +5%");
     EXPECT_EQ(plain(5401), "Time: -2%");
     EXPECT_EQ(plain(3001), "Troops in battle: 2");
