@@ -293,6 +293,18 @@ TEST_F(CastleJourney, TheSpyCenterAsksForResearchAndThenTellsItsLevel)
     ui.Shot("home/castles/spy-levels");
 }
 
+TEST_F(CastleJourney, TheTownFillsATabletAtTheHighestLevels)
+{
+    SetDisplay({.windowSize = {1280, 960}});
+    server.EditNewRoles([](sandbox::Role& role) {
+        for (auto& [type, building] : role.Castles[Ironcrest].Buildings)
+            building.Level = MaxBuildingLevel;
+    });
+    EnterCastle();
+    EXPECT_EQ(ui.Read(Plot(BuildingType::TrainingGroup)), "Training Ground (Lv.15)");
+    ui.Shot("home/castles/tablet");
+}
+
 TEST_F(CastleJourney, TheCrowdedScreensFitInVietnamese)
 {
     SetLanguage(UILanguage::VN);

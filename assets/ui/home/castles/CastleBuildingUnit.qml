@@ -5,7 +5,7 @@ TapArea {
     id: unit
 
     property int type: 1
-    property point plot
+    property point plot: Qt.point(width / 2, size / 2)
     property real size: 112
     // Trodden earth, for a plot where the town's picture shows only grass.
     property bool yard: true
@@ -48,7 +48,7 @@ TapArea {
         Paragraph {
             id: nameBuilding
             anchors.centerIn: parent
-            width: unit.width - Theme.smallGap
+            width: unit.width + 2 * Theme.gap
             font.bold: true
             font.pixelSize: Theme.smallestText
             horizontalAlignment: Text.AlignHCenter

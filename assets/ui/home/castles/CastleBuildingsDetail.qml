@@ -47,7 +47,7 @@ Item {
             CastleBuildingUnit { id: plot3; type: 3; plot: "704,302" } // workshop
             CastleBuildingUnit { id: plot13; type: 13; plot: "884,308" } // horses
             CastleBuildingUnit { id: plot2; type: 2; plot: "142,492"; yard: false } // farm
-            CastleBuildingUnit { id: plot5; type: 5; plot: "338,494" } // training
+            CastleBuildingUnit { id: plot5; type: 5; plot: "332,494" } // training
             CastleBuildingUnit { id: plot4; type: 4; plot: "674,494" } // houses
             CastleBuildingUnit { id: plot14; type: 14; plot: "876,492"; yard: false } // ships
 

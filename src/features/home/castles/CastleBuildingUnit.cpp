@@ -6,6 +6,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/BuildingModel.h"
 #include "ui_common/UIHelper.h"
+#include "ui_common/text/BuildingName.h"
 
 namespace velmor {
 namespace {
@@ -50,7 +51,9 @@ void CastleBuildingUnit::Refresh()
     const BuildingModel& building = *buildingData;
     versionBuilding.Changed(building.Version());
 
-    const std::string name = Format("{0} (Lv.{1})", BuildingLevel::Get(Type, building.Level()).Name, building.Level());
+    // A level that the tables lack must not keep the whole town from opening.
+    const auto row = BuildingLevel::Find(Type, building.Level());
+    const std::string name = Format("{0} (Lv.{1})", row ? row->Name : UIHelper::BuildingName(Type), building.Level());
     nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::Short) : name);
     groupHero.SetActive(building.Staff() > 0);
     if (building.Staff() > 0)

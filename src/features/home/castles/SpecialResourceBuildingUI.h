@@ -7,7 +7,7 @@ namespace velmor {
 /// Explains a castle's special resource.
 class SpecialResourceBuildingUI final : public DialogController {
 public:
-    void Show(int resourceType) const;
+    void Show(int resourceType);
 
 private:
     Image building{this, "building.picture"};

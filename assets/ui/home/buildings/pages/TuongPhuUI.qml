@@ -48,7 +48,7 @@ BuildingDialog {
 
             Line { icon: "icon/population"; caption: qsTr("Population"); Value { id: totalPop } }
             Line { icon: "icon/worker"; caption: qsTr("Workers"); Value { id: totalWorkers } }
-            Line { icon: "icon/home"; caption: qsTr("Idle people"); Value { id: freePop } }
+            Line { icon: "icon/hourglass"; caption: qsTr("Idle people"); Value { id: freePop } }
         }
         Summary {
             Layout.rowSpan: 2
