@@ -94,6 +94,16 @@ TEST_F(BuildingWork, TheDetailsNameEachSourceOfTheOutput)
     EXPECT_EQ(ui.Read("InfoUI/textTitle"), "Farm");
 }
 
+TEST_F(BuildingWork, TheSpyCenterDoesNotCreditTheGovernor)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.clear(); });
+    Visit(BuildingType::SpyCenter);
+    TapToOpen("buttonDetails", "BuildingInfoDetailUI");
+    EXPECT_TRUE(ui.Shows("staffLine"));
+    EXPECT_FALSE(ui.Shows("governorLine"));
+}
+
 TEST_F(BuildingWork, StaffRaisesTheOutputUntilDismissed)
 {
     EnterHome();

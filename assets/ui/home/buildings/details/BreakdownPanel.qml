@@ -9,6 +9,7 @@ WellColumn {
     property string valueFormat: "{0}/h"
     property int researchPosId: 0
     property bool fromLand: false
+    property bool hasGovernor: true
     property bool hasWorkers: false
     property bool hasOther: fromLand
     property bool hasPopularity: true
@@ -32,7 +33,7 @@ WellColumn {
         icon: panel.fromLand ? "icon/land" : "icon/build"
         caption: panel.fromLand ? qsTr("Land") : qsTr("Building")
     }
-    BreakdownLine { id: governorLine; icon: "building/1"; caption: qsTr("Governor") }
+    BreakdownLine { id: governorLine; visible: panel.hasGovernor; icon: "building/1"; caption: qsTr("Governor") }
     BreakdownLine { id: staffLine; icon: "icon/hero"; caption: qsTr("Staff") }
     BreakdownLine { id: buildingLine; visible: panel.fromLand; icon: "icon/build"; caption: qsTr("Building") }
     BreakdownLine { id: researchLine; visible: panel.researchPosId > 0; icon: "icon/research"; caption: qsTr("Research") }

@@ -6,5 +6,6 @@ InfoDetailDialog {
         caption: qsTr("Spy points")
         valueFormat: "{0}"
         researchPosId: 56
+        hasGovernor: false
     }
 }
