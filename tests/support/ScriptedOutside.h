@@ -37,6 +37,7 @@ struct ScriptedAppleSignIn final : IAppleSignIn, ScriptedService {
 struct ScriptedFacebook final : IFacebook, ScriptedService {
     using ScriptedService::ScriptedService;
 
+    bool Supported = true;
     bool Available = false;
     std::optional<FacebookAccessToken> Answer; // what a login yields
     std::string PostError = "Refused";
@@ -48,6 +49,7 @@ struct ScriptedFacebook final : IFacebook, ScriptedService {
     std::vector<std::pair<std::string, Form>> Posts;
     std::vector<std::pair<float, std::string>> Purchases;
 
+    bool IsSupported() const override { return Supported; }
     void Initialize(Callback<> onDone, Callback<bool>) override
     {
         Initialized = Available;
@@ -74,11 +76,13 @@ struct ScriptedFacebook final : IFacebook, ScriptedService {
 struct ScriptedGoogleSignIn final : IGoogleSignIn, ScriptedService {
     using ScriptedService::ScriptedService;
 
+    bool Supported = true;
     SignInResult Answer;
     std::vector<GoogleSignInConfiguration> SignIns;
     int SignOuts = 0;
     int Disconnects = 0;
 
+    bool IsSupported() const override { return Supported; }
     void SignIn(const GoogleSignInConfiguration& configuration, Callback<const SignInResult&> onDone) override
     {
         SignIns.push_back(configuration);
@@ -92,6 +96,7 @@ struct ScriptedGoogleSignIn final : IGoogleSignIn, ScriptedService {
 struct ScriptedStore final : IStore, ScriptedService {
     using ScriptedService::ScriptedService;
 
+    bool Supported = true;
     bool Available = false;
     std::set<std::string> Deferred;
 
@@ -100,6 +105,7 @@ struct ScriptedStore final : IStore, ScriptedService {
     std::vector<std::pair<std::string, std::string>> Started; // product id, account id
     std::vector<std::string> Confirmed;
 
+    bool IsSupported() const override { return Supported; }
     void Initialize(const std::vector<StoreProductDefinition>& products, StoreListener listener) override
     {
         Products = products;

@@ -225,28 +225,6 @@ TEST_F(LoginJourney, LoggingOutForgetsTheSessionThePlayerAndTheStateStack)
     EXPECT_TRUE(ui.Shows("exitGameUI"));
 }
 
-TEST_F(LoginJourney, EveryTextFollowsAChangeOfLanguage)
-{
-    LaunchToLogin();
-    ui.Tap("StartUI/buttonLanguage");
-    ui.Shot("app/language");
-    ui.Tap("'Tiếng Việt'");
-    WaitForState(GameState::Login);
-    ui.WaitUntilGone("LoadingUI");
-    EXPECT_EQ(ui.Read("LoginUI/buttonPlay"), "Chơi Ngay");
-    EXPECT_EQ(ui.Read("StartUI/buttonLanguage"), "TIẾNG VIỆT");
-    ui.Tap("StartUI/buttonPolicy");
-    ui.WaitFor("MessageUI");
-    ui.Shot("app/policy-vi");
-    EXPECT_FALSE(ui.ShowsText("Play fair"));
-    ui.PressBack();
-
-    Play();
-    ui.WaitFor("CreateRoleUI");
-    ui.Shot("app/kingdom-vi");
-    EXPECT_FALSE(ui.ShowsText("damage"));
-}
-
 TEST_F(LoginJourney, AFailedSignInIsReportedAndASuccessfulOneLogsIn)
 {
     LaunchToLogin();

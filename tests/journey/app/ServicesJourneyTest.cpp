@@ -10,6 +10,12 @@
 #include "support/ScriptedOutside.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "support/ScriptedDevice.h"
+#include "state/requests/account/AccountResponses.h"
+#include "engine/storage/ProtectedStore.h"
+#include "engine/core/Mailbox.h"
+#include "engine/core/Log.h"
+#include "app/account/AccountActions.h"
 
 namespace velmor {
 namespace {
@@ -78,6 +84,15 @@ TEST_F(ServicesJourney, APackIsVerifiedOverHttpAndConfirmed)
     ui.WaitUntil([&] { return successes > 0 && Client().GameModel().Cash() > cash; }, "the pack");
     EXPECT_EQ(successes, 1);
     EXPECT_THAT(services.Store().Confirmed, ElementsAre(SmallPack.Id));
+
+    // A store that missed the confirmation reports the pack again: it is confirmed, and not paid out twice.
+    const auto paidOut = Client().GameModel().Cash();
+    Restart();
+    ResumeToHome();
+    services.Store().Listener.OnPurchased(SmallPack);
+    ui.WaitUntil([&] { return !services.Store().Confirmed.empty(); }, "the confirmation");
+    ui.Step(2);
+    EXPECT_EQ(Client().GameModel().Cash(), paidOut);
 }
 
 TEST_F(ServicesJourney, APackPaidJustBeforeARestartArrivesAfterIt)
@@ -118,6 +133,101 @@ TEST_F(ServicesJourney, PausingSchedulesTheChosenRemindersAndReturningCancelsThe
     const auto texts = pause(true);
     EXPECT_THAT(texts, Not(Contains(HasSubstr("builders"))));
     EXPECT_THAT(texts, Contains(HasSubstr("ticket")));
+
+    pause(false);
+    AccountActions::LogOut();
+    WaitForState(GameState::Login);
+    EXPECT_THAT(pause(true), testing::Each(HasSubstr("ticket")));
+}
+
+TEST_F(ServicesJourney, APushedNoticeScrollsAcrossTheTopAndFades)
+{
+    EnterHome();
+    server.Notice("The gates of the citadel are open");
+    ui.WaitUntil([&] { return ui.ShowsText("The gates of the citadel are open"); }, "the notice");
+    const Node runner = ui.Find("messageRunner");
+    const float start = runner.ScreenRect().origin.x;
+    ui.Wait(4);
+    EXPECT_LT(runner.ScreenRect().origin.x, start - 400);
+    ui.Shot("app/notice");
+    ui.WaitUntilGone("messageRunner", 20);
+}
+
+TEST_F(ServicesJourney, TheBackKeyClosesOnlyWhatIsOnTop)
+{
+    EnterHome();
+    OpenDialog<GameGuideUI>("UI/GameGuideUI");
+    ui.WaitFor("GameGuideUI/topicTitle");
+    AccountActions::ResetAccount();
+    ui.Tap("ResetAccountUI/buttonConfirm");
+    ui.WaitFor("ConfirmCash2UI/buttonConfirm");
+    Flow().NET_ApplyGiftCode(
+        "welcome", [](const GiftCodeAppleResponse& reply) { GameUI::Instance().ShowGiftRewards(reply.Reward); });
+
+    for (const char* top : {"GiftCodeRewardsUI", "ConfirmCash2UI", "ResetAccountUI", "GameGuideUI"}) {
+        ui.WaitFor(top);
+        ui.PressBack();
+        ui.Wait(1);
+        EXPECT_FALSE(ui.Shows(top) || ui.Shows("exitGameUI")) << top;
+    }
+}
+
+TEST_F(ServicesJourney, ADesktopSaysThatEachOutsideServiceIsUnavailable)
+{
+    Mailbox mailbox;
+    const DeviceServices desktop = DeviceServices::Unavailable(mailbox);
+    services.Facebook().Supported = desktop.Facebook->IsSupported();
+    services.Google().Supported = desktop.Google->IsSupported();
+    services.Store().Supported = desktop.Store->IsSupported();
+    const auto expectToBeTold = [&] {
+        ui.WaitFor("MessageUI");
+        EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(Text::ServiceUnavailable));
+        ui.Tap("MessageUI/buttonConfirm");
+        ui.WaitUntilGone("MessageUI");
+    };
+
+    LaunchToLogin();
+    for (const char* button : {"LoginUI/buttonFacebook", "LoginUI/buttonGoogle"}) {
+        ui.Tap(button);
+        expectToBeTold();
+    }
+    CreateRole();
+    AccountActions::ShareOnFacebook();
+    expectToBeTold();
+    for (const auto link : {AccountActions::LinkFacebook, AccountActions::LinkGoogle}) {
+        link({});
+        expectToBeTold();
+    }
+    Flow().Purchases().BuyPack(SmallPack.Id, {},
+                               [](const std::string& text) { GameUI::Instance().ShowMessage({}, text); });
+    expectToBeTold();
+}
+
+TEST_F(ServicesJourney, NoSecretReachesTheLogOrThePlainPreferences)
+{
+    services.Store().Available = true;
+    VelmorSettings::SetDeviceID("secret-device");
+    for (auto& config : VelmorSettings::Instance().ServerConfigs) {
+        config.Info.Email = "heron@example.org";
+        config.Info.Password = "secret-old";
+    }
+    services.Google().Answer = {SignInResult::Outcome::Success, "google-user", "secret-google"};
+    LaunchToLogin();
+
+    testing::internal::CaptureStderr();
+    Log::SetEnabled(true);
+    CreateRole();
+    const std::string session = services->ProtectedStore().GetString("Session");
+    Flow().NET_ChangePassword("secret-old", "secret-new", {});
+    Flow().NET_GetGoogleReward({});
+    services.Store().Listener.OnPurchased(SmallPack);
+    ui.WaitUntil([&] { return Client().GameModel().HasGG() && !services.Store().Confirmed.empty(); }, "the replies");
+    ui.GetScene().OnPause(true);
+    const std::string written = testing::internal::GetCapturedStderr() + services.SavedPreferences().Document;
+
+    EXPECT_THAT(written, HasSubstr("ConsumePurchase"));
+    for (const std::string& secret : {std::string("secret-"), std::string("productId"), session})
+        EXPECT_THAT(written, Not(HasSubstr(secret)));
 }
 
 } // namespace
