@@ -162,13 +162,14 @@ void GameFlow::Start()
 void GameFlow::Relogin()
 {
     Sound().StopAllSound();
+    Apple().AppleSignOut();
     Player().Relogin();
 }
 
 void GameFlow::ReturnToLogin()
 {
     States().Fade(GameStates::LongFade, members->Owned([this] {
-        GameUI::Instance().ReleaseAllUIInstances();
+        GameUI::Instance().ForgetPlayer();
         Relogin();
         States().Restart(GameState::Login);
     }));

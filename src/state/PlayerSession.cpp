@@ -98,8 +98,10 @@ void PlayerSession::ClearSettings()
 
 void PlayerSession::InitClientModel()
 {
-    IsRoleLoaded = false;
-    Guild().GuildData = nullptr;
+    IsRoleLoaded = IsBanIAP = false;
+    Guild() = {};
+    Wars().Clear();
+    Chat().TopBar() = {};
     // The next player's chat login may be long in coming, and until then they would read this one's messages.
     Chat().SetupChat();
     client = std::make_unique<ClientModel>(clock);

@@ -123,6 +123,14 @@ Routine GameUI::OfferToQuit()
     exitGameUI->SetNameCancel(getClientText(Text::Cancel));
 }
 
+void GameUI::ForgetPlayer()
+{
+    ReleaseAllUIInstances();
+    StartRoutine(CleanCachedUIInstances({}));
+    giftcodeRewardsUI->Dismiss();
+    HideResident(*messageActionUI);
+}
+
 void GameUI::ShowResident(const Controller& dialog)
 {
     RootOverlayUI.SetActive(true);

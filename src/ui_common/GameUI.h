@@ -31,6 +31,8 @@ public:
     bool IsEscapeKeyConsumed() const;
     /// Call it every frame where the back key should offer to quit.
     void CheckShowExitGame();
+    /// For a logout: destroys every screen, cached ones too, and closes the pop-ups. Errors stay to be answered.
+    void ForgetPlayer();
 
     // Dialogs that are always there, above every screen.
 

@@ -39,7 +39,7 @@ void OfferLink(const char* path, bool isLinked, bool canSignIn, LinkSender send,
 void LogOut()
 {
     const auto forgetPlayer = [] {
-        GameUI::Instance().ReleaseAllUIInstances();
+        GameUI::Instance().ForgetPlayer();
         GameFlow::Instance().Relogin();
     };
     GameFlow::Instance().States().ShowGameState(GameState::Login, {.OnStepOut = forgetPlayer});

@@ -294,6 +294,9 @@ void LoginState::LeaveRole()
 
 void LoginState::ForgetRole()
 {
+    // A role that only half arrived would mix with that of the next account.
+    if (!flow.Client().IndexModel().RoleId().empty())
+        flow.Relogin();
     didShowRoleLoaded = createNewRole = false;
     Release(createRoleUI);
     Release(roleLoadUI);

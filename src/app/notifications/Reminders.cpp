@@ -82,10 +82,11 @@ public:
         AddIfAhead(lines.Line(QuestLineId::GuildTimeLimited).FinishedDelayQuestAt(), getExtraText("noti_guild_quests"));
     }
 
-    /// Also when the refresh is past: the new offers are there already.
+    /// Also when the refresh is past: the new offers are there already. Without a role there is no refresh.
     void AddSaleOff()
     {
-        Add(client.Activity().HourlySaleOff().NextRefreshAt(), getExtraText("noti_time_limit_saleoff"));
+        if (const int64_t refreshAt = client.Activity().HourlySaleOff().NextRefreshAt(); refreshAt > 0)
+            Add(refreshAt, getExtraText("noti_time_limit_saleoff"));
     }
 
     void AddIfAhead(int64_t serverTime, std::string text)

@@ -26,6 +26,8 @@ public:
     void ShowGiftMulti(const GiftPack& gift);
 
     void HideGiftRewards();
+    /// At once, also during a reveal.
+    void Dismiss() { Enter(State::Hidden); }
 
 private:
     enum class State { Hidden, Single, FadingOut, Revealing, Revealed };

@@ -1,8 +1,8 @@
 #include "app/account/AccountActions.h"
 #include "app/guide/GameGuideUI.h"
 #include "base/Strings.h"
-#include "data/ids/RewardKind.h"
 #include "data/ids/ResourceType.h"
+#include "data/ids/RewardKind.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/OpenDialog.h"
 

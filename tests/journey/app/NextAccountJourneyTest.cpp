@@ -1,7 +1,7 @@
 #include "app/account/AccountActions.h"
 #include "app/signin/AppleAccount.h"
-#include "data/ids/RewardKind.h"
 #include "data/ids/ResourceType.h"
+#include "data/ids/RewardKind.h"
 #include "engine/storage/ProtectedStore.h"
 #include "framework/net/NetMessage.h"
 #include "sandbox/sync/RoleSync.h"

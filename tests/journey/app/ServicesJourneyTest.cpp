@@ -1,3 +1,4 @@
+#include "app/account/AccountActions.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/InitState.h"
 #include "app/notifications/LocalNotifications.h"
@@ -5,17 +6,15 @@
 #include "app/purchases/InAppPurchases.h"
 #include "data/tables/guide/GuideTabInfo.h"
 #include "data/text/TextData.h"
+#include "engine/core/Mailbox.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/ProtectedStore.h"
 #include "state/models/ClientModel.h"
+#include "state/requests/account/AccountResponses.h"
+#include "support/ScriptedDevice.h"
 #include "support/ScriptedOutside.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/OpenDialog.h"
-#include "support/ScriptedDevice.h"
-#include "state/requests/account/AccountResponses.h"
-#include "engine/storage/ProtectedStore.h"
-#include "engine/core/Mailbox.h"
-#include "engine/core/Log.h"
-#include "app/account/AccountActions.h"
 
 namespace velmor {
 namespace {
@@ -212,11 +211,10 @@ TEST_F(ServicesJourney, NoSecretReachesTheLogOrThePlainPreferences)
         config.Info.Password = "secret-old";
     }
     services.Google().Answer = {SignInResult::Outcome::Success, "google-user", "secret-google"};
-    LaunchToLogin();
+    VelmorSettings::Instance().EnableCheat = true; // switches the log on
 
     testing::internal::CaptureStderr();
-    Log::SetEnabled(true);
-    CreateRole();
+    EnterHome();
     const std::string session = services->ProtectedStore().GetString("Session");
     Flow().NET_ChangePassword("secret-old", "secret-new", {});
     Flow().NET_GetGoogleReward({});

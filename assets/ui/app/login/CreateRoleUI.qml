@@ -36,7 +36,7 @@ Item {
                 y: Theme.gap
                 spacing: Theme.padding
 
-                RoundButton { id: buttonClose; icon: "icon/back"; size: 56 }
+                RoundButton { id: buttonClose; icon: "icon/exit"; size: 56 }
                 GradientLabel { text: qsTr("Choose your kingdom"); font.pixelSize: 38 }
             }
         }

@@ -51,6 +51,18 @@ void ShowOutcome(IDialogs& dialogs, const LmcFinishedResponse& response, Text wo
 
 } // namespace
 
+void WarSessions::Clear()
+{
+    GuildBattleId = TDCBattleId = CoLoaBattleId = CoLoaFlagIcon = CoLoaGuildId = 0;
+    GuildBattleData = TDCBattleData = nullptr;
+    TDCMatchInfo = nullptr;
+    ArenaSession = nullptr;
+    CoLoaBattleData = nullptr;
+    CoLoaMoveInfo = nullptr;
+    CoLoaRegisterData = nullptr;
+    battleNotices = tdcNotices = coLoaNotices = {};
+}
+
 int WarSessions::PopBattleNotifyMessage(std::string& msg)
 {
     return PopNotice(battleNotices, msg);

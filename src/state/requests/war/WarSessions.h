@@ -34,6 +34,9 @@ class WarSessions {
 public:
     explicit WarSessions(PlayerSession& session) : player(session) {}
 
+    /// Drops every war and its notices, for the next player.
+    void Clear();
+
     /// Each takes the oldest notice, or an empty text, and returns how many still wait.
     int PopBattleNotifyMessage(std::string& msg);
     int PopTDCNotifyMessage(std::string& msg);
