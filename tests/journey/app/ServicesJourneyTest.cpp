@@ -190,7 +190,7 @@ TEST_F(ServicesJourney, ADesktopSaysThatEachOutsideServiceIsUnavailable)
         ui.Tap(button);
         expectToBeTold();
     }
-    CreateRole();
+    SignInAndCreateRole(1);
     AccountActions::ShareOnFacebook();
     expectToBeTold();
     for (const auto link : {AccountActions::LinkFacebook, AccountActions::LinkGoogle}) {
