@@ -60,13 +60,13 @@ public:
     template <class Function>
     requires std::is_invocable_v<Function&, Args...> &&
         (std::is_empty_v<Function> || std::is_pointer_v<Function>)Callback(Function captureless)
-        : function(std::move(captureless))
+        : function(Share(std::move(captureless)))
     {
     }
 
     template <class Function>
     requires std::is_invocable_v<Function&, Args...> Callback(OwnedFunction<Function> owned)
-        : function(std::move(owned.function)), lifetime(std::move(owned.lifetime)), hasOwner(true)
+        : function(Share(std::move(owned.function))), lifetime(std::move(owned.lifetime)), hasOwner(true)
     {
     }
 
@@ -77,15 +77,20 @@ public:
     {
         if (!*this)
             return;
-        // A copy, because the function may replace or destroy the callback that holds it.
+        // The function may replace or destroy the callback that holds it.
         const auto running = function;
-        running(std::forward<Args>(args)...);
+        (*running)(std::forward<Args>(args)...);
     }
 
     bool BelongsTo(const Owner& owner) const { return hasOwner && lifetime.lock() == owner.GetLifetime().lock(); }
 
 private:
-    std::function<void(Args...)> function;
+    using Target = std::function<void(Args...)>;
+
+    static std::shared_ptr<const Target> Share(Target target) { return std::make_shared<Target>(std::move(target)); }
+
+    /// Shared, so that neither a call nor a copy allocates.
+    std::shared_ptr<const Target> function;
     Lifetime lifetime;
     bool hasOwner = false;
 };

@@ -2,8 +2,6 @@
 
 #include "base/Callback.h"
 
-#include <vector>
-
 namespace velmor {
 
 /// A list of listeners. A listener leaves by itself when its owner is gone. The list may change while it is being
@@ -18,8 +16,14 @@ public:
 
     void Add(Callback<Args...> listener)
     {
-        std::erase_if(listeners, [](const auto& entry) { return !*entry; });
-        listeners.push_back(std::make_shared<Callback<Args...>>(std::move(listener)));
+        std::shared_ptr<Link>* end = &first;
+        while (*end) {
+            if ((*end)->listener)
+                end = &(*end)->next;
+            else
+                *end = std::shared_ptr<Link>((*end)->next);
+        }
+        *end = std::make_shared<Link>(Link{std::move(listener), ++joined});
     }
 
     /// Makes this the only listener.
@@ -31,27 +35,35 @@ public:
 
     void Remove(const Owner& owner)
     {
-        for (const auto& entry : listeners)
-            if (entry->BelongsTo(owner))
-                *entry = nullptr;
+        for (Link* link = first.get(); link; link = link->next.get())
+            if (link->listener.BelongsTo(owner))
+                link->listener = nullptr;
     }
 
     void Clear()
     {
-        for (const auto& entry : listeners)
-            *entry = nullptr;
-        listeners.clear();
+        for (auto link = std::exchange(first, nullptr); link; link = link->next)
+            link->listener = nullptr;
     }
 
     void operator()(Args... args) const
     {
-        const auto snapshot = listeners;
-        for (const auto& entry : snapshot)
-            (*entry)(args...);
+        // Nothing of this object is touched after the first listener, which may destroy it.
+        const std::size_t last = joined;
+        for (auto link = first; link && link->number <= last; link = link->next)
+            link->listener(args...);
     }
 
 private:
-    std::vector<std::shared_ptr<Callback<Args...>>> listeners;
+    /// A call walks the chain without allocating; a link that is taken out still leads on to the rest.
+    struct Link {
+        Callback<Args...> listener;
+        std::size_t number;
+        std::shared_ptr<Link> next;
+    };
+
+    std::shared_ptr<Link> first;
+    std::size_t joined = 0;
 };
 
 } // namespace velmor
