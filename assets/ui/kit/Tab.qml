@@ -8,6 +8,8 @@ ToggleArea {
     property alias label: label
 
     Layout.fillWidth: true
+    // Tabs share their bar evenly, whatever their captions.
+    Layout.preferredWidth: 1
     implicitWidth: row.implicitWidth + 32
     implicitHeight: Theme.touch + 2
     opacity: interactable ? 1 : 0.5

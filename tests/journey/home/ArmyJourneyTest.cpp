@@ -1,25 +1,19 @@
-#include "base/Format.h"
-#include "features/home/buildings/OpenBuilding.h"
-#include "state/models/ClientModel.h"
-#include "support/ui/Journey.h"
+#include "BuildingJourney.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "state/rules/castles/HeroJobs.h"
+#include "state/rules/castles/StaffBonuses.h"
 
 namespace velmor {
 namespace {
 
 using testing::HasSubstr;
 
-class ArmyJourney : public Journey {
+class ArmyJourney : public BuildingJourney {
 protected:
     /// The barracks lists the types from the infantry on.
     static std::string Cell(SoldierType type, std::string_view part)
     {
         return Format("BarrackUI/BarrackSoldierCell[{0}]/{1}", type - SoldierType::Infantry, part);
-    }
-
-    void OpenBarracks()
-    {
-        OpenBuilding(Client().CapitalCastle(), BuildingType::Barracks);
-        ui.WaitFor("BarrackUI/objTabMobinh");
     }
 
     void OpenRecruiting(SoldierType type)
@@ -49,12 +43,6 @@ protected:
     int Chosen() { return std::stoi(ui.Read("amount/input")); }
     int Range() { return std::stoi(ui.Read("maxSoldiers")); }
 
-    void CloseDialog(std::string_view name)
-    {
-        ui.Tap(Format("{0}/buttonClose", name));
-        ui.WaitUntilGone(name);
-    }
-
     void Shot(std::string_view name)
     {
         ui.Wait(0.5);
@@ -65,7 +53,7 @@ protected:
 TEST_F(ArmyJourney, RecruitsSoldiersAndPaysToSkipTheWait)
 {
     EnterHome();
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     EXPECT_EQ(ui.Read(Cell(SoldierType::Infantry, "soldierNum")), "3,400");
 
     OpenRecruiting(SoldierType::Infantry);
@@ -93,7 +81,7 @@ TEST_F(ArmyJourney, RecruitsSoldiersAndPaysToSkipTheWait)
     EXPECT_FALSE(ui.ShowsText(leader)) << "the leader is busy now";
     Shot("recruit-running");
 
-    CloseDialog("BarrackRecruitSoldierUI");
+    TapToLeave("BarrackRecruitSoldierUI");
     EXPECT_FALSE(ui.Shows(Cell(SoldierType::Infantry, "buttonRecruit")));
     Shot("barracks");
 
@@ -115,7 +103,7 @@ TEST_F(ArmyJourney, RecruitsJoinWhenTheWaitEnds)
     Edit([end = Client().ServerNow() + 90](sandbox::Role& role) {
         role.Recruiting[SoldierType::Archer] = {.Count = 50, .EndsAt = end};
     });
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     ui.Skip(60);
     EXPECT_THAT(ui.Read(Cell(SoldierType::Archer, "recruitTimer")), testing::StartsWith("0:00:"));
     ui.Skip(60);
@@ -126,7 +114,7 @@ TEST_F(ArmyJourney, RecruitsJoinWhenTheWaitEnds)
 TEST_F(ArmyJourney, TheCountStaysWithinWhatThePlayerHas)
 {
     EnterHome();
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
 
     SetStock(ResourceType::Peasant, 39);
     OpenRecruiting(SoldierType::Elephant);
@@ -165,7 +153,7 @@ TEST_F(ArmyJourney, ACastleWithoutPopularityRecruitsNobody)
 {
     EnterHome();
     Edit([](sandbox::Role& role) { role.GetCastle(1).Popularity = 0; });
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     OpenRecruiting(SoldierType::Infantry);
     ChooseLeader();
     EXPECT_EQ(Range(), 0);
@@ -176,13 +164,13 @@ TEST_F(ArmyJourney, ACastleWithoutPopularityRecruitsNobody)
 TEST_F(ArmyJourney, ALockedTypeLeadsToItsResearch)
 {
     EnterHome();
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     EXPECT_TRUE(ui.Shows(Cell(SoldierType::Navy, "objLocked")));
     EXPECT_NE(ui.Read(Cell(SoldierType::Navy, "soldierATK")), "0");
     ui.Tap(Cell(SoldierType::Navy, "buttonRecruit"));
     ui.Tap("MessageActionUI/'Go to Research'");
     ui.WaitFor("ResearchCategoriesUI/tabArmy");
-    CloseDialog("ResearchCategoriesUI");
+    TapToLeave("ResearchCategoriesUI");
     ui.WaitFor("BarrackUI/objTabMobinh");
     EXPECT_FALSE(ui.Shows("MessageActionUI"));
 }
@@ -191,7 +179,7 @@ TEST_F(ArmyJourney, TrainingRaisesMoraleToItsPeak)
 {
     EnterHome();
     SetMorale(50);
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     EXPECT_TRUE(ui.Shows("BarrackUI/objNotiNhietHuyet"));
     ui.Tap("BarrackUI/toggleLuyenbinh");
     Shot("barracks-morale");
@@ -224,6 +212,41 @@ TEST_F(ArmyJourney, TrainingRaisesMoraleToItsPeak)
     EXPECT_THAT(ui.Read("MessageUI"), HasSubstr("already at its peak"));
 }
 
+TEST_F(ArmyJourney, TheTutorialLeavesTheMoraleSliderToThePlayer)
+{
+    EnterHome();
+    Visit(BuildingType::Barracks);
+    Edit([](sandbox::Role& role) { role.TutorialStep = 1; });
+    OpenTraining();
+    ChooseLeader();
+    EXPECT_GT(Range(), 0);
+    EXPECT_EQ(Chosen(), 0);
+}
+
+TEST_F(ArmyJourney, TheBarracksDialogsTellOfMoraleBesideRecruits)
+{
+    constexpr int IdleHero = 7;
+    EnterHome();
+    Visit(BuildingType::Barracks);
+    ui.Tap("BarrackUI/toggleLuyenbinh");
+    const std::string oneTraining = ui.Read("BarrackUI/luyenbinh");
+
+    TapToOpen("buttonDetails", "BuildingInfoDetailUI");
+    EXPECT_EQ(ui.Read("BreakdownPanel[1]/baseLine"), "Building (Lv.6) 20");
+    EXPECT_EQ("+" + ui.Read("BreakdownPanel[1]/valTotal"), oneTraining);
+    TapToLeave("BuildingInfoDetailUI");
+
+    TapToOpen("BuildingUI/buttonUpgrade", "BuildingUpradeUI");
+    EXPECT_EQ(ui.Read("secondEffect"), "Morale from one training +20 +22");
+    TapToLeave("BuildingUpradeUI");
+
+    TapToOpen("buttonChangeHero", "BuildingAssingHeroUI");
+    ui.Tap(Format("heroSelectList/'{0}'", HeroInfo::Get(IdleHero).Name));
+    const int full = DataHelper::LuyenBinhDoUyBonus(Client().GetHero(IdleHero), 100);
+    EXPECT_GT(full, 0);
+    EXPECT_EQ(ui.Read("secondEffect"), Format("Morale from one training +{0}% +{1}%", full / 2, full));
+}
+
 TEST_F(ArmyJourney, FitsInVietnamese)
 {
     SetLanguage(UILanguage::VN);
@@ -231,12 +254,12 @@ TEST_F(ArmyJourney, FitsInVietnamese)
     Edit([end = Client().ServerNow() + 4000](sandbox::Role& role) {
         role.Recruiting[SoldierType::Archer].EndsAt = end;
     });
-    OpenBarracks();
+    Visit(BuildingType::Barracks);
     Shot("barracks-vi");
     OpenRecruiting(SoldierType::Elephant);
     ChooseLeader();
     Shot("recruit-vi");
-    CloseDialog("BarrackRecruitSoldierUI");
+    TapToLeave("BarrackRecruitSoldierUI");
     OpenTraining();
     Shot("train-vi");
 }

@@ -2,6 +2,7 @@
 #include "engine/Widgets.h"
 #include "sandbox/world/Quests.h"
 #include "state/models/ClientModel.h"
+#include "state/models/player/IndexModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ScriptedOutside.h"
 #include "support/ui/Journey.h"
@@ -97,6 +98,10 @@ TEST_F(QuestJourney, HidingTheHintsLeavesTheDailyBox)
     SetLanguage(UILanguage::VN);
     EnterHome();
     ui.Shot("home/quest-claim-vi");
+    const Button hide(ui.Find("suggestMainQuest/buttonHide"));
+    EXPECT_FALSE(hide.IsInteractable()) << "no screen can bring the hints back yet";
+    hide.SetInteractable(true);
+
     ui.Tap("suggestMainQuest/buttonHide");
     ui.Tap("MessageActionUI/btnCancel");
     ui.Tap("suggestMainQuest/buttonHide");
@@ -106,6 +111,15 @@ TEST_F(QuestJourney, HidingTheHintsLeavesTheDailyBox)
 
     Edit([](Role& role) { role.Chapter = 0; });
     EXPECT_FALSE(ui.Shows("suggestMainQuest"));
+}
+
+TEST_F(QuestJourney, NothingIsSuggestedUntilTheTutorialEnds)
+{
+    EnterHome();
+    Edit([](Role& role) { role.TutorialStep = 1; });
+    EXPECT_FALSE(ui.Shows("suggestMainQuest") || ui.Shows("groupDailyQuest"));
+    Edit([](Role& role) { role.TutorialStep = IndexModel::FinishedTutorialStep; });
+    EXPECT_TRUE(ui.Shows("suggestMainQuest") && ui.Shows("groupDailyQuest"));
 }
 
 TEST_F(QuestJourney, EachFinishedQuestIsAnnouncedOnce)

@@ -1,12 +1,10 @@
-#include "base/Format.h"
+#include "BuildingJourney.h"
 #include "data/ids/SoldierType.h"
-#include "features/home/buildings/OpenBuilding.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/rules/castles/Construction.h"
 #include "state/rules/castles/Research.h"
-#include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -19,17 +17,11 @@ constexpr int NavyTraining = 5;
 constexpr int NavyTraining1 = 501;
 constexpr int Hour = 3600;
 
-class ResearchJourney : public Journey {
+class ResearchJourney : public BuildingJourney {
 protected:
-    void OpenAcademy()
-    {
-        OpenBuilding(Client().CapitalCastle(), BuildingType::Academy);
-        ui.WaitFor("ResearchUI/researchSlots");
-    }
-
     void OpenNavyTraining()
     {
-        OpenAcademy();
+        Visit(BuildingType::Academy);
         ui.Tap("ResearchUI/buttonArmy");
         ui.Tap("tabArmy/'Navy Training'");
         ui.WaitFor("ResearchUpgradeDetailUI/buttonResearch");
@@ -64,7 +56,7 @@ protected:
 TEST_F(ResearchJourney, AFinishedResearchUnlocksTheNavyAndTheNextPosition)
 {
     EnterHome();
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     Shot("ResearchUI", "academy");
     ui.Tap("ResearchUI/buttonArmy");
     ui.Tap("tabArmy/'Navy Armour'");
@@ -108,7 +100,7 @@ TEST_F(ResearchJourney, AnItemShortensItAndDiamondsFinishIt)
 {
     EnterHome();
     const int id = SetTimeLeft(2 * Hour);
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     ui.Tap("ResearchUI/ResearchSlot[0]/researchName");
     Shot("ResearchUpgradeProgressUI", "progress");
     EXPECT_THAT(ui.Read("ResearchUpgradeProgressUI/timer"), StartsWith("1:59:"));
@@ -134,11 +126,38 @@ TEST_F(ResearchJourney, AnItemShortensItAndDiamondsFinishIt)
     EXPECT_EQ(Client().GameModel().Cash(), cash - 12);
 }
 
+TEST_F(ResearchJourney, ABoughtSpeedUpGoesToTheResearch)
+{
+    EnterHome();
+    const int id = SetTimeLeft(2 * Hour);
+    Edit([](sandbox::Role& role) { for (auto& [item, count] : role.Items) count = 0; });
+    const int64_t cash = Client().GameModel().Cash();
+    TapToOpen("HomeUI/ResearchSlot[0]/btnSkip", "SkipTimeItemUI");
+    const int price = std::stoi(ui.Read("SkipTimeItemRow[1]/cost"));
+    TapToOpen("SkipTimeItemRow[1]/objBtnBuy", "ConfirmCashUI");
+    TapToLeave("ConfirmCashUI", "buttonConfirm");
+    EXPECT_THAT(LastSent(Command::BuyReduceCooldown, 7), testing::ElementsAre(testing::Gt(0), price, id, 0, 0, 0, 1));
+    EXPECT_EQ(Client().GameModel().Cash(), cash - price);
+    EXPECT_THAT(ui.Read("SkipTimeItemUI/timer"), StartsWith("0:59:"));
+}
+
+TEST_F(ResearchJourney, OneThatEndsWhileThePlayerDecidesCostsNothing)
+{
+    EnterHome();
+    const int id = SetTimeLeft(Hour);
+    TapToOpen("HomeUI/ResearchSlot[0]/btnSkip", "SkipTimeItemUI");
+    TapToOpen("SkipTimeItemUI/btnSkipNow", "ConfirmCashUI");
+    Edit([id](sandbox::Role& role) { sandbox::FinishResearch(role, id); });
+    TapToLeave("ConfirmCashUI", "buttonConfirm");
+    ui.WaitFor("HomeUI/ResearchSlot[0]/objEmpty");
+    EXPECT_TRUE(server.Received(Command::SkipResearch).empty());
+}
+
 TEST_F(ResearchJourney, TheLastMinutesAreFreeAndARefusalLeavesTheDialogOpen)
 {
     EnterHome();
     const int id = SetTimeLeft(Hour);
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     ui.Tap("ResearchUI/ResearchSlot[0]/researchName");
     ui.WaitFor("ResearchUpgradeProgressUI/btnSkip");
     const int64_t left = Client().GameModel().Reseaching()[id] - Client().ServerNow();
@@ -171,7 +190,7 @@ TEST_F(ResearchJourney, TheSecondSlotServesOnlyItsOwner)
     EnterHome();
     SetTimeLeft(Hour);
     Edit([](sandbox::Role& role) { role.ResearchSlots = 1; });
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     EXPECT_TRUE(ui.Shows("ResearchUI/ResearchSlot[1]/objDisabled"));
     ui.Tap("ResearchUI/buttonArmy");
     ui.Tap("tabArmy/'Navy Training'");
@@ -211,7 +230,7 @@ TEST_F(ResearchJourney, WithoutGoldOnlyDiamondsStartIt)
 TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
 {
     EnterHome();
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     for (int opening = 0; opening < 2; ++opening) {
         ui.Tap("ResearchUI/buttonArmy");
         ui.WaitFor("tabArmy");
@@ -235,7 +254,7 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
 TEST_F(ResearchJourney, TheBreakdownAddsUpToTheAcademysSaving)
 {
     EnterHome();
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     ui.Tap("ResearchUI/buttonTimeDetail");
     Shot("ResearchInfoDetailUI", "time-saved");
     EXPECT_EQ(ui.Read("researchLine"), "Research Scholarship (Lv.1) -2%");
@@ -248,7 +267,7 @@ TEST_F(ResearchJourney, EveryTreeFitsInVietnamese)
     SetLanguage(UILanguage::VN);
     EnterHome();
     SetTimeLeft(Hour);
-    OpenAcademy();
+    Visit(BuildingType::Academy);
     Shot("ResearchUI", "vi-academy");
     ui.Tap("ResearchUI/buttonManagement");
     for (const char* tab : {"Manage", "Equip", "Hero", "Factory", "Army"}) {

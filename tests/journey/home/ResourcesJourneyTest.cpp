@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "features/home/buildings/BuildingUI.h"
 #include "framework/ui/StringHelper.h"
+#include "framework/ui/UIGroup.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/rules/castles/Capacities.h"
@@ -162,6 +163,26 @@ TEST_F(ResourcesJourney, TheArmyTabLeadsToTheBarracksAndFollowsWhatHappensThere)
 
     ui.Tap("tabSoldier/buttonRecruit");
     ui.WaitFor("BarrackUI/objTabMobinh");
+}
+
+TEST_F(ResourcesJourney, TheArmyAndMaterialTabsAlsoStandOutsideTheDialog)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.Morale = 50; });
+
+    const Node army = ui.Open("SoldierDetailTabArmy");
+    army.Get<UIGroup>().Switch(true);
+    ui.Step();
+    EXPECT_EQ(ui.Read("SoldierDetailTabArmy/morale"), "50");
+    EXPECT_EQ(ui.FindAll("SoldierDetailTabArmy/CastleOutputCell").size(), 3u);
+    EXPECT_FALSE(ui.Shows("infoNhietHuyet") || ui.Shows("notiNhietHuyet") || ui.Shows("notiRecruitSoldier"));
+    army.Destroy();
+
+    ui.Open("SoldierDetailTabEquip").Get<UIGroup>().Switch(true);
+    ui.Step();
+    EXPECT_EQ(ui.Read("SoldierEquipCell[0]/total"), FormatNumber(Client().RealSoldierEquipments(SoldierType::Infantry)));
+    ui.Tap("SoldierDetailTabEquip/CastleOutputCell[0]");
+    EXPECT_EQ(ui.WaitFor("BuildingUI").Get<BuildingUI>().CastleData->Id(), 1);
 }
 
 TEST_F(ResourcesJourney, FitsInVietnamese)

@@ -1,23 +1,21 @@
 import Velmor
 
-// Stacks downwards from under the home screen's resource bar. Taps pass through it.
+// Stacks downwards at the left edge, where no screen has its title, its tabs or its main action. Taps pass through it.
 Column {
     Node.controller: "FinishedQuestNotiGroup"
-    y: 110
-    width: parent.width
+    x: Theme.gap
+    y: Math.round(parent.height / 2) + Theme.padding
     spacing: Theme.smallGap
 
     Template {
         id: rowSample
 
         WellRow {
-            x: Math.round((parent.width - width) / 2)
             padding: 8
-            color: Theme.glass
             border.color: Theme.good
 
             Picture { size: 28; sprite: "icon/check"; tint: Theme.good }
-            Label { id: message; Layout.maximumWidth: 900; Layout.rightMargin: Theme.smallGap }
+            Label { id: message; Layout.maximumWidth: 900; Layout.rightMargin: Theme.smallGap; font.pixelSize: Theme.smallText }
         }
     }
 }

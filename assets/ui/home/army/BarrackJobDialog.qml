@@ -42,7 +42,7 @@ Dialog {
                     Layout.preferredWidth: 5
                     spacing: Theme.smallGap
 
-                    ArmyFigure { icon: "icon/arrow-up"; caption: qsTr("At most"); Value { id: maxSoldiers; color: Theme.good } }
+                    FigureRow { icon: "icon/arrow-up"; caption: qsTr("At most"); Value { id: maxSoldiers; color: Theme.good } }
                 }
             }
         }

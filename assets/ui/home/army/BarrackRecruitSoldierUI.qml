@@ -7,7 +7,6 @@ BarrackJobDialog {
     component SoldierTab: Tab {
         required property int soldierType
 
-        Layout.preferredWidth: 1
         icon: interactable ? "soldier/" + soldierType : "icon/lock"
     }
 
@@ -27,11 +26,11 @@ BarrackJobDialog {
     }
     costs: [
         CostRow { id: foodCost },
-        ArmyFigure { id: soldierRow; Value { id: totalSoldiers; color: Theme.good } }
+        FigureRow { id: soldierRow; Value { id: totalSoldiers; color: Theme.good } }
     ]
     figures: [
-        ArmyFigure { icon: "icon/peasant"; caption: qsTr("Peasants left"); Value { id: peasants } },
-        ArmyFigure { id: materialRow; Value { id: materialLeft } }
+        FigureRow { icon: "icon/peasant"; caption: qsTr("Peasants left"); Value { id: peasants } },
+        FigureRow { id: materialRow; Value { id: materialLeft } }
     ]
 
     Spacer { vertical: true }

@@ -13,10 +13,9 @@ BuildingDialog {
     effectFormat: "{0}"
 
     TabBar {
-        Tab { id: toggleMobinh; Layout.preferredWidth: 1; checked: true; icon: "icon/army"; text: qsTr("Soldiers") }
+        Tab { id: toggleMobinh; checked: true; icon: "icon/army"; text: qsTr("Soldiers") }
         Tab {
             id: toggleLuyenbinh
-            Layout.preferredWidth: 1
             icon: "icon/morale"
             text: qsTr("Morale")
 

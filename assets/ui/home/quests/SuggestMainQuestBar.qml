@@ -39,5 +39,6 @@ Well {
             Picture { id: objPlayHelp; size: 30; sprite: "icon/pointer"; grey: true; opacity: 0.5; visible: false }
         }
     }
-    IconButton { id: buttonHide; anchors.right: parent.right; icon: "icon/close"; iconSize: 16 }
+    // Greyed while there is no quest window: only that can bring the hints back, or claim without them.
+    IconButton { id: buttonHide; anchors.right: parent.right; icon: "icon/close"; iconSize: 16; interactable: false }
 }

@@ -8,20 +8,20 @@ Dialog {
     keepInstance: true
 
     TabBar {
-        Tab { id: toggleManage; Layout.preferredWidth: 1; icon: "icon/castle"; text: qsTr("Governance"); checked: true }
-        Tab { id: toggleArmy; Layout.preferredWidth: 1; icon: "icon/army"; text: qsTr("Army") }
-        Tab { id: toggleEquip; Layout.preferredWidth: 1; icon: "icon/equipment"; text: qsTr("Equipment") }
-        Tab { id: toggleHero; Layout.preferredWidth: 1; icon: "icon/hero"; text: qsTr("Heroes") }
-        Tab { id: toggleFactory; Layout.preferredWidth: 1; icon: "icon/production"; text: qsTr("Industry") }
+        Tab { id: toggleManage; icon: "icon/castle"; text: qsTr("Governance") }
+        Tab { id: toggleArmy; icon: "icon/army"; text: qsTr("Army") }
+        Tab { id: toggleEquip; icon: "icon/equipment"; text: qsTr("Equipment") }
+        Tab { id: toggleHero; icon: "icon/hero"; text: qsTr("Heroes") }
+        Tab { id: toggleFactory; icon: "icon/production"; text: qsTr("Industry") }
     }
     Well {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        ResearchCategoryUI { id: tabManage; type: 1 }
-        ResearchCategoryUI { id: tabArmy; type: 2; kingdomCells: [1, 2, 4, 3, 5] }
-        ResearchCategoryUI { id: tabEquip; type: 3 }
-        ResearchCategoryUI { id: tabHero; type: 4 }
-        ResearchCategoryUI { id: tabFactory; type: 5; kingdomCells: [40, 41, 42, 43, 44] }
+        ResearchCategoryUI { id: tabManage; visible: false; type: 1 }
+        ResearchCategoryUI { id: tabArmy; visible: false; type: 2; kingdomCells: [1, 2, 4, 3, 5] }
+        ResearchCategoryUI { id: tabEquip; visible: false; type: 3 }
+        ResearchCategoryUI { id: tabHero; visible: false; type: 4 }
+        ResearchCategoryUI { id: tabFactory; visible: false; type: 5; kingdomCells: [40, 41, 42, 43, 44] }
     }
 }

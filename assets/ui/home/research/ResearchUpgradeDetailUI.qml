@@ -33,14 +33,7 @@ ResearchLevelDialog {
                 Caption { text: qsTr("Cost") }
                 CostRow { id: costGold }
                 CostRow { id: costFood }
-                RowLayout {
-                    Layout.fillHeight: false
-                    spacing: Theme.smallGap
-
-                    Picture { size: 36; sprite: "icon/clock" }
-                    Label { Layout.fillWidth: true; text: qsTr("Time"); color: Theme.muted }
-                    Value { id: timer }
-                }
+                FigureRow { icon: "icon/clock"; caption: qsTr("Time"); Value { id: timer } }
                 Spacer { vertical: true }
             }
         }

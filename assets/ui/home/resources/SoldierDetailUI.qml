@@ -1,6 +1,10 @@
 import Velmor
 
 ProductionTab {
+    id: tab
+
+    property bool warns: true
+
     component Action: Button {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -36,9 +40,10 @@ ProductionTab {
             }
         },
         WellColumn {
-            MoraleGauge { id: moraleGauge }
+            MoraleGauge { id: moraleGauge; warns: tab.warns }
             Paragraph {
                 id: infoNhietHuyet
+                visible: tab.warns
                 text: qsTr("An army with low morale fights poorly.")
                 color: moraleGauge.low ? Theme.bad : Theme.muted
                 font.pixelSize: Theme.smallText

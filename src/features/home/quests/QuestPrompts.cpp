@@ -72,8 +72,8 @@ QuestPrompts::QuestPrompts() : suggestMainQuest(this, "suggestMainQuest")
 
 void QuestPrompts::RefreshChanged()
 {
-    if (versionActivity.Changed(Client().Activity().Version()) ||
-        tutorialFinished.Changed(Client().IsTutorialFinished()))
+    const bool questsChanged = versionActivity.Changed(Client().Activity().Version());
+    if (tutorialFinished.Changed(Client().IsTutorialFinished()) || questsChanged)
         UpdateSuggestQuest();
 }
 

@@ -17,6 +17,7 @@ void ResearchCategoryUI::OnSwitch(bool active)
         return;
     if (allCells.Count() == 0)
         BuildTree();
+    research.Reset();
     Refresh();
 }
 

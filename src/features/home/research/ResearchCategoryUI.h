@@ -8,12 +8,6 @@ namespace velmor {
 
 /// The tree of one category. It is laid out from the design tables when it is first shown.
 class ResearchCategoryUI final : public UIGroup {
-public:
-    /// Every frame while it is the tab shown.
-    void Refresh();
-    /// Makes the next `Refresh` draw every cell.
-    void Clean() { research.Reset(); }
-
 private:
     /// A line from a position to one that it opens.
     struct Link {
@@ -22,6 +16,8 @@ private:
     };
 
     void OnSwitch(bool active) override;
+    void OnUpdate() override { Refresh(); }
+    void Refresh();
     void BuildTree();
     void AddLinksTo(int pos);
     int KingdomOf(int pos) const;

@@ -1,44 +1,24 @@
 #pragma once
 
-#include "data/text/TextData.h"
-#include "framework/ui/UIGroup.h"
-#include "ui_common/dialogs/DialogController.h"
-
-#include <array>
+#include "ui_common/dialogs/TabbedDialog.h"
 
 namespace velmor {
 
 enum class ResourcesTab { Gold, Food, Soldier, SoldierEquip };
 
 /// What the kingdom has and makes, with a tab for each kind of good.
-class ResourcesDetailUI final : public DialogController {
+class ResourcesDetailUI final : public TabbedDialog {
 public:
-    ResourcesDetailUI();
-
-    void ShowTab(ResourcesTab which);
-
-    void OnUIActive() override { SwitchActiveGroup(true); }
-    void OnUIDeactive() override { SwitchActiveGroup(false); }
-    void OnUIRemoved() override;
+    void Show(ResourcesTab tab) { ShowTab(tabs[static_cast<int>(tab)]); }
 
 private:
-    struct Tab {
-        Toggle toggle;
-        Child<UIGroup> group;
-        Text title;
-    };
-
-    void OnTabChanged(const Tab& selected);
-    void SwitchActiveGroup(bool active) const;
-
     /// In the order of `ResourcesTab`.
-    const std::array<Tab, 4> tabs{{
-        {{this, "toggleGold"}, {this, "tabGold"}, Text::GoldTab},
-        {{this, "toggleFood"}, {this, "tabFood"}, Text::FoodTab},
-        {{this, "toggleSoldier"}, {this, "tabSoldier"}, Text::ArmyTab},
-        {{this, "toggleSoldierEquip"}, {this, "tabSoldierEquip"}, Text::MaterialsTab},
-    }};
-    Weak<UIGroup> activeGroup;
+    Tab tabs[4]{
+        {this, "toggleGold", "tabGold", Text::GoldTab},
+        {this, "toggleFood", "tabFood", Text::FoodTab},
+        {this, "toggleSoldier", "tabSoldier", Text::ArmyTab},
+        {this, "toggleSoldierEquip", "tabSoldierEquip", Text::MaterialsTab},
+    };
 };
 
 void OpenResourcesDetail(ResourcesTab tab);

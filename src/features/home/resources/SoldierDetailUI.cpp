@@ -38,8 +38,8 @@ void SoldierDetailUI::Refresh(const ClientModel& client)
 
     const int morale = client.GameModel().NhietHuyet();
     moraleGauge->Show(morale);
-    notiNhietHuyet.SetActive(morale <= LowMorale);
-    notiRecruitSoldier.SetActive(client.IsNotifyRecruitSoldiers());
+    notiNhietHuyet.SetActive(warns && morale <= LowMorale);
+    notiRecruitSoldier.SetActive(warns && client.IsNotifyRecruitSoldiers());
 
     const bool hasCapital = static_cast<bool>(client.CapitalCastle());
     buttonRecruit.SetInteractable(hasCapital);

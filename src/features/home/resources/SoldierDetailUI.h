@@ -27,6 +27,7 @@ private:
     void LuyenBinh();
     void OpenBarracks(void (BarrackUI::*showTab)() const);
 
+    const bool warns = Property<bool>("warns");
     Label totalSoldiers{this, "totalSoldiers"};
     Template<SoldierArmyDetailCell> armyDetailCells{this, "armyDetailCells"};
     Child<MoraleGauge> moraleGauge{this, "moraleGauge"};

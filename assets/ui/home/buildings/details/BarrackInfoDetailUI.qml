@@ -8,7 +8,7 @@ InfoDetailDialog {
     }
     BreakdownPanel {
         icon: "icon/morale"
-        caption: qsTr("Morale from a drill")
+        caption: qsTr("Morale from one training")
         valueFormat: "{0}"
     }
 }

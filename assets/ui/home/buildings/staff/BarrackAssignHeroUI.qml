@@ -4,5 +4,5 @@ AssignHeroDialog {
     effectIcon: "icon/recruit"
     effectCaption: qsTr("Recruits at a time")
     secondIcon: "icon/morale"
-    secondCaption: qsTr("Morale from a drill")
+    secondCaption: qsTr("Morale from one training")
 }

@@ -5,5 +5,5 @@ UpgradeDialog {
     effectCaption: qsTr("Recruits at a time")
     effectFormat: "{0}"
     secondIcon: "icon/morale"
-    secondCaption: qsTr("Morale from a drill")
+    secondCaption: qsTr("Morale from one training")
 }

@@ -1,6 +1,6 @@
 import Velmor
 
-// An icon and a caption, then its children: a StatRow without the well, to stand among CostRows.
+// An icon and a caption, then its children: a StatRow without the well, to stand among others in one.
 RowLayout {
     property alias icon: picture.sprite
     property alias caption: label.text
