@@ -130,7 +130,10 @@ TEST_F(ResearchJourney, ABoughtSpeedUpGoesToTheResearch)
 {
     EnterHome();
     const int id = SetTimeLeft(2 * Hour);
-    Edit([](sandbox::Role& role) { for (auto& [item, count] : role.Items) count = 0; });
+    Edit([](sandbox::Role& role) {
+        for (auto& [item, count] : role.Items)
+            count = 0;
+    });
     const int64_t cash = Client().GameModel().Cash();
     TapToOpen("HomeUI/ResearchSlot[0]/btnSkip", "SkipTimeItemUI");
     const int price = std::stoi(ui.Read("SkipTimeItemRow[1]/cost"));

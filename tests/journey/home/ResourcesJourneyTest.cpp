@@ -180,7 +180,8 @@ TEST_F(ResourcesJourney, TheArmyAndMaterialTabsAlsoStandOutsideTheDialog)
 
     ui.Open("SoldierDetailTabEquip").Get<UIGroup>().Switch(true);
     ui.Step();
-    EXPECT_EQ(ui.Read("SoldierEquipCell[0]/total"), FormatNumber(Client().RealSoldierEquipments(SoldierType::Infantry)));
+    EXPECT_EQ(ui.Read("SoldierEquipCell[0]/total"),
+              FormatNumber(Client().RealSoldierEquipments(SoldierType::Infantry)));
     ui.Tap("SoldierDetailTabEquip/CastleOutputCell[0]");
     EXPECT_EQ(ui.WaitFor("BuildingUI").Get<BuildingUI>().CastleData->Id(), 1);
 }

@@ -1,6 +1,6 @@
 import Velmor
 
-// Stacks downwards at the left edge, where no screen has its title, its tabs or its main action. Taps pass through it.
+// Stacks downwards at the left edge, where no screen has its title or its tabs. Taps pass through it.
 Column {
     Node.controller: "FinishedQuestNotiGroup"
     x: Theme.gap

@@ -3,7 +3,7 @@ import Velmor
 ColumnLayout {
     id: gauge
 
-    property alias caption: captionLabel.text
+    property alias caption: figure.caption
     property bool low: false
     property bool warns: true
 
@@ -12,11 +12,11 @@ ColumnLayout {
     Layout.fillHeight: false
     spacing: Theme.smallGap
 
-    RowLayout {
-        spacing: Theme.smallGap
+    FigureRow {
+        id: figure
+        icon: "icon/morale"
+        caption: qsTr("Morale")
 
-        Picture { size: 36; sprite: "icon/morale" }
-        Label { id: captionLabel; Layout.fillWidth: true; text: qsTr("Morale"); color: Theme.muted }
         Value { id: morale; color: gauge.low && gauge.warns ? Theme.bad : Theme.text; font.pixelSize: Theme.headingText }
         Caption { text: "/ 100" }
     }

@@ -22,7 +22,6 @@ RowLayout {
         Layout.minimumWidth: control.main ? 190 : 150
         visible: control.running
         main: control.main
-        color: Theme.azure
         icon: "icon/diamond"
         text: qsTr("Finish")
     }

@@ -40,7 +40,7 @@ ResearchLevelDialog {
         ButtonRow {
             DialogButton {
                 id: buttonInstant
-                text: qsTr("Research now")
+                text: qsTr("At once")
 
                 Picture { size: 30; sprite: "icon/diamond" }
                 Value { id: costCash }
