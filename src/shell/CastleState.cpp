@@ -41,7 +41,7 @@ template <class MapByCastleId>
 std::optional<int> FirstOfType(const MapByCastleId& castles, int type)
 {
     for (const auto& [castleId, castle] : castles)
-        if (CastleInfo::Get(castleId).Type == type)
+        if (const CastleInfo* info = CastleInfo::Find(castleId); info && info->Type == type)
             return castleId;
     return std::nullopt;
 }
@@ -58,10 +58,14 @@ void CastleState::ShowSelectCastle(int unitType, bool occupied, Vector2 mapScrol
 
     flow.States().RememberMapScroll(mapScroll);
     flow.Sound().FadeOutSound();
-    flow.States().ShowGameState(GameState::Castle,
-                                {.Loader = MakeRef<GameCastleSceneLoader>(), .CaptureHome = true, .OnStepIn = [] {
-                                     GameFlow::Instance().Sound().PlaySoundCastle();
-                                 }});
+    const auto playMusic = [occupied] {
+        // The screen of a conquest has started the campaign's music by then.
+        if (occupied)
+            GameFlow::Instance().Sound().PlaySoundCastle();
+    };
+    flow.States().ShowGameState(GameState::Castle, {.Loader = MakeRef<GameCastleSceneLoader>(),
+                                                    .CaptureHome = true,
+                                                    .OnStepIn = GameUI::Instance().Owned(playMusic)});
 }
 
 void CastleState::Enter()

@@ -8,6 +8,7 @@ namespace {
 
 constexpr double ShowSeconds = 1.5;
 constexpr float FadeSeconds = 0.75f;
+constexpr int MaxLines = 4;
 
 Weak<SystemNotiMessageUI> instance;
 
@@ -32,28 +33,20 @@ void SystemNotiMessageUI::PlayNotiMessage(std::string message)
 
 Routine SystemNotiMessageUI::Play(std::string message)
 {
-    const Node line = TakeLine();
+    while (shownLines == MaxLines)
+        co_await NextFrame();
+    ++shownLines;
+    const Node line = sampleNoti.Create(lines);
     Label(line.FindNode("message")).SetText(message);
-    line.SetOpacity(1);
     line.SetActive(true);
-    line.BringToFront();
     co_await Seconds(ShowSeconds);
 
     for (ActionEaseInverval fade(FadeSeconds, TweenType::Circ_EaseOut); !fade.IsFinished();) {
         line.SetOpacity(1 - fade.Step(Time::Delta()));
         co_await NextFrame();
     }
-    line.SetActive(false);
-    poolMessages.push_back(line);
-}
-
-Node SystemNotiMessageUI::TakeLine()
-{
-    if (poolMessages.empty())
-        return sampleNoti.Create(GetNode());
-    const Node line = poolMessages.back();
-    poolMessages.pop_back();
-    return line;
+    line.Destroy();
+    --shownLines;
 }
 
 } // namespace velmor

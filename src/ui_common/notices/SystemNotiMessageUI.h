@@ -10,16 +10,16 @@ public:
     /// Null while there is no UI.
     static Weak<SystemNotiMessageUI> Instance();
 
-    /// Rich text. Lines that show together lie on one spot, the newest on top.
+    /// Rich text. Lines that show together form a short column; further ones wait for room in it.
     void PlayNotiMessage(std::string message);
 
 private:
     void OnCreate() override;
     Routine Play(std::string message);
-    Node TakeLine();
 
     Template<Node> sampleNoti{this, "sampleNoti"};
-    std::vector<Node> poolMessages;
+    Node lines{this, "lines"};
+    int shownLines = 0;
 };
 
 } // namespace velmor

@@ -23,31 +23,6 @@ protected:
         ui.WaitFor("BuildingUI/buildingLevel");
     }
 
-    /// Taps a button, and waits until the dialog that it opens stands still.
-    void TapToOpen(const std::string& button, const std::string& dialog)
-    {
-        ui.Tap(button);
-        ui.WaitFor(dialog + "/textTitle");
-    }
-
-    /// Taps one of a dialog's controls, and waits until the dialog has gone.
-    void TapToLeave(const std::string& dialog, const std::string& control = "buttonClose")
-    {
-        ui.Tap(dialog + "/" + control);
-        ui.WaitUntilGone(dialog);
-        ui.Step();
-    }
-
-    /// The first fields of the last such request.
-    std::vector<int> LastSent(Command command, int fieldCount)
-    {
-        std::vector<int> fields;
-        const std::vector<MsgDecode> requests = server.Received(command);
-        for (int key = 0; !requests.empty() && key < fieldCount; ++key)
-            fields.push_back(requests.back().getInt(key));
-        return fields;
-    }
-
     const CastleModel& Castle() { return *Client().GetCastle(Capital); }
 };
 

@@ -111,6 +111,7 @@ TEST_F(BuildingUpgrade, IsNotOfferedAtTheHighestLevel)
     Edit([](sandbox::Role& role) { role.GetBuilding(Capital, BuildingType::Farm).Level = MaxBuildingLevel; });
     ui.WaitFor("objLevelMax");
     EXPECT_FALSE(ui.Shows("BuildingUI/buttonUpgrade"));
+    ui.Shot("buildings/highest-level");
 }
 
 TEST_F(BuildingUpgrade, EndsForFreeInItsLastMinutes)
@@ -179,7 +180,10 @@ TEST_F(BuildingUpgrade, AsksBeforeBuyingASpeedUpThatWouldBeWasted)
 TEST_F(BuildingUpgrade, IsFinishedForDiamonds)
 {
     EnterHome();
-    OpenSpeedUp(1'000);
+    OpenSpeedUp(3'000);
+    // The price follows the server's word on the time.
+    SetSecondsLeft(1'000);
+    ui.Step();
     EXPECT_EQ(ui.Read("costFinish"), "4");
     TapToOpen("btnSkipNow", "ConfirmCashUI");
     server.RefuseNext();

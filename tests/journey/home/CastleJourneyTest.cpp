@@ -10,6 +10,7 @@
 #include "state/rules/castles/Capacities.h"
 #include "state/rules/castles/Production.h"
 #include "state/rules/castles/Spying.h"
+#include "support/ScriptedDevice.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/BuildingName.h"
 #include "ui_common/text/TextStyle.h"
@@ -25,6 +26,7 @@ using testing::HasSubstr;
 constexpr int Ironcrest = 1;
 constexpr int Flintford = 6;
 constexpr int Frostmere = 11;
+constexpr int Thornwatch = 12;
 
 class CastleJourney : public Journey {
 protected:
@@ -46,12 +48,6 @@ protected:
     {
         ui.Tap(Plot(type));
         ui.WaitFor("BuildingUI/buttonClose");
-    }
-
-    void CloseDialog(const std::string& name)
-    {
-        ui.Tap(name + "/buttonClose");
-        ui.WaitUntilGone(name);
     }
 
     void OpenRelief(const std::string& screen)
@@ -89,7 +85,7 @@ TEST_F(CastleJourney, EveryBuildingOfTheCapitalOpens)
         OpenBuilding(type);
         EXPECT_EQ(ui.Read("BuildingUI/textTitle"), name);
         ui.Shot(Format("home/castles/building-{0}", type));
-        CloseDialog("BuildingUI");
+        TapToLeave("BuildingUI");
     }
     ui.PressBack();
     WaitForState(GameState::Home);
@@ -111,7 +107,7 @@ TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
     ui.WaitFor("SpecialResourceBuildingUI/bonus");
     EXPECT_EQ(ui.Read("SpecialResourceBuildingUI/bonus"), "Peasant output +50%");
     ui.Shot("home/castles/special-resource");
-    CloseDialog("SpecialResourceBuildingUI");
+    TapToLeave("SpecialResourceBuildingUI");
 
     ui.Tap("CastleSelectCell[3]");
     EXPECT_TRUE(ui.Shows("CastleInprogressDetail/'Thornwatch'"));
@@ -119,8 +115,12 @@ TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
     EXPECT_EQ(ui.FindAll("groupFighting").size(), 1u);
     ui.Shot("home/castles/conquest");
 
+    Edit([](sandbox::Role& role) { role.Campaigns[Thornwatch] = 3; });
+    ui.Step();
+    EXPECT_EQ(ui.FindAll("CampaignForceTroop/occupied").size(), 3u);
+
     // The conquest ends while it is looked at: the row becomes a town, and stays chosen.
-    Edit([](sandbox::Role& role) { role.Castles[12] = role.Castles[Flintford]; });
+    Edit([](sandbox::Role& role) { role.Castles[Thornwatch] = role.Castles[Flintford]; });
     ui.Step();
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Thornwatch");
     EXPECT_EQ(ListedCastles().size(), 6u);
@@ -133,6 +133,28 @@ TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
     WaitForState(GameState::Home);
     TapCastleOnMap(Flintford);
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Flintford");
+}
+
+TEST_F(CastleJourney, TheMusicFollowsTheChosenCastle)
+{
+    EnterCastle(Thornwatch);
+    const std::vector<std::string>& played = services.Audio().Channels.at(0)->Played;
+    const auto waitForTheme = [&](const std::string& theme) {
+        ui.WaitUntil([&] { return !played.empty() && played.back().ends_with(theme); }, theme);
+    };
+    waitForTheme("campaign");
+    ui.Tap("CastleSelectCell[0]");
+    EXPECT_THAT(played.back(), testing::ContainsRegex("hammers|birds|horn"));
+    waitForTheme("castle");
+
+    // Neither news of the castle nor a second tap on its row sounds again.
+    const size_t sounds = played.size();
+    Edit([](sandbox::Role& role) { role.Castles[Ironcrest].Popularity = 50; });
+    ui.Tap("CastleSelectCell[0]");
+    EXPECT_EQ(played.size(), sounds);
+
+    ui.Tap("CastleSelectCell[3]");
+    waitForTheme("campaign");
 }
 
 TEST_F(CastleJourney, AnUnknownCastleSelectsTheFirstRow)
@@ -160,6 +182,16 @@ TEST_F(CastleJourney, AnUpgradeCountsDownOnItsPlotAndInTheList)
     EXPECT_EQ(ui.Read("CastleSelectCell[1]/castleLevel"), "5");
 }
 
+TEST_F(CastleJourney, ABuildingWhoseWorkersHaveLeftIsNamedInRed)
+{
+    EnterCastle();
+    const Label farm(ui.Find(Plot(BuildingType::Farm) + "/nameBuilding"));
+    EXPECT_EQ(farm.GetText(), "Farm (Lv.6)");
+    Edit([](sandbox::Role& role) { role.Castles[Ironcrest].Population = 1'000; });
+    ui.Step();
+    EXPECT_EQ(farm.GetText(), UIHelper::Colored("Farm (Lv.6)", TextColor::Short));
+}
+
 TEST_F(CastleJourney, ReliefRaisesPopularityAndProduction)
 {
     EnterCastle(Frostmere);
@@ -183,10 +215,7 @@ TEST_F(CastleJourney, ReliefRaisesPopularityAndProduction)
     const int turnsBefore = Client().RealTurns();
     ui.Tap("PhatChanUI/buttonConfirm");
     ui.WaitUntilGone("PhatChanUI");
-    const auto sent = server.Received(Command::PhatChan);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].getInt(0), Frostmere);
-    EXPECT_EQ(sent[0].getInt(1), 32);
+    EXPECT_THAT(LastSent(Command::PhatChan, 2), ElementsAre(Frostmere, 32));
     EXPECT_EQ(Client().RealTurns(), turnsBefore - 32);
 
     ui.Step();
@@ -194,7 +223,7 @@ TEST_F(CastleJourney, ReliefRaisesPopularityAndProduction)
     EXPECT_GT(goldAfter, goldBefore);
     EXPECT_EQ(ui.Read("goldInc"), Format("+{0}/h", FormatNumber(goldAfter)));
     EXPECT_FALSE(ui.Shows("btnPhatChan"));
-    CloseDialog("BuildingUI");
+    TapToLeave("BuildingUI");
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/popularity"), "100");
 }
 
@@ -240,7 +269,7 @@ TEST_F(CastleJourney, SettlersAreLetInAndThePopulationGrows)
     ui.Step();
     EXPECT_GT(ui.Read("currentPop"), settled);
 
-    CloseDialog("BuildingUI");
+    TapToLeave("BuildingUI");
     EXPECT_FALSE(ui.Shows("objNotifyPopSupport"));
 }
 
@@ -257,13 +286,13 @@ TEST_F(CastleJourney, WarehouseAndFactoryPagesFollowWhatWasOpened)
             EXPECT_EQ(ui.Read(Format("WarehouseUI/max[{0}]", line)), FormatNumber(capacity / room));
             EXPECT_EQ(ui.Read(Format("WarehouseUI/safe[{0}]", line++)), FormatNumber(safe / room));
         }
-        CloseDialog("BuildingUI");
+        TapToLeave("BuildingUI");
     }
     for (const auto& [type, material] :
          {std::pair{BuildingType::ShieldFactory, "Shield"}, {BuildingType::ElephantFactory, "Elephant"}}) {
         OpenBuilding(type);
         EXPECT_THAT(ui.Read("equipName"), HasSubstr(material));
-        CloseDialog("BuildingUI");
+        TapToLeave("BuildingUI");
     }
 }
 
@@ -274,7 +303,7 @@ TEST_F(CastleJourney, TheSpyCenterAsksForResearchAndThenTellsItsLevel)
     Edit([](sandbox::Role& role) { role.LockedFeatures.insert(Scouting); });
     ui.Tap(Plot(BuildingType::SpyCenter));
     ui.Tap("MessageActionUI/'Go to Research'");
-    CloseDialog("ResearchCategoriesUI");
+    TapToLeave("ResearchCategoriesUI");
     ui.WaitUntilGone("MessageActionUI");
 
     Edit([](sandbox::Role& role) { role.LockedFeatures.erase(Scouting); });
@@ -313,7 +342,7 @@ TEST_F(CastleJourney, TheCrowdedScreensFitInVietnamese)
     for (const int type : {BuildingType::Headquarters, BuildingType::House, BuildingType::Warehouse}) {
         OpenBuilding(type);
         ui.Shot(Format("home/castles/building-{0}-vi", type));
-        CloseDialog("BuildingUI");
+        TapToLeave("BuildingUI");
     }
     ui.Tap("CastleSelectCell[2]");
     ui.Shot("home/castles/province-vi");

@@ -93,6 +93,28 @@ void Journey::WaitForState(GameState state)
                  "game state " + std::to_string(static_cast<int>(state)));
 }
 
+void Journey::TapToOpen(const std::string& button, const std::string& dialog)
+{
+    ui.Tap(button);
+    ui.WaitFor(dialog + "/textTitle");
+}
+
+void Journey::TapToLeave(const std::string& dialog, const std::string& control)
+{
+    ui.Tap(dialog + "/" + control);
+    ui.WaitUntilGone(dialog);
+    ui.Step();
+}
+
+std::vector<int> Journey::LastSent(Command command, int fieldCount)
+{
+    std::vector<int> fields;
+    const std::vector<MsgDecode> requests = server.Received(command);
+    for (int key = 0; !requests.empty() && key < fieldCount; ++key)
+        fields.push_back(requests.back().getInt(key));
+    return fields;
+}
+
 bool Journey::IsMessageOnItsWay()
 {
     server.Poll();

@@ -43,6 +43,13 @@ protected:
     /// Until it is the current state and no fade is running.
     void WaitForState(GameState state);
 
+    /// Taps a button, and waits until the dialog that it opens stands still.
+    void TapToOpen(const std::string& button, const std::string& dialog);
+    /// Taps one of a dialog's controls, and waits until the dialog has gone.
+    void TapToLeave(const std::string& dialog, const std::string& control = "buttonClose");
+    /// The first fields of the last such request; empty when none was sent.
+    std::vector<int> LastSent(Command command, int fieldCount);
+
     GameFlow& Flow() { return GameFlow::Instance(); }
     ClientModel& Client() { return Flow().Client(); }
 

@@ -41,13 +41,29 @@ TEST_F(Notices, QuickNoticesStackAndEachFadesInItsOwnTime)
     SystemNotiMessageUI::Instance()->PlayNotiMessage("Research complete");
     ui.Wait(1);
     SystemNotiMessageUI::Instance()->PlayNotiMessage("Upgrade complete: Farm");
-    EXPECT_EQ(ui.Read("SystemNotiMessageUI/message"), "Upgrade complete: Farm");
+    ui.Step();
+    const std::vector<Node> lines = ui.FindAll("SystemNotiMessageUI/message");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_GT(lines[0].Parent().Position().y - lines[1].Parent().Position().y, lines[0].Parent().Size().y);
     ui.Shot("widgets/quick-notice");
     ui.Wait(1.45);
     EXPECT_FALSE(ui.ShowsText("Research complete"));
     EXPECT_TRUE(ui.ShowsText("Upgrade complete"));
     ui.Wait(1.1);
     EXPECT_FALSE(ui.ShowsText("Upgrade complete"));
+}
+
+TEST_F(Notices, AFloodOfQuickNoticesIsShownAFewAtATime)
+{
+    probe.SetActive(false);
+    for (const char* building : {"Farm", "Workshop", "Houses", "Barracks", "Academy"})
+        SystemNotiMessageUI::Instance()->PlayNotiMessage(building);
+    ui.Wait(1);
+    ui.Shot("widgets/quick-notices");
+    EXPECT_TRUE(ui.ShowsText("Farm") && ui.ShowsText("Barracks"));
+    EXPECT_FALSE(ui.ShowsText("Academy"));
+    ui.Wait(2);
+    EXPECT_EQ(ui.Read("SystemNotiMessageUI/message"), "Academy");
 }
 
 } // namespace

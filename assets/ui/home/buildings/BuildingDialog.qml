@@ -32,17 +32,14 @@ Dialog {
             Layout.preferredWidth: dialog.staffAside ? 440 : 250
             spacing: Theme.gap
 
-            Tile {
+            BuildingPortrait {
                 id: buildingTile
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                size: 160
-                quality: 1
-                picture.anchors.bottomMargin: levelPlate.height + Theme.gap
 
                 Well {
-                    id: levelPlate
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
+                    anchors { left: parent.left; top: parent.top; margins: Theme.gap }
+                    width: buildingLevel.width + 2 * Theme.gap
                     height: 42
                     color: Theme.glass
 

@@ -6,7 +6,7 @@ TapArea {
 
     property int type: 1
     property point plot: Qt.point(width / 2, size / 2)
-    property real size: 112
+    property real size: 128
     // Trodden earth, for a plot where the town's picture shows only grass.
     property bool yard: true
 

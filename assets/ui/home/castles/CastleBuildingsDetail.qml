@@ -82,7 +82,7 @@ Item {
             Heading { id: castleName; Layout.fillWidth: true; font.pixelSize: Theme.titleText }
             RoundButton { id: specialResource; size: Theme.touch + 4 }
             Figure { icon: "icon/land"; caption: qsTr("Total land"); Value { id: totalLand } }
-            Figure { icon: "icon/explore"; caption: qsTr("Unused land"); Value { id: freeLand } }
+            Figure { icon: "icon/explore"; caption: qsTr("Waste land"); Value { id: freeLand } }
             Figure { icon: "icon/loyalty"; caption: qsTr("Popularity"); Value { id: popularity } }
             Button { id: btnPhatChan; icon: "icon/relief"; text: qsTr("Relief") }
         }

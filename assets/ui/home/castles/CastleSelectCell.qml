@@ -5,6 +5,8 @@ TapArea {
 
     property bool selected: false
     property bool occupied: true
+    // The kingdom in whose manner the castle is built, as on the map.
+    property int manner: 1
 
     Node.controller: "CastleSelectCell"
     implicitWidth: 246
@@ -18,10 +20,18 @@ TapArea {
     UIElementPointer { id: pointer }
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 10
+        anchors.margins: Theme.smallGap
+        anchors.rightMargin: 10
+        spacing: Theme.smallGap
 
-        Picture { size: 52; sprite: "map/castle"; grey: !cell.occupied }
+        Picture {
+            // The map's pictures have air around them.
+            Layout.preferredWidth: 102
+            Layout.preferredHeight: 85
+            Layout.margins: -14
+            sprite: objHome.visible ? `map/capital${cell.manner}` : `map/castle${cell.manner}`
+            opacity: cell.occupied || cell.selected ? 1 : 0.75
+        }
         ColumnLayout {
             spacing: 0
 

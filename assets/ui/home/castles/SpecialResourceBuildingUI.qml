@@ -2,6 +2,7 @@ import Velmor
 
 Dialog {
     Node.controller: "SpecialResourceBuildingUI"
+    instant: true
 
     RowLayout {
         spacing: Theme.padding

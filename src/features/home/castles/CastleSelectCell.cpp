@@ -22,6 +22,7 @@ void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<
 
     button.SetProperty("selected", select);
     button.SetProperty("occupied", occupied);
+    button.SetProperty("manner", info.Background);
     castleName.SetText(info.Name);
     objHome.SetActive(IsCapital(unit.Id, client));
     groupFighting.SetActive(!occupied && client.UserCastles().InProgressCastles().Get(unit.Id) > 0);

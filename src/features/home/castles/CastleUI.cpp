@@ -59,10 +59,11 @@ void CastleUI::OnUIRefresh()
 {
     if (!selected || !versionCastles.Changed(Client().UserCastles().Version()))
         return;
+    // Only a change of the rows may scroll the list.
     if (ListCastles(Client()) != listCastles)
         RefreshList();
-    else
-        table.RefreshVisibleRows();
+    else if (!listCastles.empty())
+        SelectCastle(*selected);
 }
 
 void CastleUI::OnUIRemoved()

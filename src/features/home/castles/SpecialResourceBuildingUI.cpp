@@ -10,7 +10,6 @@ VELMOR_CONTROLLER(SpecialResourceBuildingUI);
 
 void SpecialResourceBuildingUI::Show(int resourceType)
 {
-    dialogAnim->ShowInstantlyAndHideNoAnim(Owned([this] { Release(); }));
     const CastleSpecialResourceInfo& info = CastleSpecialResourceInfo::Get(resourceType);
     SetTitle(info.Name);
     building.SetSprite(UIHelper::GetCastleBonusResourceBackground(resourceType));

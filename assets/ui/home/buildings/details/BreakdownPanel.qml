@@ -41,5 +41,5 @@ WellColumn {
     BreakdownLine { id: otherLine; visible: panel.hasOther; icon: "icon/flag"; caption: qsTr("Other bonuses") }
     Divider { visible: panel.hasPopularity }
     BreakdownLine { id: workersLine; visible: panel.hasWorkers; icon: "icon/worker"; caption: qsTr("Land worked") }
-    BreakdownLine { id: popularityLine; visible: panel.hasPopularity; icon: "icon/relief"; caption: qsTr("Popularity") }
+    BreakdownLine { id: popularityLine; visible: panel.hasPopularity; icon: "icon/loyalty"; caption: qsTr("Popularity") }
 }

@@ -2,5 +2,5 @@ import Velmor
 
 ExploreLandDialog {
     landIcon: "building/2"
-    landCaption: qsTr("Farm land")
+    landCaption: qsTr("Farmland")
 }

@@ -48,7 +48,7 @@ BuildingDialog {
 
             Line { icon: "icon/population"; caption: qsTr("Population"); Value { id: totalPop } }
             Line { icon: "icon/worker"; caption: qsTr("Workers"); Value { id: totalWorkers } }
-            Line { icon: "icon/hourglass"; caption: qsTr("Idle people"); Value { id: freePop } }
+            Line { icon: "icon/hourglass"; caption: qsTr("Free population"); Value { id: freePop } }
         }
         Summary {
             Layout.rowSpan: 2
@@ -59,7 +59,7 @@ BuildingDialog {
             LandShare { id: workshopLand; icon: "building/3"; caption: qsTr("Workshop land") }
             LandShare { id: houseLand; icon: "building/4"; caption: qsTr("Housing land") }
             LandShare { id: trainingGroupLand; icon: "building/5"; caption: qsTr("Training land") }
-            LandShare { id: emptyLand; icon: "icon/explore"; caption: qsTr("Unused land"); color: Theme.vermilion }
+            LandShare { id: emptyLand; icon: "icon/explore"; caption: qsTr("Waste land"); color: Theme.vermilion }
         }
         Summary {
             title: qsTr("Production")

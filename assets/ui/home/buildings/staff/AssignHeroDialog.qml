@@ -1,7 +1,7 @@
 import Velmor
 
 // Abstract: picks a building's staff. A variant names what the hero improves, and the second thing if there are two.
-Dialog {
+HeroChoiceDialog {
     property alias effectIcon: effect.icon
     property alias effectCaption: effect.caption
     property alias secondIcon: secondEffect.icon
@@ -10,26 +10,13 @@ Dialog {
 
     Node.controller: "BuildingAssingHeroUI"
     title: qsTr("Appoint a hero")
-    dialogWidth: 1180
-    dialogHeight: 640
+    heading: Heading { id: funcName; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch }
+    heroHint: qsTr("Nobody will hold this post.")
+    compactHero: false
 
-    RowLayout {
-        spacing: Theme.padding
-
-        HeroSelectList { id: heroSelectList; Layout.preferredWidth: 1 }
-        ColumnLayout {
-            Layout.preferredWidth: 1
-            spacing: 8
-
-            Heading { id: funcName; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch }
-            HeroAssignDetail { id: heroExecute; emptyText: qsTr("Nobody will hold this post.") }
-            WellColumn {
-                Caption { Layout.fillWidth: true; text: qsTr("The bonus now, and at full proficiency") }
-                EffectChange { id: effect }
-                EffectChange { id: secondEffect; visible: caption !== "" }
-            }
-            Spacer { vertical: true }
-            ButtonRow { DialogButton { id: buttonConfirm; main: true; text: qsTr("Confirm") } }
-        }
+    WellColumn {
+        Caption { Layout.fillWidth: true; text: qsTr("The bonus now, and at full proficiency") }
+        EffectChange { id: effect }
+        EffectChange { id: secondEffect; visible: caption !== "" }
     }
 }

@@ -21,7 +21,7 @@ Dialog {
             Layout.fillWidth: false
             spacing: Theme.gap
 
-            Tile { id: buildingTile; Layout.fillHeight: true; size: 220; quality: 1 }
+            BuildingPortrait { id: buildingTile; Layout.fillHeight: true }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.fillHeight: false

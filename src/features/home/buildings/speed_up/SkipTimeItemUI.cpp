@@ -53,7 +53,10 @@ void SkipTimeItemUI::Refresh()
 
 void SkipTimeItemUI::OnUIRefresh()
 {
-    if (second.Changed(GameFlow::Instance().Client().ServerNow()))
+    // The price of finishing is taken from the model, so the dialog must not lag behind it.
+    if (autoClose && finishedAt != target.FinishedAt())
+        Refresh();
+    else if (second.Changed(GameFlow::Instance().Client().ServerNow()))
         RefreshTimer();
 }
 
