@@ -56,7 +56,7 @@ Rectangle {
                 }
                 StatRow { icon: "icon/worker"; caption: "Stat row"; Value { text: "860" } Button { text: "Assign" } }
                 WellColumn {
-                    IconValue { icon: "icon/gold"; text: "128K" }
+                    FigureRow { icon: "icon/gold"; caption: "Figure row"; IconValue { icon: "icon/diamond"; text: "128K" } }
                     ProgressBar { value: 0.6 }
                 }
                 Spacer { vertical: true }

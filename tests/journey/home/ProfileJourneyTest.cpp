@@ -28,12 +28,6 @@ protected:
         ui.WaitFor("SystemUI/buttonLogOut");
     }
 
-    void Close(const std::string& dialog)
-    {
-        ui.Tap(dialog + "/buttonClose");
-        ui.WaitUntilGone(dialog);
-    }
-
     void Dismiss(Text message)
     {
         ui.WaitFor("MessageUI");
@@ -55,8 +49,8 @@ TEST_F(ProfileJourney, GloryCountsFromTheTitleHeldTowardsTheNext)
     ui.Tap("SystemUI/buttonGloryHelp");
     ui.Tap("buttonConfirm");
     ui.Tap("SystemUI/buttonHelp");
-    Close("GameGuideUI");
-    Close("SystemUI");
+    TapToLeave("GameGuideUI");
+    TapToLeave("SystemUI");
 
     const int before = WarlordTitleInfo::Get(14).NeedGlory, span = WarlordTitleInfo::Get(15).NeedGlory - before;
     const struct {
@@ -74,7 +68,7 @@ TEST_F(ProfileJourney, GloryCountsFromTheTitleHeldTowardsTheNext)
         EXPECT_EQ(ui.Read("SystemUI/warlordTitle"), WarlordTitleInfo::Get(rank.Level).Name);
         EXPECT_EQ(ui.Read("SystemUI/roleGlory"), rank.Shown);
         EXPECT_DOUBLE_EQ(Slider(ui.Find("SystemUI/expBar")).Value(), rank.Bar);
-        Close("SystemUI");
+        TapToLeave("SystemUI");
     }
 }
 
@@ -87,7 +81,7 @@ TEST_F(ProfileJourney, SoundAndReminderSettingsOutliveARestart)
     ui.Tap("SystemUI/toggleNoti");
     ui.Tap("SystemUI/buttonNotiSettings");
     ui.Tap("NotiSettingsUI/toggleResearch");
-    Close("NotiSettingsUI");
+    TapToLeave("NotiSettingsUI");
 
     Restart();
     services.Notifications().Available = true;

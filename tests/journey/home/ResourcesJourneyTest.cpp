@@ -27,12 +27,6 @@ protected:
         ui.WaitFor("ResourcesDetailUI/table");
     }
 
-    void CloseDialog(std::string_view name = "ResourcesDetailUI")
-    {
-        ui.Tap(Format("{0}/buttonClose", name));
-        ui.WaitUntilGone(name);
-    }
-
     int ReadNumber(std::string_view path)
     {
         std::string digits = ui.Read(path);
@@ -98,7 +92,7 @@ TEST_F(ResourcesJourney, TheTotalWarnsOfPlunderAndOfAFullWarehouse)
         Edit([gold](sandbox::Role& role) { role.Stock[ResourceType::Gold] = gold; });
         Open("goldBar");
         const Color color = Label(ui.Find("tabGold/total")).GetColor();
-        CloseDialog();
+        TapToLeave("ResourcesDetailUI");
         return std::pair{color.r > 0.9f, color.g > 0.8f};
     };
     constexpr std::pair Green{false, true}, Yellow{true, true}, Red{true, false};
@@ -114,7 +108,7 @@ TEST_F(ResourcesJourney, ANewCastleIsListedByItsLand)
     EnterHome();
     Open("foodBar");
     EXPECT_EQ(ListedCastles().size(), 3u);
-    CloseDialog();
+    TapToLeave("ResourcesDetailUI");
 
     Edit([](sandbox::Role& role) {
         role.Castles[2] = role.GetCastle(1);
@@ -133,7 +127,7 @@ TEST_F(ResourcesJourney, AnotherRoleSeesOnlyItsOwnCastles)
     EnterHome();
     Open("goldBar");
     EXPECT_THAT(ListedCastles(), testing::Contains(CastleInfo::Get(1).Name));
-    CloseDialog();
+    TapToLeave("ResourcesDetailUI");
 
     AccountActions::ResetAccount();
     ui.Type("inputConfirm", "RESET");
@@ -157,7 +151,7 @@ TEST_F(ResourcesJourney, TheArmyTabLeadsToTheBarracksAndFollowsWhatHappensThere)
     ui.Tap("tabSoldier/buttonTrain");
     ui.WaitFor("BarrackUI/objTabLuyenbinh");
     Edit([](sandbox::Role& role) { role.Morale = 51; });
-    CloseDialog("BarrackUI");
+    TapToLeave("BarrackUI");
     EXPECT_EQ(ui.Read("tabSoldier/morale"), "51");
     EXPECT_FALSE(ui.Shows("tabSoldier/notiNhietHuyet"));
 
@@ -176,12 +170,14 @@ TEST_F(ResourcesJourney, TheArmyAndMaterialTabsAlsoStandOutsideTheDialog)
     EXPECT_EQ(ui.Read("SoldierDetailTabArmy/morale"), "50");
     EXPECT_EQ(ui.FindAll("SoldierDetailTabArmy/CastleOutputCell").size(), 3u);
     EXPECT_FALSE(ui.Shows("infoNhietHuyet") || ui.Shows("notiNhietHuyet") || ui.Shows("notiRecruitSoldier"));
+    Shot("army-alone");
     army.Destroy();
 
     ui.Open("SoldierDetailTabEquip").Get<UIGroup>().Switch(true);
     ui.Step();
     EXPECT_EQ(ui.Read("SoldierEquipCell[0]/total"),
               FormatNumber(Client().RealSoldierEquipments(SoldierType::Infantry)));
+    Shot("materials-alone");
     ui.Tap("SoldierDetailTabEquip/CastleOutputCell[0]");
     EXPECT_EQ(ui.WaitFor("BuildingUI").Get<BuildingUI>().CastleData->Id(), 1);
 }

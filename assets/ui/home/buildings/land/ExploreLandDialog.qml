@@ -11,11 +11,7 @@ HeroChoiceDialog {
     footer: WellRow { CostRow { id: costTime } }
 
     WellColumn {
-        RowLayout {
-            Picture { size: 36; sprite: "icon/explore" }
-            Label { Layout.fillWidth: true; text: qsTr("Waste land"); color: Theme.muted }
-            Value { id: emptyLand }
-        }
+        FigureRow { icon: "icon/explore"; caption: qsTr("Waste land"); Value { id: emptyLand } }
         RowLayout {
             Picture { id: shareIcon; size: 36 }
             Label { id: shareCaption; Layout.fillWidth: true; color: Theme.muted }

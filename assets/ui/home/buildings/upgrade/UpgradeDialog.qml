@@ -47,14 +47,7 @@ Dialog {
                 CostRow { id: goldCost }
                 CostRow { id: foodCost }
                 CostRow { id: itemCost }
-                RowLayout {
-                    Layout.fillHeight: false
-                    spacing: Theme.smallGap
-
-                    Picture { size: 36; sprite: "icon/clock" }
-                    Label { Layout.fillWidth: true; text: qsTr("Building time"); color: Theme.muted }
-                    Value { id: timer }
-                }
+                FigureRow { icon: "icon/clock"; caption: qsTr("Building time"); Value { id: timer } }
             }
         }
     }
