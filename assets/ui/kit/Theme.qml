@@ -19,7 +19,7 @@ QtObject {
     readonly property color ash: "#55504C"
     readonly property color scrim: "#B0000000"
     // Panels that float over the map.
-    readonly property color glass: "#E01B1210"
+    readonly property color glass: "#F81B1210"
     readonly property color shadow: "#C0100A08"
 
     readonly property color text: "#F3E9D2"

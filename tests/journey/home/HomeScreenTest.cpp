@@ -1,3 +1,4 @@
+#include "app/launch/WebContent.h"
 #include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
@@ -8,8 +9,12 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
 #include "state/models/events/EventPaymentMilestonesModel.h"
+#include "state/models/guild/GuildModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
+#include "state/models/quests/QuestLineModel.h"
+#include "state/requests/guild/GuildState.h"
+#include "state/requests/war/WarSessions.h"
 #include "state/rules/castles/Capacities.h"
 #include "state/rules/castles/Production.h"
 #include "support/ui/Journey.h"
@@ -148,6 +153,129 @@ TEST_F(HomeScreen, BadgesFollowWhatIsWaiting)
     EXPECT_TRUE(ui.Shows("buttonRecruit/badge"));
 }
 
+TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
+{
+    server.EditNewRoles([](sandbox::Role& role) {
+        role.Quests.clear();
+        role.Chapter = 0;
+        role.Inbox.clear();
+        role.Letters.clear();
+    });
+    EnterHome();
+    ui.WaitUntil([&] { return Flow().Web().IsNotifyNews(); }, "the news");
+    const std::string me = Client().IndexModel().UserId();
+    const int64_t later = Now() + Hour;
+
+    const auto activity = [] { return SyncElement(ClientModel::PROP_ACTIVITY); };
+    const auto dailyChest = [&](const std::vector<int>& taken) {
+        Sync(activity().addArrayInt(3, {1, 2, 3, 4, 5}).addArrayInt(4, taken));
+    };
+    const auto timedQuest = [&](int line, int64_t busyUntil) {
+        const FBEncode::Entries<std::vector<int>> offered{{1, {1, 0, 1}}};
+        Sync(activity().addArrayObject(0, {MapElement(line).addMapArrayInt(2, offered).addLong(5, busyUntil)}));
+    };
+    const auto mail = [&](auto box, bool isNew) {
+        Edit([=](sandbox::Role& role) { (role.*box)[1].IsNew = isNew; });
+    };
+    Ref<GuildModel>& guildData = Flow().Player().Guild().GuildData;
+    const auto joinGuild = [&] {
+        guildData = MakeRef<GuildModel>();
+        guildData->NetSync(MsgDecode(FBEncode().addString(2, me)));
+        Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, 7));
+    };
+    const auto guild = [&](const FBEncode& fields) { guildData->NetSync(MsgDecode(fields)); };
+    const auto freeChest = [&](int64_t at) { Sync(activity().addLong(43, at)); };
+    const auto patrol = [&](int today, int64_t freeAt) {
+        Sync(activity().addArrayInt(28, {0, today, static_cast<int>(freeAt)}));
+    };
+
+    struct Step {
+        const char* What;
+        std::function<void()> Change;
+        std::string Badge;
+        std::string Expected;
+    };
+    const std::string quests = "imgNotifyQuestDone";
+    const Step steps[] = {
+        {"unread news", [] {}, "buttonMail/badge", "on"},
+        {"news read", [&] { Flow().Web().ReadNews(); }, "buttonMail/badge", "off"},
+        {"a new gift", [&] { mail(&sandbox::Role::Inbox, true); }, "buttonMail/badge", "on"},
+        {"gift seen", [&] { mail(&sandbox::Role::Inbox, false); }, "buttonMail/badge", "off"},
+        {"a new letter", [&] { mail(&sandbox::Role::Letters, true); }, "buttonMail/badge", "on"},
+
+        {"a daily chest", [&] { dailyChest({}); }, quests, "on"},
+        {"chest taken", [&] { dailyChest({1}); }, quests, "off"},
+        {"guild quests, no guild", [&] { timedQuest(QuestLineId::GuildTimeLimited, 0); }, quests, "off"},
+        {"timed quests busy", [&] { timedQuest(QuestLineId::TimeLimited, later); }, quests, "waiting"},
+        {"timed quests free", [&] { timedQuest(QuestLineId::TimeLimited, 0); }, quests, "on"},
+
+        {"president, no applicant", joinGuild, "buttonGuild/badge", "off"},
+        {"an applicant", [&] { guild(FBEncode().addArrayObject(7, {MapElement(1)})); }, "buttonGuild/badge", "on"},
+        {"vice president", [&] { guild(FBEncode().addString(2, "other").addArrayString(3, {me})); },
+         "buttonGuild/badge", "off"},
+
+        {"no free chest", [&] { freeChest(later); }, "buttonEvents/badge", "off"},
+        {"a free chest", [&] { freeChest(Now()); }, "buttonEvents/badge", "on"},
+        {"an event's reward", [&] { Sync(activity().addLong(43, later).addArrayInt(11, {0, 1, 0, 1})); },
+         "buttonEvents/badge", "on"},
+
+        {"patrol resting", [&] { patrol(0, later); }, "buttonRecruit/badge", "off"},
+        {"patrol ready", [&] { patrol(9, 0); }, "buttonRecruit/badge", "on"},
+        {"patrols used up", [&] { patrol(10, 0); }, "buttonRecruit/badge", "off"},
+    };
+    const auto look = [&](const std::string& path) -> std::string {
+        const Node badge = ui.Find(path);
+        return !badge ? "off" : path == quests && badge.Property<bool>("waiting") ? "waiting" : "on";
+    };
+    for (const Step& step : steps) {
+        step.Change();
+        ui.Step();
+        EXPECT_EQ(look(step.Badge), step.Expected) << step.What;
+    }
+}
+
+TEST_F(HomeScreen, VipTurnsGreyWhenItRunsOut)
+{
+    EnterHome();
+    const int64_t endsAt = Now() + Minute;
+    Edit([=](sandbox::Role& role) { role.VipEndsAt = endsAt; });
+    SkipTo(endsAt - 1);
+    EXPECT_FALSE(ui.Find("vipImage").Property<bool>("grey"));
+    SkipTo(endsAt);
+    EXPECT_TRUE(ui.Find("vipImage").Property<bool>("grey"));
+    EXPECT_EQ(ui.Read("vipLevel"), "VIP 2");
+}
+
+TEST_F(HomeScreen, TheCitadelShowsWhoHoldsIt)
+{
+    EnterHome();
+    const auto heldBy = [&](int guildId, int emblem) {
+        Flow().Player().Wars().CoLoaGuildId = guildId;
+        Flow().Player().Wars().CoLoaFlagIcon = emblem;
+        Edit([](sandbox::Role& role) { ++role.Castles[1].Population; });
+    };
+    Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, 7));
+    heldBy(7, 2);
+    EXPECT_TRUE(Has(17, "held") && ui.Shows("castle17/emblem"));
+    heldBy(0, -1);
+    EXPECT_FALSE(Has(17, "held") || ui.Shows("castle17/emblem"));
+}
+
+TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
+{
+    EnterHome();
+    const Node capital = ui.Find("castle1");
+    const Vector2 site = capital.ScreenRect().Center();
+    for (const char* cover : {"groupDailyQuest", "buttonHeroes", "HomeChatPreview", "cashBar"}) {
+        const Vector2 point = ui.Find(cover).ScreenRect().Center();
+        capital.SetOffset({point.x - site.x, point.y - site.y});
+        ASSERT_NEAR(capital.ScreenRect().Center().y, point.y, 1);
+        ui.TapAt(point);
+        ui.Wait(1);
+        ASSERT_FALSE(ui.Shows("CastleUI")) << cover;
+    }
+}
+
 TEST_F(HomeScreen, AWarCountsDownToItsStartAndThenToItsEnd)
 {
     server.EditNewRoles([](sandbox::Role& role) { role.LockedFeatures.insert(static_cast<int>(GameFeature::Arena)); });
@@ -279,6 +407,8 @@ TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
 
     OpenPromotions(Now() + Hour, Now() + 30 * Hour);
     ScheduleWars(Now() + 10 * Minute, Now() + Hour);
+    server.Notice("The gates of the citadel are open");
+    ui.Wait(4);
     ScrollView(ui.Find("HomeMap")).SetNormalizedPosition({0.6f, 0.3f});
     ui.Shot(Format("home/home-{0}-crowded", display.Name));
 }
@@ -287,6 +417,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
                          testing::Values(Display{"plain", 1, UILanguage::EN, {}},
                                          Display{"vietnamese", 5, UILanguage::VN, {}},
                                          Display{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
+Display{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
+Display{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
                                          Display{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
                          [](const auto& test) { return test.param.Name; });
 

@@ -7,7 +7,7 @@ TapArea {
     default property alias extras: plateRow.data
     property int castleType
     // The middle of its walls, in the map's coordinates.
-    property point site
+    property point site: Qt.point(parent.width / 2, parent.height / 2)
     // The kingdom in whose manner it is built.
     property int manner: 1
     property string normalSprite: `map/castle${manner}`
@@ -62,7 +62,7 @@ TapArea {
             spacing: Theme.smallGap
 
             Picture { id: objMainCastle; size: 24; sprite: "home/vip"; visible: unit.capital }
-            Value { id: castleName; color: unit.held ? Theme.text : Theme.bad; font.pixelSize: 20 }
+            Value { id: castleName; color: unit.held ? Theme.text : Theme.bad; font.pixelSize: 20; font.bold: !unit.held }
             Picture { id: bonusResource; size: 24; grey: !unit.revealed; visible: false }
         }
     }

@@ -3,25 +3,26 @@ import Velmor
 // The daily box over the suggestion bar.
 Column {
     Node.controller: "QuestPrompts"
-    width: 430
+    width: 312
     spacing: Theme.smallGap
 
-    WellRow {
+    HomeGlass {
         id: groupDailyQuest
         width: parent.width
+        height: daily.implicitHeight + 2 * Theme.smallGap
         visible: false
-        padding: 8
-        color: Theme.glass
-        border.color: Theme.rim
 
-        Picture { id: dailyQuestIcon; size: 40; sprite: "icon/calendar" }
-        Picture { id: dailyQuestDone; size: 40; sprite: "icon/check"; tint: Theme.good; visible: false }
+        Blocker {}
         ColumnLayout {
+            id: daily
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 10 }
             spacing: 0
 
             RowLayout {
-                Value { id: dailyQuestTitle; Layout.fillWidth: true; font.pixelSize: Theme.smallText }
-                Caption { text: qsTr("Daily quest"); font.pixelSize: Theme.smallestText }
+                Picture { id: dailyQuestIcon; size: 24; sprite: "icon/calendar" }
+                Picture { id: dailyQuestDone; size: 24; sprite: "icon/check"; tint: Theme.good; visible: false }
+                Value { id: dailyQuestTitle; Layout.fillWidth: true; font.pixelSize: Theme.smallText; mayElide: true }
+                Caption { text: qsTr("Daily"); font.pixelSize: Theme.smallestText }
             }
             Paragraph { id: dailyQuestDesc; color: Theme.muted; font.pixelSize: Theme.smallestText }
         }

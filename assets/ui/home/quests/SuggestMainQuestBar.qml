@@ -1,42 +1,48 @@
 import Velmor
 
-Well {
+HomeGlass {
     Node.controller: "SuggestMainQuestBar"
-    implicitWidth: 430
-    implicitHeight: row.implicitHeight + 16
-    color: Theme.glass
+    implicitWidth: 312
+    implicitHeight: lines.implicitHeight + 2 * Theme.smallGap
     border.color: objDone.visible ? Theme.good : Theme.rim
 
     TapArea {
         id: buttonQuest
-        anchors { fill: parent; rightMargin: buttonHide.width }
+        anchors.fill: parent
 
-        RowLayout {
-            id: row
-            anchors { fill: parent; margins: 8; rightMargin: 0 }
-            spacing: Theme.gap
+        ColumnLayout {
+            id: lines
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 10 }
+            spacing: 0
 
-            Picture { id: questIcon; size: 40 }
-            Picture { id: objDone; size: 40; sprite: "icon/check"; tint: Theme.good; visible: false }
             ColumnLayout {
-                Layout.minimumHeight: Theme.touch
+                Layout.rightMargin: buttonHide.width - Theme.padding
                 spacing: 0
 
                 Caption { id: chapter; Layout.fillWidth: true; color: Theme.gold; font.pixelSize: Theme.smallestText; mayElide: true }
-                Value { id: title; Layout.fillWidth: true; font.pixelSize: Theme.smallText }
-                Paragraph { id: description; color: Theme.muted; font.pixelSize: Theme.smallestText }
+                RowLayout {
+                    Picture { id: questIcon; size: 24 }
+                    Picture { id: objDone; size: 24; sprite: "icon/check"; tint: Theme.good; visible: false }
+                    Paragraph { id: title; color: Theme.text; font.pixelSize: Theme.smallText; font.bold: true }
+                }
             }
-            Face {
-                id: objReceiveReward
-                implicitWidth: Theme.touch
-                implicitHeight: Theme.touch
-                base: Theme.jade
-                scale: buttonQuest.pressed ? 0.93 : 1
-                visible: false
+            RowLayout {
+                Layout.minimumHeight: objReceiveReward.implicitHeight
 
-                Picture { anchors.centerIn: parent; size: 34; sprite: "icon/gift" }
+                Paragraph { id: description; color: Theme.muted; font.pixelSize: Theme.smallestText }
+                Face {
+                    id: objReceiveReward
+                    Layout.alignment: Qt.AlignRight
+                    implicitWidth: Theme.touch
+                    implicitHeight: 44
+                    base: Theme.jade
+                    scale: buttonQuest.pressed ? 0.93 : 1
+                    visible: false
+
+                    Picture { anchors.centerIn: parent; size: 32; sprite: "icon/gift" }
+                }
+                Picture { id: objPlayHelp; size: 30; sprite: "icon/pointer"; grey: true; opacity: 0.5; visible: false }
             }
-            Picture { id: objPlayHelp; size: 30; sprite: "icon/pointer"; grey: true; opacity: 0.5; visible: false }
         }
     }
     // Greyed while there is no quest window: only that can bring the hints back, or claim without them.

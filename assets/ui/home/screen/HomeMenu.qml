@@ -2,6 +2,7 @@ import Velmor
 
 Item {
     readonly property real sideWidth: side.width
+    readonly property real dockWidth: dock.width
 
     readonly property Item objNotifyEventReward: buttonEvents.badge
     readonly property Item objNotifyMailBox: buttonMail.badge
@@ -23,8 +24,17 @@ Item {
         HomeButton { id: buttonGuide; text: qsTr("Guide"); icon: "icon/guide" }
     }
 
+    HomeGlass {
+        id: dock
+        anchors { right: parent.right; bottom: parent.bottom }
+        width: mainRow.width + 2 * Theme.smallGap
+        height: Theme.touch
+
+        Blocker {}
+    }
     Row {
-        anchors { right: parent.right; bottom: parent.bottom; bottomMargin: -Theme.smallGap }
+        id: mainRow
+        anchors { horizontalCenter: dock.horizontalCenter; bottom: dock.bottom; bottomMargin: 3 }
         spacing: 4
 
         MainButton { id: buttonRecruit; text: qsTr("Summon"); icon: "icon/patrol" }
@@ -55,7 +65,8 @@ Item {
 
     component MainButton: HomeButton {
         implicitWidth: 94
-        size: 74
+        size: 70
+        plate.visible: false
         interactable: false
     }
 }

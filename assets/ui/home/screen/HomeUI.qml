@@ -63,11 +63,11 @@ Item {
         ColumnLayout {
             id: suggestions
             anchors.bottom: parent.bottom
-            width: 440
+            width: parent.width - menu.dockWidth - Theme.gap
             spacing: Theme.smallGap
 
-            QuestPrompts { id: quests; Layout.fillWidth: true }
-            HomeChatPreview { id: chatPreview }
+            QuestPrompts { id: quests; Layout.preferredWidth: playerCard.width }
+            HomeChatPreview { id: chatPreview; Layout.maximumWidth: 640 }
         }
 
         HomeMenu {

@@ -4,13 +4,13 @@ Item {
     Node.controller: "BroadcastMessageUI"
     anchors.fill: parent
 
-    // Below the resource bar, and taking no taps.
+    // In the lane that the home leaves free, below its offers and between its columns. It takes no taps.
     Rectangle {
         id: groupBroadcast
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 76
-        width: 800
-        height: 42
+        y: 180
+        width: 600
+        height: 38
         radius: height / 2
         color: Theme.glass
         border.color: Theme.rim

@@ -20,8 +20,8 @@ void HomeEventIcon::Show(bool notify, int expired)
 
 void HomeEventIcon::RefreshTimer(int64_t now) const
 {
-    if (expiredAt > 0)
-        timer.SetText(UIHelper::RunningTimer4(std::max<int64_t>(expiredAt - now, 0)));
+    if (expiredAt >= now)
+        timer.SetText(UIHelper::RunningTimer4(expiredAt - now));
 }
 
 void HomeEventIcons::OnCreate()
