@@ -158,6 +158,8 @@ TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
     server.EditNewRoles([](sandbox::Role& role) {
         role.Quests.clear();
         role.Chapter = 0;
+        role.GuildId = 0;
+        role.Items.clear();
         role.Inbox.clear();
         role.Letters.clear();
     });
@@ -174,17 +176,18 @@ TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
         const FBEncode::Entries<std::vector<int>> offered{{1, {1, 0, 1}}};
         Sync(activity().addArrayObject(0, {MapElement(line).addMapArrayInt(2, offered).addLong(5, busyUntil)}));
     };
-    const auto mail = [&](auto box, bool isNew) {
-        Edit([=](sandbox::Role& role) { (role.*box)[1].IsNew = isNew; });
-    };
+    const auto mail = [&](auto box, bool isNew) { Edit([=](sandbox::Role& role) { (role.*box)[1].IsNew = isNew; }); };
     Ref<GuildModel>& guildData = Flow().Player().Guild().GuildData;
     const auto joinGuild = [&] {
         guildData = MakeRef<GuildModel>();
-        guildData->NetSync(MsgDecode(FBEncode().addString(2, me)));
+        guildData->Sync(MsgDecode(FBEncode().addString(2, me)));
         Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, 7));
     };
-    const auto guild = [&](const FBEncode& fields) { guildData->NetSync(MsgDecode(fields)); };
-    const auto freeChest = [&](int64_t at) { Sync(activity().addLong(43, at)); };
+    const auto guild = [&](const FBEncode& fields) { guildData->Sync(MsgDecode(fields)); };
+    const auto freeChest = [&](int64_t at) {
+        const std::vector<int> allClaimed(13, 1);
+        Sync(activity().addArrayInt(16, allClaimed).addArrayInt(17, allClaimed).addLong(43, at));
+    };
     const auto patrol = [&](int today, int64_t freeAt) {
         Sync(activity().addArrayInt(28, {0, today, static_cast<int>(freeAt)}));
     };
@@ -216,7 +219,10 @@ TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
 
         {"no free chest", [&] { freeChest(later); }, "buttonEvents/badge", "off"},
         {"a free chest", [&] { freeChest(Now()); }, "buttonEvents/badge", "on"},
-        {"an event's reward", [&] { Sync(activity().addLong(43, later).addArrayInt(11, {0, 1, 0, 1})); },
+        {"an event's reward",
+         [&] {
+             Sync(activity().addLong(43, later).addArrayInt(11, {0, 1, 0, 1}));
+         },
          "buttonEvents/badge", "on"},
 
         {"patrol resting", [&] { patrol(0, later); }, "buttonRecruit/badge", "off"},
@@ -417,8 +423,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
                          testing::Values(Display{"plain", 1, UILanguage::EN, {}},
                                          Display{"vietnamese", 5, UILanguage::VN, {}},
                                          Display{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
-Display{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
-Display{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
+                                         Display{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
                                          Display{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
                          [](const auto& test) { return test.param.Name; });
 

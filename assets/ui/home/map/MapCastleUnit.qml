@@ -52,7 +52,6 @@ TapArea {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: plateRow.implicitWidth + 2 * Theme.gap
         height: 36
-        opacity: unit.revealed ? 1 : 0.9
         base: unit.held ? Qt.darker(Theme.vermilion, 1.2) : Theme.panel
         border.color: unit.held ? Theme.gold : unit.revealed ? Theme.rim : Theme.ash
 

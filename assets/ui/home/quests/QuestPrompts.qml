@@ -34,14 +34,14 @@ Column {
         SuggestMainQuestBar { id: suggestMainQuest; width: parent.width; visible: false }
         Face {
             id: objArrowQuestNotice
-            anchors { left: parent.right; top: parent.top; margins: Theme.smallGap }
-            width: 36
-            height: 36
-            radius: 18
+            anchors { left: parent.right; top: parent.top; leftMargin: -10; topMargin: -10 }
+            width: 30
+            height: 30
+            radius: 15
             base: Theme.vermilion
             opacity: suggestMainQuest.visible ? 1 : 0
 
-            Picture { anchors.centerIn: parent; size: 22; sprite: "icon/arrow-left" }
+            Picture { anchors.centerIn: parent; size: 18; sprite: "icon/arrow-left" }
         }
     }
 }

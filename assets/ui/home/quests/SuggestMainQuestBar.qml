@@ -26,13 +26,19 @@ HomeGlass {
                     Paragraph { id: title; color: Theme.text; font.pixelSize: Theme.smallText; font.bold: true }
                 }
             }
-            RowLayout {
-                Layout.minimumHeight: objReceiveReward.implicitHeight
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(description.implicitHeight, objReceiveReward.height)
 
-                Paragraph { id: description; color: Theme.muted; font.pixelSize: Theme.smallestText }
+                Paragraph {
+                    id: description
+                    width: parent.width - objReceiveReward.width - Theme.smallGap
+                    color: Theme.muted
+                    font.pixelSize: Theme.smallestText
+                }
                 Face {
                     id: objReceiveReward
-                    Layout.alignment: Qt.AlignRight
+                    anchors { right: parent.right; bottom: parent.bottom }
                     implicitWidth: Theme.touch
                     implicitHeight: 44
                     base: Theme.jade
@@ -41,7 +47,15 @@ HomeGlass {
 
                     Picture { anchors.centerIn: parent; size: 32; sprite: "icon/gift" }
                 }
-                Picture { id: objPlayHelp; size: 30; sprite: "icon/pointer"; grey: true; opacity: 0.5; visible: false }
+                Picture {
+                    id: objPlayHelp
+                    anchors { right: parent.right; bottom: parent.bottom }
+                    size: 30
+                    sprite: "icon/pointer"
+                    grey: true
+                    opacity: 0.5
+                    visible: false
+                }
             }
         }
     }

@@ -10,22 +10,13 @@ Item {
 
     HomeMap { id: map; anchors.fill: parent }
 
-    // Shades keep the frame readable over snow and clouds.
+    // A shade keeps the top row readable over snow and clouds.
     Rectangle {
         width: parent.width
         height: 120
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(Theme.well, 0.6) }
             GradientStop { position: 1; color: Qt.alpha(Theme.well, 0) }
-        }
-    }
-    Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 130
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(Theme.well, 0) }
-            GradientStop { position: 1; color: Qt.alpha(Theme.well, 0.8) }
         }
     }
 
