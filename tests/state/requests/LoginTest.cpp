@@ -81,6 +81,9 @@ TEST_F(Login, AGuildMembersRoleIsLoadedOnlyWithTheGuildsReply)
     EXPECT_TRUE(player.IsRoleLoaded);
     EXPECT_TRUE(player.Guild().GuildData);
     EXPECT_EQ(flow.RolesArrived, 1);
+    Push(68, Ok());
+    EXPECT_EQ(NextRequest().Cmd, 93);
+    EXPECT_TRUE(player.IsRoleLoaded);
 
     PushChat(11, Ok(FBEncode().addObject(0, FBEncode().addLong(0, 5))));
     ASSERT_EQ(player.Chat().GuildChatVersion(), 5);

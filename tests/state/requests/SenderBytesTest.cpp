@@ -104,6 +104,11 @@ TEST_F(SenderBytes, Account)
         {SEND(NET_SaveContextTutorial(1, 2, false, done)), 268, "000101 010102", Plain},
         {SEND(NET_CreateRole("a", 2, done)), 3, "00070161 010102"},
     });
+
+    std::optional<bool> paid;
+    player.NET_UpdatePayment(Owned([&](bool success) { paid = success; }));
+    EXPECT_EQ(paid, true);
+    ExpectNothingSent();
 }
 
 TEST_F(SenderBytes, Social)

@@ -49,6 +49,29 @@ TEST_F(SenderRules, TheTwoWarsRememberDoNotAskAgainApart)
     EXPECT_EQ(dialogs.CashQuestions.size(), 1u);
 }
 
+TEST_F(SenderRules, DoNotAskAgainLastsUntilTheLogoutOrASettingsReset)
+{
+    const auto asks = [this] {
+        SetCash(100);
+        player.NET_UpgradeBuilding(1, 2, 3, 5, {});
+        const bool asked = !dialogs.CashQuestions.empty();
+        if (asked)
+            dialogs.ConfirmCash(true);
+        return asked;
+    };
+    const std::pair<const char*, std::function<void()>> forgets[] = {
+        {"logout", [this] { player.Relogin(); }},
+        {"settings reset", [this] { player.ClearSettings(); }},
+    };
+    for (const auto& [what, forget] : forgets) {
+        SCOPED_TRACE(what);
+        asks();
+        EXPECT_FALSE(asks());
+        forget();
+        EXPECT_TRUE(asks());
+    }
+}
+
 TEST_F(SenderRules, AResearchSkipIsPricedAgainWhenThePlayerConfirms)
 {
     SetCash(100);
