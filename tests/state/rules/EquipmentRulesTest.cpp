@@ -215,11 +215,14 @@ TEST_F(EquipmentRulesTest, EmptyRecordsLeadEveryOrderAndKeepTheirOwn)
     const EquipmentList empties{MakeRef<Equipment>(), MakeRef<Equipment>()};
     list.insert(list.end(), empties.begin(), empties.end());
 
+    // Checked after each sort: an order that swaps equal empties twice would hide it.
+    const auto emptiesInPlace = [&] { return list[0] == empties[0] && list[1] == empties[1]; };
     SortEquipmentsByAttribute(list, EquipmentSort::Quality);
     EXPECT_EQ(Ids(list), (std::vector{0, 0, 5, 4, 3, 2, 1, 6}));
+    EXPECT_TRUE(emptiesInPlace());
     SortEquipmentsByAttribute(list, EquipmentSort::Soldiers);
     EXPECT_EQ(Ids(list), (std::vector{0, 0, 6, 3, 4, 1, 5, 2}));
-    EXPECT_TRUE(list[0] == empties[0] && list[1] == empties[1]);
+    EXPECT_TRUE(emptiesInPlace());
 }
 
 TEST_F(EquipmentRulesTest, QuickEquipFavoursTheSetOfTheBestPiece)
