@@ -128,6 +128,9 @@ TEST_F(CastleRulesTest, StaffAddByStatSkillAndProficiency)
     }
     EXPECT_EQ(ResearchTimeDaiHocSiBonus(AddHero(1, {.Intelligence = 150, .Skill = 23, .SkillLevel = 8}), 0), 7 * 0.1f);
     EXPECT_EQ(RealFuncEffect2(1.5f, 0), 0.7f);
+    // Single precision: 0.53 x 100 falls short of 53, while 0.58 x 50 reaches 29 where double would not.
+    for (const auto& [effect, proficiency, result] : {std::tuple{100, 6, 52}, {50, 16, 29}, {2, 0, 1}, {2, 100, 2}})
+        EXPECT_EQ(RealFuncEffect(effect, proficiency), result) << effect << " at " << proficiency;
 }
 
 TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
@@ -151,6 +154,16 @@ TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
     EXPECT_EQ(HousePop(castle), 600);
     for (int type = 0; const int count : {0, 0, 270, 270, 67, 135, 27, 0})
         EXPECT_EQ(EquipCount(type++, 13500), count);
+}
+
+TEST(ProductionTest, GainsSinceTheLastUpdateRoundAsTheServersDo)
+{
+    // Exact arithmetic would give 300 and 10 for the second and third.
+    const struct {
+        int64_t Seconds, PerHour, Gain;
+    } cases[] = {{10, 3600, 10}, {300, 3600, 299}, {100, 360, 9}, {37, 3600, 37}, {0, 3600, 0}, {3600, 0, 0}};
+    for (const auto& [seconds, perHour, gain] : cases)
+        EXPECT_EQ(ProducedIn(seconds, perHour), gain) << seconds << " s at " << perHour;
 }
 
 TEST_F(CastleRulesTest, HeroesRecruitExploreAndRelieve)

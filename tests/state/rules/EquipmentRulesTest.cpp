@@ -130,6 +130,9 @@ TEST_F(EquipmentRulesTest, PiecesAndSealsGrowByTheirOwnRows)
     EXPECT_EQ(SealSoldiers(*seal, 1), 42);
     EXPECT_EQ(SealAttribute(100, 2.5f, 5, 11, 20, true), 168);
     EXPECT_EQ(SealAttribute(0, 2.5f, 5, 11, 20, true), 0);
+    // 10 x 0.7f lies just above 7 in single precision, and just below it once widened.
+    EXPECT_EQ(EquipmentAttribute(1, 0.7f, 11, 0), 8);
+    EXPECT_EQ(SealAttribute(1, 0.7f, 0, 11, 0, false), 8);
 }
 
 TEST_F(EquipmentRulesTest, MaterialCountsItsCapAndItsOpenSockets)
