@@ -217,10 +217,23 @@ TEST_F(CastleRulesTest, RecruitsEatMoreAtEachLevel)
 
 TEST_F(CastleRulesTest, JobsAreRoundedInSinglePrecision)
 {
-    SetResearchEffect(ResearchEffect::JobTime, 10);
-    SetResearchEffect(ResearchEffect::JobExperience, 15);
-    EXPECT_EQ(HeroWorkingTime(3600, client), 3240);
-    EXPECT_EQ(HeroJobExp(100, client), 115) << "double precision would give 114";
+    // Worked out in single precision, as the server does: double precision differs in each of the last three rows.
+    const Ref<HeroModel> hero = AddHero(1, {.Intelligence = 100});
+    const struct {
+        int Research, Seconds, Time, Exp, Land;
+    } cases[] = {{0, 3600, 3600, 100, 100},
+                 {10, 3600, 3240, 110, 110},
+                 {15, 3600, 3060, 115, 115},
+                 {16, 300, 253, 116, 116},
+                 {5, 100, 95, 104, 104}};
+    for (const auto& [research, seconds, time, exp, land] : cases) {
+        for (const ResearchEffect effect :
+             {ResearchEffect::JobTime, ResearchEffect::JobExperience, ResearchEffect::ExploredLand})
+            SetResearchEffect(effect, research);
+        EXPECT_EQ(HeroWorkingTime(seconds, client), time) << research;
+        EXPECT_EQ(HeroJobExp(100, client), exp) << research;
+        EXPECT_EQ(MaxExploreLandOfHero(hero, client), land) << research;
+    }
 }
 
 TEST_F(CastleRulesTest, UpgradesGetCheaperAndQuicker)
