@@ -152,6 +152,8 @@ TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
     EXPECT_EQ(WarehouseCapacity(client), 13500 + 12000);
     EXPECT_EQ(WarehouseSafe(client), 1160 + 1010);
     EXPECT_EQ(HousePop(castle), 600);
+    AddRow<PresidentInfo>(2, [](auto& row) { row.MaxPopBase = 0.7f; });
+    EXPECT_EQ(HousePop(2, 1000), 700) << "in single precision";
     for (int type = 0; const int count : {0, 0, 270, 270, 67, 135, 27, 0})
         EXPECT_EQ(EquipCount(type++, 13500), count);
 }
@@ -251,6 +253,7 @@ TEST_F(CastleRulesTest, UpgradesGetCheaperAndQuicker)
     EXPECT_EQ(CostTimeUpgradeBuilding(19, castle, client), 19 - 1 - 2) << "each part is truncated on its own";
     EXPECT_EQ(CostGoldUpgradeBuilding(10000, client), 8500);
     EXPECT_EQ(CostGoldUpgradeBuilding(2'000'000'000, client), 1'700'000'000);
+    EXPECT_EQ(CostGoldUpgradeBuilding(987'654'321, client), 839'506'161) << "exactly, 839,506,173";
 }
 
 TEST(CashPricesTest, MatchTheServerToTheLastCoin)

@@ -46,6 +46,8 @@ TEST_F(HeroRulesTest, StatsFollowLevelRebirthsLoyaltyAndAge)
                                HeroLevelAgility(hero, now), HeroLevelSoldiers(hero, now)}),
                   stats);
     }
+    // One rebirth at 1.3 a level: single precision lands just above 127, double precision just below.
+    EXPECT_EQ(static_cast<int>(HeroBaseStat(HeroDevStat(1.3f, 1), 76, 10)), 127);
 }
 
 TEST_F(HeroRulesTest, LoyaltyAndSummonsHaveTheirPrices)
