@@ -21,6 +21,7 @@
 #include "state/models/shop/TradeModel.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/models/social/InboxModel.h"
+#include "state/rules/castles/Production.h"
 
 namespace velmor {
 
@@ -197,6 +198,9 @@ TEST_F(ClientModelTest, ACastleWithoutBuildingsAddsNothing)
 
     EXPECT_EQ(client.RealGold(), 10);
     EXPECT_EQ(bare.RealFreePop(client.ServerNow() + 3600, client), 100);
+    // Land alone would yield the base amount.
+    EXPECT_EQ(DataHelper::PopPerHour(bare, client), 0);
+    EXPECT_EQ(DataHelper::FoodPerHour(bare, client, 1), 0);
     EXPECT_EQ(bare.CastleLevel(), 0);
     EXPECT_FALSE(client.CapitalCastle());
 }

@@ -128,6 +128,9 @@ TEST_F(CastleRulesTest, StaffAddByStatSkillAndProficiency)
     }
     EXPECT_EQ(ResearchTimeDaiHocSiBonus(AddHero(1, {.Intelligence = 150, .Skill = 23, .SkillLevel = 8}), 0), 7 * 0.1f);
     EXPECT_EQ(RealFuncEffect2(1.5f, 0), 0.7f);
+    // Single precision: 0.53 x 100 falls short of 53, while 0.58 x 50 reaches 29 where double would not.
+    for (const auto& [effect, proficiency, result] : {std::tuple{100, 6, 52}, {50, 16, 29}, {2, 0, 1}, {2, 100, 2}})
+        EXPECT_EQ(RealFuncEffect(effect, proficiency), result) << effect << " at " << proficiency;
 }
 
 TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
@@ -149,8 +152,20 @@ TEST_F(CastleRulesTest, LimitsAddUpOverCastles)
     EXPECT_EQ(WarehouseCapacity(client), 13500 + 12000);
     EXPECT_EQ(WarehouseSafe(client), 1160 + 1010);
     EXPECT_EQ(HousePop(castle), 600);
+    AddRow<PresidentInfo>(2, [](auto& row) { row.MaxPopBase = 0.7f; });
+    EXPECT_EQ(HousePop(2, 1000), 700) << "in single precision";
     for (int type = 0; const int count : {0, 0, 270, 270, 67, 135, 27, 0})
         EXPECT_EQ(EquipCount(type++, 13500), count);
+}
+
+TEST(ProductionTest, GainsSinceTheLastUpdateRoundAsTheServersDo)
+{
+    // Exact arithmetic would give 300 and 10 for the second and third.
+    const struct {
+        int64_t Seconds, PerHour, Gain;
+    } cases[] = {{10, 3600, 10}, {300, 3600, 299}, {100, 360, 9}, {37, 3600, 37}, {0, 3600, 0}, {3600, 0, 0}};
+    for (const auto& [seconds, perHour, gain] : cases)
+        EXPECT_EQ(ProducedIn(seconds, perHour), gain) << seconds << " s at " << perHour;
 }
 
 TEST_F(CastleRulesTest, HeroesRecruitExploreAndRelieve)
@@ -204,10 +219,23 @@ TEST_F(CastleRulesTest, RecruitsEatMoreAtEachLevel)
 
 TEST_F(CastleRulesTest, JobsAreRoundedInSinglePrecision)
 {
-    SetResearchEffect(ResearchEffect::JobTime, 10);
-    SetResearchEffect(ResearchEffect::JobExperience, 15);
-    EXPECT_EQ(HeroWorkingTime(3600, client), 3240);
-    EXPECT_EQ(HeroJobExp(100, client), 115) << "double precision would give 114";
+    // Worked out in single precision, as the server does: double precision differs in each of the last three rows.
+    const Ref<HeroModel> hero = AddHero(1, {.Intelligence = 100});
+    const struct {
+        int Research, Seconds, Time, Exp, Land;
+    } cases[] = {{0, 3600, 3600, 100, 100},
+                 {10, 3600, 3240, 110, 110},
+                 {15, 3600, 3060, 115, 115},
+                 {16, 300, 253, 116, 116},
+                 {5, 100, 95, 104, 104}};
+    for (const auto& [research, seconds, time, exp, land] : cases) {
+        for (const ResearchEffect effect :
+             {ResearchEffect::JobTime, ResearchEffect::JobExperience, ResearchEffect::ExploredLand})
+            SetResearchEffect(effect, research);
+        EXPECT_EQ(HeroWorkingTime(seconds, client), time) << research;
+        EXPECT_EQ(HeroJobExp(100, client), exp) << research;
+        EXPECT_EQ(MaxExploreLandOfHero(hero, client), land) << research;
+    }
 }
 
 TEST_F(CastleRulesTest, UpgradesGetCheaperAndQuicker)
@@ -225,6 +253,7 @@ TEST_F(CastleRulesTest, UpgradesGetCheaperAndQuicker)
     EXPECT_EQ(CostTimeUpgradeBuilding(19, castle, client), 19 - 1 - 2) << "each part is truncated on its own";
     EXPECT_EQ(CostGoldUpgradeBuilding(10000, client), 8500);
     EXPECT_EQ(CostGoldUpgradeBuilding(2'000'000'000, client), 1'700'000'000);
+    EXPECT_EQ(CostGoldUpgradeBuilding(987'654'321, client), 839'506'161) << "exactly, 839,506,173";
 }
 
 TEST(CashPricesTest, MatchTheServerToTheLastCoin)

@@ -130,6 +130,9 @@ TEST_F(EquipmentRulesTest, PiecesAndSealsGrowByTheirOwnRows)
     EXPECT_EQ(SealSoldiers(*seal, 1), 42);
     EXPECT_EQ(SealAttribute(100, 2.5f, 5, 11, 20, true), 168);
     EXPECT_EQ(SealAttribute(0, 2.5f, 5, 11, 20, true), 0);
+    // 10 x 0.7f lies just above 7 in single precision, and just below it once widened.
+    EXPECT_EQ(EquipmentAttribute(1, 0.7f, 11, 0), 8);
+    EXPECT_EQ(SealAttribute(1, 0.7f, 0, 11, 0, false), 8);
 }
 
 TEST_F(EquipmentRulesTest, MaterialCountsItsCapAndItsOpenSockets)
@@ -215,11 +218,14 @@ TEST_F(EquipmentRulesTest, EmptyRecordsLeadEveryOrderAndKeepTheirOwn)
     const EquipmentList empties{MakeRef<Equipment>(), MakeRef<Equipment>()};
     list.insert(list.end(), empties.begin(), empties.end());
 
+    // Checked after each sort: an order that swaps equal empties twice would hide it.
+    const auto emptiesInPlace = [&] { return list[0] == empties[0] && list[1] == empties[1]; };
     SortEquipmentsByAttribute(list, EquipmentSort::Quality);
     EXPECT_EQ(Ids(list), (std::vector{0, 0, 5, 4, 3, 2, 1, 6}));
+    EXPECT_TRUE(emptiesInPlace());
     SortEquipmentsByAttribute(list, EquipmentSort::Soldiers);
     EXPECT_EQ(Ids(list), (std::vector{0, 0, 6, 3, 4, 1, 5, 2}));
-    EXPECT_TRUE(list[0] == empties[0] && list[1] == empties[1]);
+    EXPECT_TRUE(emptiesInPlace());
 }
 
 TEST_F(EquipmentRulesTest, QuickEquipFavoursTheSetOfTheBestPiece)

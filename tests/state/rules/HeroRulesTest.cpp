@@ -46,6 +46,8 @@ TEST_F(HeroRulesTest, StatsFollowLevelRebirthsLoyaltyAndAge)
                                HeroLevelAgility(hero, now), HeroLevelSoldiers(hero, now)}),
                   stats);
     }
+    // One rebirth at 1.3 a level: single precision lands just above 127, double precision just below.
+    EXPECT_EQ(static_cast<int>(HeroBaseStat(HeroDevStat(1.3f, 1), 76, 10)), 127);
 }
 
 TEST_F(HeroRulesTest, LoyaltyAndSummonsHaveTheirPrices)
@@ -76,6 +78,8 @@ TEST_F(HeroRulesTest, RetiringReturnsPartOfTheExperience)
         {0, 0, 0, 0, {{9, 1}, {59, 0}}},
         {0, 0, 1234567, 12000, {{52, 3}, {51, 7}, {54, 7}, {53, 1}, {9, 1}, {59, 0}}},
         {2, 2, 5000, 17000, {{51, 1}, {50, 3}, {55, 1}, {53, 1}, {10, 3}, {59, 0}}},
+        // 30% of it is 30,000,002 in single precision: exactly it would be 299, 9 and 9.
+        {0, 0, 99999999, 0, {{52, 300}, {9, 1}, {59, 0}}},
     };
     for (const auto& retiree : cases) {
         AddRow<HeroInfo>(1, [&](auto& row) { row.Rare = retiree.Rare; });
