@@ -95,6 +95,10 @@ namespace {
 
 using RealmReferences = RealmTest;
 
+// The guild's research tree holds levels 0 to 15 of types 1 to 19.
+constexpr int GuildResearchTypes = 19;
+constexpr int MaxGuildResearchLevel = 15;
+
 void ExpectReward(const IntArray& reward, const std::string& origin)
 {
     ASSERT_GE(reward.size(), 3u) << origin;
@@ -383,6 +387,17 @@ TEST_F(RealmReferences, Texts)
     }
 }
 
+TEST_F(RealmReferences, GuildResearchHasEveryLevelOfEveryTypeOnce)
+{
+    std::set<std::pair<int, int>> levels;
+    for (const LMResearchInfo& research : LMResearchInfo::All())
+        EXPECT_TRUE(levels.emplace(research.Type, research.Level).second) << Origin(research, "Level");
+    for (int type = 1; type <= GuildResearchTypes; ++type) {
+        for (int level = 0; level <= MaxGuildResearchLevel; ++level)
+            EXPECT_TRUE(levels.contains({type, level})) << "guild research " << type << " at level " << level;
+    }
+}
+
 TEST_F(RealmReferences, IdsThatTheClientNames)
 {
     ExpectRange<CastleSpecialResourceInfo, GuildFuncInfo, TeacherGiftInfo, GemSocketInfo, SealExtraRowInfo>(1, 3);
@@ -403,7 +418,7 @@ TEST_F(RealmReferences, IdsThatTheClientNames)
     ExpectRange<ClothesLevelInfo, MinimumPriceByLevel, SealExpTreeInfo>(1, 60);
     ExpectRange<ItemInfo>(1, 90);
     ExpectRange<HeroExpInfo>(1, 119);
-    ExpectRange<LMResearchInfo>(1, 19 * 16);
+    ExpectRange<LMResearchInfo>(1, GuildResearchTypes * (MaxGuildResearchLevel + 1));
     ExpectRange<CommomGiftInfo>(1, 2);
     ExpectRange<MinimumPriceBySocket>(0, 3);
     ExpectRange<ChangeSkillGroupInfo>(0, 4);
