@@ -1,5 +1,6 @@
 #include "RealmChecks.h"
 
+#include "base/Strings.h"
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResearchEffect.h"
@@ -84,6 +85,7 @@
 #include "data/tables/world/SpyCenterLevel.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
+#include "engine/text/Unicode.h"
 
 #include <algorithm>
 #include <numeric>
@@ -384,6 +386,24 @@ TEST_F(RealmReferences, Texts)
     for (const GuideTabInfo& topic : GuideTabInfo::All()) {
         for (int text = topic.ContentStart; text <= topic.ContentEnd; ++text)
             expectWorded(TextData::getGuideText(text), Origin(topic, "ContentStart"));
+    }
+}
+
+// Chat drops every character that this text lacks.
+TEST_F(RealmReferences, TheSupportedCharactersHoldWhatPlayersType)
+{
+    const std::u32string supported = DecodeUtf8(TextData::getClientText(Text::SupportedCharacters));
+    const auto expectHeld = [&](const std::string& characters) {
+        for (const char32_t character : DecodeUtf8(characters))
+            EXPECT_NE(supported.find(character), supported.npos) << EncodeUtf8({&character, 1});
+    };
+    expectHeld("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789đĐ .,:;!?'\"()-+*/=<>#%&@‘’“”…–—");
+    const std::string toneMarks[] = {"\u0300", "\u0301", "\u0309", "\u0303", "\u0323"};
+    for (const char32_t vowel : std::u32string_view(U"aăâeêioôơuưyAĂÂEÊIOÔƠUƯY")) {
+        const std::string letter = EncodeUtf8({&vowel, 1});
+        expectHeld(letter);
+        for (const std::string& mark : toneMarks)
+            expectHeld(Unicode::Compose(letter + mark));
     }
 }
 
