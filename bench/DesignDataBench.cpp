@@ -1,5 +1,5 @@
-#include "data/DesignData.h"
 #include "data/Locale.h"
+#include "state/GameData.h"
 #include "support/TestServices.h"
 
 #include <benchmark/benchmark.h>
@@ -7,13 +7,14 @@
 namespace velmor {
 namespace {
 
-// The whole load happens within one frame. Target: 50 ms.
+// The whole load of the patching state, texts and tables and what is derived from them, happens within one frame.
+// Target: 50 ms.
 void LoadTablesAndTexts(benchmark::State& state, UILanguage language)
 {
     TestServices services;
     Locale::SetLanguageId(static_cast<int>(language));
     for (auto _ : state) {
-        if (const auto error = LoadDesignData(services->Resources())) {
+        if (const auto error = LoadGameData(services->Resources())) {
             state.SkipWithError(error->Message().c_str());
             break;
         }

@@ -21,6 +21,12 @@ std::string_view LanguageCode(UILanguage language)
     return codes.at(static_cast<std::size_t>(language));
 }
 
+std::string_view CatalogueName(UILanguage language)
+{
+    constexpr std::array<std::string_view, LanguageCount> names{"vi", "en", "tw", "tl"};
+    return names.at(static_cast<std::size_t>(language));
+}
+
 UILanguage Language()
 {
     return selectedLanguage;

@@ -16,6 +16,9 @@ constexpr int LanguageCount = 4;
 UILanguage LanguageOf(int languageId);
 /// "VN", "EN", "TW" or "TL".
 std::string_view LanguageCode(UILanguage language);
+/// The translation catalogue that the content tool writes for the language's layouts: "vi", "en", "tw" or "tl".
+/// One that is absent leaves the layouts in English.
+std::string_view CatalogueName(UILanguage language);
 
 UILanguage Language();
 /// Always 0 to 3.

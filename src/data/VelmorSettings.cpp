@@ -22,12 +22,20 @@ constexpr int DeviceIdBytes = 16;
 std::optional<VelmorSettings::Values> values;
 std::optional<std::string> computedDeviceId;
 
+// A damaged installation must not stop the client before it can say so.
 VelmorSettings::Values Load()
 {
-    if (const auto json = Services::Current().Resources().LoadText(VelmorSettings::ResourceName))
+    const auto json = Services::Current().Resources().LoadText(VelmorSettings::ResourceName);
+    if (!json) {
+        Log::Error(Format("The resource {0} is missing", VelmorSettings::ResourceName));
+        return {};
+    }
+    try {
         return VelmorSettings::Parse(*json);
-    Log::Error(Format("The resource {0} is missing", VelmorSettings::ResourceName));
-    return {};
+    } catch (const std::exception& error) {
+        Log::Error(Format("The resource {0} is malformed: {1}", VelmorSettings::ResourceName, error.what()));
+        return {};
+    }
 }
 
 std::string ComputeDeviceId(const IDevice& device, ProtectedStore& store)

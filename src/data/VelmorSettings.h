@@ -109,7 +109,7 @@ public:
         int BlacklistCount = 0;
     };
 
-    /// A value changed here lasts until `Reset`. A missing resource gives empty settings; a malformed one throws.
+    /// A value changed here lasts until `Reset`. A missing or malformed resource gives empty settings, and an error.
     static Values& Instance();
     /// Forgets the settings and the device id, so that their next use reads them again.
     static void Reset();

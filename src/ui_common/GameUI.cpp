@@ -81,7 +81,7 @@ void GameUI::OnUpdate()
 void GameUI::FollowLanguage()
 {
     if (std::exchange(translatedLanguage, Locale::LanguageId()) != Locale::LanguageId())
-        Scene::Current().SetTranslation(Locale::Language() == UILanguage::VN ? "vi" : "en");
+        Scene::Current().SetTranslation(Locale::CatalogueName(Locale::Language()));
 }
 
 bool GameUI::IsVisible(const UIController* controller, bool ignoreRewardUI) const

@@ -67,6 +67,20 @@ TEST_F(ContentTool, WritesATableInEveryLanguageAndLeavesKeysAlone)
     EXPECT_EQ(Resource("TL/Excels/Sample.bytes"), Resource("EN/Excels/Sample.bytes"));
 }
 
+TEST_F(ContentTool, ALanguageWithAFolderOfItsOwnIsTranslatedInTablesAndLayouts)
+{
+    Translate("Gold\tVàng\n");
+    assets.Write("translations/tw/a.tsv", "English\tTranslation\nGold\t金\n");
+    assets.Write("ui/A.qml", "Label { text: qsTr(\"Gold\") }\n");
+    EXPECT_THAT(Run(CompileLayoutTexts), IsEmpty());
+    EXPECT_THAT(Resource("Translations/tw.json"), HasSubstr(R"("Gold": "金")"));
+    EXPECT_ANY_THROW(Resource("Translations/tl.json"));
+
+    EXPECT_THAT(Compile(Header + "1\tGold\t\t1\n"), IsEmpty());
+    EXPECT_THAT(Resource("TW/Excels/Sample.bytes"), HasSubstr("金"));
+    EXPECT_THAT(Resource("TL/Excels/Sample.bytes"), HasSubstr("Gold"));
+}
+
 TEST_F(ContentTool, PointsAtTheCellOfABadSource)
 {
     const std::pair<std::string, const char*> cases[] = {

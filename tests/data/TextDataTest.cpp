@@ -27,19 +27,22 @@ TEST(TextData, OnlyAMissingTextFallsBack)
 TEST(TextData, AnExtraTextFollowsTheLanguageThenItsFirstValueThenItsKey)
 {
     const SampleRealm realm;
-    TextData::ReadExtraTexts(
-        R"({"Rows": [{"Id": "hi", "Values": ["Chào {0}", "Hi {0}"]}, {"Id": "bare", "Values": []}]})");
-    for (const auto& [language, text] : {std::pair{1, "Hi An"}, {0, "Chào An"}, {3, "Chào An"}, {-1, "Chào An"}}) {
+    TextData::ReadExtraTexts(R"({"Rows": [{"Id": "hi", "Values": ["Chào {0}", "Hi {0}", null]},
+                                          {"Id": "bare", "Values": []}, {"Id": "blank", "Values": [null, "Blank"]},
+                                          {"Id": "none"}]})");
+    for (const auto& [language, text] :
+         {std::pair{1, "Hi An"}, {0, "Chào An"}, {2, "Chào An"}, {3, "Chào An"}, {-1, "Chào An"}}) {
         Locale::SetLanguageId(language);
         EXPECT_EQ(TextData::getExtraText("hi", "An"), text) << language;
     }
-    EXPECT_EQ(TextData::getExtraText("bare"), "bare");
-    EXPECT_EQ(TextData::getExtraText("absent"), "absent");
+    for (const char* key : {"bare", "blank", "none", "absent"})
+        EXPECT_EQ(TextData::getExtraText(key), key);
 }
 
 TEST(TextData, RefusesMalformedExtraTexts)
 {
-    for (const char* json : {"", "{}", R"({"Rows": [{"Id": 1}]})", R"({"Rows": [{"Id": "a"}, {"Id": "a"}]})"})
+    for (const char* json : {"", "{}", R"({"Rows": [{"Id": 1}]})", R"({"Rows": [{"Id": "a", "Values": [1]}]})",
+                             R"({"Rows": [{"Id": "a", "Values": "A"}]})", R"({"Rows": [{"Id": "a"}, {"Id": "a"}]})"})
         EXPECT_ANY_THROW(TextData::ReadExtraTexts(json)) << json;
 }
 

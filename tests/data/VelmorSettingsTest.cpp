@@ -1,9 +1,14 @@
 #include "data/VelmorSettings.h"
 
+#include "support/ErrorWatch.h"
 #include "support/ScriptedDevice.h"
+#include "support/TempFolder.h"
 #include "support/TestServices.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace velmor {
 namespace {
@@ -41,6 +46,22 @@ TEST_F(Settings, TheSampleOffersTheSandboxAndHoldsNoAccount)
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(local->GameIP, "127.0.0.1");
     EXPECT_EQ(local->Email + local->Password, "");
+}
+
+TEST(SettingsResource, AMissingOrMalformedOneIsReportedAndReadsAsEmpty)
+{
+    for (const char* json : {"", R"({"m_configIds": ["Local"], "m_targetFramerate": "fast"})"}) {
+        const TempFolder share;
+        std::filesystem::create_directories(share.Path("resources"));
+        if (*json)
+            std::ofstream(share.Path("resources/VelmorSettings.json")) << json;
+        TestServices services(share.Path());
+        VelmorSettings::Reset();
+        ErrorWatch errors;
+        EXPECT_THAT(VelmorSettings::ConfigServers(), testing::IsEmpty());
+        EXPECT_THAT(errors.Take(), testing::ElementsAre(HasSubstr("VelmorSettings"))) << json;
+    }
+    VelmorSettings::Reset();
 }
 
 TEST_F(Settings, TheVersionIsTheStoreBuildsOnceRefreshed)

@@ -2,23 +2,15 @@
 
 #include "base/Format.h"
 
-#include <array>
 #include <cctype>
 #include <set>
 
 namespace velmor::content {
 namespace {
 
-struct LanguageNames {
-    const char* Tag;
-    const char* Column;
-};
-
-const LanguageNames& NamesOf(UILanguage language)
+const char* ColumnOf(UILanguage language)
 {
-    static constexpr std::array<LanguageNames, Locale::LanguageCount> names{
-        {{"vi", "Vietnamese"}, {"en", "Translation"}, {"tw", "Translation"}, {"tl", "Translation"}}};
-    return names.at(static_cast<std::size_t>(language));
+    return language == UILanguage::VN ? "Vietnamese" : "Translation";
 }
 
 std::set<std::string> Placeholders(std::string_view text)
@@ -54,14 +46,14 @@ Catalogue::Catalogue(const Path& translations, UILanguage language, Diagnostics&
     const Path folder = translations / Tag();
     translated = std::filesystem::is_directory(folder);
     for (const Path& file : FilesBelow(folder, ".tsv")) {
-        for (const SheetRow& row : ReadSheet(file, {"English", NamesOf(language).Column}, diagnostics))
+        for (const SheetRow& row : ReadSheet(file, {"English", ColumnOf(language)}, diagnostics))
             Add(row[0], row[1]);
     }
 }
 
-const char* Catalogue::Tag() const
+std::string_view Catalogue::Tag() const
 {
-    return NamesOf(language).Tag;
+    return Locale::CatalogueName(language);
 }
 
 void Catalogue::Add(const Cell& english, const Cell& translation)

@@ -17,7 +17,7 @@ public:
 
     UILanguage Language() const { return language; }
     /// The name of the language's folder and of its layout translations, such as "vi".
-    const char* Tag() const;
+    std::string_view Tag() const;
     bool IsTranslated() const { return translated; }
 
     /// Reports a missing translation at the cell. A text without words needs none.

@@ -1,5 +1,6 @@
 #include "RealmChecks.h"
 
+#include "base/Strings.h"
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResearchEffect.h"
@@ -84,6 +85,7 @@
 #include "data/tables/world/SpyCenterLevel.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
+#include "engine/text/Unicode.h"
 
 #include <algorithm>
 #include <numeric>
@@ -94,6 +96,10 @@ namespace velmor {
 namespace {
 
 using RealmReferences = RealmTest;
+
+// The guild's research tree holds levels 0 to 15 of types 1 to 19.
+constexpr int GuildResearchTypes = 19;
+constexpr int MaxGuildResearchLevel = 15;
 
 void ExpectReward(const IntArray& reward, const std::string& origin)
 {
@@ -383,6 +389,35 @@ TEST_F(RealmReferences, Texts)
     }
 }
 
+// Chat drops every character that this text lacks.
+TEST_F(RealmReferences, TheSupportedCharactersHoldWhatPlayersType)
+{
+    const std::u32string supported = DecodeUtf8(TextData::getClientText(Text::SupportedCharacters));
+    const auto expectHeld = [&](const std::string& characters) {
+        for (const char32_t character : DecodeUtf8(characters))
+            EXPECT_NE(supported.find(character), supported.npos) << EncodeUtf8({&character, 1});
+    };
+    expectHeld("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789đĐ .,:;!?'\"()-+*/=<>#%&@‘’“”…–—");
+    const std::string toneMarks[] = {"\u0300", "\u0301", "\u0309", "\u0303", "\u0323"};
+    for (const char32_t vowel : std::u32string_view(U"aăâeêioôơuưyAĂÂEÊIOÔƠUƯY")) {
+        const std::string letter = EncodeUtf8({&vowel, 1});
+        expectHeld(letter);
+        for (const std::string& mark : toneMarks)
+            expectHeld(Unicode::Compose(letter + mark));
+    }
+}
+
+TEST_F(RealmReferences, GuildResearchHasEveryLevelOfEveryTypeOnce)
+{
+    std::set<std::pair<int, int>> levels;
+    for (const LMResearchInfo& research : LMResearchInfo::All())
+        EXPECT_TRUE(levels.emplace(research.Type, research.Level).second) << Origin(research, "Level");
+    for (int type = 1; type <= GuildResearchTypes; ++type) {
+        for (int level = 0; level <= MaxGuildResearchLevel; ++level)
+            EXPECT_TRUE(levels.contains({type, level})) << "guild research " << type << " at level " << level;
+    }
+}
+
 TEST_F(RealmReferences, IdsThatTheClientNames)
 {
     ExpectRange<CastleSpecialResourceInfo, GuildFuncInfo, TeacherGiftInfo, GemSocketInfo, SealExtraRowInfo>(1, 3);
@@ -403,7 +438,7 @@ TEST_F(RealmReferences, IdsThatTheClientNames)
     ExpectRange<ClothesLevelInfo, MinimumPriceByLevel, SealExpTreeInfo>(1, 60);
     ExpectRange<ItemInfo>(1, 90);
     ExpectRange<HeroExpInfo>(1, 119);
-    ExpectRange<LMResearchInfo>(1, 19 * 16);
+    ExpectRange<LMResearchInfo>(1, GuildResearchTypes * (MaxGuildResearchLevel + 1));
     ExpectRange<CommomGiftInfo>(1, 2);
     ExpectRange<MinimumPriceBySocket>(0, 3);
     ExpectRange<ChangeSkillGroupInfo>(0, 4);

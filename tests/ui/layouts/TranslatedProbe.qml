@@ -1,0 +1,5 @@
+import Velmor
+
+Item {
+    Label { id: caption; text: qsTr("E-mail address") }
+}
