@@ -105,6 +105,22 @@ TEST_F(Purchases, APurchaseReportedTwiceIsVerifiedAndConfirmedOnce)
     EXPECT_EQ(verificationsAnnounced, 1);
 }
 
+TEST_F(Purchases, AnAppStoreReceiptIsPostedAsItIsAndOneWithoutPayloadIsRefused)
+{
+    LoadRole();
+    store.Listener.OnPurchased({"a", "", R"({"Store":"AppleAppStore","Payload":"TUlJVA=="})"});
+    services.Settle();
+    ASSERT_EQ(http.Requests.size(), 1u);
+    EXPECT_EQ(http.Requests[0].Body, R"({"userID":"me","sessionID":"token","receipt":"TUlJVA==","signature":""})");
+    EXPECT_THAT(store.Confirmed, ElementsAre("a"));
+
+    store.Listener.OnPurchased({"b", "", R"({"Store":"AppleAppStore"})"});
+    Buy("b");
+    services.Settle();
+    EXPECT_EQ(http.Requests.size(), 1u);
+    EXPECT_THAT(heard, ElementsAre("b _ProcessPurchase: The receipt cannot be read."));
+}
+
 TEST_F(Purchases, AnOutcomeReachesOnlyTheBuyerOfItsProduct)
 {
     LoadRole();

@@ -26,6 +26,8 @@ void ChangeNameUI::Confirm()
         ShowNotice(Text::RoleNameEmpty);
     else if (length < MinLength || length > MaxLength)
         ShowNotice(Text::RoleNameLength);
+    else if (name.empty()) // every character typed is one that the game cannot show
+        ShowNotice(Text::RoleNameEmpty);
     else if (PlayerSession::Current().Filters().IsInvalidRoleName(name))
         ShowNotice(Text::RoleNameRefused);
     else

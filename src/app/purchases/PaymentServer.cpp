@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace velmor {
 
 namespace {
@@ -41,6 +43,23 @@ Json Credentials(const PlayerSession& player)
     return {{"userID", player.Client().IndexModel().UserId()}, {"sessionID", player.Network().NetSession().Value()}};
 }
 
+struct Proof {
+    std::string Receipt;
+    std::string Signature;
+};
+
+/// A Google Play payload is JSON that holds the purchase and its signature. An App Store payload is the receipt
+/// itself: the payment server names no other form for it, so it is posted in the same one, without a signature.
+std::optional<Proof> ProofOf(const StoreProduct& product)
+{
+    const std::string payload = StringOf(Parse(product.Receipt), "Payload");
+    if (payload.empty())
+        return std::nullopt;
+    if (const Json googlePlay = Parse(payload); googlePlay.is_object())
+        return Proof{StringOf(googlePlay, "json"), StringOf(googlePlay, "signature")};
+    return Proof{payload, {}};
+}
+
 PaymentServer::Verdict ReadVerdict(const HttpResponse& response, const std::string& prefix)
 {
     if (!response.Ok())
@@ -69,14 +88,14 @@ std::string PaymentServer::Address(std::string_view apiName) const
 
 void PaymentServer::VerifyPurchase(const StoreProduct& product, Callback<const Verdict&> onDone)
 {
-    const Json payload = Parse(StringOf(Parse(product.Receipt), "Payload"));
-    if (!payload.is_object()) {
+    const std::optional<Proof> proof = ProofOf(product);
+    if (!proof) {
         onDone({.Error = std::string(VerifyPrefix) + "The receipt cannot be read."});
         return;
     }
     Json body = Credentials(player);
-    body["receipt"] = StringOf(payload, "json");
-    body["signature"] = StringOf(payload, "signature");
+    body["receipt"] = proof->Receipt;
+    body["signature"] = proof->Signature;
     http.PostJson(Address("tran_apply2"), Serialize(body),
                   Owned([onDone](const HttpResponse& response) { onDone(ReadVerdict(response, VerifyPrefix)); }));
 }

@@ -1,9 +1,10 @@
 #include "app/launch/ServerChoice.h"
 
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace velmor {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(ServerChoiceTest, NothingOfTheOverrideFileReachesThePublicServer)
 
     EXPECT_EQ(Patch(ConfigId::VN, file).GameIP, "game");
     EXPECT_EQ(VelmorSettings::DeviceID(), ownId);
+}
+
+TEST_F(ServerChoiceTest, NeitherTheOverrideFileNorItsDeviceIdIsLogged)
+{
+    const bool wasLogging = Log::IsEnabled();
+    Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    Patch(ConfigId::Dev, R"({"DeviceId": "secret-id", "Email": "a@b", "Password": "secret-password"})");
+    Patch(ConfigId::Dev, R"({"Email": "a@b", "Password": "secret-password)");
+    const std::string written = testing::internal::GetCapturedStderr();
+    Log::SetEnabled(wasLogging);
+
+    EXPECT_THAT(written, testing::HasSubstr(ServerChoice::OverrideFile));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("secret")));
 }
 
 } // namespace

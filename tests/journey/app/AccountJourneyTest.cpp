@@ -74,6 +74,7 @@ TEST_F(AccountJourney, OnlyAUsableNameReachesTheServer)
     const std::pair<const char*, Text> refused[] = {{"", Text::RoleNameEmpty},
                                                     {"Al", Text::RoleNameLength},
                                                     {"Sixteen letters!", Text::RoleNameLength},
+                                                    {"\u2655\u2656\u2657", Text::RoleNameEmpty},
                                                     {"admin", Text::RoleNameRefused}};
     for (const auto& [name, reason] : refused) {
         ui.Type("inputName", name);
