@@ -54,6 +54,7 @@ TEST_F(BuildingUpgrade, IsPaidWithResourcesAndAnnouncedWhenDone)
     EXPECT_EQ(ui.Read("BuildingUI/buildingLevel"), "Lv.7");
     EXPECT_FALSE(ui.Shows("groupTimer"));
 
+    ui.Wait(4); // for the notices to leave the picture
     TapToOpen("BuildingUI/buttonUpgrade", "BuildingUpradeUI");
     EXPECT_EQ(ui.Read("requirement"), "Needs the Governor's Hall at level 8");
     EXPECT_FALSE(ui.Shows("objUpgrade"));

@@ -124,6 +124,7 @@ TEST_F(HomeScreen, TurnsComeBackEveryThreeMinutesUpToTheLimit)
         EXPECT_EQ(ui.Read("turnBar"), shown);
     }
 
+    ui.Wait(5); // for the notices of what finished meanwhile to leave the picture
     ui.Tap("turnBar");
     ui.WaitFor("TurnDetailUI");
     EXPECT_EQ(ui.Read("TurnDetailUI/interval"), "03:00");

@@ -247,6 +247,8 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
     }
 
     ui.Tap("ResearchUI/ResearchSlot[1]/objEmpty");
+    ui.WaitFor("tabManage");
+    ui.Wait(4); // for the notices of the finished research to leave the picture
     Shot("tabManage", "tree-governance");
     ui.Tap("tabManage/'Espionage'");
     Shot("ResearchUpgradeDetailUI", "detail-complete");

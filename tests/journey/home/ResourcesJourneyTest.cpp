@@ -164,21 +164,22 @@ TEST_F(ResourcesJourney, TheArmyAndMaterialTabsAlsoStandOutsideTheDialog)
     EnterHome();
     Edit([](sandbox::Role& role) { role.Morale = 50; });
 
-    const Node army = ui.Open("SoldierDetailTabArmy");
-    army.Get<UIGroup>().Switch(true);
+    const Node armyScreen = ui.Open("ArmyTabProbe");
+    ui.Find("ArmyTabProbe/SoldierDetailUI").Get<UIGroup>().Switch(true);
     ui.Step();
-    EXPECT_EQ(ui.Read("SoldierDetailTabArmy/morale"), "50");
-    EXPECT_EQ(ui.FindAll("SoldierDetailTabArmy/CastleOutputCell").size(), 3u);
+    EXPECT_EQ(ui.Read("ArmyTabProbe/SoldierDetailUI/morale"), "50");
+    EXPECT_EQ(ui.FindAll("ArmyTabProbe/SoldierDetailUI/CastleOutputCell").size(), 3u);
     EXPECT_FALSE(ui.Shows("infoNhietHuyet") || ui.Shows("notiNhietHuyet") || ui.Shows("notiRecruitSoldier"));
     Shot("army-alone");
-    army.Destroy();
+    armyScreen.Destroy();
 
-    ui.Open("SoldierDetailTabEquip").Get<UIGroup>().Switch(true);
+    ui.Open("MaterialsTabProbe");
+    ui.Find("MaterialsTabProbe/SoldierEquipDetailUI").Get<UIGroup>().Switch(true);
     ui.Step();
     EXPECT_EQ(ui.Read("SoldierEquipCell[0]/total"),
               FormatNumber(Client().RealSoldierEquipments(SoldierType::Infantry)));
     Shot("materials-alone");
-    ui.Tap("SoldierDetailTabEquip/CastleOutputCell[0]");
+    ui.Tap("MaterialsTabProbe/SoldierEquipDetailUI/CastleOutputCell[0]");
     EXPECT_EQ(ui.WaitFor("BuildingUI").Get<BuildingUI>().CastleData->Id(), 1);
 }
 

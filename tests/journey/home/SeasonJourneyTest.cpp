@@ -17,6 +17,8 @@ TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
     int64_t endsAt = Client().GameModel().NextSeasonAt();
 
     for (int turn = 0; turn < 4; ++turn) {
+        ui.Skip(static_cast<double>(endsAt - 96 - Client().ServerNow()));
+        ui.Wait(5); // for the notices of what finished meanwhile to leave the picture
         ui.Skip(static_cast<double>(endsAt - 90 - Client().ServerNow()));
         EXPECT_EQ(ui.Read("SeasonInfoUI/timer"), "Season ends in 0:01:30");
         EXPECT_EQ(ui.Read("SeasonInfoUI/bonus"), SeasonInfo::Get(season).Description);

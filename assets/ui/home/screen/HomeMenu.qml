@@ -15,7 +15,7 @@ Item {
     Column {
         id: side
         anchors.right: parent.right
-        spacing: 8
+        spacing: Theme.gap
 
         HomeButton { id: buttonEvents; text: qsTr("Events"); icon: "icon/event"; interactable: false }
         HomeButton { id: buttonShop; text: qsTr("Shop"); icon: "icon/shop"; interactable: false }
