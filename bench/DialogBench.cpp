@@ -1,0 +1,100 @@
+#include "features/home/buildings/OpenBuilding.h"
+#include "features/home/resources/ResourcesDetailUI.h"
+#include "state/models/ClientModel.h"
+#include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace velmor {
+namespace {
+
+/// A player at home, once the arrival has died down.
+class Home final : public Journey {
+public:
+    Home()
+    {
+        EnterHome();
+        ui.Wait(10);
+        ui.Render();
+    }
+
+    using Journey::Client;
+    using Journey::ui;
+
+private:
+    void TestBody() override {}
+};
+
+struct Opening {
+    const char* dialog;
+    void (*open)(Home&);
+    /// A tap runs the frame in which it lands.
+    bool runsTheFrame = false;
+};
+
+const Opening Openings[] = {
+    {"BuildingUI", [](Home& home) { OpenBuilding(home.Client().GetCastle(1), BuildingType::Farm); }},
+    {"ResourcesDetailUI", [](Home&) { OpenResourcesDetail(ResourcesTab::Food); }},
+    {"SystemUI", [](Home& home) { home.ui.Tap("HomeUI/buttonSystem"); }, true},
+    {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
+};
+
+/// From the request to the drawn frame that shows the dialog; the dialog then slides in, frame by frame.
+double OpenInOneFrame(Home& home, const Opening& opening, benchmark::State& state)
+{
+    const auto start = std::chrono::steady_clock::now();
+    opening.open(home);
+    if (!opening.runsTheFrame)
+        home.ui.Step();
+    home.ui.Render();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    if (!home.ui.Shows(opening.dialog))
+        state.SkipWithError("The dialog did not open within one frame");
+    return took.count();
+}
+
+void Close(Home& home, const Opening& opening)
+{
+    home.ui.Find(opening.dialog).Get<DialogController>().Release();
+    home.ui.Wait(0.5);
+    home.ui.Render();
+}
+
+// Opening a dialog that is open already, and closed again, in the same home. Those whose layout keeps their instance
+// (buildings, resources) are taken from the cache; the others are made again from their compiled layout.
+// Target: within one frame, 16 ms.
+void ReopenDialog(benchmark::State& state)
+{
+    const Opening& opening = Openings[state.range(0)];
+    Home home;
+    opening.open(home);
+    home.ui.Wait(1);
+    Close(home, opening);
+    for (auto _ : state) {
+        state.SetIterationTime(OpenInOneFrame(home, opening, state));
+        Close(home, opening);
+    }
+    state.SetLabel(opening.dialog);
+}
+
+BENCHMARK(ReopenDialog)->DenseRange(0, 3)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first opening in a process: its layout is compiled, then made.
+void FirstOpeningOfADialog(benchmark::State& state)
+{
+    const Opening& opening = Openings[state.range(0)];
+    for (auto _ : state) {
+        Home home;
+        state.SetIterationTime(OpenInOneFrame(home, opening, state));
+    }
+    state.SetLabel(opening.dialog);
+}
+
+BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmor
