@@ -91,6 +91,24 @@ TEST_F(Screens, ReleasedWhileHiddenComeBackVisibleAndReturnTheirBackgroundOnce)
     EXPECT_TRUE(ShowOverPicture("UI/ThirdProbeUI"));
 }
 
+TEST_F(Screens, DestroyedWithoutAReleaseLeaveNeitherTheCacheNorThePoolBroken)
+{
+    const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
+    manager.ShowUIOnTop<ProbeUI>("UI/ThirdProbeUI").GetNode().Destroy();
+    dialog->GetNode().Destroy();
+    ui.Step(2);
+    ui.Tap("button");
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+
+    const Weak<ProbeUI> again = ShowOverPicture("UI/SecondProbeUI");
+    ASSERT_TRUE(again);
+    manager.ShowUIOnTop<ProbeUI>("UI/ThirdProbeUI").button.OnClick().Add(Owned([&] {
+        manager.ReleaseUI(again, false);
+    }));
+    ui.Tap("ThirdProbeUI/button");
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+}
+
 TEST_F(Screens, ShownAgainWhileOnTopKeepTheirPicture)
 {
     const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
