@@ -43,18 +43,34 @@ const Opening Openings[] = {
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
 };
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct FrameTime {
+    Milliseconds whole;
+    Milliseconds drawing;
+};
+
 /// From the request to the drawn frame that shows the dialog; the dialog then slides in, frame by frame.
-double OpenInOneFrame(Home& home, const Opening& opening, benchmark::State& state)
+FrameTime OpenInOneFrame(Home& home, const Opening& opening, benchmark::State& state)
 {
     const auto start = std::chrono::steady_clock::now();
     opening.open(home);
     if (!opening.runsTheFrame)
         home.ui.Step();
+    const auto stepped = std::chrono::steady_clock::now();
     home.ui.Render();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const auto end = std::chrono::steady_clock::now();
     if (!home.ui.Shows(opening.dialog))
         state.SkipWithError("The dialog did not open within one frame");
-    return took.count();
+    return {end - start, end - stepped};
+}
+
+/// The time of each iteration, and the share of drawing in it.
+void Report(benchmark::State& state, const FrameTime& frame, Milliseconds& drawing)
+{
+    state.SetIterationTime(std::chrono::duration<double>(frame.whole).count());
+    drawing += frame.drawing;
+    state.counters["draw_ms"] = benchmark::Counter(drawing.count(), benchmark::Counter::kAvgIterations);
 }
 
 void Close(Home& home, const Opening& opening)
@@ -74,8 +90,9 @@ void ReopenDialog(benchmark::State& state)
     opening.open(home);
     home.ui.Wait(1);
     Close(home, opening);
+    Milliseconds drawing{};
     for (auto _ : state) {
-        state.SetIterationTime(OpenInOneFrame(home, opening, state));
+        Report(state, OpenInOneFrame(home, opening, state), drawing);
         Close(home, opening);
     }
     state.SetLabel(opening.dialog);
@@ -87,9 +104,10 @@ BENCHMARK(ReopenDialog)->DenseRange(0, 3)->Iterations(30)->UseManualTime()->Unit
 void FirstOpeningOfADialog(benchmark::State& state)
 {
     const Opening& opening = Openings[state.range(0)];
+    Milliseconds drawing{};
     for (auto _ : state) {
         Home home;
-        state.SetIterationTime(OpenInOneFrame(home, opening, state));
+        Report(state, OpenInOneFrame(home, opening, state), drawing);
     }
     state.SetLabel(opening.dialog);
 }
