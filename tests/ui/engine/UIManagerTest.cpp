@@ -120,6 +120,35 @@ TEST_F(Screens, ShownAgainWhileOnTopKeepTheirPicture)
     ui.Tap("button");
 }
 
+TEST_F(Screens, CallTheirListenersInOrderAndOnlyForTheRightShows)
+{
+    struct Listener : Owner, IActiveUIListener, IRefreshUIListener {
+        explicit Listener(std::string& trace) : trace(trace) {}
+        void OnStartUI(UIController&) override { trace += "L-start "; }
+        void OnActiveUI(UIController&) override { trace += "L-active "; }
+        void OnDeactiveUI(UIController&) override { trace += "L-deactive "; }
+        void OnRemoveUI(UIController&) override { trace += "L-remove "; }
+        void OnRefreshUI(UIController&) override { trace += "L-refresh "; }
+        std::string& trace;
+    };
+    ProbeUI& dialog = manager.ShowUIOnTop<ProbeUI>("UI/SecondProbeUI", true);
+    dialog.trace.clear();
+    Listener listener(dialog.trace);
+    dialog.RegisterActiveListener(listener);
+    dialog.RegisterRefreshListener(listener);
+    ui.Step();
+    const Weak<ProbeUI> cover = ShowOverPicture("UI/ThirdProbeUI");
+    ui.Step();
+    manager.ReleaseUI(cover, false);
+    manager.ReleaseUI(dialog, false);
+    EXPECT_EQ(dialog.trace, "L-refresh L-refresh L-deactive deactive active L-active L-remove removed ");
+
+    dialog.trace.clear();
+    ShowOverPicture("UI/SecondProbeUI");
+    manager.ReleaseUI(dialog, true);
+    EXPECT_EQ(dialog.trace, "active L-active start L-start removed ");
+}
+
 TEST_F(Screens, AListenerThatThrowsDoesNotLeaveTheLayersHalfChanged)
 {
     struct : Owner, IActiveUIListener {
