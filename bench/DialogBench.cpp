@@ -1,9 +1,11 @@
 #include "features/home/buildings/OpenBuilding.h"
+#include "features/home/profile/SystemUI.h"
 #include "features/home/resources/ResourcesDetailUI.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/DialogController.h"
+#include "ui_common/dialogs/OpenDialog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,14 +34,12 @@ private:
 struct Opening {
     const char* dialog;
     void (*open)(Home&);
-    /// A tap runs the frame in which it lands.
-    bool runsTheFrame = false;
 };
 
 const Opening Openings[] = {
     {"BuildingUI", [](Home& home) { OpenBuilding(home.Client().GetCastle(1), BuildingType::Farm); }},
     {"ResourcesDetailUI", [](Home&) { OpenResourcesDetail(ResourcesTab::Food); }},
-    {"SystemUI", [](Home& home) { home.ui.Tap("HomeUI/buttonSystem"); }, true},
+    {"SystemUI", [](Home&) { OpenDialog<SystemUI>("UI/SystemUI"); }},
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
 };
 
@@ -55,8 +55,7 @@ FrameTime OpenInOneFrame(Home& home, const Opening& opening, benchmark::State& s
 {
     const auto start = std::chrono::steady_clock::now();
     opening.open(home);
-    if (!opening.runsTheFrame)
-        home.ui.Step();
+    home.ui.Step();
     const auto stepped = std::chrono::steady_clock::now();
     home.ui.Render();
     const auto end = std::chrono::steady_clock::now();
