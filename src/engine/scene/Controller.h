@@ -37,6 +37,8 @@ protected:
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnDisable() {}
+    /// Children before their parents. Every node below is still usable, and one moved out from under the destroyed
+    /// node here is spared.
     virtual void OnDestroy() {}
 
     bool CanRunRoutines() const override;

@@ -60,12 +60,18 @@ public:
     void UnregisterActiveListener(const Owner& listener) { activeListeners.Remove(listener); }
     void UnregisterRefreshListener(const Owner& listener) { refreshListeners.Remove(listener); }
 
+protected:
+    /// Final, so that no screen can keep the manager from taking back what it lent.
+    void OnDestroy() final { onDestroy(); }
+
 private:
     friend class UIManager;
     using ActiveEvent = void (IActiveUIListener::*)(UIController&);
 
     Signal<ActiveEvent> activeListeners;
     Signal<> refreshListeners;
+    /// While the node and its children can still be moved away.
+    Callback<> onDestroy;
 };
 
 } // namespace velmor

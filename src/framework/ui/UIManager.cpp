@@ -91,6 +91,8 @@ bool UIManager::Show(UIController& screen, bool overlap, const Image& background
         OpenLayer();
     if (background) {
         record->Background = background;
+        // A screen destroyed without a release would otherwise take the background with it.
+        screen.onDestroy = Owned([this, record] { ReturnBackground(record); });
         background.SetParent(screen.GetNode());
         background.FillParent();
         background.SendToBack();

@@ -369,6 +369,21 @@ void UiDriver::Render()
     scene->GetStage().Render();
 }
 
+std::vector<std::vector<Color>> UiDriver::Pixels(const Rect& area)
+{
+    Render();
+    const QImage shot = scene->GetStage().window.grabWindow();
+    const QPointF topLeft = ToWindow(area.origin + Vector2{0, area.size.y});
+    std::vector<std::vector<Color>> rows(static_cast<std::size_t>(area.size.y));
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < static_cast<int>(area.size.x); ++x) {
+            const QPointF point = topLeft + QPointF(x, static_cast<qreal>(y));
+            const QColor pixel = shot.pixelColor((point * shot.devicePixelRatio()).toPoint());
+            rows[y].push_back({pixel.redF(), pixel.greenF(), pixel.blueF(), pixel.alphaF()});
+        }
+    return rows;
+}
+
 void UiDriver::Fail(const std::string& problem)
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

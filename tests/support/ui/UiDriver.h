@@ -77,6 +77,8 @@ public:
     void Shot(std::string_view name);
     /// Draws one frame, as the window would.
     void Render();
+    /// Draws, then gives the colours in that part of the screen, row by row from the top, a pixel a screen unit.
+    std::vector<std::vector<Color>> Pixels(const Rect& area);
 
 private:
     [[noreturn]] void Fail(const std::string& problem);

@@ -91,6 +91,24 @@ TEST_F(Screens, ReleasedWhileHiddenComeBackVisibleAndReturnTheirBackgroundOnce)
     EXPECT_TRUE(ShowOverPicture("UI/ThirdProbeUI"));
 }
 
+TEST_F(Screens, DestroyedWithoutAReleaseLeaveNeitherTheCacheNorThePoolBroken)
+{
+    const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
+    manager.ShowUIOnTop<ProbeUI>("UI/ThirdProbeUI").GetNode().Destroy();
+    dialog->GetNode().Destroy();
+    ui.Step(2);
+    ui.Tap("button");
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+
+    const Weak<ProbeUI> again = ShowOverPicture("UI/SecondProbeUI");
+    ASSERT_TRUE(again);
+    manager.ShowUIOnTop<ProbeUI>("UI/ThirdProbeUI").button.OnClick().Add(Owned([&] {
+        manager.ReleaseUI(again, false);
+    }));
+    ui.Tap("ThirdProbeUI/button");
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+}
+
 TEST_F(Screens, ShownAgainWhileOnTopKeepTheirPicture)
 {
     const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
@@ -100,6 +118,35 @@ TEST_F(Screens, ShownAgainWhileOnTopKeepTheirPicture)
     manager.ReleaseUI(dialog, true);
     EXPECT_EQ(manager.PooledBackgroundCount(), 1);
     ui.Tap("button");
+}
+
+TEST_F(Screens, CallTheirListenersInOrderAndOnlyForTheRightShows)
+{
+    struct Listener : Owner, IActiveUIListener, IRefreshUIListener {
+        explicit Listener(std::string& trace) : trace(trace) {}
+        void OnStartUI(UIController&) override { trace += "L-start "; }
+        void OnActiveUI(UIController&) override { trace += "L-active "; }
+        void OnDeactiveUI(UIController&) override { trace += "L-deactive "; }
+        void OnRemoveUI(UIController&) override { trace += "L-remove "; }
+        void OnRefreshUI(UIController&) override { trace += "L-refresh "; }
+        std::string& trace;
+    };
+    ProbeUI& dialog = manager.ShowUIOnTop<ProbeUI>("UI/SecondProbeUI", true);
+    dialog.trace.clear();
+    Listener listener(dialog.trace);
+    dialog.RegisterActiveListener(listener);
+    dialog.RegisterRefreshListener(listener);
+    ui.Step();
+    const Weak<ProbeUI> cover = ShowOverPicture("UI/ThirdProbeUI");
+    ui.Step();
+    manager.ReleaseUI(cover, false);
+    manager.ReleaseUI(dialog, false);
+    EXPECT_EQ(dialog.trace, "L-refresh L-refresh L-deactive deactive active L-active L-remove removed ");
+
+    dialog.trace.clear();
+    ShowOverPicture("UI/SecondProbeUI");
+    manager.ReleaseUI(dialog, true);
+    EXPECT_EQ(dialog.trace, "active L-active start L-start removed ");
 }
 
 TEST_F(Screens, AListenerThatThrowsDoesNotLeaveTheLayersHalfChanged)

@@ -201,6 +201,23 @@ TEST_F(Widgets, ALabelDrawsForeignMarkupLiterallyAndReportsLinks)
     EXPECT_EQ(label.LinkAt(rect.origin + Vector2{20, rect.size.y - 15}), name);
 }
 
+TEST_F(Widgets, AGradientRunsDownEachLineAndALineWithoutHeightIsSkipped)
+{
+    const GradientLabel headline(ui.Open("GradientProbe").FindNode("headline"));
+    headline.SetGradient(Color::Rgb(0xFF0000), Color::Rgb(0x0000FF));
+    headline.SetText("I\n \nI");
+    ui.Step();
+    std::string rows;
+    for (const std::vector<Color>& row : ui.Pixels(headline.ScreenRect())) {
+        const auto red = [](Color pixel) { return pixel.r > 0.7f && pixel.b < 0.3f; };
+        const auto blue = [](Color pixel) { return pixel.b > 0.7f && pixel.r < 0.3f; };
+        const char seen = std::ranges::any_of(row, red) ? 'r' : std::ranges::any_of(row, blue) ? 'b' : '.';
+        if (seen != '.' && (rows.empty() || rows.back() != seen))
+            rows += seen;
+    }
+    EXPECT_EQ(rows, "rbrb") << "each of the two lines from red to blue";
+}
+
 TEST(RichText, LeavesWhatIsMalformedAsText)
 {
     const std::pair<const char*, const char*> cases[] = {{"<color=#F00>a</color></color></b>", "a"},

@@ -1,0 +1,117 @@
+#include "features/home/buildings/OpenBuilding.h"
+#include "features/home/profile/SystemUI.h"
+#include "features/home/resources/ResourcesDetailUI.h"
+#include "state/models/ClientModel.h"
+#include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogController.h"
+#include "ui_common/dialogs/OpenDialog.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace velmor {
+namespace {
+
+/// A player at home, once the arrival has died down.
+class Home final : public Journey {
+public:
+    Home()
+    {
+        EnterHome();
+        ui.Wait(10);
+        ui.Render();
+    }
+
+    using Journey::Client;
+    using Journey::ui;
+
+private:
+    void TestBody() override {}
+};
+
+struct Opening {
+    const char* dialog;
+    void (*open)(Home&);
+};
+
+const Opening Openings[] = {
+    {"BuildingUI", [](Home& home) { OpenBuilding(home.Client().GetCastle(1), BuildingType::Farm); }},
+    {"ResourcesDetailUI", [](Home&) { OpenResourcesDetail(ResourcesTab::Food); }},
+    {"SystemUI", [](Home&) { OpenDialog<SystemUI>("UI/SystemUI"); }},
+    {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
+};
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+struct FrameTime {
+    Milliseconds whole;
+    Milliseconds drawing;
+};
+
+/// From the request to the drawn frame that shows the dialog; the dialog then slides in, frame by frame.
+FrameTime OpenInOneFrame(Home& home, const Opening& opening, benchmark::State& state)
+{
+    const auto start = std::chrono::steady_clock::now();
+    opening.open(home);
+    home.ui.Step();
+    const auto stepped = std::chrono::steady_clock::now();
+    home.ui.Render();
+    const auto end = std::chrono::steady_clock::now();
+    if (!home.ui.Shows(opening.dialog))
+        state.SkipWithError("The dialog did not open within one frame");
+    return {end - start, end - stepped};
+}
+
+/// The time of each iteration, and the share of drawing in it.
+void Report(benchmark::State& state, const FrameTime& frame, Milliseconds& drawing)
+{
+    state.SetIterationTime(std::chrono::duration<double>(frame.whole).count());
+    drawing += frame.drawing;
+    state.counters["draw_ms"] = benchmark::Counter(drawing.count(), benchmark::Counter::kAvgIterations);
+}
+
+void Close(Home& home, const Opening& opening)
+{
+    home.ui.Find(opening.dialog).Get<DialogController>().Release();
+    home.ui.Wait(0.5);
+    home.ui.Render();
+}
+
+// Opening a dialog that is open already, and closed again, in the same home. Those whose layout keeps their instance
+// (buildings, resources) are taken from the cache; the others are made again from their compiled layout.
+// Target: within one frame, 16 ms.
+void ReopenDialog(benchmark::State& state)
+{
+    const Opening& opening = Openings[state.range(0)];
+    Home home;
+    opening.open(home);
+    home.ui.Wait(1);
+    Close(home, opening);
+    Milliseconds drawing{};
+    for (auto _ : state) {
+        Report(state, OpenInOneFrame(home, opening, state), drawing);
+        Close(home, opening);
+    }
+    state.SetLabel(opening.dialog);
+}
+
+BENCHMARK(ReopenDialog)->DenseRange(0, 3)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first opening in a process: its layout is compiled, then made.
+void FirstOpeningOfADialog(benchmark::State& state)
+{
+    const Opening& opening = Openings[state.range(0)];
+    Milliseconds drawing{};
+    for (auto _ : state) {
+        Home home;
+        Report(state, OpenInOneFrame(home, opening, state), drawing);
+    }
+    state.SetLabel(opening.dialog);
+}
+
+BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmor
