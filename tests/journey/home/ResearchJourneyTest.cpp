@@ -246,6 +246,18 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
         Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, NavyTraining1); });
     }
 
+    // However often the kept tree has opened, a tap is answered once.
+    ui.Tap("ResearchUI/buttonArmy");
+    ui.Tap("tabArmy/'Navy Training'");
+    ui.WaitFor("ResearchUpgradeDetailUI/buttonResearch");
+    EXPECT_THAT(ui.FindAll("ResearchUpgradeDetailUI"), testing::SizeIs(1));
+    ui.Tap("buttonResearch");
+    ui.WaitUntilGone("ResearchUpgradeDetailUI");
+    EXPECT_THAT(server.Received(Command::Research), testing::SizeIs(1));
+    EXPECT_THAT(LastSent(Command::Research, 3), testing::ElementsAre(2, NavyTraining, NavyTraining1 + 1));
+    TapToLeave("ResearchCategoriesUI");
+    Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, NavyTraining1 + 1); });
+
     ui.Tap("ResearchUI/ResearchSlot[1]/objEmpty");
     Shot("tabManage", "tree-governance");
     ui.Tap("tabManage/'Espionage'");
