@@ -257,6 +257,11 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
     EXPECT_THAT(LastSent(Command::Research, 3), testing::ElementsAre(2, NavyTraining, NavyTraining1 + 1));
     TapToLeave("ResearchCategoriesUI");
     Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, NavyTraining1 + 1); });
+    ui.Tap("ResearchUI/buttonArmy");
+    ui.WaitFor("ResearchCategoriesUI");
+    EXPECT_TRUE(ui.Shows("tabArmy/'Navy Training'")) << "the tab left on is shown again";
+    EXPECT_EQ(ui.Read(Cell("Navy Training") + "/progress"), "2/10");
+    TapToLeave("ResearchCategoriesUI");
 
     ui.Tap("ResearchUI/ResearchSlot[1]/objEmpty");
     Shot("tabManage", "tree-governance");
