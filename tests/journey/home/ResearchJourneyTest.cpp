@@ -166,6 +166,7 @@ TEST_F(ResearchJourney, TheLastMinutesAreFreeAndARefusalLeavesTheDialogOpen)
     const int64_t left = Client().GameModel().Reseaching()[id] - Client().ServerNow();
     ui.Skip(static_cast<double>(left - DataHelper::FreeSkipSeconds(Client())));
     EXPECT_FALSE(ui.Shows("ResearchUpgradeProgressUI/btnSkip"));
+    Shot("ResearchUpgradeProgressUI/btnFreeSkip", "progress-free");
 
     server.RefuseNext(7, "The scholars are at lunch");
     ui.Tap("ResearchUpgradeProgressUI/btnFreeSkip");
@@ -195,9 +196,11 @@ TEST_F(ResearchJourney, TheSecondSlotServesOnlyItsOwner)
     Edit([](sandbox::Role& role) { role.ResearchSlots = 1; });
     Visit(BuildingType::Academy);
     EXPECT_TRUE(ui.Shows("ResearchUI/ResearchSlot[1]/objDisabled"));
+    Shot("ResearchUI", "academy-one-slot");
     ui.Tap("ResearchUI/buttonArmy");
     ui.Tap("tabArmy/'Navy Training'");
     EXPECT_FALSE(ui.WaitFor("slotRequirement").Property<bool>("met"));
+    Shot("ResearchUpgradeDetailUI", "detail-slots-busy");
     ui.Tap("buttonResearch");
     ui.WaitFor("MessageUI");
     EXPECT_TRUE(ui.ShowsText("All your scholars are busy."));
@@ -289,6 +292,12 @@ TEST_F(ResearchJourney, EveryTreeFitsInVietnamese)
     SetTimeLeft(Hour);
     Visit(BuildingType::Academy);
     Shot("ResearchUI", "vi-academy");
+    ui.Tap("ResearchUI/buttonTimeDetail");
+    Shot("ResearchInfoDetailUI", "vi-time-saved");
+    TapToLeave("ResearchInfoDetailUI");
+    ui.Tap("ResearchUI/ResearchSlot[0]/researchName");
+    Shot("ResearchUpgradeProgressUI", "vi-progress");
+    TapToLeave("ResearchUpgradeProgressUI");
     ui.Tap("ResearchUI/buttonManagement");
     for (const char* tab : {"Manage", "Equip", "Hero", "Factory", "Army"}) {
         ui.Tap(Format("toggle{0}", tab));
