@@ -1,5 +1,6 @@
 #include "BuildingJourney.h"
 #include "data/ids/SoldierType.h"
+#include "data/tables/heroes/HeroInfo.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -283,6 +284,24 @@ TEST_F(ResearchJourney, TheBreakdownAddsUpToTheAcademysSaving)
     EXPECT_EQ(ui.Read("researchLine"), "Research Scholarship (Lv.1) -2%");
     EXPECT_EQ(ui.Read("ResearchInfoDetailUI/total"),
               Format("-{0}%", DataHelper::ResearchTimeEffect(*Client().CapitalCastle(), Client())));
+}
+
+TEST_F(ResearchJourney, ANewScholarOrSpymasterPreviewsHalfOfTheFullBonusRoundedDown)
+{
+    constexpr int IdleHero = 7;
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.clear(); });
+    // At full proficiency the hero saves 0.5% of research time and adds 5% of spy points.
+    const std::pair<BuildingType, const char*> posts[] = {{BuildingType::Academy, "Research time -0.2% -0.5%"},
+                                                          {BuildingType::SpyCenter, "Spy points +2% +5%"}};
+    for (const auto& [building, preview] : posts) {
+        Visit(building);
+        TapToOpen("buttonChangeHero", "BuildingAssingHeroUI");
+        ui.Tap(Format("heroSelectList/'{0}'", HeroInfo::Get(IdleHero).Name));
+        EXPECT_EQ(ui.Read("effect"), preview);
+        TapToLeave("BuildingAssingHeroUI");
+        TapToLeave("BuildingUI");
+    }
 }
 
 TEST_F(ResearchJourney, EveryTreeFitsInVietnamese)
