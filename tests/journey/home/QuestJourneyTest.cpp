@@ -66,6 +66,30 @@ TEST_F(QuestJourney, AChapterIsClaimedQuestByQuestFromTheHome)
     EXPECT_THAT(ui.Read("suggestMainQuest/chapter"), HasSubstr("Chapter 2"));
 }
 
+TEST_F(QuestJourney, AChapterQuestNamesTheCastlesOfThePlayersKingdom)
+{
+    constexpr int LastChapter = 9, Eshwyn = 2;
+    EnterHome(Eshwyn);
+    const struct {
+        int Group;
+        int QuestId;
+        std::string Title;
+        std::string Description;
+    } cases[] = {{3, 9003, "March on Fernhollow", "Drive the Ashen Host out of Fernhollow."},
+                 {4, 9004, "Raise the Governor's Hall", "Upgrade the Governor's Hall in Elderbough to level 4."},
+                 {5, 9005, "Free Thornwatch", "Take Thornwatch and secure your border."}};
+    for (const auto& quest : cases) {
+        Edit([&](Role& role) {
+            role.Chapter = LastChapter;
+            for (auto& [group, questId] : role.Quests[LastChapter])
+                questId = group == quest.Group ? quest.QuestId : 0;
+            role.Quests[LastChapter][quest.Group] = quest.QuestId;
+        });
+        EXPECT_EQ(Suggested(), quest.Title);
+        EXPECT_EQ(ui.Read("suggestMainQuest/description"), quest.Description);
+    }
+}
+
 TEST_F(QuestJourney, AMainQuestStaysSuggestedUntilItIsDone)
 {
     constexpr int Recruit = 1161, Explore = 1201, Hall = 1012;

@@ -1,5 +1,6 @@
 #include "BuildingJourney.h"
 #include "data/ids/SoldierType.h"
+#include "data/tables/heroes/HeroInfo.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -166,6 +167,7 @@ TEST_F(ResearchJourney, TheLastMinutesAreFreeAndARefusalLeavesTheDialogOpen)
     const int64_t left = Client().GameModel().Reseaching()[id] - Client().ServerNow();
     ui.Skip(static_cast<double>(left - DataHelper::FreeSkipSeconds(Client())));
     EXPECT_FALSE(ui.Shows("ResearchUpgradeProgressUI/btnSkip"));
+    Shot("ResearchUpgradeProgressUI/btnFreeSkip", "progress-free");
 
     server.RefuseNext(7, "The scholars are at lunch");
     ui.Tap("ResearchUpgradeProgressUI/btnFreeSkip");
@@ -195,9 +197,11 @@ TEST_F(ResearchJourney, TheSecondSlotServesOnlyItsOwner)
     Edit([](sandbox::Role& role) { role.ResearchSlots = 1; });
     Visit(BuildingType::Academy);
     EXPECT_TRUE(ui.Shows("ResearchUI/ResearchSlot[1]/objDisabled"));
+    Shot("ResearchUI", "academy-one-slot");
     ui.Tap("ResearchUI/buttonArmy");
     ui.Tap("tabArmy/'Navy Training'");
     EXPECT_FALSE(ui.WaitFor("slotRequirement").Property<bool>("met"));
+    Shot("ResearchUpgradeDetailUI", "detail-slots-busy");
     ui.Tap("buttonResearch");
     ui.WaitFor("MessageUI");
     EXPECT_TRUE(ui.ShowsText("All your scholars are busy."));
@@ -246,6 +250,23 @@ TEST_F(ResearchJourney, TheTreeOpensAgainOnTheTabAskedForAndUpToDate)
         Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, NavyTraining1); });
     }
 
+    // However often the kept tree has opened, a tap is answered once.
+    ui.Tap("ResearchUI/buttonArmy");
+    ui.Tap("tabArmy/'Navy Training'");
+    ui.WaitFor("ResearchUpgradeDetailUI/buttonResearch");
+    EXPECT_THAT(ui.FindAll("ResearchUpgradeDetailUI"), testing::SizeIs(1));
+    ui.Tap("buttonResearch");
+    ui.WaitUntilGone("ResearchUpgradeDetailUI");
+    EXPECT_THAT(server.Received(Command::Research), testing::SizeIs(1));
+    EXPECT_THAT(LastSent(Command::Research, 3), testing::ElementsAre(2, NavyTraining, NavyTraining1 + 1));
+    TapToLeave("ResearchCategoriesUI");
+    Edit([](sandbox::Role& role) { sandbox::FinishResearch(role, NavyTraining1 + 1); });
+    ui.Tap("ResearchUI/buttonArmy");
+    ui.WaitFor("ResearchCategoriesUI");
+    EXPECT_TRUE(ui.Shows("tabArmy/'Navy Training'")) << "the tab left on is shown again";
+    EXPECT_EQ(ui.Read(Cell("Navy Training") + "/progress"), "2/10");
+    TapToLeave("ResearchCategoriesUI");
+
     ui.Tap("ResearchUI/ResearchSlot[1]/objEmpty");
     ui.WaitFor("tabManage");
     ui.Wait(4); // for the notices of the finished research to leave the picture
@@ -267,6 +288,24 @@ TEST_F(ResearchJourney, TheBreakdownAddsUpToTheAcademysSaving)
               Format("-{0}%", DataHelper::ResearchTimeEffect(*Client().CapitalCastle(), Client())));
 }
 
+TEST_F(ResearchJourney, ANewScholarOrSpymasterPreviewsHalfOfTheFullBonusRoundedDown)
+{
+    constexpr int IdleHero = 7;
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.clear(); });
+    // At full proficiency the hero saves 0.5% of research time and adds 5% of spy points.
+    const std::pair<BuildingType, const char*> posts[] = {{BuildingType::Academy, "Research time -0.2% -0.5%"},
+                                                          {BuildingType::SpyCenter, "Spy points +2% +5%"}};
+    for (const auto& [building, preview] : posts) {
+        Visit(building);
+        TapToOpen("buttonChangeHero", "BuildingAssingHeroUI");
+        ui.Tap(Format("heroSelectList/'{0}'", HeroInfo::Get(IdleHero).Name));
+        EXPECT_EQ(ui.Read("effect"), preview);
+        TapToLeave("BuildingAssingHeroUI");
+        TapToLeave("BuildingUI");
+    }
+}
+
 TEST_F(ResearchJourney, EveryTreeFitsInVietnamese)
 {
     SetLanguage(UILanguage::VN);
@@ -274,6 +313,12 @@ TEST_F(ResearchJourney, EveryTreeFitsInVietnamese)
     SetTimeLeft(Hour);
     Visit(BuildingType::Academy);
     Shot("ResearchUI", "vi-academy");
+    ui.Tap("ResearchUI/buttonTimeDetail");
+    Shot("ResearchInfoDetailUI", "vi-time-saved");
+    TapToLeave("ResearchInfoDetailUI");
+    ui.Tap("ResearchUI/ResearchSlot[0]/researchName");
+    Shot("ResearchUpgradeProgressUI", "vi-progress");
+    TapToLeave("ResearchUpgradeProgressUI");
     ui.Tap("ResearchUI/buttonManagement");
     for (const char* tab : {"Manage", "Equip", "Hero", "Factory", "Army"}) {
         ui.Tap(Format("toggle{0}", tab));

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/tables/world/SeasonInfo.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Journey.h"
@@ -7,9 +8,11 @@ namespace {
 
 using SeasonJourney = Journey;
 
+constexpr int SeasonSeconds = 5 * 60 * 60;
+constexpr double NoticeSeconds = 4;
+
 TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
 {
-    constexpr int SeasonSeconds = 5 * 60 * 60;
     EnterHome();
     ui.Tap("HomeUI/buttonSeason");
     ui.WaitFor("SeasonInfoUI");
@@ -33,6 +36,24 @@ TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
 
     ui.Tap("SeasonInfoUI/buttonClose");
     EXPECT_FALSE(ui.Shows("SeasonInfoUI")) << "it closes without a slide";
+}
+
+TEST_F(SeasonJourney, EverySeasonFitsInVietnamese)
+{
+    SetLanguage(UILanguage::VN);
+    EnterHome();
+    ui.Tap("HomeUI/buttonSeason");
+    ui.WaitFor("SeasonInfoUI");
+    int season = Client().GameModel().Season();
+    int64_t endsAt = Client().GameModel().NextSeasonAt();
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_EQ(ui.Read("SeasonInfoUI/bonus"), SeasonInfo::Get(season).Description);
+        ui.Shot(Format("home/season{0}-vi", season));
+        ui.Skip(static_cast<double>(endsAt + 1 - Client().ServerNow()));
+        endsAt += 1 + SeasonSeconds;
+        ui.Wait(NoticeSeconds); // what finished meanwhile would cover the picture
+        season = season % 4 + 1;
+    }
 }
 
 } // namespace
