@@ -167,7 +167,11 @@ void Fuzz(std::span<const uint8_t> bytes)
     MsgDecode bare;
     bare.decode(bytes);
     root.Sync(bare);
-    Node().Sync(bare);
+    Node node;
+    node.Sync(bare);
+    node.Clone<Node>()->Sync(bare);
+    node.ById().Clone()->Sync(bare);
+    node.Records().Clone()->Sync(bare);
 
     ReadDerivedValues(root);
 }

@@ -45,17 +45,23 @@ private:
     template <class T>
     friend class Field;
     struct Slot;
+    class Layout;
+    enum class SlotType : uint8_t;
 
     void Declare(int key, bool& field);
     void Declare(int key, int& field);
     void Declare(int key, int64_t& field);
     void Declare(int key, std::string& field);
     void Declare(int key, std::shared_ptr<SyncObject>& field);
-    void Add(const Slot& slot);
-    const Slot* Find(int tag) const;
+    void Add(FieldGroup group, int key, SlotType type, const void* field);
+    void Assign(const Slot& slot, const MsgValue& value);
+    SyncObject* Child(const Slot& slot) const;
+    template <class T>
+    T& Member(const Slot& slot) const;
 
-    /// In the order of MsgDecode::Fields, so that a sync is one walk over both.
-    std::vector<Slot> slots;
+    /// The fields in the order of MsgDecode::Fields, so that a sync is one walk over both.
+    /// Every model that declares the same fields in the same order shares one.
+    const Layout* layout;
 };
 
 /// Marks a map that is emptied by its first sync after a reconnection.
@@ -65,8 +71,8 @@ inline constexpr bool UseSyncFlag = true;
 template <class T>
 class Field {
 public:
-    // Not make_shared<T>: every file that includes a model would instantiate it for each of its children.
-    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(static_cast<SyncObject*>(new T))
+    // One allocation for the child and its count: a model is made for each record that arrives.
+    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(std::make_shared<T>())
     {
         child->SetUseSyncFlag(useSyncFlag);
         model->Declare(key, child);

@@ -381,15 +381,19 @@ TEST_F(UdpClientTest, SendsBarePayloadsAndUncheckedRequestsMayWait)
     EXPECT_TRUE(Receive(1));
 }
 
-TEST_F(UdpClientTest, AClosedPortIsAReceiveFailure)
+TEST_F(UdpClientTest, APeerThatClosesInMidFrameIsAReceiveFailure)
 {
     Connect();
+    Ask();
+    peer.Write(Push(1) + Hex("01 09 7D"));
+    ASSERT_TRUE(Receive(1));
     peer.Close();
     client.SendRequest(Upgrade(), Recorder(), true);
     ASSERT_TRUE(PumpUntil([&] { return client.Disconnected(); }));
 
     clock.Advance(1000);
     client.ProcessMessages();
+    EXPECT_THAT(received, ElementsAre(1));
     EXPECT_EQ(client.NetErrorCode(), 2);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/sync/SyncMapPrimitive.h"
 #include "framework/sync/SyncMapSyncObject.h"
 
+#include <future>
 #include <gmock/gmock.h>
 
 namespace velmor {
@@ -120,6 +121,53 @@ TEST_F(SyncTest, KeyDeclaredTwiceIsRefused)
         Field<int> Again{this, 0};
     };
     EXPECT_THROW(Faulty(), std::logic_error);
+}
+
+TEST_F(SyncTest, ModelsThatDeclareAlikeKeepTheirOwnValues)
+{
+    struct Scout : Unit {
+        Field<int> Range{this, 5};
+    };
+    // The same keys as a unit's first three, held in other places.
+    struct Reordered : InstanceModel {
+        Field<bool> IsNew{this, 2};
+        Field<int64_t> Power{this, 0};
+        Field<int> Id{this, 1};
+    };
+    Unit unit;
+    Scout scout;
+    Reordered reordered;
+    const FBEncode data = UnitData(3).addLong(0, 4).addBoolean(2, true).addInt(5, 6);
+    for (SyncModel* model : std::initializer_list<SyncModel*>{&unit, &scout, &reordered})
+        model->Sync(MsgDecode(data));
+    unit.Sync(MsgDecode(UnitData(7)));
+
+    EXPECT_EQ(unit.Id(), 7);
+    EXPECT_EQ(scout.Id(), 3);
+    EXPECT_EQ(scout.Range(), 6);
+    EXPECT_EQ(reordered.Id(), 3);
+    EXPECT_EQ(reordered.Power(), 4);
+    EXPECT_TRUE(reordered.IsNew());
+    EXPECT_THROW(unit.CopyFrom(reordered), std::logic_error);
+}
+
+TEST_F(SyncTest, ModelsMayBeMadeOnSeveralThreads)
+{
+    struct Rare : SyncModel {
+        Field<int> First{this, 201};
+        Field<int> Second{this, 202};
+    };
+    const auto make = [] {
+        for (int i = 0; i < 100; ++i) {
+            Rare rare;
+            rare.Sync(MsgDecode(FBEncode().addInt(202, i)));
+            if (rare.Second() != i)
+                throw std::logic_error("a field was lost");
+        }
+    };
+    auto other = std::async(std::launch::async, make);
+    EXPECT_NO_THROW(make());
+    EXPECT_NO_THROW(other.get());
 }
 
 TEST_F(SyncTest, ModelMapAddsMergesRemovesAndClears)

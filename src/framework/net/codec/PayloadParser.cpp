@@ -61,7 +61,10 @@ public:
     void Set(int tag, MsgValue value, Repeat repeat)
     {
         if (stack.size() == first || stack.back().Key < tag) {
-            stack.push_back({tag, value});
+            // Member by member: an entry built whole goes through the stack and is read back, which stalls.
+            MsgEntry& entry = stack.emplace_back();
+            entry.Key = tag;
+            entry.Value = value;
             return;
         }
         const auto place = std::ranges::lower_bound(Begin(), stack.end(), tag, {}, &MsgEntry::Key);
