@@ -77,4 +77,9 @@ double HeapInUseMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MegaByte;
 }
 
+double HeldFreeMegabytes()
+{
+    return static_cast<double>(mallinfo2().fordblks) / MegaByte;
+}
+
 } // namespace velmor

@@ -35,5 +35,7 @@ private:
 double ResidentMegabytes();
 /// What the allocator has handed out and not had back, in every thread.
 double HeapInUseMegabytes();
+/// What the allocator keeps free for reuse rather than give back to the system.
+double HeldFreeMegabytes();
 
 } // namespace velmor

@@ -1,8 +1,13 @@
 #include "app/states/GameStates.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "engine/Services.h"
 #include "engine/Widgets.h"
+#include "framework/net/NetTCPClient.h"
+#include "framework/net/NetUDPClient.h"
 #include "framework/ui/SceneDirector.h"
+#include "state/PlayerSession.h"
+#include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
 
 #include <cstdlib>
@@ -49,7 +54,7 @@ protected:
             try {
                 Act();
             } catch (const std::exception& error) {
-                ADD_FAILURE() << error.what();
+                ADD_FAILURE() << error.what() << "\n" << Connections();
             }
             if (HasFailure())
                 ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", GetParam(), actions,
@@ -61,6 +66,22 @@ protected:
     }
 
 private:
+    /// For a reply that never came: who is waiting for what.
+    std::string Connections()
+    {
+        if (!Flow().Player().HasNetwork())
+            return "No network.";
+        const Connection& network = Flow().Player().Network();
+        const NetClient& game = network.NetClient();
+        const auto sent = server.Game().MessagesSent();
+        return Format("Connecting {0}; services busy {1}; game connected {2}, sent {3}, received {4}, outstanding {5}, "
+                      "held by the server {6}; chat connected {7}, outstanding {8}",
+                      network.IsConnecting(), Services::Current().IsBusy(), game.Connected(),
+                      sent ? std::to_string(*sent) : "-", game.MessagesReceived(), game.HasOutstandingReply(),
+                      server.IsHoldingReply(), network.NetChatClient().Connected(),
+                      network.NetChatClient().HasOutstandingReply());
+    }
+
     enum class Fault { Refuse, RefuseAndHangUp, DropLinkAtNext, DropReply, Delay, DropLinksNow };
 
     int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
