@@ -222,8 +222,12 @@ private:
             [&] {
                 if (Flow().States().CurrentState() == GameState::Home && !SceneDirector::IsRunningTransition())
                     return true;
-                // A message may stand over the loading screen.
-                if (Answer("MessageUI/buttonConfirm") || ui.Shows("LoadingUI"))
+                // A message may stand over the loading screen. After a refusal, the role is asked for again.
+                if (Answer("MessageUI/buttonConfirm")) {
+                    roleAsked = false;
+                    return false;
+                }
+                if (ui.Shows("LoadingUI"))
                     return false;
                 if (ui.Shows("CreateRoleUI") && !std::exchange(roleAsked, true)) {
                     // A reset account's old name may still be held.
