@@ -1,6 +1,7 @@
 #include "AtHome.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
+#include "features/home/buildings/BuildingKind.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +82,11 @@ std::vector<Opening> Openings()
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
-        all.push_back({Format("Building{0}", type), {}, Plot(type), "BuildingUI/buttonClose", true});
+        all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
+                       {},
+                       Plot(type),
+                       "BuildingUI/buttonClose",
+                       true});
     return all;
 }
 
