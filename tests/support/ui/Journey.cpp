@@ -121,10 +121,11 @@ bool Journey::IsMessageOnItsWay()
     if (!Flow().Player().HasNetwork())
         return false;
     const Connection& network = Flow().Player().Network();
-    if (network.IsConnecting() ||
-        (network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
-        return true;
     const NetClient& game = network.NetClient();
+    // The chat's replies are read only while the game's link is up: without it, time must pass for a new one.
+    if (network.IsConnecting() ||
+        (game.Connected() && network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
+        return true;
     return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() ||
                                 (game.HasOutstandingReply() && !server.IsHoldingReply()));
 }

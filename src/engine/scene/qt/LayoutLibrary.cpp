@@ -11,11 +11,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <mutex>
+
 namespace velmor {
 
 QString LayoutLibrary::Catalogue::translate(const char*, const char* english, const char*, int) const
 {
+    const std::shared_lock lock(guard);
     return texts.value(QString::fromUtf8(english));
+}
+
+void LayoutLibrary::Catalogue::Replace(QHash<QString, QString> replacement)
+{
+    const std::scoped_lock lock(guard);
+    texts.swap(replacement);
 }
 
 LayoutLibrary::LayoutLibrary()
@@ -26,7 +35,11 @@ LayoutLibrary::LayoutLibrary()
     QCoreApplication::installTranslator(&catalogue);
 }
 
-LayoutLibrary::~LayoutLibrary() = default;
+LayoutLibrary::~LayoutLibrary()
+{
+    // Before the catalogue's texts go: QTranslator itself leaves the application only after them.
+    QCoreApplication::removeTranslator(&catalogue);
+}
 
 QString LayoutLibrary::NameOf(std::string_view path)
 {
@@ -77,9 +90,10 @@ void LayoutLibrary::SetTranslation(std::string_view name)
 {
     const std::string json = Services::Current().Resources().LoadText(Format("Translations/{0}", name)).value_or("");
     const QJsonObject entries = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
-    catalogue.texts.clear();
+    QHash<QString, QString> texts;
     for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        catalogue.texts.insert(entry.key(), entry.value().toString());
+        texts.insert(entry.key(), entry.value().toString());
+    catalogue.Replace(std::move(texts));
     engine.retranslate();
 }
 

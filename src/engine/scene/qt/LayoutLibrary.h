@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <shared_mutex>
 
 namespace velmor {
 
@@ -31,11 +32,15 @@ public:
     void SetTranslation(std::string_view catalogue);
 
 private:
-    /// One catalogue serves every layout, so a text's file plays no part in finding it.
+    /// One catalogue serves every layout, so a text's file plays no part in finding it. Qt asks it from any thread
+    /// (the network's error texts), also while the language changes or the scene goes.
     struct Catalogue final : QTranslator {
         QString translate(const char*, const char* english, const char*, int) const override;
         bool isEmpty() const override { return false; }
+        void Replace(QHash<QString, QString> replacement);
 
+    private:
+        mutable std::shared_mutex guard;
         QHash<QString, QString> texts;
     };
 

@@ -1,0 +1,85 @@
+#include "AtHome.h"
+
+#include "app/states/GameStates.h"
+#include "base/Format.h"
+#include "data/tables/world/CastleInfo.h"
+#include "support/ScriptedDevice.h"
+
+#include <chrono>
+#include <fstream>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace velmor {
+namespace {
+
+constexpr int Capital = 1;
+constexpr double MegaByte = 1 << 20;
+
+} // namespace
+
+AtHome::AtHome()
+{
+    EnterHome();
+    ui.Wait(10);
+    ui.Render();
+    // The recording audio keeps the name of every clip played; room made now keeps it out of the game's allocations.
+    constexpr size_t RoomForClips = 10'000;
+    for (const auto& channel : services.Audio().Channels)
+        channel->Played.reserve(RoomForClips);
+}
+
+AtHome::Showing AtHome::TimeToShow(std::string_view control, std::string_view shown)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    constexpr int MostFrames = 300;
+    const Vector2 point = ui.WaitFor(control).ScreenRect().Center();
+    Showing showing;
+    Clock::time_point start = Clock::now();
+    ui.TapAt(point);
+    for (;;) {
+        showing.Frames += secondsSince(start);
+        ++showing.FrameCount;
+        if (ui.Shows(shown))
+            break;
+        if (showing.FrameCount == MostFrames)
+            throw std::runtime_error(Format("{0} never showed", shown));
+        start = Clock::now();
+        ui.Step();
+    }
+    start = Clock::now();
+    ui.Render();
+    showing.Drawing = secondsSince(start);
+    return showing;
+}
+
+void AtHome::EnterCastle()
+{
+    ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(Capital).Type));
+    WaitForState(GameState::Castle);
+    ui.WaitFor("CastleBuildingsDetail/plot1");
+}
+
+double ResidentMegabytes()
+{
+    long totalPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / MegaByte;
+}
+
+double HeapInUseMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MegaByte;
+}
+
+double HeldFreeMegabytes()
+{
+    return static_cast<double>(mallinfo2().fordblks) / MegaByte;
+}
+
+} // namespace velmor

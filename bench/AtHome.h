@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/ui/Journey.h"
+
+namespace velmor {
+
+/// A player at home, once the arrival has died down.
+class AtHome final : public Journey {
+public:
+    AtHome();
+
+    /// From a tap on the control to the first drawing of what it shows, in seconds of real time. The driver's own
+    /// searches of the screen between the frames are left out.
+    struct Showing {
+        double Frames = 0;
+        double Drawing = 0;
+        int FrameCount = 0;
+        double Total() const { return Frames + Drawing; }
+    };
+    Showing TimeToShow(std::string_view control, std::string_view shown);
+    void EnterCastle();
+
+    using Journey::Client;
+    using Journey::Flow;
+    using Journey::server;
+    using Journey::services;
+    using Journey::ui;
+    using Journey::WaitForState;
+
+private:
+    void TestBody() override {}
+};
+
+/// What the process holds in memory, as the system counts it.
+double ResidentMegabytes();
+/// What the allocator has handed out and not had back, in every thread.
+double HeapInUseMegabytes();
+/// What the allocator keeps free for reuse rather than give back to the system.
+double HeldFreeMegabytes();
+
+} // namespace velmor

@@ -1,0 +1,125 @@
+#include "AtHome.h"
+#include "base/Format.h"
+#include "data/ids/BuildingType.h"
+#include "features/home/buildings/BuildingKind.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace velmor {
+namespace {
+
+/// A dialog opened for the first time in a session: from the tap to the first drawing of it.
+struct Opening {
+    std::string Name;
+    /// Taps that lead to the control, untimed.
+    std::vector<std::string> Way;
+    std::string Control;
+    std::string Shown;
+    bool InCastle = false;
+};
+
+std::string Plot(int type)
+{
+    return Format("CastleBuildingsDetail/plot{0}", type);
+}
+
+std::vector<Opening> Openings()
+{
+    constexpr int Farm = 2, Barracks = 6, Academy = 7, SpyCenter = 9, ShieldFactory = 10;
+    std::vector<Opening> all = {
+        {"TurnDetailUI", {}, "HomeUI/turnBar", "TurnDetailUI/textTitle"},
+        {"ResourcesDetailUI/gold", {}, "HomeUI/goldBar", "ResourcesDetailUI/table"},
+        {"ResourcesDetailUI/soldiers", {}, "HomeUI/soldierBar", "ResourcesDetailUI/textTitle"},
+        {"SystemUI", {}, "HomeUI/buttonSystem", "SystemUI/buttonLogOut"},
+        {"NotiSettingsUI", {"HomeUI/buttonSystem"}, "SystemUI/buttonNotiSettings", "NotiSettingsUI/textTitle"},
+        {"SeasonInfoUI", {}, "HomeUI/buttonSeason", "SeasonInfoUI/textTitle"},
+        {"GameGuideUI", {}, "HomeUI/buttonGuide", "GameGuideUI/textTitle"},
+        {"SkipTimeItemUI", {}, "HomeUI/ResearchSlot[0]/btnSkip", "SkipTimeItemUI/textTitle"},
+        {"CastleUI", {}, "HomeUI/castle1", "CastleBuildingsDetail/plot1"},
+        {"PhatChanUI", {}, "CastleBuildingsDetail/btnPhatChan", "PhatChanUI/buttonConfirm", true},
+        {"BuildingUpradeUI", {Plot(Farm)}, "BuildingUI/buttonUpgrade", "BuildingUpradeUI/textTitle", true},
+        {"BuildingInfoDetailUI", {Plot(Farm)}, "BuildingUI/buttonDetails", "BuildingInfoDetailUI/textTitle", true},
+        {"BuildingDeployWorkersUI",
+         {Plot(Farm)},
+         "BuildingUI/buttonWorkers",
+         "BuildingDeployWorkersUI/textTitle",
+         true},
+        {"BuildingExploreLandUI", {Plot(Farm)}, "BuildingUI/buttonLand", "BuildingExploreLandUI/textTitle", true},
+        {"BuildingAssingHeroUI", {Plot(Farm)}, "BuildingUI/buttonChangeHero", "BuildingAssingHeroUI/textTitle", true},
+        {"FactoryEquipAssignHeroUI",
+         {Plot(ShieldFactory)},
+         "BuildingUI/buttonChangeHero",
+         "BuildingAssingHeroUI/textTitle",
+         true},
+        {"BarrackRecruitSoldierUI",
+         {Plot(Barracks)},
+         "BarrackUI/BarrackSoldierCell[0]/buttonRecruit",
+         "BarrackRecruitSoldierUI/amount",
+         true},
+        {"BarrackIncreaseMoraleUI",
+         {Plot(Barracks), "BarrackUI/toggleLuyenbinh"},
+         "BarrackUI/buttonTrain",
+         "BarrackIncreaseMoraleUI/amount",
+         true},
+        {"ResearchCategoriesUI", {Plot(Academy)}, "ResearchUI/buttonArmy", "ResearchCategoriesUI/tabArmy", true},
+        {"ResearchUpgradeDetailUI",
+         {Plot(Academy), "ResearchUI/buttonArmy"},
+         "tabArmy/'Navy Training'",
+         "ResearchUpgradeDetailUI/buttonResearch",
+         true},
+        {"ResearchUpgradeProgressUI",
+         {Plot(Academy)},
+         "ResearchUI/ResearchSlot[0]/researchName",
+         "ResearchUpgradeProgressUI/btnSkip",
+         true},
+        {"ResearchInfoDetailUI",
+         {Plot(Academy)},
+         "ResearchUI/buttonTimeDetail",
+         "ResearchInfoDetailUI/textTitle",
+         true},
+        {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+    };
+    for (int type = 1; type <= BuildingTypeCount; ++type)
+        all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
+                       {},
+                       Plot(type),
+                       "BuildingUI/buttonClose",
+                       true});
+    return all;
+}
+
+// Compiling and creating the layout, filling it, and the frames until it shows, then one drawing. Each starts a new
+// game, so that nothing of the dialog is compiled yet; the compiled QML that Qt caches on disk is kept (run with
+// QML_DISABLE_DISK_CACHE=1 for a device's very first launch). Target: 50 ms.
+void FirstOpening(benchmark::State& state, const Opening& opening)
+{
+    AtHome home;
+    if (opening.InCastle)
+        home.EnterCastle();
+    for (const std::string& step : opening.Way)
+        home.ui.Tap(step);
+    // As the window would have: the screen under the dialog is drawn already, so its pictures are ready.
+    home.ui.Wait(1);
+    home.ui.Render();
+    for (auto _ : state) {
+        const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
+        state.SetIterationTime(showing.Total());
+        state.counters["frames"] = showing.FrameCount;
+        state.counters["frames_ms"] = showing.Frames * 1000;
+        state.counters["drawing_ms"] = showing.Drawing * 1000;
+    }
+}
+
+const bool registered = [] {
+    for (const Opening& opening : Openings())
+        benchmark::RegisterBenchmark(("FirstOpening/" + opening.Name).c_str(), FirstOpening, opening)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+} // namespace velmor

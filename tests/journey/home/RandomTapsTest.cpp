@@ -1,0 +1,284 @@
+#include "app/states/GameStates.h"
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "engine/Services.h"
+#include "engine/Widgets.h"
+#include "framework/net/NetTCPClient.h"
+#include "framework/net/NetUDPClient.h"
+#include "framework/ui/SceneDirector.h"
+#include "state/PlayerSession.h"
+#include "state/requests/Connection.h"
+#include "support/ui/Journey.h"
+
+#include <cstdlib>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+
+namespace velmor {
+namespace {
+
+// VELMOR_RANDOM_TAPS=20000 makes the long run; VELMOR_RANDOM_SEED=n replays one seed.
+constexpr int ShortRunTaps = 300;
+constexpr unsigned Seeds[] = {1, 2, 3};
+// Time away from the home after which the player gives up and starts the game again, as a tester would.
+constexpr int ActionsBeforeRelaunch = 60;
+constexpr size_t TrailLength = 25;
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+/// What a player does who knows nothing of the game: taps whatever takes taps, presses back, drags, types
+/// nonsense into fields and lets time pass, while the server now and then refuses, stalls or hangs up.
+class RandomTaps : public Journey, public testing::WithParamInterface<unsigned> {
+protected:
+    RandomTaps() : random(GetParam())
+    {
+        const auto record = server.Game().OnRequest;
+        server.Game().OnRequest = [this, record](Command command, const MsgDecode& fields) {
+            ++requests;
+            record(command, fields);
+        };
+    }
+
+    void Play(int wantedTaps)
+    {
+        EnterHome();
+        int actions = 0;
+        for (; taps < wantedTaps && !HasFailure(); ++actions) {
+            try {
+                Act();
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what() << "\n" << Connections();
+            }
+            if (HasFailure())
+                ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", GetParam(), actions,
+                                        Join(std::vector(trail.begin(), trail.end()), "\n"));
+        }
+        std::cout << Format("Seed {0}: {1} actions, {2} taps on {3} kinds of control, {4} back keys, {5} requests, "
+                            "{6} server faults, {7} relaunches\n",
+                            GetParam(), actions, taps, tapped.size(), backKeys, requests, faults, relaunches);
+    }
+
+private:
+    /// For a reply that never came: who is waiting for what.
+    std::string Connections()
+    {
+        if (!Flow().Player().HasNetwork())
+            return "No network.";
+        const Connection& network = Flow().Player().Network();
+        const NetClient& game = network.NetClient();
+        const auto sent = server.Game().MessagesSent();
+        return Format("Connecting {0}; services busy {1}; game connected {2}, sent {3}, received {4}, outstanding {5}, "
+                      "held by the server {6}; chat connected {7}, outstanding {8}",
+                      network.IsConnecting(), Services::Current().IsBusy(), game.Connected(),
+                      sent ? std::to_string(*sent) : "-", game.MessagesReceived(), game.HasOutstandingReply(),
+                      server.IsHoldingReply(), network.NetChatClient().Connected(),
+                      network.NetChatClient().HasOutstandingReply());
+    }
+
+    enum class Fault { Refuse, RefuseAndHangUp, DropLinkAtNext, DropReply, Delay, DropLinksNow };
+
+    int Below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random); }
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
+
+    void Note(std::string what)
+    {
+        if (verbose)
+            std::cout << what << "\n";
+        trail.push_back(std::move(what));
+        if (trail.size() > TrailLength)
+            trail.pop_front();
+    }
+
+    void Act()
+    {
+        MaybeSpoilTheServer();
+        if (ui.GetScene().IsQuitting() || awayFromHome > ActionsBeforeRelaunch) {
+            Relaunch();
+            return;
+        }
+        const int roll = Below(100);
+        if (roll < 8) {
+            Note("back");
+            ++backKeys;
+            ui.PressBack();
+        } else if (roll < 11) {
+            DragSomewhere();
+        } else if (roll < 14) {
+            const double seconds = Chance(0.5) ? 2 : 90;
+            Note(Format("wait {0} s", seconds));
+            ui.Skip(seconds);
+        } else {
+            TapSomething();
+        }
+        ui.Step(1 + Below(12));
+        const auto state = Flow().States().CurrentState();
+        const bool atHome = state == GameState::Home || state == GameState::Castle;
+        awayFromHome = atHome ? 0 : awayFromHome + 1;
+    }
+
+    void TapSomething()
+    {
+        const Vector2 screen = ui.GetScene().Size();
+        std::vector<Node> controls = ui.Controls();
+        std::erase_if(controls, [&](const Node& control) {
+            const Vector2 center = control.ScreenRect().Center();
+            return center.x < 0 || center.y < 0 || center.x > screen.x || center.y > screen.y;
+        });
+        if (controls.empty()) {
+            Note("nothing to tap");
+            return;
+        }
+        // A kind of control first, so that the rows of a long list do not crowd out the rest of the screen.
+        std::map<std::string, std::vector<Node>> kinds;
+        for (const Node& control : controls)
+            kinds[control.Describe()].push_back(control);
+        const auto& [kind, ofKind] = *std::next(kinds.begin(), Below(static_cast<int>(kinds.size())));
+        const Node control = ofKind[Below(static_cast<int>(ofKind.size()))];
+        Note("tap " + kind);
+        ++taps;
+        tapped.insert(kind);
+        ui.TapAt(control.ScreenRect().Center());
+        if (control && Input::Matches(control) && Input(control).IsInteractable())
+            TypeInto(Input(control));
+    }
+
+    void TypeInto(const Input& input)
+    {
+        static const char* const texts[] = {
+            "", "0", "7", "-50", "12.5k", "<color=red>9</color>", "99999999999", "Ærøskøbing 漢字", "1,000"};
+        const char* text = texts[Below(std::size(texts))];
+        Note(Format("type '{0}'", text));
+        input.SetText(text);
+        if (Chance(0.5))
+            ui.PressEnter();
+    }
+
+    void DragSomewhere()
+    {
+        const Vector2 screen = ui.GetScene().Size();
+        const auto point = [&] {
+            return Vector2{static_cast<float>(Below(static_cast<int>(screen.x))),
+                           static_cast<float>(Below(static_cast<int>(screen.y)))};
+        };
+        const Vector2 from = point(), to = point();
+        Note(Format("drag {0},{1} to {2},{3}", from.x, from.y, to.x, to.y));
+        ui.Drag(from, to);
+    }
+
+    void MaybeSpoilTheServer()
+    {
+        // One fault at a time: it waits for the next request, which may be long in coming.
+        if (requests == requestsAtFault || !Chance(0.02))
+            return;
+        requestsAtFault = requests;
+        ++faults;
+        switch (static_cast<Fault>(Below(6))) {
+        case Fault::Refuse:
+            Note("the server refuses the next request");
+            server.RefuseNext(7, "Not today.");
+            break;
+        case Fault::RefuseAndHangUp:
+            Note("the server refuses the next request and hangs up");
+            server.RefuseNext(1, "Go away.", true);
+            break;
+        case Fault::DropLinkAtNext:
+            Note("the link drops at the next request");
+            server.DropLinkAtNext();
+            break;
+        case Fault::DropReply:
+            Note("the next reply is lost");
+            server.DropNext();
+            break;
+        case Fault::Delay:
+            Note("the next reply is slow");
+            server.DelayNext(Chance(0.5) ? 3 : 40);
+            break;
+        case Fault::DropLinksNow:
+            Note("the links drop");
+            server.DropLinks();
+            requestsAtFault = -1;
+            break;
+        }
+    }
+
+    /// Whatever the server says on the way in, the player answers and goes on.
+    void Relaunch()
+    {
+        constexpr double LongestWayIn = 300;
+        Note(Format("relaunch, from game state {0}{1}",
+                    static_cast<int>(Flow().States().CurrentState().value_or(GameState::Init)),
+                    ui.GetScene().IsQuitting() ? " after quitting" : ""));
+        Restart();
+        ++relaunches;
+        bool roleAsked = false;
+        ui.WaitUntil(
+            [&] {
+                if (Flow().States().CurrentState() == GameState::Home && !SceneDirector::IsRunningTransition())
+                    return true;
+                // A message may stand over the loading screen. After a refusal, the role is asked for again.
+                if (Answer("MessageUI/buttonConfirm")) {
+                    roleAsked = false;
+                    return false;
+                }
+                if (ui.Shows("LoadingUI"))
+                    return false;
+                if (ui.Shows("CreateRoleUI") && !std::exchange(roleAsked, true)) {
+                    // A reset account's old name may still be held.
+                    Note("create a role");
+                    Flow().NET_CreateRole(Format("Heron {0}", ++rolesCreated), 1, {});
+                } else if (!Answer("RoleLoadUI/buttonPlay")) {
+                    Answer("LoginUI/buttonPlay");
+                }
+                return false;
+            },
+            "the way back in", LongestWayIn);
+        awayFromHome = 0;
+    }
+
+    bool Answer(const char* path)
+    {
+        const Node shown = ui.Find(path);
+        if (shown) {
+            Note(Format("answer {0}", path));
+            ui.TapAt(shown.ScreenRect().Center());
+        }
+        return static_cast<bool>(shown);
+    }
+
+    std::mt19937 random;
+    std::deque<std::string> trail;
+    int requests = 0;
+    int requestsAtFault = 0;
+    int awayFromHome = 0;
+    int rolesCreated = 0;
+    const bool verbose = EnvironmentNumber("VELMOR_RANDOM_VERBOSE", 0) != 0;
+    int taps = 0;
+    int backKeys = 0;
+    int faults = 0;
+    int relaunches = 0;
+    std::set<std::string> tapped;
+};
+
+TEST_P(RandomTaps, NeitherCrashNorWarn)
+{
+    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+}
+
+std::vector<unsigned> ChosenSeeds()
+{
+    if (const int seed = EnvironmentNumber("VELMOR_RANDOM_SEED", 0))
+        return {static_cast<unsigned>(seed)};
+    return {std::begin(Seeds), std::end(Seeds)};
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTaps, testing::ValuesIn(ChosenSeeds()));
+
+} // namespace
+} // namespace velmor
