@@ -9,12 +9,19 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmor {
 namespace {
 
 constexpr int DefaultFrameRate = 60;
 /// After a stall, animations go on from where they were instead of jumping.
 constexpr double LongestFrameSeconds = 1.0 / 3;
+/// Pictures of this size or more (a captured backdrop is several) get memory of their own, which goes back to the
+/// system when they are freed. Left to itself, glibc raises the threshold and keeps such memory for reuse.
+constexpr int OwnMemoryFromBytes = 1 << 20;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -33,6 +40,9 @@ void Scene::StartPlatform()
         return;
     // Drawing stays on the main thread, where the frame clock drives the animations.
     qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, OwnMemoryFromBytes);
+#endif
     qInstallMessageHandler(&LogQtMessage);
     static char name[] = "velmor";
     static char* arguments[] = {name, nullptr};
