@@ -8,13 +8,23 @@
 #include <QCache>
 #include <QImageReader>
 #include <QPainter>
+#include <QSet>
 #include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <atomic>
+#include <latch>
+#include <map>
 
 namespace velmor {
 namespace {
 
 constexpr qsizetype CachedImageBytes = 24 << 20;
 constexpr qsizetype CachedDrawings = 96;
+/// Fewer are drawn at once on the main thread, where handing them out would cost more than it saves.
+constexpr qsizetype MinimumShared = 3;
+/// Well under the drawings kept, so that none that a thread holds is dropped while the others are found.
+constexpr std::size_t MostSharedFiles = CachedDrawings / 3;
 
 /// Null for a file that is no SVG.
 QSvgRenderer* Drawing(const QString& file)
@@ -27,16 +37,36 @@ QSvgRenderer* Drawing(const QString& file)
     return drawings.object(file);
 }
 
-QImage Rasterize(const QString& file, QSize pixels)
+QCache<QString, QImage>& Images()
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    static QCache<QString, QImage> images(CachedImageBytes);
+    return images;
+}
+
+QString KeyOf(const PictureCache::Request& request)
+{
+    return QString("%1 %2 %3 %4 ")
+               .arg(request.pixels.width())
+               .arg(request.pixels.height())
+               .arg(request.tint.rgb())
+               .arg(request.grey) +
+           request.file;
+}
+
+bool IsPlain(const PictureCache::Request& request)
+{
+    return !request.grey && request.tint.rgb() == qRgb(255, 255, 255);
+}
+
+/// Touches nothing shared but the drawing, which the caller hands to one thread at a time.
+void Paint(QImage& image, QSvgRenderer* drawing, const QString& file)
+{
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    if (QSvgRenderer* drawing = Drawing(file))
+    if (drawing)
         drawing->render(&painter);
     else if (const QImage bitmap(file); !bitmap.isNull())
-        painter.drawImage(0, 0, bitmap.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    return image;
+        painter.drawImage(0, 0, bitmap.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void Recolor(QImage& image, QRgb tint, bool grey)
@@ -69,18 +99,69 @@ QSizeF PictureCache::NativeSize(const QString& file)
     return sizes.value(file);
 }
 
-QImage PictureCache::Render(const QString& file, QSize pixels, QColor tint, bool grey)
+QImage PictureCache::Render(const Request& request)
 {
-    static QCache<QString, QImage> images(CachedImageBytes);
-    const QString key =
-        QString("%1 %2 %3 %4 ").arg(pixels.width()).arg(pixels.height()).arg(tint.rgb()).arg(grey) + file;
-    if (const QImage* cached = images.object(key))
+    const QString key = KeyOf(request);
+    if (const QImage* cached = Images().object(key))
         return *cached;
-    QImage image = Rasterize(file, pixels);
-    if (grey || tint.rgb() != qRgb(255, 255, 255))
-        Recolor(image, tint.rgb(), grey);
-    images.insert(key, new QImage(image), image.sizeInBytes());
+    QImage image(request.pixels, QImage::Format_ARGB32_Premultiplied);
+    Paint(image, Drawing(request.file), request.file);
+    if (!IsPlain(request))
+        Recolor(image, request.tint.rgb(), request.grey);
+    Images().insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void PictureCache::Prepare(std::span<const Request> requests)
+{
+    struct Job {
+        const Request* request;
+        QString key;
+        QImage image;
+        QSvgRenderer* drawing;
+    };
+    // Grouped by file, as a drawing serves one thread at a time.
+    std::map<QString, std::vector<Job>> byFile;
+    QSet<QString> wanted;
+    for (const Request& request : requests)
+        if (QString key = KeyOf(request); !Images().contains(key) && !wanted.contains(key) &&
+                                          (byFile.contains(request.file) || byFile.size() < MostSharedFiles)) {
+            wanted.insert(key);
+            // Allocated here, so that the pixels come from the main thread's memory.
+            QImage image(request.pixels, QImage::Format_ARGB32_Premultiplied);
+            byFile[request.file].push_back({&request, std::move(key), std::move(image), Drawing(request.file)});
+        }
+    if (wanted.size() < MinimumShared)
+        return;
+
+    static QThreadPool& pool = *new QThreadPool; // Its threads outlive Qt's own statics.
+    std::vector<std::vector<Job>*> groups;
+    for (auto& [file, jobs] : byFile)
+        groups.push_back(&jobs);
+    std::atomic<std::size_t> next = 0;
+    const auto drawGroups = [&] {
+        for (std::size_t index; (index = next++) < groups.size();)
+            for (Job& job : *groups[index]) {
+                Paint(job.image, job.drawing, job.request->file);
+                if (!IsPlain(*job.request))
+                    Recolor(job.image, job.request->tint.rgb(), job.request->grey);
+            }
+    };
+    const int helpers = std::min(pool.maxThreadCount(), static_cast<int>(groups.size()) - 1);
+    std::latch helped(helpers);
+    for (int helper = 0; helper < helpers; ++helper)
+        pool.start([&] {
+            drawGroups();
+            helped.count_down();
+        });
+    drawGroups();
+    helped.wait();
+
+    for (auto& [file, jobs] : byFile)
+        for (Job& job : jobs) {
+            const qsizetype bytes = job.image.sizeInBytes();
+            Images().insert(job.key, new QImage(std::move(job.image)), bytes);
+        }
 }
 
 } // namespace velmor

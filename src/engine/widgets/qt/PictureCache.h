@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+#include <span>
+
 namespace velmor {
 
 /// A name that the resources do not know is reported as an error, and draws nothing.
@@ -13,8 +15,18 @@ Sprite FindSpriteOrReport(std::string_view name);
 /// Draws sprites at the size in pixels at which they are shown, and keeps the most recent results.
 namespace PictureCache {
 
+struct Request {
+    QString file;
+    QSize pixels;
+    QColor tint = Qt::white;
+    bool grey = false;
+};
+
 QSizeF NativeSize(const QString& file);
-QImage Render(const QString& file, QSize pixels, QColor tint, bool grey);
+QImage Render(const Request& request);
+/// Draws those that are not kept yet side by side, on several cores, so that a screen full of new pictures (a list
+/// of portraits) shows sooner than if each were drawn in turn when it is reached.
+void Prepare(std::span<const Request> requests);
 
 } // namespace PictureCache
 

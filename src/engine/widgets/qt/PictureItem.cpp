@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSGImageNode>
 
+#include <unordered_set>
+
 namespace velmor {
 namespace {
 
@@ -27,16 +29,34 @@ QImage ClockwisePart(const QImage& image, qreal amount)
     return part;
 }
 
+/// Pictures to be drawn at the next synchronisation of the scene.
+std::unordered_set<PictureItem*>& Waiting()
+{
+    static std::unordered_set<PictureItem*> waiting;
+    return waiting;
+}
+
 } // namespace
 
 PictureItem::PictureItem()
 {
     setFlag(ItemHasContents);
-    connect(this, &PictureItem::changed, this, &QQuickItem::update);
-    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
-    connect(&Stage::Current().Root(), &QQuickItem::scaleChanged, this, &QQuickItem::update);
+    connect(this, &PictureItem::changed, this, &PictureItem::Redraw);
+    connect(this, &QQuickItem::widthChanged, this, &PictureItem::Redraw);
+    connect(this, &QQuickItem::heightChanged, this, &PictureItem::Redraw);
+    connect(this, &QQuickItem::visibleChanged, this, &PictureItem::Redraw);
+    connect(&Stage::Current().Root(), &QQuickItem::scaleChanged, this, &PictureItem::Redraw);
+}
+
+PictureItem::~PictureItem()
+{
+    Waiting().erase(this);
+}
+
+void PictureItem::Redraw()
+{
+    Waiting().insert(this);
+    update();
 }
 
 void PictureItem::SetSprite(const Sprite& value)
@@ -86,15 +106,29 @@ QRectF PictureItem::FilledRect(const QRectF& drawn) const
     return rect;
 }
 
+PictureCache::Request PictureItem::Wanted(QSizeF size) const
+{
+    const qreal display = Stage::Current().PixelsPerUnit();
+    const QSize pixels = (size * (density > 0 ? std::min(density, display) : display)).toSize();
+    return {ToQString(sprite.file), pixels.expandedTo({1, 1}).boundedTo({LargestTexture, LargestTexture}), tint, grey};
+}
+
 QImage PictureItem::Pixels(QSizeF size) const
 {
     if (!sprite)
         return capture;
-    const qreal display = Stage::Current().PixelsPerUnit();
-    const QSize pixels = (size * (density > 0 ? std::min(density, display) : display)).toSize();
-    const QImage image = PictureCache::Render(
-        ToQString(sprite.file), pixels.expandedTo({1, 1}).boundedTo({LargestTexture, LargestTexture}), tint, grey);
+    const QImage image = PictureCache::Render(Wanted(size));
     return fillMode == Clockwise && fillAmount < 1 ? ClockwisePart(image, std::max(fillAmount, 0.0)) : image;
+}
+
+void PictureItem::PrepareWaiting()
+{
+    std::vector<PictureCache::Request> requests;
+    for (const PictureItem* picture : std::exchange(Waiting(), {}))
+        if (picture->sprite && picture->window() && picture->isVisible() && !picture->NativeSize().isEmpty() &&
+            !picture->FilledRect(picture->DrawnRect()).isEmpty())
+            requests.push_back(picture->Wanted(picture->DrawnRect().size()));
+    PictureCache::Prepare(requests);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -107,6 +141,9 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     const QRectF filled = FilledRect(drawn);
     if (filled.isEmpty())
         return nullptr;
+    // The layout is settled by now, so every picture that this synchronisation will reach can be drawn at once.
+    if (!Waiting().empty())
+        PrepareWaiting();
 
     const QImage image = Pixels(drawn.size());
     if (!node || image.cacheKey() != uploadedImage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resources/Sprite.h"
+#include "engine/widgets/qt/PictureCache.h"
 
 #include <QImage>
 #include <QQuickItem>
@@ -26,6 +27,7 @@ public:
     Q_ENUM(FillMode)
 
     PictureItem();
+    ~PictureItem() override;
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(const Sprite& value);
@@ -40,7 +42,10 @@ private:
     void SetSpriteName(const QString& name);
     QRectF DrawnRect() const;
     QRectF FilledRect(const QRectF& drawn) const;
+    PictureCache::Request Wanted(QSizeF size) const;
     QImage Pixels(QSizeF size) const;
+    void Redraw();
+    static void PrepareWaiting();
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
     Sprite sprite;
