@@ -26,11 +26,16 @@ public:
     {
         ownFiles.insert(qmlContext(&root));
         Visit(root, false);
+        // Asking an item for its id searches its file's ids, so only the items of the own files are asked.
+        for (QQuickItem* item : items)
+            if (ownFiles.contains(qmlContext(item)))
+                if (const QString id = NodeState::IdOf(*item); !id.isEmpty())
+                    found.push_back({id, item});
         // The outermost file's use of an id wins.
         std::ranges::stable_sort(found, {}, [](const Found& entry) { return Depth(qmlContext(entry.item)); });
         QHash<QString, QQuickItem*> ids;
         for (const Found& entry : found)
-            if (ownFiles.contains(qmlContext(entry.item)) && !ids.contains(entry.id))
+            if (!ids.contains(entry.id))
                 ids.insert(entry.id, entry.item);
         return ids;
     }
@@ -49,12 +54,12 @@ private:
                 continue;
             if (!nested)
                 ownFiles.insert(qmlContext(child));
-            if (const QString id = NodeState::IdOf(*child); !id.isEmpty())
-                found.push_back({id, child});
+            items.push_back(child);
             Visit(*child, nested || (state && state->HasControllers()));
         }
     }
 
+    std::vector<QQuickItem*> items;
     std::vector<Found> found;
     QSet<const QQmlContext*> ownFiles;
 };
