@@ -22,6 +22,9 @@ constexpr double LongestFrameSeconds = 1.0 / 3;
 /// Pictures of this size or more (a captured backdrop is several) get memory of their own, which goes back to the
 /// system when they are freed. Left to itself, glibc raises the threshold and keeps such memory for reuse.
 constexpr int OwnMemoryFromBytes = 1 << 20;
+/// The main thread keeps its memory pool, and the others (network, picture drawing) share a second one. Left to
+/// itself, glibc gives each thread a pool, which keeps what the thread freed.
+constexpr int SharedMemoryPools = 2;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
@@ -42,6 +45,7 @@ void Scene::StartPlatform()
     qputenv("QSG_RENDER_LOOP", "basic");
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, OwnMemoryFromBytes);
+    mallopt(M_ARENA_MAX, SharedMemoryPools);
 #endif
     qInstallMessageHandler(&LogQtMessage);
     static char name[] = "velmor";

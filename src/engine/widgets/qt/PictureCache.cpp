@@ -23,6 +23,8 @@ constexpr qsizetype CachedImageBytes = 24 << 20;
 constexpr qsizetype CachedDrawings = 96;
 /// Fewer are drawn at once on the main thread, where handing them out would cost more than it saves.
 constexpr qsizetype MinimumShared = 3;
+/// With the main thread, as many as a phone has fast cores.
+constexpr int MostHelpers = 3;
 /// Well under the drawings kept, so that none that a thread holds is dropped while the others are found.
 constexpr std::size_t MostSharedFiles = CachedDrawings / 3;
 
@@ -134,7 +136,11 @@ void PictureCache::Prepare(std::span<const Request> requests)
     if (wanted.size() < MinimumShared)
         return;
 
-    static QThreadPool& pool = *new QThreadPool; // Its threads outlive Qt's own statics.
+    static QThreadPool& pool = []() -> QThreadPool& {
+        auto& helpers = *new QThreadPool; // Its threads outlive Qt's own statics.
+        helpers.setMaxThreadCount(std::min(helpers.maxThreadCount(), MostHelpers));
+        return helpers;
+    }();
     std::vector<std::vector<Job>*> groups;
     for (auto& [file, jobs] : byFile)
         groups.push_back(&jobs);
