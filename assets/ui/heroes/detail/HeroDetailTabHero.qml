@@ -69,7 +69,7 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.smallGap
 
-            Attribute { id: powerStat; icon: "icon/power"; Layout.fillWidth: false; label.font.pixelSize: Theme.headingText }
+            Attribute { id: powerStat; icon: "icon/power"; label.font.pixelSize: Theme.headingText }
             Well {
                 Layout.fillWidth: true
                 implicitHeight: statsGrid.implicitHeight + 2 * Theme.smallGap
