@@ -56,6 +56,7 @@ struct Hero {
     int BirthYear = 0;
     /// Unset: as the hero's table row has it.
     std::optional<int> Loyal;
+    int Reborn = 0;
     /// Laid out as `HeroAttributes::Index`.
     std::vector<int> Attributes;
     /// By `EquipmentType`.

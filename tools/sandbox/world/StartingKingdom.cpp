@@ -18,6 +18,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroRoster.h"
+#include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Treasury.h"
@@ -287,6 +288,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     BeginQuests(role);
     SendMail(role);
     AddRosterCases(role);
+    AddHeroDetailCases(role);
     RefreshHeroes(role);
     return role;
 }
