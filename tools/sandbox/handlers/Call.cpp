@@ -6,9 +6,13 @@ Handler FindHandler(Command command)
 {
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
-                                  HeroRosterHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-            all.merge(family());
+        for (const auto family :
+             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+              HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+            for (const auto family :
+                 {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+                all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);

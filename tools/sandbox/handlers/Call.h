@@ -40,6 +40,7 @@ HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();
+HandlerTable HeroSkillHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable ResearchHandlers();

@@ -17,8 +17,9 @@
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
-#include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/HeroDetailCases.h"
+#include "sandbox/world/HeroLearning.h"
+#include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Treasury.h"
@@ -283,6 +284,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddCastles(role, kingdom);
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
+    GiveHeroTraining(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
