@@ -40,5 +40,6 @@ using VelmorAssets::GetKingdomIcon;
 using VelmorAssets::GetMainQuestIcon;
 using VelmorAssets::GetResourceIcon;
 using VelmorAssets::GetSoldierIcon;
+using VelmorAssets::GetTerrainImage;
 
 } // namespace velmor::UIHelper

@@ -136,6 +136,11 @@ Sprite GetBattleCampIcon(int type, bool enemy)
     return Find("camp/{0}", type * 2 + (enemy ? 0 : 1));
 }
 
+Sprite GetTerrainImage(int terrainId)
+{
+    return Find("terrain/{0}", terrainId);
+}
+
 Sprite GetBattleLogItemIcon(int itemId)
 {
     return Find("Atlas-UI/item{0}", itemId);

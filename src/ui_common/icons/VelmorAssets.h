@@ -37,6 +37,8 @@ Sprite OnlineIcon();
 Sprite OfflineIcon();
 
 Sprite GetBattleCampIcon(int type, bool enemy);
+/// The picture of a base's or a war tile's ground.
+Sprite GetTerrainImage(int terrainId);
 Sprite GetBattleLogItemIcon(int itemId);
 Sprite GetMatchStatusSprite(int status);
 Sprite LMC_EnemyFlag();

@@ -13,6 +13,10 @@ Handler FindHandler(Command command)
                  {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
                   HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
                 all.merge(family());
+        for (const auto family :
+             {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+              HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+            all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);

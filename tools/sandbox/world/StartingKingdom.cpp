@@ -16,6 +16,7 @@
 #include "data/tables/research/ResearchPosInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
+#include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
@@ -292,6 +293,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddRosterCases(role);
     AddHeroDetailCases(role);
     RefreshHeroes(role);
+    SetUpBattles(role);
     return role;
 }
 

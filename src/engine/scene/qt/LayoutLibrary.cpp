@@ -48,6 +48,11 @@ QString LayoutLibrary::NameOf(std::string_view path)
     QString name = steps.last();
     if (name.endsWith(languageSuffix))
         name.chop(languageSuffix.size());
+    // Numbered layouts, such as the battle maps, would clash across folders and make no type name: "Maps/3" is Maps3.
+    bool numbered = false;
+    name.toInt(&numbered);
+    if (numbered && steps.size() > 1)
+        name.prepend(steps.at(steps.size() - 2));
     return name;
 }
 
