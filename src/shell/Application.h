@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
+#include "shell/FightingState.h"
 #include "shell/HomeState.h"
 
 namespace velmor {
@@ -19,7 +20,8 @@ private:
     GameUI& ui;
     GameFlow flow;
     CastleState castle;
-    HomeState home{castle};
+    FightingState fighting;
+    HomeState home{castle, fighting};
 };
 
 } // namespace velmor

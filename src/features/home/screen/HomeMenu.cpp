@@ -104,4 +104,10 @@ void HomeMenu::ShowGameGuide()
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
 }
 
+void HomeMenu::ShowFighting()
+{
+    GameFlow::Instance().NET_FetchOpponentsFocusMe(
+        Owned([this](const std::vector<Ref<IndexModel>>& opponents) { OnShowFighting(opponents); }));
+}
+
 } // namespace velmor
