@@ -197,7 +197,7 @@ TEST_F(RealmReferences, KingdomsAndCastles)
         EXPECT_REFERS(castle, CampForces, PveForceInfo);
         EXPECT_REFERS(castle, CampNPC, HeroInfo);
         EXPECT_REFERS_OR_NONE(castle, SpecialResource, CastleSpecialResourceInfo);
-        EXPECT_EQ(castle.CampForces.size(), 4u) << castle.Name;
+        EXPECT_EQ(castle.CampForces.size(), 5u) << castle.Name << ": four camps and the castle's own troop";
     }
 }
 

@@ -36,6 +36,7 @@ Handler FindHandler(Command command);
 
 // One for each file of handlers.
 HandlerTable AccountHandlers();
+HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
 HandlerTable JobHandlers();

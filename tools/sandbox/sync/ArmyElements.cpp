@@ -1,6 +1,7 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
+#include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 
@@ -66,7 +67,8 @@ FBEncode InventoryElement(const Role& role)
 
 FBEncode BattleElement(const Role& role)
 {
-    return SyncElement(ClientModel::PROP_BATTLE)
+    FBEncode battle = SyncElement(ClientModel::PROP_BATTLE);
+    return AddBattleRecords(battle, role)
         .addMapArrayInt(0, EntriesOf(role.Defence))
         .addInt(1, role.Bases)
         .addArrayInt(4, ListOf(role.SoldierLevels))

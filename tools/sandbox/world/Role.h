@@ -3,6 +3,7 @@
 #include "data/ids/BuildingType.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
+#include "sandbox/world/BattleRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -123,6 +124,7 @@ struct Role {
     int Bases = 1;
     /// By base, laid out as `PackTroopParams::Index`.
     std::map<int, std::vector<int>> Defence;
+    BattleRecords Battles;
 
     std::set<int> Researched;
     /// When each research ends or ended.

@@ -16,6 +16,7 @@
 #include "data/tables/research/ResearchPosInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
+#include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
@@ -286,6 +287,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     BeginQuests(role);
     SendMail(role);
     RefreshHeroes(role);
+    SetUpBattles(role);
     return role;
 }
 
