@@ -29,7 +29,11 @@ Item {
                 implicitHeight: 96
 
                 Picture { id: capital; anchors.centerIn: parent; size: 92 }
-                Picture { id: rootFlag; anchors { left: parent.left; top: parent.top }; size: 40 }
+                Picture {
+                    id: rootFlag
+                    anchors { left: parent.left; top: parent.top }
+                    size: 40
+                }
                 Rectangle {
                     id: objProtect
                     anchors { right: parent.right; top: parent.top }

@@ -64,7 +64,7 @@ Rectangle {
                 text: qsTr("Defence")
                 icon: "icon/defence"
 
-                Badge { id: objNotifyForces; visible: false }
+                Badge { id: objNotifyForces; parent: buttonDefense; visible: false }
             }
             SideButton {
                 id: buttonSearch
