@@ -11,6 +11,7 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
     flow.States().Register(GameState::Castle, castle);
     flow.States().Register(GameState::ListHero, listHero);
     flow.States().Register(GameState::Management, management);
+    flow.States().Register(GameState::Fighting, fighting);
     flow.Start();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
+#include "shell/FightingState.h"
 #include "shell/HomeState.h"
 #include "shell/ListHeroState.h"
 
@@ -23,6 +24,8 @@ private:
     HomeState home{castle};
     ListHeroState listHero;
     ManagementState management;
+    FightingState fighting;
+    HomeState home{castle, fighting};
 };
 
 } // namespace velmor

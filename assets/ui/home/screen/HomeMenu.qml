@@ -60,7 +60,7 @@ Item {
         }
         MainButton { id: buttonGuild; text: qsTr("Guild"); icon: "icon/guild" }
         MainButton { id: buttonActivity; text: qsTr("Wars"); icon: "icon/flag" }
-        MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion }
+        MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion; interactable: true }
     }
 
     component MainButton: HomeButton {

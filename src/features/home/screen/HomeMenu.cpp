@@ -113,6 +113,8 @@ void HomeMenu::ShowListHeroes()
 void HomeMenu::ShowManagement()
 {
     GameFlow::Instance().States().ShowGameState(GameState::Management, {.CaptureHome = true});
+    void HomeMenu::ShowFighting() GameFlow::Instance().NET_FetchOpponentsFocusMe(
+        Owned([this](const std::vector<Ref<IndexModel>>& opponents) { OnShowFighting(opponents); }));
 }
 
 } // namespace velmor
