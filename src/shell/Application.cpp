@@ -9,6 +9,7 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
 {
     flow.States().Register(GameState::Home, home);
     flow.States().Register(GameState::Castle, castle);
+    flow.States().Register(GameState::Inventory, inventory);
     flow.Start();
 }
 

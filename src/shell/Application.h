@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
 #include "shell/HomeState.h"
+#include "shell/InventoryState.h"
 
 namespace velmor {
 
@@ -20,6 +21,7 @@ private:
     GameFlow flow;
     CastleState castle;
     HomeState home{castle};
+    InventoryState inventory;
 };
 
 } // namespace velmor

@@ -6,7 +6,7 @@ Handler FindHandler(Command command)
 {
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, JobHandlers, QuestHandlers,
+        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, InventoryHandlers, JobHandlers, QuestHandlers,
                                   ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;

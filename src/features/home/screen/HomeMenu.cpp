@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
+#include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -102,6 +103,11 @@ void HomeMenu::UpdateNotifyFriends()
 void HomeMenu::ShowGameGuide()
 {
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
+}
+
+void HomeMenu::ShowInventory()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Inventory);
 }
 
 } // namespace velmor

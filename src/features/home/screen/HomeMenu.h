@@ -19,6 +19,7 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowInventory();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -27,6 +28,7 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
