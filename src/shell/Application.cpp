@@ -12,6 +12,7 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
     flow.States().Register(GameState::ListHero, listHero);
     flow.States().Register(GameState::Management, management);
     flow.States().Register(GameState::Fighting, fighting);
+    flow.States().Register(GameState::Inventory, inventory);
     flow.Start();
 }
 

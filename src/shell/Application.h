@@ -4,6 +4,7 @@
 #include "shell/CastleState.h"
 #include "shell/FightingState.h"
 #include "shell/HomeState.h"
+#include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
 
 namespace velmor {
@@ -26,6 +27,7 @@ private:
     ManagementState management;
     FightingState fighting;
     HomeState home{castle, fighting};
+    InventoryState inventory;
 };
 
 } // namespace velmor

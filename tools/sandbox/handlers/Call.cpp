@@ -16,7 +16,10 @@ Handler FindHandler(Command command)
         for (const auto family :
              {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
               HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-            all.merge(family());
+            for (const auto family : {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers,
+                                      HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers,
+                                      JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+                all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);

@@ -42,6 +42,7 @@ HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
+HandlerTable InventoryHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable ResearchHandlers();

@@ -63,16 +63,17 @@ FBEncode HeroesElement(const Role& role)
 FBEncode InventoryElement(const Role& role)
 {
     constexpr int BagSize = 60;
+    const auto size = [&role](int kind) { return role.BagSizes.contains(kind) ? role.BagSizes.at(kind) : BagSize; };
     FBEncode::Entries<std::vector<int>> attributes;
     for (const auto& [id, piece] : role.Bag)
-        attributes.emplace_back(id, AttributesOf(piece));
+        attributes.emplace_back(id, piece.empty() ? std::vector<int>() : AttributesOf(piece));
     return SyncElement(ClientModel::PROP_INVENTORY)
         .addMapInt(0, EntriesOf(role.Items))
         .addMapArrayInt(1, EntriesOf(role.Bag))
         .addMapInt(2, EntriesOf(role.Gems))
-        .addInt(3, BagSize)
-        .addInt(4, BagSize)
-        .addInt(5, BagSize)
+        .addInt(3, size(11))
+        .addInt(4, size(35))
+        .addInt(5, size(37))
         .addMapArrayInt(20, attributes);
 }
 

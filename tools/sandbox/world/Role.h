@@ -144,7 +144,10 @@ struct Role {
 
     std::map<int, int> Items;
     std::map<int, int> Gems;
+    /// A piece that has left is an empty entry, which the client takes for its removal.
     std::map<int, Piece> Bag;
+    /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
+    std::map<int, int> BagSizes;
     int LastPieceId = 0;
 
     std::map<int, Mail> Inbox;

@@ -23,6 +23,7 @@
 #include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SampleBags.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -286,6 +287,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
     GiveHeroTraining(role);
+    StockBags(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

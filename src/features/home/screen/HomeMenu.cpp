@@ -115,6 +115,7 @@ void HomeMenu::ShowManagement()
     GameFlow::Instance().States().ShowGameState(GameState::Management, {.CaptureHome = true});
     void HomeMenu::ShowFighting() GameFlow::Instance().NET_FetchOpponentsFocusMe(
         Owned([this](const std::vector<Ref<IndexModel>>& opponents) { OnShowFighting(opponents); }));
+    void HomeMenu::ShowInventory() GameFlow::Instance().States().ShowGameState(GameState::Inventory);
 }
 
 } // namespace velmor

@@ -30,6 +30,7 @@ private:
     void ShowListHeroes();
     void ShowManagement();
     void ShowFighting();
+    void ShowInventory();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -41,6 +42,7 @@ private:
     Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
     Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
+    Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
