@@ -22,7 +22,6 @@ private:
     GameUI& ui;
     GameFlow flow;
     CastleState castle;
-    HomeState home{castle};
     ListHeroState listHero;
     ManagementState management;
     FightingState fighting;

@@ -113,9 +113,17 @@ void HomeMenu::ShowListHeroes()
 void HomeMenu::ShowManagement()
 {
     GameFlow::Instance().States().ShowGameState(GameState::Management, {.CaptureHome = true});
-    void HomeMenu::ShowFighting() GameFlow::Instance().NET_FetchOpponentsFocusMe(
+}
+
+void HomeMenu::ShowFighting()
+{
+    GameFlow::Instance().NET_FetchOpponentsFocusMe(
         Owned([this](const std::vector<Ref<IndexModel>>& opponents) { OnShowFighting(opponents); }));
-    void HomeMenu::ShowInventory() GameFlow::Instance().States().ShowGameState(GameState::Inventory);
+}
+
+void HomeMenu::ShowInventory()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Inventory);
 }
 
 } // namespace velmor
