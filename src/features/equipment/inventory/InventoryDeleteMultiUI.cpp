@@ -28,7 +28,7 @@ void InventoryDeleteMultiUI::Show(std::string_view title, std::string_view text,
     onConfirm = std::move(confirm);
     SetTitle(title);
     message.SetText(text);
-    buttonConfirm.SetCaption(TextData::getClientText(Text::DeleteButton));
+    buttonConfirm.SetCaption(TextData::getClientText(Text::RemoveAction));
     count->SetRange({0, held});
     count->SetSuffix(Format("/{0}", StringHelper::FormatNumberDecimal(held)));
     count->SetAmount(0);
