@@ -4,22 +4,14 @@ namespace velmor::sandbox {
 
 Handler FindHandler(Command command)
 {
+    static constexpr HandlerTable (*families[])() = {
+        AccountHandlers,   BattleHandlers,    BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+        HeroSkillHandlers, InventoryHandlers, JobHandlers,      QuestHandlers, ResearchHandlers,   SpeedUpHandlers,
+    };
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family :
-             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
-              HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-            for (const auto family :
-                 {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
-                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-                all.merge(family());
-        for (const auto family :
-             {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
-              HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-            for (const auto family : {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers,
-                                      HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers,
-                                      JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
-                all.merge(family());
+        for (const auto family : families)
+            all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);
