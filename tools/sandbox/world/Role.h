@@ -53,6 +53,7 @@ struct Hero {
     int Level = 1;
     int Exp = 0;
     int BirthYear = 0;
+    int Reborn = 0;
     /// Laid out as `HeroAttributes::Index`.
     std::vector<int> Attributes;
     /// By `EquipmentType`.

@@ -17,6 +17,7 @@
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
@@ -287,6 +288,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RaiseArmy(role, heroIds);
     BeginQuests(role);
     SendMail(role);
+    AddHeroDetailCases(role);
     RefreshHeroes(role);
     return role;
 }
