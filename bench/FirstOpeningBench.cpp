@@ -1,7 +1,11 @@
 #include "AtHome.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
+#include "features/heroes/skills/HeroDetailTabSkill.h"
 #include "features/home/buildings/BuildingKind.h"
+#include "sandbox/world/HeroLearning.h"
+#include "state/models/ClientModel.h"
+#include "state/models/heroes/UserHeroes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +22,24 @@ struct Opening {
     std::string Control;
     std::string Shown;
     bool InCastle = false;
+    /// Untimed, after the taps of the way.
+    std::function<void(AtHome&)> Prepare{};
 };
 
 std::string Plot(int type)
 {
     return Format("CastleBuildingsDetail/plot{0}", type);
+}
+
+/// The skills tab on its own, as the hero detail shows it, for the warlord with a tactic and a bare slot.
+void ShowSkillsTab(AtHome& home)
+{
+    const int heroId = home.Client().UserHeroes().WarlordId();
+    home.server.Edit([heroId](sandbox::Role& role) { sandbox::LearningHero(role, heroId).ChienPhap = {1, 0, 0}; });
+    home.ui.Wait(0.5);
+    auto& tab = home.ui.Open("UI/HeroDetailTabSkill").Get<HeroDetailTabSkill>();
+    tab.Switch(true);
+    tab.Show(home.Client().GetHero(heroId), false);
 }
 
 std::vector<Opening> Openings()
@@ -80,6 +97,25 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+        {"HeroAddSkillExpUI", {}, "HeroDetailTabSkill/objIncSkillExp", "HeroAddSkillExpUI/table", false, ShowSkillsTab},
+        {"HeroChangeSkillUI",
+         {},
+         "HeroDetailTabSkill/objChangeSkill",
+         "HeroChangeSkillUI/textTitle",
+         false,
+         ShowSkillsTab},
+        {"HeroLearnBinhPhapUI", {}, "HeroTacticSlot[1]/tapArea", "HeroLearnBinhPhapUI/table", false, ShowSkillsTab},
+        {"ChienPhapDetailUI", {}, "HeroTacticSlot[0]/tapArea", "ChienPhapDetailUI/textTitle", false, ShowSkillsTab},
+        {"AutoChangeHeroSkillUI",
+         {},
+         "HeroChangeSkillUI/buttonAuto",
+         "AutoChangeHeroSkillUI/textTitle",
+         false,
+         [](AtHome& home) {
+             ShowSkillsTab(home);
+             home.ui.Tap("HeroDetailTabSkill/objChangeSkill");
+             home.ui.WaitFor("HeroChangeSkillUI/buttonAuto");
+         }},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
         all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
@@ -100,6 +136,8 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
         home.EnterCastle();
     for (const std::string& step : opening.Way)
         home.ui.Tap(step);
+    if (opening.Prepare)
+        opening.Prepare(home);
     // As the window would have: the screen under the dialog is drawn already, so its pictures are ready.
     home.ui.Wait(1);
     home.ui.Render();
