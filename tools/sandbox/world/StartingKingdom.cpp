@@ -18,6 +18,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroDetailCases.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Treasury.h"
@@ -282,6 +283,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddCastles(role, kingdom);
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
+    GiveHeroTraining(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
