@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
 #include "shell/HomeState.h"
+#include "shell/ListHeroState.h"
 
 namespace velmor {
 
@@ -20,6 +21,8 @@ private:
     GameFlow flow;
     CastleState castle;
     HomeState home{castle};
+    ListHeroState listHero;
+    ManagementState management;
 };
 
 } // namespace velmor

@@ -39,6 +39,7 @@ HandlerTable AccountHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
+HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();

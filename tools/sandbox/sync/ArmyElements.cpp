@@ -14,12 +14,12 @@ namespace {
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
 
-FBEncode HeroOf(int id, const Hero& hero)
+FBEncode HeroOf(int id, const Hero& hero, int title)
 {
     const HeroInfo& info = HeroInfo::Get(id);
     FBEncode fields = MapElement(id);
     fields.addInt(0, id)
-        .addInt(1, info.Loyal)
+        .addInt(1, hero.Loyal.value_or(info.Loyal))
         .addInt(2, hero.BirthYear)
         .addLong(3, hero.Exp)
         .addInt(4, hero.Level)
@@ -30,6 +30,7 @@ FBEncode HeroOf(int id, const Hero& hero)
         .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
         .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
         .addArrayInt(21, hero.Attributes)
+        .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
     for (const auto& [slot, piece] : hero.Worn)
         fields.addArrayInt(FirstSlotKey + slot, piece).addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
@@ -41,8 +42,15 @@ FBEncode HeroOf(int id, const Hero& hero)
 FBEncode HeroesElement(const Role& role)
 {
     std::vector<FBEncode> heroes;
+    std::map<int, int> titleOf;
+    for (const auto& [title, holder] : role.Titles)
+        if (holder > 0)
+            titleOf[holder] = title;
     for (const auto& [id, hero] : role.Heroes)
-        heroes.push_back(HeroOf(id, hero));
+        heroes.push_back(HeroOf(id, hero, titleOf.contains(id) ? titleOf[id] : 0));
+    for (const int id : role.RetiredHeroes)
+        if (!role.Heroes.contains(id))
+            heroes.push_back(MapElement(id, SyncMapHeader::REMOVE));
     return SyncElement(ClientModel::PROP_HEROES)
         .addArrayObject(0, heroes)
         .addMapInt(1, EntriesOf(role.Titles))

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct Hero {
     int Exp = 0;
     int BirthYear = 0;
     int Reborn = 0;
+    /// Unset: as the hero's table row has it.
+    std::optional<int> Loyal;
     /// Laid out as `HeroAttributes::Index`.
     std::vector<int> Attributes;
     /// By `EquipmentType`.
@@ -112,6 +115,8 @@ struct Role {
     std::map<int, int> Campaigns;
 
     std::map<int, Hero> Heroes;
+    /// Heroes sent home, which the client is told to forget.
+    std::set<int> RetiredHeroes;
     int Warlord = 0;
     /// The holder of each general's title that is active.
     std::map<int, int> Titles;

@@ -19,6 +19,7 @@
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
+#include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Treasury.h"
@@ -288,6 +289,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RaiseArmy(role, heroIds);
     BeginQuests(role);
     SendMail(role);
+    AddRosterCases(role);
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     return role;

@@ -19,6 +19,8 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowListHeroes();
+    void ShowManagement();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -27,6 +29,8 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
+    Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

@@ -1,4 +1,4 @@
-#include "features/heroes/detail/HeroTitleDetailUI.h"
+#include "features/heroes/titles/HeroTitleDetailUI.h"
 
 #include "base/Format.h"
 #include "data/tables/heroes/GeneralTitleInfo.h"
@@ -8,32 +8,32 @@
 namespace velmor {
 
 VELMOR_CONTROLLER(HeroTitleDetailUI);
-VELMOR_CONTROLLER(HeroOldInfoUI);
 
-void HeroTitleDetailUI::Show(int warlordTitle, int generalTitle) const
+void HeroTitleDetailUI::Show(int warlordTitle, int generalTitle)
 {
     const WarlordTitleInfo& warlord = WarlordTitleInfo::Get(warlordTitle);
     const GeneralTitleInfo& title = GeneralTitleInfo::Get(generalTitle);
     int strength = title.Strength, intelligence = title.Intelligence, soldiers = title.Soldiers;
     UIHelper::SetHeroTitle(titleName, generalTitle);
     if (generalTitle == TopGeneralTitle) {
-        // The top title carries the warlord's own title.
+        // The top title grows with the warlord's own.
         titleName.SetText(Format("{0}- {1}", titleName.GetText(), warlord.Name));
         strength += warlord.Strength;
         intelligence += warlord.Intelligence;
         soldiers += warlord.Soldiers;
     } else {
-        for (int* stat : {&strength, &intelligence, &soldiers})
-            if (*stat > 0)
-                *stat += warlord.Bonus;
+        const auto raise = [&warlord](int& value) { value += value > 0 ? warlord.Bonus : 0; };
+        raise(strength);
+        raise(intelligence);
+        raise(soldiers);
     }
-    const auto row = [](const Node& rowNode, const Label& label, int value) {
-        rowNode.SetActive(value > 0);
+    const auto show = [](const Node& row, const Label& label, int value) {
+        row.SetActive(value > 0);
         label.SetText(Format("+{0}", value));
     };
-    row(rowStr, bonusStr, strength);
-    row(rowInt, bonusInt, intelligence);
-    row(rowSoldiers, bonusSoldiers, soldiers);
+    show(rowStr, bonusStr, strength);
+    show(rowInt, bonusInt, intelligence);
+    show(rowSoldiers, bonusSoldiers, soldiers);
 }
 
 } // namespace velmor
