@@ -1,7 +1,7 @@
 #include "AtHome.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
-#include "features/heroes/skills/HeroDetailTabSkill.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
@@ -31,15 +31,20 @@ std::string Plot(int type)
     return Format("CastleBuildingsDetail/plot{0}", type);
 }
 
-/// The skills tab on its own, as the hero detail shows it, for the warlord with a tactic and a bare slot.
-void ShowSkillsTab(AtHome& home)
+/// The hero detail screen on the warlord, who has a tactic and a bare slot.
+void ShowHeroDetail(AtHome& home, HeroDetailTab tab)
 {
     const int heroId = home.Client().UserHeroes().WarlordId();
     home.server.Edit([heroId](sandbox::Role& role) { sandbox::LearningHero(role, heroId).ChienPhap = {1, 0, 0}; });
     home.ui.Wait(0.5);
-    auto& tab = home.ui.Open("UI/HeroDetailTabSkill").Get<HeroDetailTabSkill>();
-    tab.Switch(true);
-    tab.Show(home.Client().GetHero(heroId), false);
+    OpenHeroDetail({.List = {home.Client().GetHero(heroId)}, .Tab = tab});
+    home.ui.WaitFor(tab == HeroDetailTab::Skill ? "HeroDetailTabSkill/objChangeSkill" : "HeroDetailTabHero/objIncExp");
+    home.ui.Wait(1);
+}
+
+void ShowSkillsTab(AtHome& home)
+{
+    ShowHeroDetail(home, HeroDetailTab::Skill);
 }
 
 std::vector<Opening> Openings()
@@ -106,6 +111,12 @@ std::vector<Opening> Openings()
          ShowSkillsTab},
         {"HeroLearnBinhPhapUI", {}, "HeroTacticSlot[1]/tapArea", "HeroLearnBinhPhapUI/table", false, ShowSkillsTab},
         {"ChienPhapDetailUI", {}, "HeroTacticSlot[0]/tapArea", "ChienPhapDetailUI/textTitle", false, ShowSkillsTab},
+        {"HeroAddExpUI",
+         {},
+         "HeroDetailTabHero/objIncExp",
+         "HeroAddExpUI/table",
+         false,
+         [](AtHome& home) { ShowHeroDetail(home, HeroDetailTab::Hero); }},
         {"AutoChangeHeroSkillUI",
          {},
          "HeroChangeSkillUI/buttonAuto",
@@ -115,6 +126,7 @@ std::vector<Opening> Openings()
              ShowSkillsTab(home);
              home.ui.Tap("HeroDetailTabSkill/objChangeSkill");
              home.ui.WaitFor("HeroChangeSkillUI/buttonAuto");
+             home.ui.Wait(1);
          }},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
