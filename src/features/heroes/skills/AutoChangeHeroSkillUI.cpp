@@ -191,6 +191,9 @@ void AutoChangeHeroSkillUI::OnResponse(int cash, const ChangeHeroSkillResponse& 
     results.push_back({response.NewSkillId, cash});
     RefreshCurrent();
     RefreshResults();
+    // A reply that comes after a stop may still have reached the target.
+    if (!isRunning)
+        RefreshAction(false);
     refreshSkill = true;
     shouldRefresh = Time::Now() + SecondsBetweenRequests;
 }
