@@ -167,5 +167,24 @@ TEST_F(SkillChange, TheRunEndsWhenTheCashIsShort)
     EXPECT_EQ(Action(), "Close");
 }
 
+TEST_F(SkillChange, ARunEndsAfterItsThirtiethRequestAndTheNextRunMaySendThirtyMore)
+{
+    EnterHome();
+    SetUp({Spearhead, 0, 1, 1}, {}, {});
+    SetItem(ItemId::SkillReroll, 0);
+    // The sandbox steps through the group, so the 35th skill is 34 changes away.
+    AutoChangeHeroSkillUI& dialog = OpenAuto(34);
+    ui.Tap("AutoChangeHeroSkillUI/btnAction");
+    ui.WaitUntil([&] { return !dialog.IsRunning(); }, "the run", 120);
+    EXPECT_EQ(server.Received(Command::ChangeHeroSkill).size(), 30u);
+    ui.Wait(1);
+    EXPECT_EQ(dialog.Results().size(), 30u) << "the last reply is still listed";
+    EXPECT_EQ(Action(), "Start");
+    ui.Tap("AutoChangeHeroSkillUI/btnAction");
+    ui.WaitUntil([&] { return !dialog.IsRunning(); }, "the second run", 120);
+    EXPECT_EQ(server.Received(Command::ChangeHeroSkill).size(), 34u);
+    EXPECT_EQ(Action(), "Close");
+}
+
 } // namespace
 } // namespace velmor

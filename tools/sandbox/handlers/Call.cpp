@@ -11,7 +11,10 @@ Handler FindHandler(Command command)
     static const HandlerTable handlers = [] {
         HandlerTable all;
         for (const auto family : families)
-            all.merge(family());
+            for (const auto family :
+                 {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+                all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);

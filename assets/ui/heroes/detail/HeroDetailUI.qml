@@ -37,6 +37,7 @@ Dialog {
 
                 TabBar {
                     Tab { id: tabHero; icon: "icon/hero"; text: qsTr("Hero") }
+                    Tab { id: tabSkill; icon: "icon/skill"; text: qsTr("Skills") }
                     Tab { id: tabLienKet; icon: "icon/link"; text: qsTr("Links") }
                 }
                 Button { id: objRetire; color: Theme.vermilion; icon: "icon/exit"; text: qsTr("Retire") }
@@ -46,6 +47,7 @@ Dialog {
                 Layout.fillHeight: true
 
                 HeroDetailTabHero { id: detailContentHero; anchors.fill: parent }
+                HeroDetailTabSkill { id: detailContentSkill }
                 HeroDetailTabLienKet { id: detailLienKetHero; anchors.fill: parent }
             }
         }

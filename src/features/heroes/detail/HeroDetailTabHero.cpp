@@ -11,8 +11,11 @@
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
 #include "features/heroes/detail/HeroDetailUI.h"
+#include "features/heroes/detail/HeroOldInfoUI.h"
 #include "features/heroes/detail/HeroRebornUI.h"
-#include "features/heroes/detail/HeroTitleDetailUI.h"
+#include "features/heroes/loyalty/OpenHeroLoyalty.h"
+#include "features/heroes/skills/OpenHeroSkills.h"
+#include "features/heroes/titles/OpenTitles.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -21,6 +24,7 @@
 #include "state/requests/heroes/HeroResponses.h"
 #include "state/rules/equipment/EquipmentOrders.h"
 #include "state/rules/equipment/EquipmentStats.h"
+#include "state/rules/heroes/HeroCosts.h"
 #include "state/rules/heroes/HeroStats.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/equipment/EquipmentSlots.h"
@@ -40,7 +44,6 @@ VELMOR_CONTROLLER(HeroDetailTabHero);
 namespace {
 
 constexpr int RetireAge = 69;
-constexpr int MaxLoyal = 110;
 constexpr int MaxReborn = 5;
 /// The seal slot opens at this peak glory level.
 constexpr int SealPeakLevel = 8;
@@ -160,7 +163,7 @@ void HeroDetailTabHero::RefreshContent()
     objAgeRetire.SetActive(years > RetireAge);
     loyal.SetText(ToString(shown.Loyal()));
     loyal.SetColor(UIHelper::LoyalColor(shown.Loyal()));
-    objLoyalInc.SetActive(shown.Loyal() < 110 && !isViewOnly);
+    objLoyalInc.SetActive(shown.Loyal() < DataHelper::MaxLoyalty && !isViewOnly);
     city.SetText(castleName);
     titleNone.SetActive(shown.Title() < 1);
     title.SetActive(shown.Title() > 0);
@@ -290,28 +293,23 @@ void HeroDetailTabHero::TakeOffEquipments()
                                                   }));
 }
 
-void HeroDetailTabHero::ShowIncExp() {}
+void HeroDetailTabHero::ShowIncExp()
+{
+    // The tab redraws when the screen is shown again after the dialog.
+    if (hero && !isViewOnly)
+        OpenHeroAddExp(hero);
+}
 
 void HeroDetailTabHero::ShowIncLoyal()
 {
-    if (!hero || isViewOnly)
-        return;
-    if (hero->Loyal() >= MaxLoyal) {
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::LoyaltyTitle),
-                                       TextData::getClientText(Text::LoyaltyAtMost));
-        return;
-    }
+    if (hero && !isViewOnly)
+        OpenHeroIncLoyal(hero, Owned(&HeroDetailTabHero::Redraw));
 }
 
 void HeroDetailTabHero::ShowTitleDetail()
 {
-    // Without a title there is no row to read.
-    if (!hero || hero->Title() < 1)
-        return;
-    const int warlordTitle = DataHelper::GloryLevel(warlordGlory), generalTitle = hero->Title();
-    OpenDialog<HeroTitleDetailUI>(
-        "UI/HeroTitleDetailUI",
-        Owned([warlordTitle, generalTitle](HeroTitleDetailUI& dialog) { dialog.Show(warlordTitle, generalTitle); }));
+    if (hero)
+        OpenHeroTitleDetail(DataHelper::GloryLevel(warlordGlory), hero->Title());
 }
 
 void HeroDetailTabHero::ShowKingdom()

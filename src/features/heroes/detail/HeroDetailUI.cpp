@@ -1,11 +1,15 @@
 #include "features/heroes/detail/HeroDetailUI.h"
 
+#include "app/GameFlow.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/text/TextData.h"
 #include "features/heroes/detail/HeroDetailSelectCell.h"
+#include "features/heroes/loyalty/HeroRetireUI.h"
+#include "features/heroes/loyalty/OpenHeroLoyalty.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/rewards/GiftPack.h"
+#include "state/requests/heroes/HeroResponses.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/heroes/HeroDisplay.h"
 
@@ -35,6 +39,10 @@ void HeroDetailUI::OnCreate()
     tabHero.OnChanged().Add(Owned([this](bool on) {
         if (on)
             OnTabChanged(HeroDetailTab::Hero);
+    }));
+    tabSkill.OnChanged().Add(Owned([this](bool on) {
+        if (on)
+            OnTabChanged(HeroDetailTab::Skill);
     }));
     tabLienKet.OnChanged().Add(Owned([this](bool on) {
         if (on)
@@ -85,6 +93,8 @@ void HeroDetailUI::ShowHeroDetail(int index)
         detailLienKetHero->Show(hero, isViewOnly);
     else if (activeTab == HeroDetailTab::LienKet)
         ShowTab(HeroDetailTab::Hero);
+    detailContentSkill->SetViewOnly(isViewOnly);
+    detailContentSkill->SetHero(hero);
     selector.RefreshVisibleRows();
 }
 
@@ -101,24 +111,33 @@ void HeroDetailUI::ShowTab(HeroDetailTab tab)
     if (tab == HeroDetailTab::LienKet && !ShowsLinks(*listHeroes.at(selectedHeroIdx)))
         tab = HeroDetailTab::Hero;
     // A kept screen may still have this toggle on, and then no event would come.
-    const Toggle& toggle = tab == HeroDetailTab::LienKet ? tabLienKet : tabHero;
+    const Toggle& toggle = tab == HeroDetailTab::LienKet ? tabLienKet
+                           : tab == HeroDetailTab::Skill ? tabSkill
+                                                         : tabHero;
     toggle.SetOnSilently(true);
     OnTabChanged(tab);
 }
 
+UIGroup& HeroDetailUI::GroupOf(HeroDetailTab tab) const
+{
+    switch (tab) {
+    case HeroDetailTab::Skill:
+        return *detailContentSkill;
+    case HeroDetailTab::LienKet:
+        return *detailLienKetHero;
+    default:
+        return *detailContentHero;
+    }
+}
+
 void HeroDetailUI::OnTabChanged(HeroDetailTab tab)
 {
-    SwitchActiveGroup(false);
     activeTab = tab;
-    if (tab == HeroDetailTab::LienKet)
-        activeGroup = detailLienKetHero;
-    else
-        activeGroup = detailContentHero;
-    // The other panels are switched off too, so that none of them takes input behind the one shown.
-    if (tab != HeroDetailTab::Hero)
-        detailContentHero->Switch(false);
-    if (tab != HeroDetailTab::LienKet)
-        detailLienKetHero->Switch(false);
+    activeGroup = GroupOf(tab);
+    // Each panel is switched, so that none of them takes input behind the one shown.
+    for (const HeroDetailTab each : {HeroDetailTab::Hero, HeroDetailTab::Skill, HeroDetailTab::LienKet})
+        if (each != tab)
+            GroupOf(each).Switch(false);
     SwitchActiveGroup(true);
 }
 
@@ -148,8 +167,19 @@ Routine HeroDetailUI::ScrollToCellIndex(int idx)
 
 void HeroDetailUI::Retire()
 {
-    if (isViewOnly)
+    if (isViewOnly || listHeroes.empty())
         return;
+    const Ref<HeroModel> hero = listHeroes.at(selectedHeroIdx);
+    OpenHeroRetire(hero, Owned([this, hero](HeroRetireUI& dialog) {
+                       GameFlow::Instance().NET_QuyAn(
+                           hero->Id(), Owned([this, retire = Weak<HeroRetireUI>(dialog)](const QuyAnResponse& reply) {
+                               if (!reply.Success())
+                                   return;
+                               if (retire)
+                                   retire->Close();
+                               OnRetired(reply.Reward);
+                           }));
+                   }));
 }
 
 void HeroDetailUI::OnRetired(const Ref<GiftPack>& reward)
@@ -208,6 +238,7 @@ void HeroDetailUI::OnUIRemoved()
     isViewOnly = false;
     onListHeroesChanged = {};
     detailContentHero->Clean();
+    detailContentSkill->Clean();
     detailLienKetHero->Clean();
     SwitchActiveGroup(false);
     activeGroup = nullptr;

@@ -3,6 +3,7 @@
 #include "features/heroes/detail/HeroDetailTabHero.h"
 #include "features/heroes/detail/HeroDetailTabLienKet.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
+#include "features/heroes/skills/HeroDetailTabSkill.h"
 #include "ui_common/dialogs/DialogController.h"
 #include "ui_common/inventory/InventoryItemCell.h"
 
@@ -43,11 +44,14 @@ private:
     bool ShowsLinks(const HeroModel& hero) const;
     void OnRetired(const Ref<GiftPack>& reward);
     void TakeList(Heroes heroes, const Ref<GiftPack>& reward);
+    UIGroup& GroupOf(HeroDetailTab tab) const;
 
     Label heroName{this, "heroName"};
     Toggle tabHero{this, "tabHero"};
+    Toggle tabSkill{this, "tabSkill"};
     Toggle tabLienKet{this, "tabLienKet"};
     Child<HeroDetailTabHero> detailContentHero{this, "detailContentHero"};
+    Child<HeroDetailTabSkill> detailContentSkill{this, "detailContentSkill"};
     Child<HeroDetailTabLienKet> detailLienKetHero{this, "detailLienKetHero"};
     Node objCanvasScroll{this, "objCanvasScroll"};
     TableView selector{this, "selector"};
