@@ -51,7 +51,13 @@ class PayloadParser::FieldList {
 public:
     enum class Repeat { Replaces, Fails };
 
-    explicit FieldList(OpenFields& openFields) : stack(openFields), first(openFields.Size) {}
+    // Cleared word by word: a string instruction showed in profiles for these few bytes.
+    explicit FieldList(OpenFields& openFields) : stack(openFields), first(openFields.Size)
+    {
+#pragma GCC unroll 12
+        for (uint64_t& word : seen)
+            word = 0;
+    }
 
     void ReservePrimitive(size_t width)
     {
@@ -125,7 +131,7 @@ private:
     size_t descents = 0;
     size_t firstDescent = 0;
     /// One bit for each tag that the object has.
-    uint64_t seen[3 * FieldKeyCount / 64] = {};
+    uint64_t seen[3 * FieldKeyCount / 64];
 };
 
 PayloadParser::PayloadParser(MsgArena& storage) : arena(storage) {}
