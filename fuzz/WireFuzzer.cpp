@@ -149,6 +149,36 @@ std::vector<MsgDecode> ReceiveInChunks(std::span<const uint8_t> bytes, size_t ch
     return messages;
 }
 
+// The input's head, spent on envelope fields of every kind and width, each value as many bytes of it as it says.
+Bytes WithEnvelope(std::span<const uint8_t> bytes)
+{
+    constexpr uint8_t kinds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 255};
+    Bytes payload;
+    size_t at = 0;
+    for (int key = NetMessage::PROP_HEADER_SYNC_DATA; key <= NetMessage::PROP_HEADER_CMD && at + 2 <= bytes.size();
+         ++key) {
+        const uint8_t kind = kinds[bytes[at] % std::size(kinds)];
+        const size_t width = std::min<size_t>(bytes[at + 1] % 11, bytes.size() - at - 2);
+        payload.insert(payload.end(), {static_cast<uint8_t>(key), kind});
+        payload.insert(payload.end(), bytes.begin() + static_cast<ptrdiff_t>(at + 2),
+                       bytes.begin() + static_cast<ptrdiff_t>(at + 2 + width));
+        at += 2 + width;
+    }
+    payload.insert(payload.end(), bytes.begin() + static_cast<ptrdiff_t>(at), bytes.end());
+    return payload;
+}
+
+// One frame whose length takes from one to four bytes, as the input's last byte picks.
+Bytes Framed(const Bytes& payload, uint8_t pick)
+{
+    const size_t lengthBytes = 1 + pick % 4;
+    Bytes frame{static_cast<uint8_t>(lengthBytes)};
+    for (size_t shift = 8 * lengthBytes; shift > 0; shift -= 8)
+        frame.push_back(static_cast<uint8_t>(payload.size() >> (shift - 8)));
+    frame.insert(frame.end(), payload.begin(), payload.end());
+    return frame;
+}
+
 void Fuzz(std::span<const uint8_t> bytes)
 {
     const ManualClock clock;
@@ -158,10 +188,15 @@ void Fuzz(std::span<const uint8_t> bytes)
     Owner owner;
     MessageHandler<MsgReceiveResponse> handler;
     handler.onSyncModel = owner.Owned([&](const MsgDecode& element) { root.NetSync(element); });
-    for (const MsgDecode& message : ReceiveInChunks(bytes, 1 + bytes.size() % 17)) {
-        handler.HandleMsgReceive(NetMessage(message));
-        root.SetSyncFlag(SyncObject::FLAG_SYNC_RESET);
-    }
+    const auto deliver = [&](std::span<const uint8_t> stream) {
+        for (const MsgDecode& message : ReceiveInChunks(stream, 1 + bytes.size() % 17)) {
+            handler.HandleMsgReceive(NetMessage(message));
+            root.SetSyncFlag(SyncObject::FLAG_SYNC_RESET);
+        }
+    };
+    deliver(bytes);
+    if (!bytes.empty())
+        deliver(Framed(WithEnvelope(bytes), bytes.back()));
 
     // The same bytes without frame and envelope, which most mutations would break.
     MsgDecode bare;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncList.h"
 
 namespace velmor {
@@ -16,7 +17,7 @@ public:
         const auto payloads = value.AsObjects();
         auto& list = this->elements;
         while (list.size() < payloads.size())
-            list.push_back(MakeRef<T>());
+            list.push_back(MakeModel<T>());
         list.resize(payloads.size());
         for (size_t i = 0; i < payloads.size(); ++i)
             list[i]->Sync(payloads[i]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncList.h"
 
 namespace velmor {
@@ -16,7 +17,7 @@ public:
         this->elements.clear();
         for (const MsgDecode* payload : value.AsObjects()) {
             if (payload)
-                this->elements.emplace_back(MakeRef<T>())->Sync(payload);
+                this->elements.emplace_back(MakeModel<T>())->Sync(payload);
         }
     }
 };

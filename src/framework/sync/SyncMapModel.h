@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncMap.h"
 
 namespace velmor {
@@ -61,14 +62,14 @@ private:
             FindOrAdd(id)->Sync(payload);
     }
 
+    // The reference keeps the record alive through a sync that removes it from the map.
     Ref<T> FindOrAdd(int id)
     {
-        Ref<T> element = this->Get(id);
-        if (!element) {
-            element = MakeRef<T>();
-            this->entries.Set(id, element);
-            OnElementAdded(id, element);
-        }
+        if (const Ref<T>* known = this->entries.Find(id))
+            return *known;
+        Ref<T> element = MakeModel<T>();
+        this->entries.Set(id, element);
+        OnElementAdded(id, element);
         return element;
     }
 };

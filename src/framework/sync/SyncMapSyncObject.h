@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncMap.h"
 
 namespace velmor {
@@ -43,7 +44,7 @@ private:
     T& FindOrAdd(int key)
     {
         if (!this->Contains(key))
-            this->entries.Set(key, MakeRef<T>());
+            this->entries.Set(key, MakeModel<T>());
         return *this->entries.At(key);
     }
 };

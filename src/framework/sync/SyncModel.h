@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncObject.h"
 
 #include <concepts>
@@ -71,8 +72,8 @@ inline constexpr bool UseSyncFlag = true;
 template <class T>
 class Field {
 public:
-    // One allocation for the child and its count: a model is made for each record that arrives.
-    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(std::make_shared<T>())
+    // One allocation for the child and its count, from the pool: a model is made for each record that arrives.
+    Field(SyncModel* model, int key, bool useSyncFlag = false) : child(MakeModel<T>())
     {
         child->SetUseSyncFlag(useSyncFlag);
         model->Declare(key, child);

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/net/codec/TovBinaryReader.h"
@@ -5,6 +6,8 @@
 
 #include <gmock/gmock.h>
 #include <numbers>
+#include <numeric>
+#include <random>
 
 namespace velmor {
 namespace {
@@ -154,6 +157,100 @@ TEST(Decode, DamageEndsTheObjectAndKeepsEarlierFields)
         EXPECT_EQ(de.Fields().size(), 1u);
     }
     EXPECT_THAT(Decode("01 0A 01 02  01 12 00", false).getArrayInt(1), ElementsAre(1));
+}
+
+// Numbers of every length, ending at the end of an object whose parent goes on; cut one byte short, the parent's
+// next byte would end them, and must not.
+TEST(Decode, ANumberEndsInsideItsObject)
+{
+    for (const auto& [type, longest] : {std::pair<uint8_t, size_t>{0x01, 5}, {0x03, 10}, {0x0A, 5}, {0x0B, 10}}) {
+        for (size_t length = 1; length <= longest; ++length) {
+            Bytes number(length - 1, 0x81);
+            number.push_back(0x01);
+            const bool isArray = type >= 0x0A;
+            for (const bool cut : {false, true}) {
+                SCOPED_TRACE(testing::Message() << int{type} << " " << length << (cut ? " cut" : ""));
+                Bytes inner{0x01, type};
+                if (isArray)
+                    inner.insert(inner.end(), {0x02, 0x00});
+                inner.insert(inner.end(), number.begin(), number.end() - (cut ? 1 : 0));
+                Bytes payload{0x01, 0x08, static_cast<uint8_t>(inner.size())};
+                payload.insert(payload.end(), inner.begin(), inner.end());
+                payload.insert(payload.end(), {0x02, 0x01, 0x09, 0x03, 0x01, 0x02, 0x04, 0x01, 0x03, 0x05, 0x01, 0x04});
+                MsgDecode de;
+                EXPECT_TRUE(de.decode(payload));
+                EXPECT_EQ(de.getInt(2), 9);
+                EXPECT_EQ(de.getInt(5), 4);
+                const MsgDecode& object = *de.getBinary(1);
+                const MsgValue value = object.getObject(1);
+                if (cut) {
+                    EXPECT_EQ(object.Fields().size(), 0u);
+                    continue;
+                }
+                // Each byte but the last adds one at its place; a longer number's top bits fall off its width.
+                uint64_t expected = 0;
+                for (size_t at = 0; at < length; ++at)
+                    expected |= uint64_t{1} << (7 * at);
+                if (longest == 5)
+                    expected = static_cast<uint32_t>(expected);
+                if (type == 0x01)
+                    EXPECT_EQ(object.getInt(1), static_cast<int>(expected));
+                else if (type == 0x03)
+                    EXPECT_EQ(object.getLong(1), static_cast<int64_t>(expected));
+                else if (type == 0x0A)
+                    EXPECT_THAT(value.AsInts(),
+                                ElementsAre(0, static_cast<int>(expected >> 1) ^ -static_cast<int>(expected & 1)));
+                else
+                    EXPECT_THAT(value.AsLongs(), ElementsAre(0, static_cast<int64_t>(expected >> 1) ^
+                                                                    -static_cast<int64_t>(expected & 1)));
+            }
+        }
+    }
+}
+
+// Records lead with their map header, whose keys are the highest; no order of arrival changes what is read.
+TEST(Decode, FieldsInAnyOrderGiveTheSameView)
+{
+    const std::vector<std::string> fields = {"7B0105",     "7C0100",          "000103",         "010305",
+                                             "0304 07",    "0207 026869",     "0808 03 010109", "090A 02 0203",
+                                             "0A0B 01 04", "0B0F 01 02 0101", "0C11 01 0102",   "0D12 01 01 01 02",
+                                             "0E00 01"};
+    const auto describe = [](const MsgDecode& de) {
+        std::string text;
+        for (const MsgEntry& entry : de.Fields()) {
+            const MsgValue& value = entry.Value;
+            const auto ints = value.AsInts();
+            const auto longs = value.AsLongs();
+            const MsgDecode* object = value.AsObject();
+            text +=
+                Format("{0}:{1}={2}{3}{4}{5}{6}{7};", entry.Key, static_cast<int>(value.GetKind()), value.AsInteger(),
+                       value.AsString(), testing::PrintToString(std::vector(ints.begin(), ints.end())),
+                       testing::PrintToString(std::vector(longs.begin(), longs.end())), object ? object->getInt(1) : 0,
+                       value.AsMap().size() + value.AsObjects().size());
+        }
+        return text;
+    };
+    std::string wireOrder;
+    for (const std::string& field : fields)
+        wireOrder += field;
+    const std::string expected = describe(Decode(wireOrder));
+    EXPECT_EQ(Decode(wireOrder).Fields().size(), fields.size());
+
+    std::vector<size_t> order(fields.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::mt19937 random(7);
+    for (int round = 0; round < 200; ++round) {
+        if (round == 1)
+            std::ranges::reverse(order);
+        else if (round > 1)
+            std::ranges::shuffle(order, random);
+        std::string hex;
+        for (const size_t index : order)
+            hex += fields[index];
+        const MsgDecode de = Decode(hex);
+        EXPECT_TRUE(std::ranges::is_sorted(de.Fields(), {}, &MsgEntry::Key)) << hex;
+        EXPECT_EQ(describe(de), expected) << hex;
+    }
 }
 
 TEST(Decode, AnObjectHoldsFortyEightInts)

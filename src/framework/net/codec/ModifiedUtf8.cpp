@@ -133,8 +133,11 @@ Bytes ToModifiedUtf8(std::string_view text)
 
 std::string_view FromModifiedUtf8(std::span<const uint8_t> wire, char* out)
 {
-    char* end = out;
-    for (size_t at = 0; at < wire.size();) {
+    // Names and most texts are plain ASCII, which is copied as it stands.
+    const size_t plain =
+        static_cast<size_t>(std::ranges::find_if(wire, [](uint8_t byte) { return byte >= 0x80; }) - wire.begin());
+    char* end = std::copy_n(reinterpret_cast<const char*>(wire.data()), plain, out);
+    for (size_t at = plain; at < wire.size();) {
         if (wire[at] < 0x80) {
             *end++ = static_cast<char>(wire[at++]);
         } else {

@@ -44,12 +44,20 @@ bool HasRepeatedKey(std::span<const MsgEntry> entries)
 
 } // namespace
 
-// The fields of the innermost open object, kept in order of tag.
+// The fields of the innermost open object. They are kept in wire order and put in order of tag once the object
+// ends: records start with their map header, whose keys are the highest, and sorting as they come moved every
+// later field.
 class PayloadParser::FieldList {
 public:
     enum class Repeat { Replaces, Fails };
 
-    explicit FieldList(std::vector<MsgEntry>& openFields) : stack(openFields), first(openFields.size()) {}
+    // Cleared word by word: a string instruction showed in profiles for these few bytes.
+    explicit FieldList(OpenFields& openFields) : stack(openFields), first(openFields.Size)
+    {
+#pragma GCC unroll 12
+        for (uint64_t& word : seen)
+            word = 0;
+    }
 
     void ReservePrimitive(size_t width)
     {
@@ -58,60 +66,78 @@ public:
             throw std::length_error("Too many primitives");
     }
 
-    void Set(int tag, MsgValue value, Repeat repeat)
+    [[gnu::always_inline]] void Set(int tag, MsgValue value, Repeat repeat)
     {
-        if (stack.size() == first || stack.back().Key < tag) {
-            // Member by member: an entry built whole goes through the stack and is read back, which stalls.
-            MsgEntry& entry = stack.emplace_back();
-            entry.Key = tag;
-            entry.Value = value;
+        uint64_t& word = seen[static_cast<size_t>(tag) / 64];
+        const uint64_t bit = uint64_t{1} << (tag % 64);
+        if (word & bit) [[unlikely]] {
+            Repeated(tag, value, repeat);
             return;
         }
-        const auto place = std::ranges::lower_bound(Begin(), stack.end(), tag, {}, &MsgEntry::Key);
-        if (place->Key != tag)
-            stack.insert(place, {tag, value});
-        else if (repeat == Repeat::Replaces)
-            place->Value = value;
-        else
-            throw std::invalid_argument("Repeated key");
+        word |= bit;
+        if (stack.Size != first && stack.Entries[stack.Size - 1].Key > tag) {
+            if (descents++ == 0)
+                firstDescent = stack.Size - first;
+        }
+        if (stack.Size == stack.Capacity) [[unlikely]]
+            Grow();
+        MsgEntry& entry = stack.Entries[stack.Size++];
+        entry.Key = tag;
+        entry.Value = value;
     }
 
     std::span<const MsgEntry> MoveTo(MsgArena& arena)
     {
-        auto* kept = arena.Allocate<MsgEntry>(stack.size() - first);
-        auto* end = std::uninitialized_copy(Begin(), stack.end(), kept);
-        stack.resize(first);
-        return {kept, end};
+        const size_t count = stack.Size - first;
+        auto* kept = arena.Allocate<MsgEntry>(count);
+        const MsgEntry* begin = stack.Entries.get() + first;
+        const MsgEntry* end = begin + count;
+        const auto byKey = [](const MsgEntry& a, const MsgEntry& b) { return a.Key < b.Key; };
+        if (descents == 1) {
+            // Two runs in order, as a record's header and its own fields are.
+            std::merge(begin, begin + firstDescent, begin + firstDescent, end, kept, byKey);
+        } else {
+            std::uninitialized_copy(begin, end, kept);
+            if (descents > 1)
+                std::sort(kept, kept + count, byKey);
+        }
+        stack.Size = first;
+        return {kept, count};
     }
 
 private:
-    std::vector<MsgEntry>::iterator Begin() { return stack.begin() + static_cast<ptrdiff_t>(first); }
+    void Repeated(int tag, MsgValue value, Repeat repeat)
+    {
+        if (repeat == Repeat::Fails)
+            throw std::invalid_argument("Repeated key");
+        MsgEntry* begin = stack.Entries.get() + first;
+        std::find_if(begin, begin + (stack.Size - first), [&](const MsgEntry& entry) {
+            return entry.Key == tag;
+        })->Value = value;
+    }
 
-    std::vector<MsgEntry>& stack;
+    void Grow()
+    {
+        const size_t capacity = std::max<size_t>(64, 2 * stack.Capacity);
+        auto grown = std::make_unique<MsgEntry[]>(capacity);
+        std::copy_n(stack.Entries.get(), stack.Size, grown.get());
+        stack.Entries = std::move(grown);
+        stack.Capacity = capacity;
+    }
+
+    OpenFields& stack;
     size_t first;
     size_t primitiveBytes = 0;
+    size_t descents = 0;
+    size_t firstDescent = 0;
+    /// One bit for each tag that the object has.
+    uint64_t seen[3 * FieldKeyCount / 64];
 };
 
 PayloadParser::PayloadParser(MsgArena& storage) : arena(storage) {}
 
-bool PayloadParser::Parse(std::span<const uint8_t> bytes, MsgDecode& object)
-{
-    Reader reader(bytes);
-    FieldList fields(openFields);
-    bool intact = ++depth <= MaxDepth;
-    try {
-        while (intact && reader.available() > 0)
-            ReadField(reader, fields);
-    } catch (const std::logic_error&) {
-        intact = false;
-    }
-    --depth;
-    object.arena = &arena;
-    object.fields = fields.MoveTo(arena);
-    return intact;
-}
-
-void PayloadParser::ReadField(Reader& reader, FieldList& fields)
+// Inlined, as the object's loop is where the time goes.
+[[gnu::always_inline]] inline void PayloadParser::ReadField(Reader& reader, FieldList& fields)
 {
     using enum FieldList::Repeat;
     const int key = readVarInt(reader);
@@ -128,7 +154,7 @@ void PayloadParser::ReadField(Reader& reader, FieldList& fields)
     }
 }
 
-MsgValue PayloadParser::ReadPrimitive(Reader& reader, WireType type)
+[[gnu::always_inline]] inline MsgValue PayloadParser::ReadPrimitive(Reader& reader, WireType type)
 {
     switch (type) {
     case WireType::Bool:
@@ -148,6 +174,25 @@ MsgValue PayloadParser::ReadPrimitive(Reader& reader, WireType type)
     }
 }
 
+bool PayloadParser::Parse(std::span<const uint8_t> bytes, MsgDecode& object)
+{
+    if (depth == 0)
+        payloadEnd = bytes.data() + bytes.size();
+    Reader reader(bytes, payloadEnd);
+    FieldList fields(openFields);
+    bool intact = ++depth <= MaxDepth;
+    try {
+        while (intact && reader.available() > 0)
+            ReadField(reader, fields);
+    } catch (const std::logic_error&) {
+        intact = false;
+    }
+    --depth;
+    object.arena = &arena;
+    object.fields = fields.MoveTo(arena);
+    return intact;
+}
+
 template <class Read>
 MsgValue PayloadParser::ReadArray(Reader& reader, Kind kind, Read readElement)
 {
@@ -158,6 +203,16 @@ MsgValue PayloadParser::ReadArray(Reader& reader, Kind kind, Read readElement)
     for (size_t i = 0; i < count; ++i)
         std::construct_at(elements + i, readElement(local));
     reader = local;
+    return {kind, elements, count};
+}
+
+template <class Unsigned, class Convert>
+MsgValue PayloadParser::ReadIntegers(Reader& reader, Kind kind, Convert convert)
+{
+    const size_t count = ReadCount(reader);
+    auto* elements = arena.Allocate<decltype(convert(Unsigned{}))>(count);
+    ReadVarIntRun<Unsigned>(reader, count, elements, convert,
+                            sizeof(Unsigned) == sizeof(uint32_t) ? "Malformed VarInt" : "Malformed VarLong");
     return {kind, elements, count};
 }
 
@@ -176,12 +231,15 @@ MsgValue PayloadParser::ReadComposite(Reader& reader, WireType type)
     case WireType::Object:
         return ReadObject(reader);
     case WireType::ShortArray:
-        return ReadArray(reader, Kind::Shorts,
-                         [](Reader& r) { return static_cast<int16_t>(decodeZigZag32(readVarInt(r))); });
+        return ReadIntegers<uint32_t>(reader, Kind::Shorts, [](uint32_t n) {
+            return static_cast<int16_t>(decodeZigZag32(static_cast<int32_t>(n)));
+        });
     case WireType::IntArray:
-        return ReadArray(reader, Kind::Ints, [](Reader& r) { return decodeZigZag32(readVarInt(r)); });
+        return ReadIntegers<uint32_t>(reader, Kind::Ints,
+                                      [](uint32_t n) { return decodeZigZag32(static_cast<int32_t>(n)); });
     case WireType::LongArray:
-        return ReadArray(reader, Kind::Longs, [](Reader& r) { return decodeZigZag64(readVarLong(r)); });
+        return ReadIntegers<uint64_t>(reader, Kind::Longs,
+                                      [](uint64_t n) { return decodeZigZag64(static_cast<int64_t>(n)); });
     case WireType::FloatArray:
         return ReadArray(reader, Kind::Reals, [](Reader& r) { return static_cast<double>(r.ReadFloatBE()); });
     case WireType::DoubleArray:
@@ -193,9 +251,13 @@ MsgValue PayloadParser::ReadComposite(Reader& reader, WireType type)
     case WireType::IntMap:
         return ReadMap(reader, [](Reader& r) { return Integer(readVarInt(r)); });
     case WireType::IntArrayMap:
-        return ReadMap(reader, [this](Reader& r) { return ReadArray(r, Kind::Ints, readVarInt); });
+        return ReadMap(reader, [this](Reader& r) {
+            return ReadIntegers<uint32_t>(r, Kind::Ints, [](uint32_t n) { return static_cast<int32_t>(n); });
+        });
     case WireType::LongArrayMap:
-        return ReadMap(reader, [this](Reader& r) { return ReadArray(r, Kind::Longs, readVarLong); });
+        return ReadMap(reader, [this](Reader& r) {
+            return ReadIntegers<uint64_t>(r, Kind::Longs, [](uint64_t n) { return static_cast<int64_t>(n); });
+        });
     default:
         throw std::invalid_argument("Unknown field type");
     }

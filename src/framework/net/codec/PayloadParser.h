@@ -29,15 +29,24 @@ private:
     const MsgDecode* ReadObject(TovBinaryReader& reader);
     template <class Read>
     MsgValue ReadArray(TovBinaryReader& reader, Kind kind, Read readElement);
+    template <class Unsigned, class Convert>
+    MsgValue ReadIntegers(TovBinaryReader& reader, Kind kind, Convert convert);
     template <class Read>
     MsgValue ReadMap(TovBinaryReader& reader, Read readValue);
     static MsgValue Integer(int64_t number);
     static MsgValue Real(double number);
 
     MsgArena& arena;
-    /// The fields of every object still being read, innermost last.
-    std::vector<MsgEntry> openFields;
+    /// The fields of every object still being read, innermost last. Not a vector: its bookkeeping showed in profiles.
+    struct OpenFields {
+        std::unique_ptr<MsgEntry[]> Entries;
+        size_t Size = 0;
+        size_t Capacity = 0;
+    };
+    OpenFields openFields;
     int depth = 0;
+    /// Objects are read from inside the payload, so words may be loaded up to its end.
+    const uint8_t* payloadEnd = nullptr;
 };
 
 } // namespace velmor

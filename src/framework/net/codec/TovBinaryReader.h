@@ -9,7 +9,10 @@ namespace velmor {
 /// Reads big-endian numbers from bytes that it does not own. A read past the end throws std::out_of_range.
 class TovBinaryReader {
 public:
-    explicit TovBinaryReader(std::span<const uint8_t> bytes) : position(bytes.data()), end(bytes.data() + bytes.size())
+    explicit TovBinaryReader(std::span<const uint8_t> bytes) : TovBinaryReader(bytes, bytes.data() + bytes.size()) {}
+    /// The bytes up to `readableEnd` may be loaded, though none past the end of `bytes` is read.
+    TovBinaryReader(std::span<const uint8_t> bytes, const uint8_t* readableEnd)
+        : position(bytes.data()), end(bytes.data() + bytes.size()), readable(readableEnd)
     {
     }
 
@@ -21,6 +24,12 @@ public:
             ThrowEndOfData();
         return *position++;
     }
+
+    /// For readers that check `available()` themselves first.
+    const uint8_t* Position() const { return position; }
+    const uint8_t* End() const { return end; }
+    const uint8_t* ReadableEnd() const { return readable; }
+    void Skip(size_t count) { position += count; }
 
     std::span<const uint8_t> ReadBytes(size_t count)
     {
@@ -42,6 +51,7 @@ private:
 
     const uint8_t* position;
     const uint8_t* end;
+    const uint8_t* readable;
 };
 
 } // namespace velmor

@@ -2,7 +2,10 @@
 
 #include "framework/net/codec/TovBinaryReader.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 /// A payload is a run of fields: [varint key][type byte][value]. docs/protocol.md has the details.
@@ -56,10 +59,12 @@ constexpr int64_t decodeZigZag64(int64_t n)
 }
 
 template <class Unsigned>
-inline Unsigned ReadVariableWidth(TovBinaryReader& reader, const char* tooLong)
+inline constexpr size_t MaxVariableWidthBytes = (8 * sizeof(Unsigned) + VarIntBits - 1) / VarIntBits;
+
+template <class Unsigned>
+[[gnu::noinline]] Unsigned ReadVariableWidthByBytes(TovBinaryReader& reader, const char* tooLong)
 {
     Unsigned value = 0;
-#pragma GCC unroll 10
     for (unsigned shift = 0; shift < 8 * sizeof(Unsigned); shift += VarIntBits) {
         const uint8_t byte = reader.ReadByte();
         value |= static_cast<Unsigned>(byte & VarIntMask) << shift;
@@ -69,12 +74,88 @@ inline Unsigned ReadVariableWidth(TovBinaryReader& reader, const char* tooLong)
     throw std::invalid_argument(tooLong);
 }
 
-inline int32_t readVarInt(TovBinaryReader& reader)
+// Seven bits from each of eight bytes, the byte at the lowest address first.
+constexpr uint64_t JoinVarIntGroups(uint64_t bytes)
+{
+    return (bytes & 0x7F) | (bytes >> 1 & 0x7F << 7) | (bytes >> 2 & 0x7F << 14) | (bytes >> 3 & 0x7F << 21) |
+           (bytes >> 4 & uint64_t{0x7F} << 28) | (bytes >> 5 & uint64_t{0x7F} << 35) |
+           (bytes >> 6 & uint64_t{0x7F} << 42) | (bytes >> 7 & uint64_t{0x7F} << 49);
+}
+
+// At least eight bytes must be left at `at`. Empty for a number too long for the width; `at` is then unchanged.
+// One and two bytes are the usual lengths and are tested first; longer numbers are read from one word without a
+// branch for each byte.
+template <class Unsigned>
+[[gnu::always_inline]] inline bool ReadVarIntFromWord(const uint8_t*& at, Unsigned& value)
+{
+    constexpr size_t longest = MaxVariableWidthBytes<Unsigned>;
+    if (at[0] < VarIntContinues) {
+        value = at[0];
+        at += 1;
+        return true;
+    }
+    if (at[1] < VarIntContinues) {
+        value = static_cast<Unsigned>((at[0] & VarIntMask) | at[1] << VarIntBits);
+        at += 2;
+        return true;
+    }
+    if constexpr (std::endian::native != std::endian::little)
+        return false;
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    const uint64_t lastBytes = ~word & 0x8080808080808080;
+    const size_t length = static_cast<size_t>(std::countr_zero(lastBytes) + 1) / 8;
+    if (lastBytes == 0 || length > longest)
+        return false;
+    value = static_cast<Unsigned>(JoinVarIntGroups(word & (lastBytes ^ (lastBytes - 1))));
+    at += length;
+    return true;
+}
+
+// Words may be loaded past the end of an object, but never past its payload: a number must still end inside it.
+template <class Unsigned>
+[[gnu::always_inline]] inline Unsigned ReadVariableWidth(TovBinaryReader& reader, const char* tooLong)
+{
+    const uint8_t* at = reader.Position();
+    if (reader.ReadableEnd() - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) [[likely]] {
+        Unsigned value;
+        if (ReadVarIntFromWord(at, value) && at <= reader.End()) [[likely]] {
+            reader.Skip(static_cast<size_t>(at - reader.Position()));
+            return value;
+        }
+    }
+    return ReadVariableWidthByBytes<Unsigned>(reader, tooLong);
+}
+
+/// Reads `count` numbers into `out`, each converted. The place is kept in a register.
+template <class Unsigned, class T, class Convert>
+inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert convert, const char* tooLong)
+{
+    const uint8_t* const first = reader.Position();
+    const uint8_t* const end = reader.End();
+    const uint8_t* const readable = reader.ReadableEnd();
+    const uint8_t* at = first;
+    size_t done = 0;
+    Unsigned value;
+    while (done < count && readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) {
+        const uint8_t* const start = at;
+        if (!ReadVarIntFromWord(at, value) || at > end) [[unlikely]] {
+            at = start;
+            break;
+        }
+        std::construct_at(out + done++, convert(value));
+    }
+    reader.Skip(static_cast<size_t>(at - first));
+    for (; done < count; ++done)
+        std::construct_at(out + done, convert(ReadVariableWidthByBytes<Unsigned>(reader, tooLong)));
+}
+
+[[gnu::always_inline]] inline int32_t readVarInt(TovBinaryReader& reader)
 {
     return static_cast<int32_t>(ReadVariableWidth<uint32_t>(reader, "Malformed VarInt"));
 }
 
-inline int64_t readVarLong(TovBinaryReader& reader)
+[[gnu::always_inline]] inline int64_t readVarLong(TovBinaryReader& reader)
 {
     return static_cast<int64_t>(ReadVariableWidth<uint64_t>(reader, "Malformed VarLong"));
 }
