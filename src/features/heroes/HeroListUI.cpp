@@ -2,7 +2,11 @@
 
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/loyalty/OpenHeroLoyalty.h"
+#include "features/heroes/skills/OpenHeroSkills.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
@@ -171,8 +175,26 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
     const int index = cell.Index();
     if (index < 0 || index >= static_cast<int>(listSortedHeroes.size()))
         return;
+    const Ref<HeroModel>& hero = listSortedHeroes[static_cast<size_t>(index)];
     if (onSelectHero)
-        onSelectHero(listSortedHeroes[static_cast<size_t>(index)]);
+        return onSelectHero(hero);
+    if (!hero)
+        return;
+    const GameModel& game = Client().GameModel();
+    const PackFunc& post = hero->Func();
+    std::string castle;
+    if (post.FuncId() > 0)
+        castle = CastleInfo::Get(post.CastleId()).Name;
+    else if (Client().KingdomInfo())
+        castle = CastleInfo::Get(Client().KingdomInfo()->Capital).Name;
+    OpenHeroDetail({.List = listSortedHeroes,
+                    .StatType = static_cast<HeroSortCode>(currentFilter),
+                    .Index = index,
+                    .Glory = game.Glory(),
+                    .PeakGloryLevel = game.PeakLevel(),
+                    .Castle = castle,
+                    .OnListChanged = Owned(&HeroListUI::ListHeroesChanged),
+                    .Tab = viewMode == HeroListCell::ViewSkill ? HeroDetailTab::Skill : HeroDetailTab::Hero});
 }
 
 void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
@@ -198,7 +220,7 @@ void HeroListUI::ShowAssignTitle()
     onShowTitles();
 }
 
-void HeroListUI::ListHeroesChanged(Callback<const Heroes&> latestHeroes)
+void HeroListUI::ListHeroesChanged(Callback<Heroes> latestHeroes)
 {
     if (versionHeroes && *versionHeroes != Client().UserHeroes().Heroes().Version())
         Reload(true);
