@@ -100,7 +100,19 @@ void GeneralTitleUI::ShowDetail()
                                      Owned([](GeneralTitleDetailUI& dialog) { dialog.Show(); }));
 }
 
-void GeneralTitleUI::ChangeWarlord() {}
+void GeneralTitleUI::ChangeWarlord()
+{
+    const auto sameKingdom = [](HeroListUI::Heroes& heroes) {
+        const Ref<const KingdomInfo>& kingdom = GameFlow::Instance().Client().KingdomInfo();
+        const int kingdomId = kingdom ? kingdom->id : 0;
+        std::erase_if(heroes,
+                      [kingdomId](const Ref<HeroModel>& hero) { return hero->HeroInfo().Kingdom != kingdomId; });
+    };
+    const auto send = [](const Ref<HeroModel>& hero, Callback<bool> onResponse) {
+        GameFlow::Instance().NET_AssignWarlord(hero->Id(), std::move(onResponse));
+    };
+    ChooseHero(*this, FILTER_POWER, Owned(sameKingdom), Owned(send), Owned([this] { Refresh(); }));
+}
 
 void GeneralTitleUI::ChangeHero(const GeneralTitleCell& cell)
 {
