@@ -18,6 +18,8 @@ struct Opening {
     std::string Control;
     std::string Shown;
     bool InCastle = false;
+    /// The way passes through a fade, which takes no taps while it runs.
+    bool ThroughFade = false;
 };
 
 std::string Plot(int type)
@@ -80,6 +82,20 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+        {"HeroListUI", {}, "HomeUI/buttonHeroes", "HeroListUI/HeroListCell"},
+        {"HeroIncLoyalUI",
+         {"HomeUI/buttonHeroes", "HeroListUI/toggleStats"},
+         "HeroListUI/HeroListCell[0]/objLoyalInc",
+         "HeroIncLoyalUI/textTitle",
+         false,
+         true},
+        {"GeneralTitleUI", {}, "HomeUI/buttonTitles", "GeneralTitleUI/buttonWarlord"},
+        {"GeneralTitleDetailUI",
+         {"HomeUI/buttonTitles"},
+         "GeneralTitleUI/buttonDetail",
+         "GeneralTitleDetailUI/textTitle",
+         false,
+         true},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
         all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
@@ -98,8 +114,11 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
     AtHome home;
     if (opening.InCastle)
         home.EnterCastle();
-    for (const std::string& step : opening.Way)
+    for (const std::string& step : opening.Way) {
         home.ui.Tap(step);
+        if (opening.ThroughFade)
+            home.ui.Wait(1);
+    }
     // As the window would have: the screen under the dialog is drawn already, so its pictures are ready.
     home.ui.Wait(1);
     home.ui.Render();

@@ -4,13 +4,6 @@ TapArea {
     id: cell
 
     readonly property list<Item> groupViews: [viewFunction, viewEquipment, viewStats, viewSkill]
-    readonly property list<Item> equipSlots: [slotHelmet, slotArmor, slotWeapon, slotRiding, slotGloves, slotBoots]
-    readonly property list<Item> chienphapSlots: [cp0, cp1, cp2]
-    readonly property list<Item> muuluocSlots: [ml0, ml1, ml2]
-    readonly property list<Item> chienphapIcons: [cp0.icon, cp1.icon, cp2.icon]
-    readonly property list<Item> muuluocIcons: [ml0.icon, ml1.icon, ml2.icon]
-    readonly property list<Item> chienphapAdd: [cp0.add, cp1.add, cp2.add]
-    readonly property list<Item> muuluocAdd: [ml0.add, ml1.add, ml2.add]
 
     Node.controller: "HeroListCell"
     implicitWidth: 600
@@ -73,12 +66,8 @@ TapArea {
                         // Changed from the hero's own screen, not from here.
                         opacity: 0.6
 
-                        EquipSlot { id: slotHelmet; emptyIcon: "icon/equipment" }
-                        EquipSlot { id: slotArmor }
-                        EquipSlot { id: slotWeapon }
-                        EquipSlot { id: slotRiding }
-                        EquipSlot { id: slotGloves }
-                        EquipSlot { id: slotBoots }
+                        // One slot for each piece, in the order of their types.
+                        Template { id: equipSlots; HeroEquipmentSlot { size: 64; tappable: false } }
                     }
                     GridLayout {
                         id: viewStats
@@ -131,14 +120,10 @@ TapArea {
                             spacing: 4
 
                             Picture { size: 26; sprite: "icon/attack" }
-                            TacticSlot { id: cp0 }
-                            TacticSlot { id: cp1 }
-                            TacticSlot { id: cp2 }
+                            Template { id: chienphapSlots; TacticSlot {} }
                             Spacer {}
                             Picture { size: 26; sprite: "icon/research" }
-                            TacticSlot { id: ml0 }
-                            TacticSlot { id: ml1 }
-                            TacticSlot { id: ml2 }
+                            Template { id: muuluocSlots; TacticSlot {} }
                         }
                     }
                 }
@@ -153,8 +138,6 @@ TapArea {
         }
     }
 
-    // The roster only shows the pieces; they are changed elsewhere.
-    component EquipSlot: HeroEquipmentSlot { size: 64; tappable: false }
     component Stat: RowLayout {
         property alias caption: captionLabel.text
 

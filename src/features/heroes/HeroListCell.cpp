@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "data/ids/EquipmentType.h"
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/FuncInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
@@ -41,14 +42,16 @@ std::string ShortFuncName(std::string name)
     return name;
 }
 
-void ShowTactics(const PackChienPhap& ids, const List<Image>& icons, const List<Node>& addMarkers)
+void ShowTactics(const PackChienPhap& ids, const Template<Button>& slots)
 {
     for (int slot = 0; slot < TacticSlots; ++slot) {
         const int id = ids.At(slot);
-        addMarkers[slot].SetActive(id < 1);
-        icons[slot].SetActive(id >= 1);
+        const Button shown = slots[slot];
+        const Image icon(shown.FindNode("icon"));
+        shown.FindNode("add").SetActive(id < 1);
+        icon.SetActive(id >= 1);
         if (id >= 1)
-            icons[slot].SetSprite(UIHelper::GetChienPhapIcon(id));
+            icon.SetSprite(UIHelper::GetChienPhapIcon(id));
     }
 }
 
@@ -127,8 +130,10 @@ void HeroListCell::RefreshTimers()
             Format("{0}: <color=#00ff00><i>{1}</i></color>", hero->JobInfo()->Name, UIHelper::RunningTimer(left)));
 }
 
-void HeroListCell::ShowEquipment() const
+void HeroListCell::ShowEquipment()
 {
+    if (equipSlots.Count() == 0)
+        equipSlots.Resize(EquipmentType::Seal);
     for (int type = 0; type < equipSlots.Count(); ++type)
         equipSlots[type].ShowEquip(hero->GetEquipment(type), hero->Id(), false);
 }
@@ -151,8 +156,19 @@ void HeroListCell::ShowStats() const
     objLoyalInc.SetActive(hero->Loyal() < DataHelper::MaxLoyalty);
 }
 
-void HeroListCell::ShowSkill() const
+void HeroListCell::MakeTacticSlots(Template<Button>& slots, Callback<int> HeroListCell::*onSelect)
 {
+    if (slots.Count() > 0)
+        return;
+    slots.Resize(TacticSlots);
+    for (int slot = 0; slot < TacticSlots; ++slot)
+        slots[slot].OnClick().Add(Owned([this, onSelect, slot] { (this->*onSelect)(slot); }));
+}
+
+void HeroListCell::ShowSkill()
+{
+    MakeTacticSlots(chienphapSlots, &HeroListCell::OnSelectCP);
+    MakeTacticSlots(muuluocSlots, &HeroListCell::OnSelectML);
     const PackKyNang& skill = hero->KyNang();
     // A hero without a skill has no row to read.
     const bool hasSkill = skill.Id() != 0;
@@ -167,8 +183,8 @@ void HeroListCell::ShowSkill() const
     } else {
         UIHelper::SetHeroSkill(skillName, *hero);
     }
-    ShowTactics(hero->ChienPhap(), chienphapIcons, chienphapAdd);
-    ShowTactics(hero->MuuLuoc(), muuluocIcons, muuluocAdd);
+    ShowTactics(hero->ChienPhap(), chienphapSlots);
+    ShowTactics(hero->MuuLuoc(), muuluocSlots);
 }
 
 void HeroListCell::OnUpdate()

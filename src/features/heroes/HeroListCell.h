@@ -24,9 +24,9 @@ public:
 
     Signal<>& OnClick() const { return button.OnClick(); }
     Signal<>& OnLoyalInc() const { return objLoyalInc.OnClick(); }
-    /// By slot, 0 to 2.
-    Signal<>& OnSelectCP(int slot) const { return chienphapSlots[slot].OnClick(); }
-    Signal<>& OnSelectML(int slot) const { return muuluocSlots[slot].OnClick(); }
+    /// A tactic slot, 0 to 2, was tapped.
+    Callback<int> OnSelectCP;
+    Callback<int> OnSelectML;
 
 private:
     void OnEnable() override;
@@ -34,9 +34,10 @@ private:
     void OnUpdate() override;
 
     void ShowFunction();
-    void ShowEquipment() const;
+    void ShowEquipment();
     void ShowStats() const;
-    void ShowSkill() const;
+    void ShowSkill();
+    void MakeTacticSlots(Template<Button>& slots, Callback<int> HeroListCell::*onSelect);
 
     Button button{this};
     Optional<Node> objContent{this, "objContent"};
@@ -54,7 +55,8 @@ private:
     Label jobLeft{this, "jobLeft"};
     Node objJobEmptyLeft{this, "objJobEmptyLeft"};
 
-    List<HeroEquipmentSlot> equipSlots{this, "equipSlots"};
+    // Made when their view is first shown, which keeps the roster's first opening short.
+    Template<HeroEquipmentSlot> equipSlots{this, "equipSlots"};
 
     Label statIntel{this, "statIntel"};
     Label statStrength{this, "statStrength"};
@@ -68,12 +70,8 @@ private:
     Label skillName{this, "skillName"};
     Label skillLevel{this, "skillLevel"};
     Image skillIcon{this, "skillIcon"};
-    List<Button> chienphapSlots{this, "chienphapSlots"};
-    List<Button> muuluocSlots{this, "muuluocSlots"};
-    List<Image> chienphapIcons{this, "chienphapIcons"};
-    List<Image> muuluocIcons{this, "muuluocIcons"};
-    List<Node> chienphapAdd{this, "chienphapAdd"};
-    List<Node> muuluocAdd{this, "muuluocAdd"};
+    Template<Button> chienphapSlots{this, "chienphapSlots"};
+    Template<Button> muuluocSlots{this, "muuluocSlots"};
 
     int index = -1;
     Ref<HeroModel> hero;

@@ -159,10 +159,8 @@ void HeroListUI::FillCell(HeroListCell& cell, const Ref<HeroModel>& hero, int in
     cell.Show(index, hero, static_cast<HeroSortCode>(currentFilter), viewMode);
     cell.OnClick().Set(Owned([this, &cell] { ShowHeroDetail(cell); }));
     cell.OnLoyalInc().Set(Owned([this, &cell] { IncHeroLoyal(cell); }));
-    for (int slot = 0; slot < 3; ++slot) {
-        cell.OnSelectCP(slot).Set(Owned([this, &cell, slot] { ShowCP(cell, slot); }));
-        cell.OnSelectML(slot).Set(Owned([this, &cell, slot] { ShowML(cell, slot); }));
-    }
+    cell.OnSelectCP = Owned([this, &cell](int slot) { ShowCP(cell, slot); });
+    cell.OnSelectML = Owned([this, &cell](int slot) { ShowML(cell, slot); });
 }
 
 void HeroListUI::RefreshVisible() const

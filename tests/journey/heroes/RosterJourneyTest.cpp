@@ -85,7 +85,7 @@ TEST_F(RosterJourney, EachViewShowsPostsGearStatsAndSkills)
 
     View("toggleEquipment");
     const Ref<HeroModel> warlord = Client().GetHero(Client().UserHeroes().WarlordId());
-    EXPECT_TRUE(ui.Shows(CellOf(warlord->Id()) + "/slotWeapon/cellEquip"));
+    EXPECT_TRUE(ui.Shows(CellOf(warlord->Id()) + "/HeroEquipmentSlot[2]/cellEquip"));
     ui.Shot("heroes/roster-gear");
 
     View("toggleStats");
