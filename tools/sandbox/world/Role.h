@@ -54,6 +54,7 @@ struct Hero {
     int Level = 1;
     int Exp = 0;
     int BirthYear = 0;
+    int Reborn = 0;
     /// Unset: as the hero's table row has it.
     std::optional<int> Loyal;
     /// Laid out as `HeroAttributes::Index`.
@@ -62,6 +63,8 @@ struct Hero {
     std::map<int, Piece> Worn;
     Post Holds;
     Job Does;
+    /// Empty until changed: the skill of its design at level 1, and the design's one tactic (`HeroLearning.h`).
+    std::vector<int> KyNang, ChienPhap, MuuLuoc;
 };
 
 struct Recruitment {

@@ -15,9 +15,21 @@ Item {
         default property alias content: factValue.data
 
         Layout.fillWidth: true
+        Layout.preferredHeight: 40
         spacing: Theme.smallGap
-        Caption { id: factCaption; Layout.preferredWidth: 110; color: Theme.muted }
+        Caption { id: factCaption; Layout.preferredWidth: 96; color: Theme.muted }
         RowLayout { id: factValue; Layout.fillWidth: true; spacing: Theme.smallGap }
+    }
+    component Help: IconButton {
+        property int helpId
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        icon: "icon/help"
+        iconSize: 26
+    }
+    component Slot: HeroEquipmentSlot {
+        property int slotCode
+        size: 84
     }
 
     Node.controller: "HeroDetailTabHero"
@@ -37,31 +49,79 @@ Item {
     readonly property Item agility: agilityStat.label
     readonly property Item soldiers: soldiersStat.label
     readonly property Item power: powerStat.label
+    property list<Item> helpButtons: [helpLevel, helpStats]
 
     RowLayout {
         anchors.fill: parent
         spacing: Theme.gap
 
-        // The portrait, with kingdom, level and experience over it.
+        // The portrait, with kingdom, stars, level and experience over it.
         Well {
-            Layout.preferredWidth: 300
+            Layout.preferredWidth: 280
             Layout.fillHeight: true
+            clip: true
 
             Picture { id: image; anchors.fill: parent; anchors.margins: 2; scaling: Picture.Cover }
-            Picture { id: kingdomIcon; anchors { left: parent.left; top: parent.top; margins: Theme.smallGap } size: 44 }
-            ColumnLayout {
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
+            TapArea {
+                id: buttonKingdom
+                anchors { left: parent.left; top: parent.top; margins: Theme.smallGap }
+                width: Theme.touch
+                height: Theme.touch
+
+                Picture { id: kingdomIcon; anchors.centerIn: parent; size: 44 }
+            }
+            Row {
+                id: objGroupRare
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
                 spacing: 2
 
-                RowLayout {
-                    spacing: Theme.smallGap
-                    Caption { text: qsTr("Level"); color: Theme.text }
-                    Value { id: level; font.pixelSize: Theme.headingText }
-                    Spacer {}
-                    IconButton { id: objIncExp; icon: "icon/plus" }
+                Template { id: objStars; Picture { size: 26; sprite: "icon/star" } }
+            }
+            Face {
+                anchors { right: parent.right; top: parent.top; margins: Theme.smallGap }
+                width: Theme.touch
+                height: Theme.touch
+                base: Theme.glass
+                Help { id: helpLevel; anchors.centerIn: parent; helpId: 220 }
+            }
+            Face {
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
+                height: levelColumn.implicitHeight + 2 * Theme.smallGap
+                base: Theme.glass
+
+                ColumnLayout {
+                    id: levelColumn
+                    anchors.fill: parent
+                    anchors.margins: Theme.smallGap
+                    spacing: 2
+
+                    RowLayout {
+                        spacing: Theme.smallGap
+                        Caption { text: qsTr("Level"); color: Theme.text }
+                        Value { id: level; font.pixelSize: Theme.headingText }
+                        Spacer {}
+                        IconButton { id: objIncExp; icon: "icon/plus" }
+                    }
+                    ProgressBar { id: expBar; Layout.fillWidth: true; height: 10; color: Theme.info }
+                    Value { id: exp; Layout.fillWidth: true; font.pixelSize: Theme.smallestText; horizontalAlignment: Text.AlignHCenter }
+                    Button {
+                        id: objReborn
+                        Layout.fillWidth: true
+                        Layout.topMargin: Theme.smallGap
+                        icon: "icon/upgrade"
+
+                        Value { id: rebornLevel; text: qsTr("Rebirth at level {0}"); font.pixelSize: Theme.smallText }
+                    }
+                    Face {
+                        id: objRebornMax
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Theme.touch
+                        Layout.topMargin: Theme.smallGap
+                        base: Theme.bronze
+
+                        Heading { anchors.centerIn: parent; text: qsTr("Fully reborn"); color: Theme.goldLight; font.pixelSize: Theme.smallText }
+                    }
                 }
-                ProgressBar { id: expBar; Layout.fillWidth: true; height: 10; color: Theme.info }
-                Value { id: exp; Layout.fillWidth: true; font.pixelSize: Theme.smallestText; horizontalAlignment: Text.AlignHCenter }
             }
         }
         ColumnLayout {
@@ -69,7 +129,10 @@ Item {
             Layout.fillHeight: true
             spacing: Theme.smallGap
 
-            Attribute { id: powerStat; icon: "icon/power"; label.font.pixelSize: Theme.headingText }
+            RowLayout {
+                Attribute { id: powerStat; icon: "icon/power"; label.font.pixelSize: Theme.headingText }
+                Help { id: helpStats; helpId: 221 }
+            }
             Well {
                 Layout.fillWidth: true
                 implicitHeight: statsGrid.implicitHeight + 2 * Theme.smallGap
@@ -110,28 +173,70 @@ Item {
             Fact {
                 caption: qsTr("Age")
                 Value { id: age }
-                Picture { id: objAgeRetire; size: 26; sprite: "icon/warning" }
+                IconButton { id: objAgeRetire; Layout.preferredHeight: 40; icon: "icon/hourglass"; iconSize: 26 }
             }
             Fact {
                 caption: qsTr("Loyalty")
                 Value { id: loyal }
-                IconButton { id: objLoyalInc; icon: "icon/plus" }
+                IconButton { id: objLoyalInc; Layout.preferredHeight: 40; icon: "icon/plus"; iconSize: 26 }
             }
             Fact {
                 caption: qsTr("Title")
-                Value { id: title; Layout.fillWidth: true }
-                Value { id: titleNone; text: qsTr("None"); color: Theme.muted }
+                TapArea {
+                    id: buttonTitle
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 40
+
+                    Value { id: title; anchors.verticalCenter: parent.verticalCenter; width: parent.width; mayElide: true }
+                    Value { id: titleNone; anchors.verticalCenter: parent.verticalCenter; text: qsTr("None"); color: Theme.muted }
+                }
             }
             Fact {
                 caption: qsTr("Castle")
-                Value { id: city; Layout.fillWidth: true }
+                Value { id: city; Layout.fillWidth: true; mayElide: true }
             }
             Fact {
                 caption: qsTr("Post")
-                Value { id: heroFunction; Layout.fillWidth: true }
+                Value { id: heroFunction; Layout.fillWidth: true; mayElide: true }
                 Value { id: funcNone; text: qsTr("None"); color: Theme.muted }
             }
             Spacer {}
+        }
+        // The six pieces around the seal, and the buttons that change them all.
+        Well {
+            Layout.preferredWidth: slotGrid.implicitWidth + 2 * Theme.gap
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.gap
+                spacing: Theme.gap
+
+                GridLayout {
+                    id: slotGrid
+                    Layout.alignment: Qt.AlignHCenter
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
+
+                    Slot { id: slotHelmet; slotCode: 0 }
+                    Slot { id: slotArmor; slotCode: 1 }
+                    Slot { id: slotWeapon; slotCode: 2 }
+                    Slot { id: slotRiding; slotCode: 3 }
+                    Slot { id: slotGloves; slotCode: 4 }
+                    Slot { id: slotBoots; slotCode: 5 }
+                }
+                Slot { id: slotSeal; Layout.alignment: Qt.AlignHCenter; slotCode: 6; emptyIcon: "icon/seal" }
+                Spacer {}
+                ColumnLayout {
+                    id: objGroupFastEquip
+                    Layout.fillWidth: true
+                    spacing: Theme.smallGap
+
+                    Button { id: buttonFastEquip; Layout.fillWidth: true; icon: "icon/equipment"; text: qsTr("Equip best") }
+                    Button { id: buttonTakeOff; Layout.fillWidth: true; icon: "icon/minus"; text: qsTr("Take off all") }
+                }
+            }
         }
     }
 }

@@ -10,10 +10,12 @@ WellRow {
         Layout.fillWidth: true
         spacing: 0
 
-        Value { id: itemName; Layout.fillWidth: true; elide: Text.ElideRight }
+        RowLayout {
+            Value { id: itemName; Layout.fillWidth: true; elide: Text.ElideRight }
+            Caption { id: quanlity }
+        }
         Caption { id: effect; Layout.fillWidth: true; color: Theme.good; elide: Text.ElideRight }
-        Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-        Caption { id: quanlity; Layout.fillWidth: true }
+        Caption { id: description; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight; font.pixelSize: Theme.smallestText }
     }
     Button { id: objBtnUse; Layout.minimumWidth: 160; main: true; text: qsTr("Use") }
     Button {

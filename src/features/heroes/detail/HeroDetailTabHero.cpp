@@ -1,15 +1,37 @@
 #include "features/heroes/detail/HeroDetailTabHero.h"
 
+#include "app/GameFlow.h"
 #include "base/Format.h"
+#include "data/ids/EquipmentType.h"
+#include "data/lookups/Glory.h"
 #include "data/tables/heroes/FuncInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/heroes/RebornInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "data/text/TextData.h"
+#include "engine/text/Unicode.h"
+#include "features/heroes/detail/HeroDetailUI.h"
+#include "features/heroes/detail/HeroOldInfoUI.h"
+#include "features/heroes/detail/HeroRebornUI.h"
+#include "features/heroes/loyalty/OpenHeroLoyalty.h"
+#include "features/heroes/skills/OpenHeroSkills.h"
+#include "features/heroes/titles/OpenTitles.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/requests/heroes/HeroResponses.h"
+#include "state/rules/equipment/EquipmentOrders.h"
+#include "state/rules/equipment/EquipmentStats.h"
+#include "state/rules/heroes/HeroCosts.h"
 #include "state/rules/heroes/HeroStats.h"
+#include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/equipment/EquipmentSlots.h"
+#include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/InventoryGridUI.h"
 
 #include <algorithm>
 #include <map>
@@ -22,6 +44,9 @@ VELMOR_CONTROLLER(HeroDetailTabHero);
 namespace {
 
 constexpr int RetireAge = 69;
+constexpr int MaxReborn = 5;
+/// The seal slot opens at this peak glory level.
+constexpr int SealPeakLevel = 8;
 
 // Shared by every instance of the tab: a portrait stays loaded across openings until evicted or unloaded.
 struct PortraitCache {
@@ -41,6 +66,18 @@ PortraitCache& Cache()
 void HeroDetailTabHero::OnCreate()
 {
     expBar.SetRange(0, 1);
+    // The layout's text is the format, with the level as its one placeholder.
+    rebornTextFormat = rebornLevel.GetText();
+    for (const auto& slot : {slotHelmet, slotArmor, slotWeapon, slotRiding, slotBoots, slotGloves}) {
+        const int code = slot->GetNode().Property<int>("slotCode");
+        slot->OnClick().Set(Owned([this, code] { ChangeEquipment(code); }));
+    }
+    slotSeal->OnClick().Set(Owned([this] { ChangeSeal(); }));
+    // Each help button carries the guide text that it opens.
+    for (const Button& help : helpButtons) {
+        const int helpId = help.Property<int>("helpId");
+        help.OnClick().Add(Owned([helpId] { HeroDetailUI::ShowHelpInfo(helpId); }));
+    }
 }
 
 void HeroDetailTabHero::OnDestroy()
@@ -48,8 +85,10 @@ void HeroDetailTabHero::OnDestroy()
     UnloadHeroImages();
 }
 
-void HeroDetailTabHero::SetContext(bool viewOnly, std::string castle, int64_t glory, int peakGloryLvl, int index)
+void HeroDetailTabHero::SetContext(HeroDetailUI& screen, bool viewOnly, std::string castle, int64_t glory,
+                                   int peakGloryLvl, int index)
 {
+    heroDetailUI = screen;
     isViewOnly = viewOnly;
     castleName = std::move(castle);
     warlordGlory = glory;
@@ -124,7 +163,7 @@ void HeroDetailTabHero::RefreshContent()
     objAgeRetire.SetActive(years > RetireAge);
     loyal.SetText(ToString(shown.Loyal()));
     loyal.SetColor(UIHelper::LoyalColor(shown.Loyal()));
-    objLoyalInc.SetActive(shown.Loyal() < 110 && !isViewOnly);
+    objLoyalInc.SetActive(shown.Loyal() < DataHelper::MaxLoyalty && !isViewOnly);
     city.SetText(castleName);
     titleNone.SetActive(shown.Title() < 1);
     title.SetActive(shown.Title() > 0);
@@ -135,6 +174,186 @@ void HeroDetailTabHero::RefreshContent()
     function.SetActive(func != nullptr);
     if (func)
         function.SetText(func->Name);
+    DrawReborn(shown);
+    DrawSlots(shown);
+    objGroupFastEquip.SetActive(!isViewOnly);
+    if (heroDetailUI)
+        heroDetailUI->RefreshCell(cellIndex);
+}
+
+void HeroDetailTabHero::DrawReborn(const HeroModel& shown)
+{
+    const int reborn = shown.RebornCount();
+    objRebornMax.SetActive(reborn >= MaxReborn);
+    objReborn.SetActive(reborn < MaxReborn && !isViewOnly);
+    if (reborn < MaxReborn && !isViewOnly)
+        rebornLevel.SetText(Format(rebornTextFormat, RebornInfo::Get(reborn + 1).NeedLevel));
+    objGroupRare.SetActive(reborn > 0);
+    objStars.Resize(reborn);
+}
+
+void HeroDetailTabHero::DrawSlots(const HeroModel& shown) const
+{
+    // The piece window belongs to the equipment screens: until they come, a filled slot offers nothing.
+    const auto draw = [&](const Child<HeroEquipmentSlot>& slot, int type) {
+        const Ref<Equipment> piece = shown.GetEquipment(type);
+        slot->ShowEquip(piece, shown.Id(), isViewOnly || !piece->IsEmpty());
+    };
+    draw(slotHelmet, EquipmentType::Helmet);
+    draw(slotArmor, EquipmentType::Armor);
+    draw(slotWeapon, EquipmentType::Weapon);
+    draw(slotRiding, EquipmentType::Riding);
+    draw(slotBoots, EquipmentType::Boots);
+    draw(slotGloves, EquipmentType::Gloves);
+    const Ref<Equipment> seal = shown.GetEquipment(EquipmentType::Seal);
+    slotSeal->ShowSeal(seal, peakGloryLevel < SealPeakLevel, DataHelper::IsSealActiveEquipmentSet(shown),
+                       isViewOnly || !seal->IsEmpty());
+}
+
+void HeroDetailTabHero::Redraw()
+{
+    if (IsActiveInHierarchy())
+        RefreshContent();
+    else
+        needRefreshContent = true;
+}
+
+void HeroDetailTabHero::ChangeEquipment(int slot)
+{
+    // Viewing a piece, and changing a worn one, need the equipment window.
+    if (!hero || isViewOnly || !hero->GetEquipment(slot)->IsEmpty())
+        return;
+    OpenPicker(slot);
+}
+
+void HeroDetailTabHero::ChangeSeal()
+{
+    if (!hero || isViewOnly)
+        return;
+    if (peakGloryLevel < SealPeakLevel) {
+        GameUI::Instance().ShowMessage(TextData::getClientText(Text::SealTitle),
+                                       TextData::getClientText(Text::SealLockedInfo));
+        return;
+    }
+    // A worn seal opens the seal view, which belongs to the equipment screens.
+    if (!hero->GetEquipment(EquipmentType::Seal)->IsEmpty())
+        return;
+    OpenPicker(EquipmentType::Seal);
+}
+
+void HeroDetailTabHero::OpenPicker(int slot)
+{
+    const ClientModel& client = PlayerSession::Current().Client();
+    EquipmentList candidates = UIHelper::GetChangeEquipmentList(client.Inventory(), slot);
+    if (slot == EquipmentType::Seal)
+        DataHelper::FilterEquipmentsType(EquipmentType::Seal, candidates);
+    const std::string title = Unicode::ToUpper(UIHelper::EquipmentType(slot));
+    const int heroId = hero->Id();
+    const auto fill = [this, candidates, title, heroId](InventoryGridUI& picker) {
+        picker.SetTitle(title);
+        picker.Show(candidates, Owned([this, heroId, picker = Weak<InventoryGridUI>(picker)](Ref<Equipment> chosen) {
+                        if (!chosen || chosen->IsEmpty())
+                            return;
+                        GameFlow::Instance().NET_EquipmentUse(chosen->Id(), heroId, false,
+                                                              Owned([this, picker](bool success) {
+                                                                  if (!success)
+                                                                      return;
+                                                                  Redraw();
+                                                                  if (picker)
+                                                                      picker->Close();
+                                                              }));
+                    }));
+    };
+    OpenDialog<InventoryGridUI>("UI/InventoryGridUI", Owned(fill));
+}
+
+void HeroDetailTabHero::FastEquip()
+{
+    if (!hero || isViewOnly || hero->IsFullEquipments())
+        return;
+    const EquipmentList chosen = DataHelper::FastHeroEquip(*hero, PlayerSession::Current().Client().Inventory());
+    if (chosen.empty())
+        return;
+    std::vector<int> ids;
+    for (const Ref<Equipment>& piece : chosen)
+        ids.push_back(piece->Id());
+    GameFlow::Instance().NET_FastPutOnEquipments(hero->Id(), ids, Owned([this](bool success) {
+                                                     if (success)
+                                                         Redraw();
+                                                 }));
+}
+
+void HeroDetailTabHero::TakeOffEquipments()
+{
+    if (!hero || isViewOnly)
+        return;
+    GameFlow::Instance().NET_TakeOffAllEquipments(hero->Id(), Owned([this](bool success) {
+                                                      if (success)
+                                                          Redraw();
+                                                  }));
+}
+
+void HeroDetailTabHero::ShowIncExp()
+{
+    // The tab redraws when the screen is shown again after the dialog.
+    if (hero && !isViewOnly)
+        OpenHeroAddExp(hero);
+}
+
+void HeroDetailTabHero::ShowIncLoyal()
+{
+    if (hero && !isViewOnly)
+        OpenHeroIncLoyal(hero, Owned(&HeroDetailTabHero::Redraw));
+}
+
+void HeroDetailTabHero::ShowTitleDetail()
+{
+    if (hero)
+        OpenHeroTitleDetail(DataHelper::GloryLevel(warlordGlory), hero->Title());
+}
+
+void HeroDetailTabHero::ShowKingdom()
+{
+    if (!hero)
+        return;
+    const KingdomInfo* kingdom = KingdomInfo::Find(hero->HeroInfo().Kingdom);
+    if (!kingdom)
+        return;
+    GameUI::Instance().ShowMessage(
+        Format(TextData::getClientText(Text::HeroKingdomTitle), Unicode::ToUpper(kingdom->Name)),
+        Format(TextData::getClientText(Text::HeroKingdomInfo), kingdom->Name));
+}
+
+void HeroDetailTabHero::ShowRetire()
+{
+    OpenDialog<HeroOldInfoUI>("UI/HeroOldInfoUI");
+}
+
+void HeroDetailTabHero::ShowReborn()
+{
+    if (!hero || isViewOnly || hero->RebornCount() >= MaxReborn)
+        return;
+    const Ref<HeroModel> shown = hero;
+    GameFlow::Instance().NET_ReviewHeroReborn(
+        shown->Id(), shown->RebornCount() + 1, Owned([this, shown](const ReviewRebornResponse& review) {
+            if (!review.Success())
+                return;
+            const auto fill = [this, shown, review](HeroRebornUI& dialog) {
+                const Weak<HeroRebornUI> shownDialog = dialog;
+                dialog.Show(shown, review.Level, review.Exp, review.Power, Owned([this, shown, shownDialog] {
+                                // The count is read again: the hero may have changed since the preview.
+                                GameFlow::Instance().NET_HeroReborn(shown->Id(), shown->RebornCount() + 1,
+                                                                    Owned([this, shownDialog](bool success) {
+                                                                        if (!success)
+                                                                            return;
+                                                                        if (shownDialog)
+                                                                            shownDialog->Close();
+                                                                        Redraw();
+                                                                    }));
+                            }));
+            };
+            OpenDialog<HeroRebornUI>("UI/HeroRebornUI", Owned(fill));
+        }));
 }
 
 void HeroDetailTabHero::DrawStats(const HeroModel& shown) const

@@ -1,10 +1,16 @@
 #include "features/heroes/detail/HeroDetailUI.h"
 
+#include "app/GameFlow.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/CastleInfo.h"
+#include "data/text/TextData.h"
 #include "features/heroes/detail/HeroDetailSelectCell.h"
-#include "features/heroes/detail/HeroDetailTabHero.h"
+#include "features/heroes/loyalty/HeroRetireUI.h"
+#include "features/heroes/loyalty/OpenHeroLoyalty.h"
 #include "state/models/heroes/HeroModel.h"
+#include "state/models/rewards/GiftPack.h"
+#include "state/requests/heroes/HeroResponses.h"
+#include "ui_common/GameUI.h"
 #include "ui_common/heroes/HeroDisplay.h"
 
 #include <algorithm>
@@ -12,6 +18,14 @@
 namespace velmor {
 
 VELMOR_CONTROLLER(HeroDetailUI);
+
+namespace {
+
+/// Heroes of this rarity have no links to show.
+constexpr int UnlinkedRare = 3;
+constexpr float HelpWidth = 1000;
+
+} // namespace
 
 void HeroDetailUI::OnCreate()
 {
@@ -26,6 +40,14 @@ void HeroDetailUI::OnCreate()
         if (on)
             OnTabChanged(HeroDetailTab::Hero);
     }));
+    tabSkill.OnChanged().Add(Owned([this](bool on) {
+        if (on)
+            OnTabChanged(HeroDetailTab::Skill);
+    }));
+    tabLienKet.OnChanged().Add(Owned([this](bool on) {
+        if (on)
+            OnTabChanged(HeroDetailTab::LienKet);
+    }));
 }
 
 void HeroDetailUI::Show(HeroDetailOpening opening)
@@ -37,8 +59,10 @@ void HeroDetailUI::Show(HeroDetailOpening opening)
     typeStat = opening.StatType;
     warlordGlory = opening.Glory;
     peakGloryLevel = opening.PeakGloryLevel;
+    overlay.SetActive(false);
     if (listHeroes.empty())
         return Close();
+    objRetire.SetActive(!isViewOnly);
     ShowHeroDetail(std::clamp(opening.Index, 0, static_cast<int>(listHeroes.size()) - 1));
     objCanvasScroll.SetActive(listHeroes.size() > 1);
     if (listHeroes.size() > 1) {
@@ -48,6 +72,11 @@ void HeroDetailUI::Show(HeroDetailOpening opening)
     ShowTab(opening.Tab);
 }
 
+bool HeroDetailUI::ShowsLinks(const HeroModel& hero) const
+{
+    return hero.HeroInfo().Rare != UnlinkedRare;
+}
+
 void HeroDetailUI::ShowHeroDetail(int index)
 {
     if (index < 0 || index >= static_cast<int>(listHeroes.size()))
@@ -55,8 +84,17 @@ void HeroDetailUI::ShowHeroDetail(int index)
     selectedHeroIdx = index;
     const Ref<HeroModel>& hero = listHeroes[index];
     UIHelper::SetHeroName(heroName, hero->HeroInfo());
-    detailContentHero->SetContext(isViewOnly, CastleNameOf(*hero), warlordGlory, peakGloryLevel, index);
+    detailContentHero->SetContext(*this, isViewOnly, CastleNameOf(*hero), warlordGlory, peakGloryLevel, index);
     detailContentHero->SetHero(hero);
+    // The links toggle follows the hero shown, and a hero without links is shown on the hero tab.
+    const bool links = ShowsLinks(*hero);
+    tabLienKet.SetActive(links);
+    if (links)
+        detailLienKetHero->Show(hero, isViewOnly);
+    else if (activeTab == HeroDetailTab::LienKet)
+        ShowTab(HeroDetailTab::Hero);
+    detailContentSkill->SetViewOnly(isViewOnly);
+    detailContentSkill->SetHero(hero);
     selector.RefreshVisibleRows();
 }
 
@@ -70,16 +108,36 @@ std::string HeroDetailUI::CastleNameOf(const HeroModel& hero) const
 
 void HeroDetailUI::ShowTab(HeroDetailTab tab)
 {
+    if (tab == HeroDetailTab::LienKet && !ShowsLinks(*listHeroes.at(selectedHeroIdx)))
+        tab = HeroDetailTab::Hero;
     // A kept screen may still have this toggle on, and then no event would come.
-    tabHero.SetOnSilently(true);
+    const Toggle& toggle = tab == HeroDetailTab::LienKet ? tabLienKet
+                           : tab == HeroDetailTab::Skill ? tabSkill
+                                                         : tabHero;
+    toggle.SetOnSilently(true);
     OnTabChanged(tab);
+}
+
+UIGroup& HeroDetailUI::GroupOf(HeroDetailTab tab) const
+{
+    switch (tab) {
+    case HeroDetailTab::Skill:
+        return *detailContentSkill;
+    case HeroDetailTab::LienKet:
+        return *detailLienKetHero;
+    default:
+        return *detailContentHero;
+    }
 }
 
 void HeroDetailUI::OnTabChanged(HeroDetailTab tab)
 {
-    (void)tab;
-    SwitchActiveGroup(false);
-    activeGroup = detailContentHero;
+    activeTab = tab;
+    activeGroup = GroupOf(tab);
+    // Each panel is switched, so that none of them takes input behind the one shown.
+    for (const HeroDetailTab each : {HeroDetailTab::Hero, HeroDetailTab::Skill, HeroDetailTab::LienKet})
+        if (each != tab)
+            GroupOf(each).Switch(false);
     SwitchActiveGroup(true);
 }
 
@@ -95,10 +153,68 @@ void HeroDetailUI::RefreshCell(int index) const
         selector.RefreshVisibleRows();
 }
 
+void HeroDetailUI::ShowHelpInfo(int helpId)
+{
+    GameUI::Instance().ShowInfo(TextData::getClientText(Text::GuideTitle), TextData::getGuideText(helpId),
+                                TextAlignment::Left, HelpWidth);
+}
+
 Routine HeroDetailUI::ScrollToCellIndex(int idx)
 {
     co_await EndOfFrame();
     selector.RevealRow(idx);
+}
+
+void HeroDetailUI::Retire()
+{
+    if (isViewOnly || listHeroes.empty())
+        return;
+    const Ref<HeroModel> hero = listHeroes.at(selectedHeroIdx);
+    OpenHeroRetire(hero, Owned([this, hero](HeroRetireUI& dialog) {
+                       GameFlow::Instance().NET_QuyAn(
+                           hero->Id(), Owned([this, retire = Weak<HeroRetireUI>(dialog)](const QuyAnResponse& reply) {
+                               if (!reply.Success())
+                                   return;
+                               if (retire)
+                                   retire->Close();
+                               OnRetired(reply.Reward);
+                           }));
+                   }));
+}
+
+void HeroDetailUI::OnRetired(const Ref<GiftPack>& reward)
+{
+    if (!onListHeroesChanged)
+        return Close();
+    onListHeroesChanged(Owned([this, reward](Heroes heroes) { TakeList(std::move(heroes), reward); }));
+}
+
+void HeroDetailUI::TakeList(Heroes heroes, const Ref<GiftPack>& reward)
+{
+    listHeroes = std::move(heroes);
+    // Nobody is left to show.
+    if (listHeroes.empty())
+        return Close();
+    ShowHeroDetail(std::max(selectedHeroIdx - 1, 0));
+    needScrollTo = true;
+    objCanvasScroll.SetActive(listHeroes.size() > 1);
+    selector.ReloadData();
+    if (reward && !reward->Items().Dictionary().empty())
+        ShowRetireGifts(*reward);
+}
+
+void HeroDetailUI::ShowRetireGifts(const GiftPack& giftPack)
+{
+    overlay.SetActive(true);
+    listGifts.Resize(static_cast<int>(giftPack.Items().Dictionary().size()));
+    int index = 0;
+    for (const auto& [key, item] : giftPack.Items())
+        listGifts[index++].ShowItem(item->Type(), item->Quantity(), false);
+}
+
+void HeroDetailUI::HideOverlay()
+{
+    overlay.SetActive(false);
 }
 
 void HeroDetailUI::OnUIActive()
@@ -122,6 +238,8 @@ void HeroDetailUI::OnUIRemoved()
     isViewOnly = false;
     onListHeroesChanged = {};
     detailContentHero->Clean();
+    detailContentSkill->Clean();
+    detailLienKetHero->Clean();
     SwitchActiveGroup(false);
     activeGroup = nullptr;
 }

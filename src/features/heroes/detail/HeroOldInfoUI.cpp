@@ -1,0 +1,7 @@
+#include "features/heroes/detail/HeroOldInfoUI.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(HeroOldInfoUI);
+
+} // namespace velmor
