@@ -120,10 +120,10 @@ TapArea {
                             spacing: 4
 
                             Picture { size: 26; sprite: "icon/attack" }
-                            Template { id: chienphapSlots; TacticSlot {} }
+                            Template { id: chienphapSlots; HeroListTacticSlot {} }
                             Spacer {}
                             Picture { size: 26; sprite: "icon/research" }
-                            Template { id: muuluocSlots; TacticSlot {} }
+                            Template { id: muuluocSlots; HeroListTacticSlot {} }
                         }
                     }
                 }
@@ -146,16 +146,5 @@ TapArea {
         spacing: 4
 
         Caption { id: captionLabel; font.pixelSize: Theme.smallestText }
-    }
-    component TacticSlot: TapArea {
-        readonly property alias icon: iconPicture
-        readonly property alias add: addMarker
-
-        implicitWidth: 54
-        implicitHeight: 54
-
-        Well { anchors.fill: parent; selected: parent.pressed }
-        Picture { id: iconPicture; anchors.fill: parent; anchors.margins: 4 }
-        Picture { id: addMarker; anchors.centerIn: parent; size: 24; sprite: "icon/plus"; opacity: 0.7 }
     }
 }

@@ -42,22 +42,24 @@ std::string ShortFuncName(std::string name)
     return name;
 }
 
-void ShowTactics(const PackChienPhap& ids, const Template<Button>& slots)
+void ShowTactics(const PackChienPhap& ids, const Template<HeroListTacticSlot>& slots)
 {
-    for (int slot = 0; slot < TacticSlots; ++slot) {
-        const int id = ids.At(slot);
-        const Button shown = slots[slot];
-        const Image icon(shown.FindNode("icon"));
-        shown.FindNode("add").SetActive(id < 1);
-        icon.SetActive(id >= 1);
-        if (id >= 1)
-            icon.SetSprite(UIHelper::GetChienPhapIcon(id));
-    }
+    for (int slot = 0; slot < TacticSlots; ++slot)
+        slots[slot].Show(ids.At(slot));
 }
 
 } // namespace
 
+VELMOR_CONTROLLER(HeroListTacticSlot);
 VELMOR_CONTROLLER(HeroListCell);
+
+void HeroListTacticSlot::Show(int tacticId) const
+{
+    add.SetActive(tacticId < 1);
+    icon.SetActive(tacticId >= 1);
+    if (tacticId >= 1)
+        icon.SetSprite(UIHelper::GetChienPhapIcon(tacticId));
+}
 
 void HeroListCell::Show(int entry, Ref<HeroModel> heroModel, HeroSortCode sType, int mode)
 {
@@ -156,7 +158,7 @@ void HeroListCell::ShowStats() const
     objLoyalInc.SetActive(hero->Loyal() < DataHelper::MaxLoyalty);
 }
 
-void HeroListCell::MakeTacticSlots(Template<Button>& slots, Callback<int> HeroListCell::*onSelect)
+void HeroListCell::MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect)
 {
     if (slots.Count() > 0)
         return;

@@ -9,6 +9,19 @@ namespace velmor {
 
 class HeroModel;
 
+/// A tactic or stratagem place of a roster cell.
+class HeroListTacticSlot final : public Controller {
+public:
+    /// Below 1: an empty place, marked to learn a book.
+    void Show(int tacticId) const;
+    Signal<>& OnClick() const { return button.OnClick(); }
+
+private:
+    Button button{this};
+    Image icon{this, "icon"};
+    Node add{this, "add"};
+};
+
 /// One hero of the roster, in one of the four views. The roster wires its taps.
 class HeroListCell final : public Controller {
 public:
@@ -37,7 +50,7 @@ private:
     void ShowEquipment();
     void ShowStats() const;
     void ShowSkill();
-    void MakeTacticSlots(Template<Button>& slots, Callback<int> HeroListCell::*onSelect);
+    void MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect);
 
     Button button{this};
     Optional<Node> objContent{this, "objContent"};
@@ -70,8 +83,8 @@ private:
     Label skillName{this, "skillName"};
     Label skillLevel{this, "skillLevel"};
     Image skillIcon{this, "skillIcon"};
-    Template<Button> chienphapSlots{this, "chienphapSlots"};
-    Template<Button> muuluocSlots{this, "muuluocSlots"};
+    Template<HeroListTacticSlot> chienphapSlots{this, "chienphapSlots"};
+    Template<HeroListTacticSlot> muuluocSlots{this, "muuluocSlots"};
 
     int index = -1;
     Ref<HeroModel> hero;

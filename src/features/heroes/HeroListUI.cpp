@@ -201,9 +201,17 @@ void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
         OpenHeroIncLoyal(cell.Hero(), Owned([this] { RefreshVisible(); }));
 }
 
-void HeroListUI::ShowCP(const HeroListCell&, int) {}
+void HeroListUI::ShowCP(const HeroListCell& cell, int index)
+{
+    if (cell.Hero())
+        ShowTacticsSlot(cell.Hero(), TacticsKind::ChienPhap, index, false, Owned([this] { RefreshVisible(); }));
+}
 
-void HeroListUI::ShowML(const HeroListCell&, int) {}
+void HeroListUI::ShowML(const HeroListCell& cell, int index)
+{
+    if (cell.Hero())
+        ShowTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
+}
 
 void HeroListUI::CheckShowBtnHeroTitles(Callback<> onShow)
 {

@@ -7,6 +7,7 @@
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
 
 namespace velmor {
 
@@ -22,7 +23,8 @@ protected:
         ui.WaitFor("HeroListUI/HeroListCell");
     }
 
-    HeroListUI& Roster() { return ui.WaitFor("HeroListUI").Get<HeroListUI>(); }
+    /// Also while another screen is over it.
+    HeroListUI& Roster() { return GameUI::Instance().GetLoadedUI("UI/HeroListUI").Get<HeroListUI>(); }
 
     void SortBy(int code)
     {

@@ -237,3 +237,51 @@ TEST_F(RosterJourney, AHeroOpensInFullAndTheRosterKeepsItsOrder)
 
 } // namespace
 } // namespace velmor
+
+namespace velmor {
+namespace {
+
+TEST_F(RosterJourney, ARetirementFromTheDetailLeavesTheRosterOneShorter)
+{
+    EnterHome();
+    OpenRoster();
+    const size_t before = Roster().SortedHeroes().size();
+    const Ref<HeroModel> hero =
+        HeroWhere([](const HeroModel& hero) { return hero.Title() == 0 && hero.Func().FuncId() < 1; });
+    ui.Tap(CellOf(hero->Id()) + "/nameLeft");
+    ui.WaitFor("HeroDetailUI/detailContentHero");
+    TapToOpen("HeroDetailUI/objRetire", "HeroRetireUI");
+    TapToLeave("HeroRetireUI", "buttonRetire");
+    ui.WaitFor("HeroDetailUI/overlay");
+    ui.Shot("heroes/retired");
+    EXPECT_FALSE(Client().GetHero(hero->Id()));
+    EXPECT_EQ(Roster().SortedHeroes().size(), before - 1) << "the detail pages through the roster's new list";
+    ui.Tap("HeroDetailUI/buttonOverlay");
+    TapToLeave("HeroDetailUI");
+    EXPECT_EQ(TableView(ui.Find("HeroListUI/table")).RowCount(), static_cast<int>(before - 1));
+}
+
+TEST_F(RosterJourney, ABookIsLearnedFromTheRostersTacticSlot)
+{
+    EnterHome();
+    OpenRoster();
+    View("toggleSkill");
+    const Ref<HeroModel> first = Roster().SortedHeroes().front();
+    // Tactics come first in the cell, then stratagems.
+    const int slot = first->ChienPhap().At(0) > 0 ? 1 : 0;
+    ASSERT_EQ(first->ChienPhap().At(slot), 0);
+    const std::string place = Format("{0}/HeroListTacticSlot[{1}]", CellOf(first->Id()), slot);
+    EXPECT_TRUE(ui.Shows(place + "/add"));
+    ui.Tap(place);
+    ui.WaitFor("HeroLearnBinhPhapUI/table");
+    ui.Tap("HeroLearnBinhPhapUI/buttonUse");
+    ui.WaitUntilGone("HeroLearnBinhPhapUI");
+    const std::vector<int> sent = LastSent(Command::UseItem, 3);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_GT(first->ChienPhap().At(slot), 0);
+    EXPECT_FALSE(ui.Shows(Format("{0}/HeroListTacticSlot[{1}]/add", CellOf(first->Id()), slot)));
+    EXPECT_TRUE(ui.Shows(Format("{0}/HeroListTacticSlot[{1}]/icon", CellOf(first->Id()), slot)));
+}
+
+} // namespace
+} // namespace velmor
