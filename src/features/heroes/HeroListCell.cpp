@@ -51,7 +51,25 @@ void ShowTactics(const PackChienPhap& ids, const Template<HeroListTacticSlot>& s
 } // namespace
 
 VELMOR_CONTROLLER(HeroListTacticSlot);
+VELMOR_CONTROLLER(HeroListStats);
 VELMOR_CONTROLLER(HeroListCell);
+
+void HeroListStats::Show(const HeroModel& hero) const
+{
+    const int64_t now = Client().ServerNow();
+    const int ageEffect = DataHelper::HeroAgeEffect(hero, now);
+    statIntel.SetText(
+        UIHelper::HeroStats(DataHelper::HeroLevelIntelligence(hero, now), hero.Intelligence(), ageEffect));
+    statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(hero, now), hero.Strength(), ageEffect));
+    statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(hero, now), hero.Agility(), ageEffect));
+    statSoldier.SetText(UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(hero, now), hero.SoldiersBase(), ageEffect));
+    const int age = DataHelper::findCurYear(now) - hero.BirthYear();
+    statAge.SetText(UIHelper::HeroAge(age));
+    objRetire.SetActive(age > LastAgeOfService);
+    statLoyal.SetText(ToString(hero.Loyal()));
+    statLoyal.SetColor(UIHelper::LoyalColor(hero.Loyal()));
+    objLoyalInc.SetActive(hero.Loyal() < DataHelper::MaxLoyalty);
+}
 
 void HeroListTacticSlot::Show(int tacticId) const
 {
@@ -140,22 +158,11 @@ void HeroListCell::ShowEquipment()
         equipSlots[type].ShowEquip(hero->GetEquipment(type), hero->Id(), false);
 }
 
-void HeroListCell::ShowStats() const
+void HeroListCell::ShowStats()
 {
-    const int64_t now = Client().ServerNow();
-    const int ageEffect = DataHelper::HeroAgeEffect(*hero, now);
-    statIntel.SetText(
-        UIHelper::HeroStats(DataHelper::HeroLevelIntelligence(*hero, now), hero->Intelligence(), ageEffect));
-    statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(*hero, now), hero->Strength(), ageEffect));
-    statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(*hero, now), hero->Agility(), ageEffect));
-    statSoldier.SetText(
-        UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(*hero, now), hero->SoldiersBase(), ageEffect));
-    const int age = DataHelper::findCurYear(now) - hero->BirthYear();
-    statAge.SetText(UIHelper::HeroAge(age));
-    objRetire.SetActive(age > LastAgeOfService);
-    statLoyal.SetText(ToString(hero->Loyal()));
-    statLoyal.SetColor(UIHelper::LoyalColor(hero->Loyal()));
-    objLoyalInc.SetActive(hero->Loyal() < DataHelper::MaxLoyalty);
+    if (statsView.Count() == 0)
+        statsView.Add().OnLoyalInc().Add(Owned([this] { OnLoyalInc(); }));
+    statsView[0].Show(*hero);
 }
 
 void HeroListCell::MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect)

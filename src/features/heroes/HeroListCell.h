@@ -22,6 +22,23 @@ private:
     Node add{this, "add"};
 };
 
+/// A roster cell's stats: the four main ones beside their level values, age and loyalty.
+class HeroListStats final : public Controller {
+public:
+    void Show(const HeroModel& hero) const;
+    Signal<>& OnLoyalInc() const { return objLoyalInc.OnClick(); }
+
+private:
+    Label statIntel{this, "statIntel"};
+    Label statStrength{this, "statStrength"};
+    Label statAgility{this, "statAgility"};
+    Label statSoldier{this, "statSoldier"};
+    Label statAge{this, "statAge"};
+    Label statLoyal{this, "statLoyal"};
+    Node objRetire{this, "objRetire"};
+    Button objLoyalInc{this, "objLoyalInc"};
+};
+
 /// One hero of the roster, in one of the four views. The roster wires its taps.
 class HeroListCell final : public Controller {
 public:
@@ -36,7 +53,8 @@ public:
     const Ref<HeroModel>& Hero() const { return hero; }
 
     Signal<>& OnClick() const { return button.OnClick(); }
-    Signal<>& OnLoyalInc() const { return objLoyalInc.OnClick(); }
+    /// The loyalty button was tapped.
+    Callback<> OnLoyalInc;
     /// A tactic slot, 0 to 2, was tapped.
     Callback<int> OnSelectCP;
     Callback<int> OnSelectML;
@@ -48,7 +66,7 @@ private:
 
     void ShowFunction();
     void ShowEquipment();
-    void ShowStats() const;
+    void ShowStats();
     void ShowSkill();
     void MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect);
 
@@ -71,14 +89,7 @@ private:
     // Made when their view is first shown, which keeps the roster's first opening short.
     Template<HeroEquipmentSlot> equipSlots{this, "equipSlots"};
 
-    Label statIntel{this, "statIntel"};
-    Label statStrength{this, "statStrength"};
-    Label statAgility{this, "statAgility"};
-    Label statSoldier{this, "statSoldier"};
-    Label statAge{this, "statAge"};
-    Label statLoyal{this, "statLoyal"};
-    Node objRetire{this, "objRetire"};
-    Button objLoyalInc{this, "objLoyalInc"};
+    Template<HeroListStats> statsView{this, "statsView"};
 
     Label skillName{this, "skillName"};
     Label skillLevel{this, "skillLevel"};

@@ -158,7 +158,7 @@ void HeroListUI::FillCell(HeroListCell& cell, const Ref<HeroModel>& hero, int in
 {
     cell.Show(index, hero, static_cast<HeroSortCode>(currentFilter), viewMode);
     cell.OnClick().Set(Owned([this, &cell] { ShowHeroDetail(cell); }));
-    cell.OnLoyalInc().Set(Owned([this, &cell] { IncHeroLoyal(cell); }));
+    cell.OnLoyalInc = Owned([this, &cell] { IncHeroLoyal(cell); });
     cell.OnSelectCP = Owned([this, &cell](int slot) { ShowCP(cell, slot); });
     cell.OnSelectML = Owned([this, &cell](int slot) { ShowML(cell, slot); });
 }
