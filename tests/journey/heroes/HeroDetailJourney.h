@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/Widgets.h"
 #include "features/heroes/detail/HeroDetailSelectCell.h"
+#include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
