@@ -4,16 +4,21 @@
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/heroes/AttibuteInfo.h"
 #include "data/tables/heroes/HeroExpInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/heroes/RebornDetailInfo.h"
 #include "data/tables/heroes/RebornInfo.h"
+#include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
+#include "engine/text/Unicode.h"
 #include "state/models/inventory/Equipment.h"
 
 namespace velmor {
 namespace {
 
 using testing::HasSubstr;
+using Unicode::ToUpper;
 
 class HeroDetailActions : public HeroDetailJourney {
 protected:
@@ -202,6 +207,42 @@ TEST_F(HeroDetailActions, AnotherPlayersHeroOffersNothingToChange)
     ui.Tap("HeroDetailUI/slotHelmet");
     ui.Step(3);
     EXPECT_FALSE(ui.Shows("InventoryGridUI"));
+}
+
+TEST_F(HeroDetailActions, TheTabsOtherButtonsOpenTheirDialogs)
+{
+    EnterHome();
+    const int heroId = FindHero([](const HeroModel& hero) { return hero.Title() > 0 && hero.Loyal() < 110; });
+    OpenOwn(heroId);
+    const KingdomInfo& kingdom = KingdomInfo::Get(HeroInfo::Get(heroId).Kingdom);
+
+    ui.Tap("HeroDetailUI/buttonKingdom");
+    ui.WaitFor("MessageUI/textMessage");
+    EXPECT_EQ(ui.Read("MessageUI/textTitle"), TextData::getClientText(Text::HeroKingdomTitle, ToUpper(kingdom.Name)));
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(Text::HeroKingdomInfo, kingdom.Name));
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    TapToOpen("HeroDetailUI/helpStats", "MessageUI");
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getGuideText(221));
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    ui.Tap("HeroDetailUI/buttonTitle");
+    ui.WaitFor("HeroTitleDetailUI/titleName");
+    TapToLeave("HeroTitleDetailUI");
+    TapToOpen("HeroDetailUI/objIncExp", "HeroAddExpUI");
+    TapToLeave("HeroAddExpUI");
+    TapToOpen("HeroDetailUI/objLoyalInc", "HeroIncLoyalUI");
+    TapToLeave("HeroIncLoyalUI");
+
+    TapToOpen("HeroDetailUI/objReborn", "HeroRebornUI");
+    TapToOpen("HeroRebornUI/buttonBonus", "HeroRebornBonusUI");
+    const HeroInfo& info = HeroInfo::Get(heroId);
+    const RebornDetailInfo& last = RebornDetailInfo::Get(RebornDetailInfo::Key(info.Kind, 5));
+    EXPECT_THAT(ui.Read("HeroRebornBonusUI/HeroBonusRow[4]"),
+                HasSubstr(Format("{0}: +{1}", AttibuteInfo::Get(last.EffectId.back()).Name, last.EffectValue.back())));
+    ui.Shot("heroes/detail/rebirth-bonuses");
+    TapToLeave("HeroRebornBonusUI");
+    TapToLeave("HeroRebornUI");
 }
 
 } // namespace
