@@ -7,7 +7,7 @@ Handler FindHandler(Command command)
     static const HandlerTable handlers = [] {
         HandlerTable all;
         for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, JobHandlers, QuestHandlers,
-                                  ResearchHandlers, SpeedUpHandlers})
+                                  RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;
     }();

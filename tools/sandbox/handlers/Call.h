@@ -40,6 +40,7 @@ HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
+HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
 

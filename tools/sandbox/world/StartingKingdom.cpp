@@ -19,6 +19,7 @@
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -281,6 +282,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddCastles(role, kingdom);
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
+    OpenRecruiting(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

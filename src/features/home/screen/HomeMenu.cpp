@@ -4,6 +4,7 @@
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
 #include "data/ids/ItemId.h"
+#include "features/heroes/recruit/RecruitHeroUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -102,6 +103,11 @@ void HomeMenu::UpdateNotifyFriends()
 void HomeMenu::ShowGameGuide()
 {
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
+}
+
+void HomeMenu::ShowRecruitHero()
+{
+    OpenRecruitHero();
 }
 
 } // namespace velmor

@@ -19,6 +19,7 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowRecruitHero();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -27,6 +28,7 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
