@@ -18,6 +18,7 @@
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
+#include <set>
 
 namespace velmor {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(RecruitJourney, OneDrawPaysWithTheFreeTicketThenATicketThenCash)
     EnterHome();
     OpenRecruit();
     EXPECT_EQ(ui.Read("RecruitHeroUI/textTitle"), TextData::getClientText(Text::Recruit));
-    EXPECT_EQ(ui.Read("tabRecruit/normal/x1Free"), "Free: 1");
+    EXPECT_EQ(ui.Read("tabRecruit/normal/x1Free"), "Free (1 left)");
     EXPECT_FALSE(ui.Shows("tabRecruit/normal/x1CashHolder") || ui.Shows("tabRecruit/normal/x1InventoryHolder"));
     EXPECT_EQ(ui.Read("tabRecruit/normal/x10Inventory"), "12 owned");
     EXPECT_FALSE(ui.Shows("tabRecruit/normal/x10CashHolder"));
@@ -125,6 +126,15 @@ TEST_F(RecruitJourney, TheRevealFollowsItsClipAndHoldsTheDialogOpen)
 {
     EnterHome();
     OpenRecruit();
+    std::set<int> before;
+    for (const auto& [id, hero] : Client().UserHeroes().Heroes())
+        before.insert(id);
+    const auto newcomer = [&] {
+        for (const auto& [id, hero] : Client().UserHeroes().Heroes())
+            if (!before.contains(id))
+                return id;
+        return 0;
+    };
     ui.Tap("tabRecruit/normal/buttonX1");
     WaitForReveal("transNormalEffect");
     // The overlay has faded in; the light gathers, and only its burst shows the hero.
@@ -138,7 +148,14 @@ TEST_F(RecruitJourney, TheRevealFollowsItsClipAndHoldsTheDialogOpen)
 
     ui.Wait(EffectSeconds + FadeSeconds);
     EXPECT_FALSE(ui.Shows("tabRecruit/overlayNormal") || ui.Shows("transNormalEffect/RecruitAnimEffect"));
-    EXPECT_TRUE(ui.Shows("transNormalEffect/giftAvatar"));
+
+    // The portrait of the new hero opens the hero in full, and closing that comes back here.
+    ui.Tap("transNormalEffect/giftAvatar");
+    ui.WaitFor("HeroDetailUI/detailContentHero");
+    EXPECT_TRUE(ui.ShowsText(HeroInfo::Get(newcomer()).Name));
+    ui.Shot("heroes/recruit/newcomer");
+    ui.PressBack();
+    ui.WaitUntilGone("HeroDetailUI");
     TapToLeave("RecruitHeroUI");
 }
 
@@ -159,7 +176,7 @@ TEST_F(RecruitJourney, LeavingTheTabEndsTheRevealAndTheDialogClosesAgain)
     SetItems(3, 0);
     ui.Tap("HomeUI/buttonRecruit");
     ui.WaitFor("RecruitHeroUI/textTitle");
-    EXPECT_EQ(ui.Read("tabRecruit/normal/x1Free"), "Free: 3");
+    EXPECT_EQ(ui.Read("tabRecruit/normal/x1Free"), "Free (3 left)");
     EXPECT_FALSE(ui.Shows("tabRecruit/overlaySpecial"));
 }
 

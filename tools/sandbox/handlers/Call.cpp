@@ -6,8 +6,9 @@ Handler FindHandler(Command command)
 {
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, JobHandlers, QuestHandlers,
-                                  RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
+        for (const auto family :
+             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers, JobHandlers,
+              QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;
     }();

@@ -38,6 +38,8 @@ Handler FindHandler(Command command);
 HandlerTable AccountHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
+HandlerTable HeroDetailHandlers();
+HandlerTable HeroSkillHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();

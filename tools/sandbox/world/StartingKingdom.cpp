@@ -17,6 +17,8 @@
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/HeroDetailCases.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
@@ -282,11 +284,13 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddCastles(role, kingdom);
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
+    GiveHeroTraining(role);
     OpenRecruiting(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
     SendMail(role);
+    AddHeroDetailCases(role);
     RefreshHeroes(role);
     return role;
 }

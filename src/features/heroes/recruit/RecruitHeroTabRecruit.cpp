@@ -6,14 +6,18 @@
 #include "base/Numbers.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
 #include "engine/Services.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
+#include "state/models/player/GameModel.h"
 #include "state/models/rewards/GiftPack.h"
 #include "state/requests/heroes/HeroResponses.h"
 #include "ui_common/GameUI.h"
@@ -130,7 +134,7 @@ void RecruitHeroTabRecruit::RefreshKind(const Kind& kind) const
     const std::string owned = TextData::getClientText(Text::TicketsOwned, StringHelper::FormatNumberDecimal(tickets));
     kind.x10Inventory.SetText(owned);
     if (free >= 1)
-        kind.x1Free.SetText(TextData::getClientText(Text::FreeUses, free));
+        kind.x1Free.SetText(TextData::getClientText(Text::FreeUsesLeft, free));
     else if (tickets < 1)
         kind.x1Cash.SetText(StringHelper::FormatNumberDecimal(Client().GetPrice(kind.Info.PriceOne)));
     else
@@ -274,6 +278,12 @@ void RecruitHeroTabRecruit::ShowHero(const Kind& kind) const
 {
     if (kind.heroId == 0 || !Client().HasHero(kind.heroId))
         return;
+    const ClientModel& client = Client();
+    OpenHeroDetail({.List = {client.GetHero(kind.heroId)},
+                    .StatType = FILTER_POWER,
+                    .Glory = client.GameModel().Glory(),
+                    .PeakGloryLevel = client.GameModel().PeakLevel(),
+                    .Castle = CastleInfo::Get(client.KingdomInfo()->Capital).Name});
 }
 
 } // namespace velmor
