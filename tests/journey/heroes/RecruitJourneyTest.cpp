@@ -120,6 +120,16 @@ TEST_F(RecruitJourney, OneDrawPaysWithTheFreeTicketThenATicketThenCash)
     WaitForReveal("transNormalEffect");
     EXPECT_THAT(LastSent(Command::RecruitHero, 2), ElementsAre(NormalOne, NormalPrice));
     EXPECT_EQ(Client().GameModel().Cash(), cash - NormalPrice);
+    WaitForRevealEnd("overlayNormal");
+    EXPECT_EQ(ui.Read("transNormalEffect/giftFood"), "15k");
+
+    // Only the last draw's reward stays on the stage.
+    SetItems(0, 1);
+    ui.Tap("tabRecruit/normal/buttonX1");
+    WaitForReveal("transNormalEffect");
+    WaitForRevealEnd("overlayNormal");
+    EXPECT_TRUE(ui.Shows("transNormalEffect/InventoryItemCell"));
+    EXPECT_FALSE(ui.Shows("transNormalEffect/giftFoodHolder") || ui.Shows("transNormalEffect/giftGoldHolder"));
 }
 
 TEST_F(RecruitJourney, TheRevealFollowsItsClipAndHoldsTheDialogOpen)
@@ -452,6 +462,52 @@ TEST_F(PatrolJourney, BelowLevelFiveTheTabOnlySaysWhen)
     ui.WaitFor("tabExplore/textNotify");
     EXPECT_FALSE(ui.Shows("tabExplore/buttonPatrol"));
 }
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class RecruitOnADisplay : public SummonJourney, public testing::WithParamInterface<Display> {};
+
+TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    LeaveThreeToSummon();
+    EnterHome();
+    SetItems(0, 12);
+    OpenRecruit();
+    ui.Tap("tabRecruit/special/buttonX1");
+    WaitForReveal("transSpecialEffect");
+    ui.Wait(ShowResultAt);
+    ui.Shot(Format("heroes/recruit/{0}-reveal", display.Name));
+    WaitForRevealEnd("overlaySpecial");
+    ui.Shot(Format("heroes/recruit/{0}-recruit", display.Name));
+
+    ui.Tap("RecruitHeroUI/toggleSummon");
+    Select(FirstMissing());
+    ui.Shot(Format("heroes/recruit/{0}-summon", display.Name));
+
+    ui.Tap("RecruitHeroUI/toggleExplore");
+    ui.Wait(0.5);
+    ui.Shot(Format("heroes/recruit/{0}-explore", display.Name));
+    TapToOpen("tabExplore/buttonPatrol", "PatrolAssignHeroUI");
+    ui.Tap("PatrolAssignHeroUI/heroSelectList/HeroSelectCell[1]");
+    ui.Wait(0.5);
+    ui.Shot(Format("heroes/recruit/{0}-patrol", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RecruitOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor

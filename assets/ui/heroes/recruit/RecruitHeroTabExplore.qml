@@ -56,6 +56,13 @@ Item {
 
                 Value { id: finishedAt; color: Theme.caution }
             }
+            Paragraph {
+                Layout.leftMargin: Theme.gap
+                Layout.rightMargin: Theme.gap
+                color: Theme.muted
+                font.pixelSize: Theme.smallText
+                text: qsTr("One patrol can be out at a time, and ten can set out each day. The count starts again at midnight.")
+            }
             Item { Layout.fillHeight: true }
             DialogButton { id: buttonPatrol; Layout.fillWidth: true; main: true; text: qsTr("Send on patrol") }
         }

@@ -41,9 +41,10 @@ Item {
 
         Value { id: giftFood; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } outlined: true }
     }
-    InventoryItemCell { id: giftItem; anchors.centerIn: parent; size: stage.stageSize * 0.6; visible: false }
-    InventoryGemCell { id: giftGem; anchors.centerIn: parent; size: stage.stageSize * 0.6; visible: false }
-    InventoryCell { id: giftEquip; anchors.centerIn: parent; size: stage.stageSize * 0.6; visible: false }
+    // Made at their first draw: most draws are heroes, gold and food.
+    Template { id: giftItem; InventoryItemCell { anchors.centerIn: parent; size: stage.stageSize * 0.6 } }
+    Template { id: giftGem; InventoryGemCell { anchors.centerIn: parent; size: stage.stageSize * 0.6 } }
+    Template { id: giftEquip; InventoryCell { anchors.centerIn: parent; size: stage.stageSize * 0.6 } }
     Item {
         anchors.centerIn: parent
 

@@ -44,6 +44,23 @@ const ClientModel& Client()
     return GameFlow::Instance().Client();
 }
 
+template <class Cell>
+Cell& CellOf(Template<Cell>& cells)
+{
+    if (cells.Count() == 0)
+        cells.Add();
+    Cell& cell = cells[0];
+    cell.SetActive(true);
+    return cell;
+}
+
+template <class Cell>
+void HideCell(const Template<Cell>& cells)
+{
+    if (cells.Count() > 0)
+        cells[0].SetActive(false);
+}
+
 } // namespace
 
 VELMOR_CONTROLLER(RecruitHeroTabRecruit);
@@ -172,9 +189,9 @@ void RecruitHeroTabRecruit::HideRewards(Kind& kind) const
     kind.giftAvatar.SetActive(false);
     kind.giftGoldHolder.SetActive(false);
     kind.giftFoodHolder.SetActive(false);
-    kind.giftItem->SetActive(false);
-    kind.giftGem->SetActive(false);
-    kind.giftEquip->SetActive(false);
+    HideCell(kind.giftItem);
+    HideCell(kind.giftGem);
+    HideCell(kind.giftEquip);
     kind.heroId = 0;
 }
 
@@ -194,17 +211,20 @@ void RecruitHeroTabRecruit::ShowGift(const Ref<GiftPack>& gift, Kind& kind)
             }
         }
     } else if (gift->Items().Count() > 0) {
+        InventoryItemCell& cell = CellOf(kind.giftItem);
         for (const auto& [key, item] : gift->Items())
-            kind.giftItem->ShowItem(item->Type(), item->Quantity(), false);
-        reward = kind.giftItem->GetNode();
+            cell.ShowItem(item->Type(), item->Quantity(), false);
+        reward = cell.GetNode();
     } else if (gift->Gems().Count() > 0) {
+        InventoryGemCell& cell = CellOf(kind.giftGem);
         for (const auto& [key, gem] : gift->Gems())
-            kind.giftGem->ShowGem(gem->GemId(), gem->Quantity(), false);
-        reward = kind.giftGem->GetNode();
+            cell.ShowGem(gem->GemId(), gem->Quantity(), false);
+        reward = cell.GetNode();
     } else if (gift->Equipments().Count() > 0) {
+        InventoryCell& cell = CellOf(kind.giftEquip);
         for (const auto& [key, equipment] : gift->Equipments())
-            kind.giftEquip->Show(equipment);
-        reward = kind.giftEquip->GetNode();
+            cell.Show(equipment);
+        reward = cell.GetNode();
     } else if (gift->ListHeroes().Count() > 0) {
         for (const auto& [id, hero] : gift->ListHeroes()) {
             kind.giftAvatarPicture.SetSprite(UIHelper::GetHeroIcon(hero->Id()));

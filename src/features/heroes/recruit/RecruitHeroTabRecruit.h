@@ -48,9 +48,9 @@ private:
         Image giftAvatarPicture;
         Label giftGold, giftFood;
         Node giftGoldHolder, giftFoodHolder;
-        Child<InventoryItemCell> giftItem;
-        Child<InventoryGemCell> giftGem;
-        Child<InventoryCell> giftEquip;
+        Template<InventoryItemCell> giftItem;
+        Template<InventoryGemCell> giftGem;
+        Template<InventoryCell> giftEquip;
         Node transEffect, overlay;
         Template<RecruitAnimEffect> effect;
         /// The hero of the last single draw; 0 when it was no hero.
