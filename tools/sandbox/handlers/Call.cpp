@@ -5,8 +5,9 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-        AccountHandlers,   BattleHandlers,    BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
-        HeroSkillHandlers, InventoryHandlers, JobHandlers,      QuestHandlers, ResearchHandlers,   SpeedUpHandlers,
+        AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers, HeroDetailHandlers,
+        HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,   QuestHandlers,
+        RecruitHandlers,    ResearchHandlers,  SpeedUpHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;
@@ -15,6 +16,10 @@ Handler FindHandler(Command command)
                  {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
                   HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
                 all.merge(family());
+        for (const auto family :
+             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers, JobHandlers,
+              QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
+            all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);

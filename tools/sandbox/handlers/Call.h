@@ -45,6 +45,7 @@ HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
+HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
 

@@ -40,6 +40,11 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
 
 } // namespace
 
+FBEncode HeroElement(int id, const Hero& hero)
+{
+    return HeroOf(id, hero);
+}
+
 FBEncode HeroesElement(const Role& role)
 {
     std::vector<FBEncode> heroes;

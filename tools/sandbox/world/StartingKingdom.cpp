@@ -23,6 +23,7 @@
 #include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
@@ -288,6 +289,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     FillBags(role);
     GiveHeroTraining(role);
     StockBags(role);
+    OpenRecruiting(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

@@ -5,6 +5,7 @@
 #include "app/launch/WebContent.h"
 #include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
+#include "features/heroes/recruit/RecruitHeroUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -124,6 +125,7 @@ void HomeMenu::ShowFighting()
 void HomeMenu::ShowInventory()
 {
     GameFlow::Instance().States().ShowGameState(GameState::Inventory);
+    void HomeMenu::ShowRecruitHero() OpenRecruitHero();
 }
 
 } // namespace velmor

@@ -31,6 +31,7 @@ private:
     void ShowManagement();
     void ShowFighting();
     void ShowInventory();
+    void ShowRecruitHero();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -43,6 +44,7 @@ private:
     Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
+    Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
