@@ -19,7 +19,10 @@ Handler FindHandler(Command command)
         for (const auto family :
              {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers, JobHandlers,
               QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
-            all.merge(family());
+            for (const auto family :
+                 {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
+                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+                all.merge(family());
         return all;
     }();
     const auto found = handlers.find(command);
