@@ -30,8 +30,8 @@ Dialog {
 
                 Picture { id: guildIcon; size: 36 }
                 Value { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
-                Value { id: guildFunc }
             }
+            StatRow { icon: "icon/guild"; caption: qsTr("Rank"); Value { id: guildFunc } }
             RowLayout {
                 id: objShield
                 spacing: Theme.smallGap
@@ -51,6 +51,15 @@ Dialog {
         Notice { id: objRequireGloryLevel; text: qsTr("You may only attack or scout players of your level or one above.") }
         Notice { id: objSameGuild; text: qsTr("This player is in your guild.") }
     }
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: Theme.padding
+
+        Caption { text: qsTr("Turns to scout"); color: Theme.muted }
+        IconValue { id: spyCost; icon: "icon/turn"; iconSize: 26 }
+        Caption { text: qsTr("Turns to attack"); color: Theme.muted }
+        IconValue { id: attackCost; icon: "icon/turn"; iconSize: 26 }
+    }
     ButtonRow {
         DialogButton { id: objAddFriend; text: qsTr("Add Friend"); icon: "icon/friends" }
         DialogButton { id: buttonMessage; text: qsTr("Message"); icon: "icon/mail" }
@@ -60,12 +69,6 @@ Dialog {
             text: qsTr("Scout")
             icon: "icon/scout"
 
-            RowLayout {
-                spacing: 0
-
-                Picture { size: 24; sprite: "icon/turn" }
-                Value { id: costSpy; font.pixelSize: Theme.smallText }
-            }
             Picture {
                 id: objLockSpy
                 size: 26
@@ -79,16 +82,12 @@ Dialog {
             text: qsTr("Attack")
             icon: "icon/attack"
 
-            RowLayout {
-                spacing: 0
-
-                Picture { size: 24; sprite: "icon/turn" }
-                Value { id: costAttack; font.pixelSize: Theme.smallText }
-            }
         }
     }
 
     readonly property Item leaderImage: leaderTile.picture
+    readonly property Item costSpy: spyCost.label
+    readonly property Item costAttack: attackCost.label
 
     component Notice: Caption {
         Layout.fillWidth: true
