@@ -4,7 +4,7 @@ import Velmor
 Dialog {
     Node.controller: "OpponentInfoUI"
     title: qsTr("Player")
-    dialogWidth: 820
+    dialogWidth: 920
 
     RowLayout {
         spacing: Theme.padding
@@ -19,6 +19,8 @@ Dialog {
             Value { id: leaderName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
         }
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 420
             spacing: Theme.smallGap
 
             Heading { id: opponentName; Layout.fillWidth: true; font.pixelSize: Theme.headingText; wrapMode: Text.Wrap }
@@ -53,12 +55,14 @@ Dialog {
     }
     RowLayout {
         Layout.alignment: Qt.AlignRight
-        spacing: Theme.padding
+        spacing: Theme.smallGap
 
         Caption { text: qsTr("Turns to scout"); color: Theme.muted }
-        IconValue { id: spyCost; icon: "icon/turn"; iconSize: 26 }
+        Picture { size: 26; sprite: "icon/turn" }
+        Value { id: costSpy; Layout.rightMargin: Theme.gap }
         Caption { text: qsTr("Turns to attack"); color: Theme.muted }
-        IconValue { id: attackCost; icon: "icon/turn"; iconSize: 26 }
+        Picture { size: 26; sprite: "icon/turn" }
+        Value { id: costAttack }
     }
     ButtonRow {
         DialogButton { id: objAddFriend; text: qsTr("Add Friend"); icon: "icon/friends" }
@@ -86,8 +90,6 @@ Dialog {
     }
 
     readonly property Item leaderImage: leaderTile.picture
-    readonly property Item costSpy: spyCost.label
-    readonly property Item costAttack: attackCost.label
 
     component Notice: Caption {
         Layout.fillWidth: true
