@@ -14,15 +14,6 @@ using testing::SizeIs;
 
 class FightingJourney : public BattleJourney {
 protected:
-    const CombatReport& NewestReport()
-    {
-        const CombatReport* newest = nullptr;
-        for (const auto& [id, report] : Client().BattleData().CombatReports())
-            if (!newest || report->CreateAt() > newest->CreateAt())
-                newest = report.Get();
-        return *newest;
-    }
-
     MsgDecode LastPageAsked() { return server.Received(Command::FetchOpponents).back(); }
 };
 
@@ -44,18 +35,40 @@ TEST_F(FightingJourney, ListsTheRivalsAroundThePlayerWithTheNewestReportAndTheDe
     EXPECT_EQ(ui.Read("FightingOpponentCell[0]/opponentName"),
               Format("{0} ({1})", first->RoleId(), DataHelper::GloryLevel(first->Glory())));
 
-    // The stored past holds fights both ways; the newest decides the icon.
-    const CombatReport& newest = NewestReport();
-    const bool attacked = newest.AttackerId() == Client().IndexModel().UserId();
-    EXPECT_EQ(ui.Shows("reportTypeAtk"), attacked);
-    EXPECT_EQ(ui.Shows("reportTypeDef"), !attacked);
-    EXPECT_THAT(ui.Read("reportText"), testing::HasSubstr(attacked ? newest.DefenderName() : newest.AttackerName()));
+    // The newest of the stored past is a scout.
+    EXPECT_TRUE(ui.Shows("reportTypeScout"));
+    EXPECT_FALSE(ui.Shows("reportTypeAtk") || ui.Shows("reportTypeDef"));
     EXPECT_TRUE(ui.Shows("objNotifyForces")) << "two of five bases stand";
     ui.Wait(0.5);
     ui.Shot("battle/fighting");
 
     TapToLeave("FightingUI");
     WaitForState(GameState::Home);
+}
+
+TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
+{
+    EnterHome();
+    EnterBattle();
+    const int64_t now = Client().ServerNow();
+    Edit([&](sandbox::Role& role) {
+        for (const auto& [id, fight] : role.Battles.Fights) {
+            if (fight.Defender.UserId != role.UserId)
+                continue;
+            sandbox::Fight newer = fight;
+            newer.Id = ++role.Battles.LastId;
+            newer.At = now + 5;
+            newer.Attacker.Name = "<b>Mal</b>ice";
+            newer.AttackerWon = true;
+            role.Battles.Fights[newer.Id] = newer;
+            break;
+        }
+    });
+    ui.WaitUntil([&] { return ui.Shows("FightingUI/reportTypeDef"); }, "the defence to be the newest");
+    EXPECT_FALSE(ui.Shows("reportTypeScout"));
+    EXPECT_EQ(ui.Read("reportText"), "<b>Mal</b>ice attacked you.")
+        << "a name that a player typed is shown as typed";
+    ui.Shot("battle/fighting-defended");
 }
 
 TEST_F(FightingJourney, PagesOnWithoutRepeatingARivalAndComesBackToThePlayer)
