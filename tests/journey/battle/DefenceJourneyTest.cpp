@@ -119,5 +119,45 @@ TEST_F(DefenceJourney, TheBadgeGoesWhenEveryBaseStandsFull)
     ui.WaitUntil([&] { return !ui.Shows("FightingUI/objNotifyForces"); }, "the badge to go");
 }
 
+TEST_F(DefenceJourney, ABaseLeftOutOfTheSyncedDefenceStandsEmptyAndATacticBelowOneIsNone)
+{
+    static constexpr int Missing = 4;
+    static constexpr int NoTactic = 3;
+    server.EditNewRoles([](sandbox::Role& role) { role.Defence.erase(Missing); });
+    EnterHome();
+    ASSERT_FALSE(Client().BattleData().DefenseInfo().Contains(Missing));
+    const int heroId = Client().BattleData().DefenseInfo().GetTroop(0)->HeroId();
+    Edit([&](sandbox::Role& role) {
+        // Another hero than the first base's, with soldiers but no tactic.
+        for (const auto& [id, hero] : role.Heroes) {
+            if (id != heroId && id != role.Defence[1][PackTroopParams::HERO_ID]) {
+                role.Defence[NoTactic] = {id, 0, SoldierType::Infantry, 10, 10, 0, 1};
+                break;
+            }
+        }
+    });
+    OpenDefence();
+    EXPECT_FALSE(ui.Shows("SetupDefenseUI/base4/objLocked")) << "an empty base, not a locked one";
+    EXPECT_FALSE(ui.Shows("SetupDefenseUI/base3/chienphap"));
+
+    OpenBase(NoTactic);
+    EXPECT_EQ(ui.Read("fightingPage/chienphap"), "");
+    EXPECT_FALSE(ui.Shows("fightingPage/chienphapIcon"));
+
+    // Without a hero, nothing can be deployed, whatever is typed.
+    ui.Tap("SetupFightingBaseUI/tab4");
+    ui.WaitUntil([&] { return ui.Read("SetupFightingBaseUI/baseName") == "Base #5"; }, "the fifth base");
+    ui.Tap("heroSelectList/'No hero'");
+    EXPECT_EQ(ui.Read("inputSoldiers/input"), "0");
+    EXPECT_EQ(Typed("250"), 0);
+    EXPECT_DOUBLE_EQ(Slider(ui.Find("inputSoldiers/slider")).Value(), 0);
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+
+    TapToLeave("SetupDefenseUI", "buttonConfirm");
+    const MsgDecode sent = server.Received(Command::BoPhong).back();
+    EXPECT_THAT(sent.getArrayInt(Missing), SizeIs(PackTroopParams::COUNT));
+    EXPECT_EQ(sent.getArrayInt(Missing)[PackTroopParams::HERO_ID], 0);
+}
+
 } // namespace
 } // namespace velmor
