@@ -24,11 +24,11 @@ protected:
         return rival;
     }
 
-    /// A hero on the first base, with as many soldiers as it leads.
-    int FillFirstBase()
+    /// A hero on a base, with as many soldiers as it leads.
+    int FillBase(int base, int cell)
     {
-        TapToOpen("SetupAttackUI/base0", "SetupFightingBaseUI");
-        ui.Tap("heroSelectList/HeroSelectCell[1]");
+        TapToOpen(Format("SetupAttackUI/base{0}", base), "SetupFightingBaseUI");
+        ui.Tap(Format("heroSelectList/HeroSelectCell[{0}]", cell));
         const int heroId = ui.Find("fightingPage").Get<FightingBasePageUI>().Hero()->Id();
         TapToLeave("SetupFightingBaseUI", "buttonConfirm");
         return heroId;
@@ -42,14 +42,18 @@ TEST_F(AttackJourney, AttacksARivalShowsTheResultAndRecentresOnIt)
     const sandbox::Rival rival = OpenAttack();
     const int bases = Client().BattleData().TroopSize();
 
-    // Nothing deployed: refused, and nothing sent.
-    TapToOpen("SetupAttackUI/buttonConfirm", "MessageUI");
-    EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::InvalidForce)));
-    EXPECT_THAT(server.Received(Command::PvP), IsEmpty());
-    TapToLeave("MessageUI", "buttonConfirm");
+    // Nothing deployed, and then a troop behind an empty first base: refused, and nothing sent.
+    for (const bool gap : {false, true}) {
+        if (gap)
+            FillBase(1, 2);
+        TapToOpen("SetupAttackUI/buttonConfirm", "MessageUI");
+        EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::InvalidForce)));
+        EXPECT_THAT(server.Received(Command::PvP), IsEmpty());
+        TapToLeave("MessageUI", "buttonConfirm");
+    }
 
-    const int heroId = FillFirstBase();
-    EXPECT_EQ(ui.Read("SetupAttackUI/numHeroes"), Format("1/{0}", bases));
+    const int heroId = FillBase(0, 1);
+    EXPECT_EQ(ui.Read("SetupAttackUI/numHeroes"), Format("2/{0}", bases));
     ui.Shot("battle/attack-force");
     ui.Tap("SetupAttackUI/buttonConfirm");
     const BattleRewardUI& result = ui.WaitFor("BattleRewardUI").Get<BattleRewardUI>();
@@ -59,7 +63,8 @@ TEST_F(AttackJourney, AttacksARivalShowsTheResultAndRecentresOnIt)
     EXPECT_EQ(sent.getString(50), rival.Public.UserId);
     EXPECT_EQ(sent.getInt(51), 0) << "not a revenge";
     EXPECT_EQ(sent.getArrayInt(0).at(PackTroopParams::HERO_ID), heroId);
-    for (int slot = 1; slot < bases; ++slot)
+    EXPECT_GT(sent.getArrayInt(1).at(PackTroopParams::HERO_ID), 0);
+    for (int slot = 2; slot < bases; ++slot)
         EXPECT_EQ(sent.getArrayInt(slot).at(PackTroopParams::HERO_ID), 0) << slot;
 
     EXPECT_EQ(ui.Shows("objWin"), result.ViewerWon());
