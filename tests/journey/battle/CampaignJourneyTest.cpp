@@ -1,6 +1,7 @@
 #include "BattleJourney.h"
 #include "data/tables/world/CastleInfo.h"
 #include "features/battle/attack/BattleRewardUI.h"
+#include "state/models/battle/BattleModel.h"
 #include "state/models/castles/UserCastles.h"
 
 namespace velmor {
@@ -25,6 +26,19 @@ protected:
         TapToOpen("SetupAttackUI/base0", "SetupFightingBaseUI");
         ui.Tap("heroSelectList/HeroSelectCell[1]");
         TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+        ui.Tap("SetupAttackUI/buttonConfirm");
+        return ui.WaitFor("BattleRewardUI").Get<BattleRewardUI>();
+    }
+
+    /// Every base, each with its hero's full troop.
+    const BattleRewardUI& FightWithAll(const std::string& attack)
+    {
+        TapToOpen(attack, "SetupAttackUI");
+        for (int base = 0; base < Client().BattleData().TroopSize(); ++base) {
+            TapToOpen(Format("SetupAttackUI/base{0}", base), "SetupFightingBaseUI");
+            ui.Tap(Format("heroSelectList/HeroSelectCell[{0}]", base + 1));
+            TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+        }
         ui.Tap("SetupAttackUI/buttonConfirm");
         return ui.WaitFor("BattleRewardUI").Get<BattleRewardUI>();
     }
@@ -76,6 +90,27 @@ TEST_F(CampaignJourney, AfterTheCampsTheCastlesOwnTroopDecidesWhoHoldsIt)
         ui.WaitUntil([&] { return !ui.Shows("CastleInprogressDetail"); }, "the castle to show as owned");
         ui.Shot("battle/campaign-owned-vi");
     }
+}
+
+TEST_F(CampaignJourney, AWinShowsWhatItTook)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) {
+        for (int64_t& soldiers : role.Soldiers)
+            soldiers = 200'000;
+    });
+    constexpr int Gullcliff = 15;
+    Visit(Gullcliff, 0);
+    const BattleRewardUI& result = FightWithAll("CastleInprogressDetail/troop");
+    ASSERT_TRUE(result.ViewerWon()) << "five full troops against two small ones";
+    EXPECT_TRUE(ui.Shows("BattleRewardUI/objWin"));
+    EXPECT_FALSE(ui.Shows("BattleRewardUI/objLose"));
+    EXPECT_TRUE(ui.Shows("BattleRewardUI/GiftResourceCell"));
+    ui.Wait(1.5);
+    ui.Shot("battle/result-win");
+    TapToLeave("BattleRewardUI", "buttonExit");
+    EXPECT_EQ(Beaten(Gullcliff), 1);
+    EXPECT_THAT(ui.FindAll("CampaignForceTroop/occupied"), testing::SizeIs(1));
 }
 
 } // namespace
