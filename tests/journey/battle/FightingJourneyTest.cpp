@@ -121,6 +121,14 @@ TEST_F(FightingJourney, SearchesByIdButNotForThePlayersOwn)
     EXPECT_THAT(ui.Read("OpponentInfoUI/opponentName"), testing::HasSubstr(rival.Public.UserId));
     ui.Shot("battle/search");
 
+    // Asking for friendship.
+    TapToOpen("OpponentInfoUI/objAddFriend", "MessageUI");
+    EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::FriendRequestSent)));
+    const MsgDecode asked = server.Received(Command::FriendRequest).back();
+    EXPECT_EQ(asked.getString(0), rival.Public.UserId);
+    EXPECT_EQ(asked.getInt(1), 1);
+    TapToLeave("MessageUI", "buttonConfirm");
+
     TapToLeave("OpponentInfoUI");
     ui.WaitUntilGone("FindOpponentUI");
 }
