@@ -6,8 +6,8 @@ Handler FindHandler(Command command)
 {
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, JobHandlers, QuestHandlers,
-                                  ResearchHandlers, SpeedUpHandlers})
+        for (const auto family : {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
+                                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;
     }();

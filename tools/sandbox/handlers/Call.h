@@ -39,6 +39,8 @@ HandlerTable AccountHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
+HandlerTable HeroDetailHandlers();
+HandlerTable HeroSkillHandlers();
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable ResearchHandlers();

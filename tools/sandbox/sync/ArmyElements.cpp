@@ -2,6 +2,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/BattleWorld.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 
@@ -11,13 +12,11 @@ namespace velmor::sandbox {
 
 namespace {
 
-constexpr int TacticianKind = 1;
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
 
 FBEncode HeroOf(int id, const Hero& hero)
 {
-    constexpr int SkillLevel = 1;
     const HeroInfo& info = HeroInfo::Get(id);
     FBEncode fields = MapElement(id);
     fields.addInt(0, id)
@@ -25,8 +24,10 @@ FBEncode HeroOf(int id, const Hero& hero)
         .addInt(2, hero.BirthYear)
         .addLong(3, hero.Exp)
         .addInt(4, hero.Level)
-        .addArrayInt(6, {info.Skill, 0, SkillLevel, SkillLevel})
-        .addArrayInt(info.Kind == TacticianKind ? 7 : 8, {info.ChienPhap})
+        .addInt(5, hero.Reborn)
+        .addArrayInt(6, SkillArray(hero, id))
+        .addArrayInt(7, TacticsArray(hero, id, false))
+        .addArrayInt(8, TacticsArray(hero, id, true))
         .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
         .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
         .addArrayInt(21, hero.Attributes)

@@ -225,6 +225,8 @@ void AddPastAttacksOnPlayer(Role& role)
             defence.push_back(WithStats(troop, soldier > 0 ? BaseStats(soldier, level) : Stats{}));
         }
         fight.Defender = PlayerSide(role, defence, {}, {});
+        for (const FightHero& hero : fight.Defender.Heroes)
+            fight.DefenderReward.Heroes.push_back({hero.Id, 80, hero.Exp - 80});
         fight.AttackerReward.Resources = {{ResourceType::Gold, 3'200}, {ResourceType::Food, 2'100}};
         AddPast(role, std::move(fight), rival == &avenged);
     }

@@ -54,12 +54,15 @@ struct Hero {
     int Level = 1;
     int Exp = 0;
     int BirthYear = 0;
+    int Reborn = 0;
     /// Laid out as `HeroAttributes::Index`.
     std::vector<int> Attributes;
     /// By `EquipmentType`.
     std::map<int, Piece> Worn;
     Post Holds;
     Job Does;
+    /// Empty until changed: the skill of its design at level 1, and the design's one tactic (`HeroLearning.h`).
+    std::vector<int> KyNang, ChienPhap, MuuLuoc;
 };
 
 struct Recruitment {

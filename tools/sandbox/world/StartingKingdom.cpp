@@ -18,6 +18,8 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/HeroDetailCases.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Treasury.h"
@@ -282,10 +284,12 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddCastles(role, kingdom);
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
+    GiveHeroTraining(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
     SendMail(role);
+    AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
     return role;

@@ -1,0 +1,16 @@
+import Velmor
+
+// A scout in the report list.
+WellRow {
+    Node.controller: "ScoutReportCell"
+    spacing: Theme.gap
+
+    Item {
+        Layout.preferredWidth: 52
+        Layout.preferredHeight: 52
+        Picture { anchors.centerIn: parent; size: 44; sprite: "icon/spy"; tint: Theme.caution }
+    }
+    Paragraph { id: textDetail; Layout.fillWidth: true }
+    Caption { id: timer; horizontalAlignment: Text.AlignRight }
+    Button { id: buttonOpen; text: qsTr("Read"); icon: "icon/report"; Layout.preferredWidth: 150 }
+}

@@ -1,0 +1,31 @@
+#include "features/battle/playback/BattleMap.h"
+
+#include "ui_common/icons/VelmorAssets.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(BattleCamp);
+VELMOR_CONTROLLER(BattleMap);
+
+void BattleCamp::Show(bool playerWin) const
+{
+    campIcon.SetSprite(VelmorAssets::GetBattleCampIcon(campType, !playerWin));
+    GetNode().SetProperty("held", playerWin);
+}
+
+void BattleMap::Show(int numBases, bool isAttacker)
+{
+    for (int base = 0; base < listCamps.Count(); ++base) {
+        const BattleCamp& camp = listCamps[base];
+        camp.GetNode().SetActive(base < numBases);
+        if (base < numBases)
+            camp.Show(!isAttacker);
+    }
+}
+
+const BattleCamp* BattleMap::Camp(int base) const
+{
+    return base >= 0 && base < listCamps.Count() ? &listCamps[base] : nullptr;
+}
+
+} // namespace velmor
