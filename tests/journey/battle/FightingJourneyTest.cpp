@@ -66,7 +66,7 @@ TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
     });
     ui.WaitUntil([&] { return ui.Shows("FightingUI/reportTypeDef"); }, "the defence to be the newest");
     EXPECT_FALSE(ui.Shows("reportTypeScout"));
-    EXPECT_EQ(ui.Read("reportText"), "<b>Mal</b>ice attacked you.") << "a name that a player typed is shown as typed";
+    EXPECT_EQ(ui.Read("reportText"), "<b>Mal</b>ice attacked your castle") << "a name that a player typed is shown as typed";
     ui.Shot("battle/fighting-defended");
 }
 
