@@ -74,7 +74,11 @@ TEST_F(AttackJourney, AttacksARivalShowsTheResultAndRecentresOnIt)
     ui.Wait(1.5);
     ui.Shot(result.ViewerWon() ? "battle/result-win" : "battle/result-lose");
 
-    TapToLeave("BattleRewardUI", "buttonExit");
+    // The report opens over the result; closing it closes both.
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    ui.Shot("battle/attack-report");
+    TapToLeave("BattleReportUI");
+    ui.WaitUntilGone("BattleRewardUI");
     const MsgDecode recentred = server.Received(Command::FetchOpponents).back();
     EXPECT_EQ(recentred.getString(0), rival.Public.UserId);
     EXPECT_TRUE(recentred.getBoolean(3));

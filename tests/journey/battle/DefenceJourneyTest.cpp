@@ -159,5 +159,21 @@ TEST_F(DefenceJourney, ABaseLeftOutOfTheSyncedDefenceStandsEmptyAndATacticBelowO
     EXPECT_EQ(sent.getArrayInt(Missing)[PackTroopParams::HERO_ID], 0);
 }
 
+TEST_F(DefenceJourney, ALockedBaseLeadsToItsResearch)
+{
+    EnterHome();
+    OpenDefence();
+    const int locked = Client().BattleData().TroopSize();
+    ASSERT_LT(locked, ArmyForceParams::MAX_TROOPS_SIZE);
+    EXPECT_TRUE(ui.Shows(Format("SetupDefenseUI/base{0}/objLocked", locked)));
+    TapToOpen(Format("SetupDefenseUI/base{0}", locked), "MessageActionUI");
+    EXPECT_EQ(ui.Read("MessageActionUI/textTitle"), Format("BASE #{0}", locked + 1)) << "titles are in capitals";
+    TapToOpen("MessageActionUI/'Go to Research'", "ResearchCategoriesUI");
+    EXPECT_TRUE(ui.Shows("ResearchCategoriesUI/tabHero"));
+    TapToLeave("ResearchCategoriesUI");
+    ui.WaitUntilGone("MessageActionUI");
+    EXPECT_TRUE(ui.Shows("SetupDefenseUI"));
+}
+
 } // namespace
 } // namespace velmor

@@ -42,8 +42,24 @@ TEST_F(FightingJourney, ListsTheRivalsAroundThePlayerWithTheNewestReportAndTheDe
     ui.Wait(0.5);
     ui.Shot("battle/fighting");
 
+    TapToOpen("FightingUI/buttonHistory", "FightingReportsUI");
+    TapToLeave("FightingReportsUI");
+
     TapToLeave("FightingUI");
     WaitForState(GameState::Home);
+}
+
+TEST_F(FightingJourney, ScoutsARivalAndReadsTheReport)
+{
+    EnterHome();
+    const sandbox::Rival rival = FindRival([this](const sandbox::Rival& candidate) { return Attackable(candidate); });
+    EnterBattle();
+    OpenProfile(rival.Public.UserId);
+    ASSERT_FALSE(Client().IsGameFeatureLocked(GameFeature::Scouting));
+    EXPECT_FALSE(ui.Shows("OpponentInfoUI/objLockSpy"));
+    TapToOpen("OpponentInfoUI/objBtnSpy", "ScoutEnemyReportUI");
+    EXPECT_EQ(server.Received(Command::Scout).back().getString(0), rival.Public.UserId);
+    ui.Shot("battle/scouted");
 }
 
 TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
@@ -66,7 +82,8 @@ TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
     });
     ui.WaitUntil([&] { return ui.Shows("FightingUI/reportTypeDef"); }, "the defence to be the newest");
     EXPECT_FALSE(ui.Shows("reportTypeScout"));
-    EXPECT_EQ(ui.Read("reportText"), "<b>Mal</b>ice attacked your castle") << "a name that a player typed is shown as typed";
+    EXPECT_EQ(ui.Read("reportText"), "<b>Mal</b>ice attacked your castle")
+        << "a name that a player typed is shown as typed";
     ui.Shot("battle/fighting-defended");
 }
 
