@@ -1,14 +1,21 @@
 #include "base/Format.h"
 #include "data/tables/heroes/ChienPhapInfo.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
 #include "features/battle/playback/WatchBattle.h"
 #include "framework/ui/SceneDirector.h"
+#include "state/PlayerSession.h"
+#include "state/local/LocalAttackInfo.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/fight/FightingScript.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/models/heroes/UserHeroes.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 
@@ -55,6 +62,70 @@ protected:
                 return *report;
         }
         throw std::logic_error("no such report");
+    }
+
+    /// The next attack starts from this force: a troop for each of the player's strongest heroes.
+    void RememberStrongForce()
+    {
+        Edit([](sandbox::Role& role) { role.Soldiers[SoldierType::Infantry] = 100'000; });
+        const int bases = Client().BattleData().TroopSize();
+        auto force = MakeRef<ArmyForceParams>(bases);
+        int base = 0;
+        // Two troops: the result dialog then has room for every hero's row.
+        for (const auto& [id, hero] : Client().UserHeroes().Heroes()) {
+            if (base == 2)
+                break;
+            auto& troop = *force->GetTroop(base++);
+            troop.SetHeroId(hero->Id());
+            troop.SetChienPhapId(HeroInfo::Get(hero->Id()).ChienPhap);
+            troop.SetSoldierId(SoldierType::Infantry);
+            troop.SetDeployedNumber(3'000);
+        }
+        SaveLocalAttackInfo(*force, Client(), PlayerSession::Current().LocalPreferences());
+    }
+
+    /// Runs the playback to its result, noting what it showed on the way.
+    struct Seen {
+        bool Banner = false, Portrait = false, Log = false, Icons = false, SwapLeft = false, SwapRight = false,
+             Losses = false, CampTaken = false;
+    };
+    Seen WatchToTheResult(double seconds = 300)
+    {
+        Seen seen;
+        std::map<std::string, size_t> tiles;
+        std::vector<bool> held;
+        ui.WaitUntil(
+            [&] {
+                for (const Node& banner : ui.FindAll("BattleUI/BattleHeroEffect")) {
+                    seen.Banner = true;
+                    seen.Portrait |= static_cast<bool>(Image(banner.FindNode("heroImage")).GetSprite());
+                }
+                if (const Node log = ui.Find("BattleUI/battleLog"))
+                    seen.Log |= !Label(log).GetText().empty();
+                for (const char* side : {"leftPlayer", "rightPlayer"}) {
+                    const std::string path = Format("BattleUI/{0}", side);
+                    if (const Node effects = ui.Find(path + "/effects")) {
+                        for (const Node& icon : effects.Children())
+                            seen.Icons |= icon.IsActive();
+                    }
+                    if (const Node bar = ui.Find(path + "/totalHP"))
+                        seen.Losses |= Slider(bar).Value() < 0.999;
+                    const size_t shown = ui.FindAll(path + "/BattleHero").size();
+                    if (tiles.contains(side) && shown < tiles[side])
+                        (side == std::string("leftPlayer") ? seen.SwapLeft : seen.SwapRight) = true;
+                    tiles[side] = shown;
+                }
+                const auto camps = ui.FindAll("BattleUI/BattleCamp");
+                for (size_t i = 0; i < camps.size(); ++i) {
+                    const bool holds = camps[i].Property<bool>("held");
+                    if (held.size() <= i)
+                        held.push_back(holds);
+                    seen.CampTaken |= holds != held[i];
+                }
+                return ui.Shows("BattleRewardUI");
+            },
+            "the result", seconds);
+        return seen;
     }
 
     BattleUI* Playback()
@@ -105,12 +176,125 @@ TEST_F(BattleReports, AWatchedBattleReachesItsResult)
     ui.WaitFor("BattleUI");
     BattleUI* battle = Playback();
     ASSERT_TRUE(battle);
-    ui.WaitUntil([&] { return battle->IsRunning(); }, "the replay starts", 20);
-    ui.Wait(2);
-    ui.Shot("battle/playback");
-    ui.WaitUntil([&] { return ui.Shows("BattleRewardUI"); }, "the result", 300);
+    const Seen seen = WatchToTheResult();
     EXPECT_TRUE(battle->HasEnded());
+    EXPECT_TRUE(seen.Banner);
+    EXPECT_TRUE(seen.Portrait);
+    EXPECT_TRUE(seen.Log);
+    EXPECT_TRUE(seen.Losses);
+    EXPECT_TRUE(seen.Icons);
+    EXPECT_TRUE(seen.SwapRight) << "the defence loses its first troop";
+    EXPECT_TRUE(seen.CampTaken);
     ui.Shot("battle/playback-result");
+
+    // The result's report, and out of the playback back to the list.
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    EXPECT_TRUE(ui.Shows("BattleReportUI/objBtnRevenge"));
+    ui.Tap("BattleReportUI/buttonClose");
+    ui.WaitUntilGone("BattleUI", 10);
+    ui.WaitFor("FightingReportsUI/table", 10);
+}
+
+TEST_F(BattleReports, EnteringAPlaybackFadesWithoutInput)
+{
+    OpenReports();
+    ui.Tap(RowOf(Report(true).AttackerName(), "buttonWatch"));
+    ui.WaitUntil([] { return SceneDirector::IsRunningTransition(); }, "the fade");
+    EXPECT_FALSE(ui.Shows("BattleUI"));
+    ui.WaitFor("BattleUI");
+    ui.WaitUntil([] { return !SceneDirector::IsRunningTransition(); }, "the fade ends");
+    ui.Wait(3);
+    ui.Shot("battle/playback");
+}
+
+TEST_F(BattleReports, APausedPlaybackHoldsAtTheNextRound)
+{
+    OpenReports();
+    ui.Tap(RowOf(Report(true).AttackerName(), "buttonWatch"));
+    ui.WaitFor("BattleUI");
+    BattleUI* battle = Playback();
+    ui.WaitUntil([&] { return battle->IsRunning(); }, "the replay starts", 20);
+    ui.Tap("BattleUI/buttonPause");
+    ui.Wait(120);
+    EXPECT_FALSE(ui.Shows("BattleRewardUI"));
+    EXPECT_FALSE(battle->HasEnded());
+    ui.Tap("BattleUI/buttonPause");
+    ui.WaitUntil([&] { return ui.Shows("BattleRewardUI"); }, "the result", 300);
+}
+
+TEST_F(BattleReports, RevengeFromTheReportIsWatchedAndThenClosed)
+{
+    OpenReports();
+    RememberStrongForce();
+    const CombatReport& open = Report(true);
+    const int avenged = open.Id();
+    const std::string attacker = open.AttackerId();
+    TapToOpen(RowOf(open.AttackerName(), "buttonRead"), "BattleReportUI");
+    ui.Tap("BattleReportUI/objBtnRevenge");
+    ui.WaitFor("SetupAttackUI/buttonConfirm");
+    ui.Wait(1);
+    ui.Tap("SetupAttackUI/buttonConfirm");
+    ui.WaitFor("BattleUI", 20);
+    const MsgDecode sent = server.Received(Command::PvP).back();
+    EXPECT_EQ(sent.getString(50), attacker);
+    EXPECT_EQ(sent.getInt(51), avenged);
+    WatchToTheResult();
+    TapToLeave("BattleRewardUI", "buttonExit");
+    ui.WaitUntilGone("BattleUI", 10);
+    ui.WaitFor("FightingReportsUI/table", 10);
+    EXPECT_FALSE(Client().BattleData().CombatReports()[avenged]->IsRevenged());
+
+    TapToOpen(RowOf(open.AttackerName(), "buttonRead"), "BattleReportUI");
+    EXPECT_FALSE(ui.Shows("BattleReportUI/objBtnRevenge")) << "avenged now";
+}
+
+TEST_F(BattleReports, RevengeFromThePlaybackLeavesItFirst)
+{
+    OpenReports();
+    RememberStrongForce();
+    const CombatReport& open = Report(true);
+    ui.Tap(RowOf(open.AttackerName(), "buttonWatch"));
+    ui.WaitFor("BattleUI");
+    WatchToTheResult();
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    ui.Tap("BattleReportUI/objBtnRevenge");
+    ui.WaitFor("SetupAttackUI/buttonConfirm", 20);
+    EXPECT_FALSE(ui.Shows("BattleUI"));
+    ui.Wait(1);
+    ui.Tap("SetupAttackUI/buttonConfirm");
+    ui.WaitFor("BattleUI", 20);
+    EXPECT_EQ(server.Received(Command::PvP).back().getInt(51), open.Id());
+}
+
+TEST_F(BattleReports, NoRevengeOnceAvenged)
+{
+    OpenReports();
+    const CombatReport& avenged = Report(false);
+    TapToOpen(RowOf(avenged.AttackerName(), "buttonRead"), "BattleReportUI");
+    EXPECT_FALSE(ui.Shows("BattleReportUI/objBtnRevenge"));
+    TapToLeave("BattleReportUI");
+    ui.Tap(RowOf(avenged.AttackerName(), "buttonWatch"));
+    ui.WaitFor("BattleUI");
+    WatchToTheResult();
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    EXPECT_FALSE(ui.Shows("BattleReportUI/objBtnRevenge"));
+}
+
+TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
+{
+    OpenReports();
+    ui.Tap("FightingReportsUI/ScoutReportCell[1]/buttonOpen");
+    ui.WaitFor("ScoutEnemyReportUI/result");
+    ui.Wait(1);
+    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/result"), HasSubstr("Gold: "));
+    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/scoutLevel"), HasSubstr("6"));
+    ui.Shot("battle/scout-mine");
+    TapToLeave("ScoutEnemyReportUI");
+    ui.Tap("FightingReportsUI/ScoutReportCell[0]/buttonOpen");
+    ui.WaitFor("EnemyScoutReportUI/opponentName");
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows("EnemyScoutReportUI/result"));
+    ui.Shot("battle/scout-theirs");
 }
 
 } // namespace

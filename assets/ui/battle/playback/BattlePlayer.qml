@@ -36,6 +36,7 @@ Item {
         }
     }
     Row {
+        id: effects
         x: side.leftOrRight > 0 ? 0 : side.width - width
         y: 70
         height: 34
