@@ -2,6 +2,7 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "features/battle/forces/FightingBasePageUI.h"
 #include "features/battle/forces/SetupDefenseUI.h"
+#include "framework/ui/StringHelper.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/rules/battle/Forces.h"
@@ -157,6 +158,18 @@ TEST_F(DefenceJourney, ABaseLeftOutOfTheSyncedDefenceStandsEmptyAndATacticBelowO
     const MsgDecode sent = server.Received(Command::BoPhong).back();
     EXPECT_THAT(sent.getArrayInt(Missing), SizeIs(PackTroopParams::COUNT));
     EXPECT_EQ(sent.getArrayInt(Missing)[PackTroopParams::HERO_ID], 0);
+}
+
+TEST_F(DefenceJourney, TheDefenceCountsTheSoldiersStandingInItAsAvailable)
+{
+    EnterHome();
+    const int64_t stock = Client().GameModel().SoldiersPack()[SoldierType::Archer];
+    const PackTroopParams& archers = *Client().BattleData().DefenseInfo().GetTroop(1);
+    ASSERT_EQ(archers.SoldierId(), SoldierType::Archer);
+    OpenDefence();
+    OpenBase(1);
+    EXPECT_EQ(ui.Read("fightingPage/soldierNumMax"),
+              "/" + StringHelper::FormatNumber(stock + archers.DeployedNumber()));
 }
 
 TEST_F(DefenceJourney, ALockedBaseLeadsToItsResearch)
