@@ -87,6 +87,25 @@ TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
     ui.Shot("battle/fighting-defended");
 }
 
+TEST_F(FightingJourney, AGuildNameIsShownAsTyped)
+{
+    EnterHome();
+    FightingUI& screen = EnterBattle();
+    const std::string first = screen.Listed().front()->UserId();
+    Edit([&](sandbox::Role& role) {
+        for (sandbox::Rival& rival : role.Battles.Rivals) {
+            if (rival.Public.UserId == first) {
+                rival.Public.GuildId = 9;
+                rival.Public.GuildName = "<i>Ink</i>";
+                rival.GuildType = 1;
+            }
+        }
+    });
+    ui.Tap("FightingUI/buttonFocusMe");
+    ui.WaitUntil([&] { return screen.Listed().front()->GuildName() == "<i>Ink</i>"; }, "the page anew");
+    EXPECT_EQ(ui.Read("FightingOpponentCell[0]/guildName"), "《<i>Ink</i>》");
+}
+
 TEST_F(FightingJourney, PagesOnWithoutRepeatingARivalAndComesBackToThePlayer)
 {
     SetLanguage(UILanguage::VN);
