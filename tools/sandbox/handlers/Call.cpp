@@ -4,11 +4,7 @@ namespace velmor::sandbox {
 
 Handler FindHandler(Command command)
 {
-    static constexpr HandlerTable (*families[])() = {
-        AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers, HeroDetailHandlers,
-        HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,   QuestHandlers,
-        RecruitHandlers,    ResearchHandlers,  SpeedUpHandlers,
-    };
+    static constexpr HandlerTable (*families[])() = {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers, QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers,};
     static const HandlerTable handlers = [] {
         HandlerTable all;
         for (const auto family : families)

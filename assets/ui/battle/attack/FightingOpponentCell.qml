@@ -2,6 +2,9 @@ import Velmor
 
 // One rival: the kingdom's capital and flag, the name and level, the guild, and a shield while one is up.
 Item {
+    // The player's own castle, which cannot be tapped.
+    property bool own: false
+
     Node.controller: "FightingOpponentCell"
     Layout.fillWidth: true
     Layout.preferredWidth: 1
@@ -16,7 +19,8 @@ Item {
             anchors.fill: parent
             radius: Theme.radius
             color: Theme.well
-            border.color: objContent.visible ? Theme.rim : Theme.wellRim
+            border.color: own ? Theme.gold : objContent.visible ? Theme.rim : Theme.wellRim
+            border.width: own ? 3 : 1
             opacity: objContent.visible ? 1 : 0.4
         }
         ColumnLayout {

@@ -7,6 +7,14 @@ Rectangle {
     anchors.fill: parent
     color: Theme.panel
 
+    // The screen is entered over a picture of the home, which it hides.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.panelDark }
+            GradientStop { position: 1; color: Theme.well }
+        }
+    }
     Blocker {}
     Panel {
         id: sidebar

@@ -4,7 +4,7 @@ import Velmor
 Dialog {
     Node.controller: "OpponentInfoUI"
     title: qsTr("Player")
-    dialogWidth: 820
+    dialogWidth: 920
 
     RowLayout {
         spacing: Theme.padding
@@ -19,6 +19,8 @@ Dialog {
             Value { id: leaderName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight }
         }
         ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 420
             spacing: Theme.smallGap
 
             Heading { id: opponentName; Layout.fillWidth: true; font.pixelSize: Theme.headingText; wrapMode: Text.Wrap }
@@ -30,8 +32,8 @@ Dialog {
 
                 Picture { id: guildIcon; size: 36 }
                 Value { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
-                Value { id: guildFunc }
             }
+            StatRow { icon: "icon/guild"; caption: qsTr("Rank"); Value { id: guildFunc } }
             RowLayout {
                 id: objShield
                 spacing: Theme.smallGap
@@ -51,6 +53,17 @@ Dialog {
         Notice { id: objRequireGloryLevel; text: qsTr("You may only attack or scout players of your level or one above.") }
         Notice { id: objSameGuild; text: qsTr("This player is in your guild.") }
     }
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        spacing: Theme.smallGap
+
+        Caption { text: qsTr("Turns to scout"); color: Theme.muted }
+        Picture { size: 26; sprite: "icon/turn" }
+        Value { id: costSpy; Layout.rightMargin: Theme.gap }
+        Caption { text: qsTr("Turns to attack"); color: Theme.muted }
+        Picture { size: 26; sprite: "icon/turn" }
+        Value { id: costAttack }
+    }
     ButtonRow {
         DialogButton { id: objAddFriend; text: qsTr("Add Friend"); icon: "icon/friends" }
         DialogButton { id: buttonMessage; text: qsTr("Message"); icon: "icon/mail" }
@@ -60,12 +73,6 @@ Dialog {
             text: qsTr("Scout")
             icon: "icon/scout"
 
-            RowLayout {
-                spacing: 0
-
-                Picture { size: 24; sprite: "icon/turn" }
-                Value { id: costSpy; font.pixelSize: Theme.smallText }
-            }
             Picture {
                 id: objLockSpy
                 size: 26
@@ -79,12 +86,6 @@ Dialog {
             text: qsTr("Attack")
             icon: "icon/attack"
 
-            RowLayout {
-                spacing: 0
-
-                Picture { size: 24; sprite: "icon/turn" }
-                Value { id: costAttack; font.pixelSize: Theme.smallText }
-            }
         }
     }
 

@@ -41,7 +41,7 @@ ColumnLayout {
                 spacing: 0
 
                 Caption { text: qsTr("Tactic"); color: Theme.muted }
-                Paragraph { id: chienphap; font.pixelSize: Theme.smallestText; maximumLineCount: 2; elide: Text.ElideRight }
+                Paragraph { id: chienphap; font.pixelSize: Theme.smallestText }
             }
             Button {
                 id: buttonSoldier

@@ -21,9 +21,11 @@ void FightingOpponentCell::Show(int shownIndex, Ref<IndexModel> info)
     runningTimer = false;
     objContent.SetActive(opponentInfo != nullptr);
     buttonOpponent.SetInteractable(opponentInfo != nullptr);
+    GetNode().SetProperty("own", false);
     if (!opponentInfo)
         return;
     const IndexModel& opponent = *opponentInfo;
+    GetNode().SetProperty("own", opponent.UserId() == GameFlow::Instance().Client().IndexModel().UserId());
     capital.SetSprite(VelmorAssets::GetCapitalIcon(opponent.KingdomId()));
     opponentName.SetText(
         Format("{0} ({1})", UIHelper::FixStringName(opponent.RoleId()), DataHelper::GloryLevel(opponent.Glory())));

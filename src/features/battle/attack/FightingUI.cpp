@@ -4,13 +4,16 @@
 #include "data/VelmorSettings.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "features/battle/attack/BattleRewardUI.h"
-#include "features/battle/attack/CombatReportText.h"
 #include "features/battle/attack/FightingOpponentCell.h"
 #include "features/battle/attack/FindOpponentUI.h"
 #include "features/battle/attack/OpenBattleReward.h"
 #include "features/battle/attack/OpponentInfoUI.h"
 #include "features/battle/forces/SetupAttackUI.h"
 #include "features/battle/forces/SetupDefenseUI.h"
+#include "features/battle/playback/BattleReportUI.h"
+#include "features/battle/playback/CombatReportText.h"
+#include "features/battle/playback/FightingReportsUI.h"
+#include "features/battle/scout/ScoutText.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/IndexModel.h"
@@ -52,12 +55,6 @@ int MapOfKingdom(int kingdomId)
 {
     const KingdomInfo* kingdom = KingdomInfo::Find(kingdomId);
     return kingdom ? kingdom->Map : 0;
-}
-
-// FIXME(merge): the scout line and the report dialog.
-void SetScoutLine(const Label& label, const ScoutReport&)
-{
-    label.SetText("");
 }
 
 } // namespace
@@ -120,7 +117,7 @@ void FightingUI::Refresh()
         reportTypeAtk.SetActive(false);
         reportTypeDef.SetActive(false);
         reportTypeScout.SetActive(true);
-        SetScoutLine(reportText, *scout);
+        UIHelper::SetScoutReport(reportText, *scout);
         time = scout->CreateAt();
     } else {
         const bool isAttack = combat->AttackerId() == PlayerId();
@@ -212,7 +209,7 @@ void FightingUI::SetupDefense()
 
 void FightingUI::ShowBattleHistory()
 {
-    // FIXME(merge): the report history.
+    OpenFightingReports();
 }
 
 void FightingUI::ShowOpponentInfo(const FightingOpponentCell& cell)
@@ -241,23 +238,26 @@ void FightingUI::DoAttack(const std::string& opponentId, int mapId, int numBases
     const Weak<UIController> info(&objUI);
     const auto fill = [this, opponentId, mapId, numBases, info](SetupAttackUI& setup) {
         setup.ShowAttack(mapId, numBases, setup.Owned([this, opponentId, info, &setup](const ArmyForceParams& force) {
-            GameFlow::Instance().NET_PVP(opponentId, force, 0,
-                                         setup.Owned([this, opponentId, info, &setup](const PvPResponse& reply) {
-                                             if (!reply.Success() || !reply.Script)
-                                                 return;
-                                             setup.Release();
-                                             // The info dialog goes without its close, so a search under it stays.
-                                             if (const auto dialog = dynamic_cast<DialogController*>(info.Get()))
-                                                 dialog->Release();
-                                             const auto recentre = [this, opponentId](BattleRewardUI& result) {
-                                                 FocusOn(opponentId);
-                                                 result.Release();
-                                             };
-                                             OpenBattleReward(reply.Script, Owned([](BattleRewardUI&) {
-                                                                  // FIXME(merge): the battle report.
-                                                              }),
-                                                              Owned(recentre));
+            GameFlow::Instance().NET_PVP(
+                opponentId, force, 0, setup.Owned([this, opponentId, info, &setup](const PvPResponse& reply) {
+                    if (!reply.Success() || !reply.Script)
+                        return;
+                    setup.Release();
+                    // The info dialog goes without its close, so a search under it stays.
+                    if (const auto dialog = dynamic_cast<DialogController*>(info.Get()))
+                        dialog->Release();
+                    const auto recentre = [this, opponentId](BattleRewardUI& result) {
+                        FocusOn(opponentId);
+                        result.Release();
+                    };
+                    const auto report = [this, opponentId, script = reply.Script](BattleRewardUI& result) {
+                        OpenBattleReport(false, script, false, Owned([this, opponentId, &result] {
+                                             FocusOn(opponentId);
+                                             result.Release();
                                          }));
+                    };
+                    OpenBattleReward(reply.Script, Owned(report), Owned(recentre));
+                }));
         }));
     };
     OpenDialog<SetupAttackUI>("UI/SetupAttackUI", Owned(fill));

@@ -7,6 +7,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
+#include "features/battle/scout/ScoutEnemyReportUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -41,9 +42,6 @@ bool ScoutingLocked()
 {
     return Client().IsGameFeatureLocked(GameFeature::Scouting);
 }
-
-// FIXME(merge): the scout dialog.
-void OpenScoutResult(int) {}
 
 } // namespace
 
@@ -144,8 +142,9 @@ void OpponentInfoUI::DoSpy()
         return;
     }
     GameFlow::Instance().NET_Scout(opponent->UserId(), Owned([](const ScoutResponse& reply) {
-                                       if (reply.Success())
-                                           OpenScoutResult(reply.ScoutId);
+                                       const auto& reports = Client().BattleData().ScoutReports();
+                                       if (reply.Success() && reports.Contains(reply.ScoutId))
+                                           OpenScoutReport(reports.Get(reply.ScoutId));
                                    }));
 }
 

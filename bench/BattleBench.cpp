@@ -1,0 +1,82 @@
+#include "AtHome.h"
+#include "app/states/GameState.h"
+#include "ui_common/dialogs/DialogController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace velmor {
+namespace {
+
+/// A battle screen or dialog opened for the first time in a session, from the tap to its first drawing.
+struct Opening {
+    std::string Name;
+    /// Taps that lead to the control, untimed.
+    std::vector<std::string> Way;
+    std::string Control;
+    std::string Shown;
+};
+
+const std::vector<Opening> Openings = {
+    {"FightingUI", {}, "HomeUI/buttonFighting", "FightingUI/FightingOpponentCell[0]"},
+    {"FindOpponentUI", {"HomeUI/buttonFighting"}, "FightingUI/buttonSearch", "FindOpponentUI/inputUserId"},
+    {"OpponentInfoUI", {"HomeUI/buttonFighting"}, "FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI/objBtnAtk"},
+    {"SetupDefenseUI", {"HomeUI/buttonFighting"}, "FightingUI/buttonDefense", "SetupDefenseUI/base0"},
+    {"SetupFightingBaseUI",
+     {"HomeUI/buttonFighting", "FightingUI/buttonDefense"},
+     "SetupDefenseUI/base2",
+     "SetupFightingBaseUI/inputSoldiers"},
+};
+
+void Prepare(AtHome& home, const Opening& opening)
+{
+    for (const std::string& step : opening.Way) {
+        home.ui.Tap(step);
+        if (step == "HomeUI/buttonFighting")
+            home.WaitForState(GameState::Fighting);
+        home.ui.Wait(1);
+    }
+    home.ui.Render();
+}
+
+// Compiling, creating and filling the layout, the frames until it shows, then one drawing. Target: 50 ms.
+void FirstBattleOpening(benchmark::State& state, const Opening& opening)
+{
+    AtHome home;
+    Prepare(home, opening);
+    for (auto _ : state) {
+        const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
+        state.SetIterationTime(showing.Total());
+        state.counters["frames"] = showing.FrameCount;
+    }
+}
+
+// The defence and attack dialogs keep their instance: a second opening takes it from the cache. Target: 16 ms.
+void ReopenDefence(benchmark::State& state)
+{
+    AtHome home;
+    Prepare(home, {"", {"HomeUI/buttonFighting"}, "", ""});
+    for (auto _ : state) {
+        const AtHome::Showing showing = home.TimeToShow("FightingUI/buttonDefense", "SetupDefenseUI/base0");
+        state.SetIterationTime(showing.Total());
+        state.counters["frames"] = showing.FrameCount;
+        home.ui.Find("SetupDefenseUI").Get<DialogController>().Release();
+        home.ui.Wait(0.5);
+        home.ui.Render();
+    }
+}
+
+BENCHMARK(ReopenDefence)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+    for (const Opening& opening : Openings)
+        benchmark::RegisterBenchmark(("FirstBattleOpening/" + opening.Name).c_str(), FirstBattleOpening, opening)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
+} // namespace velmor
