@@ -285,11 +285,14 @@ TEST_F(InventoryJourney, ItemsAreUsedOnceTenAtATimeOrOnTheirOwnScreen)
     EXPECT_EQ(server.Received(Command::Rename).back().getString(0), "Grey Crane");
     EXPECT_EQ(Bag().GetItemCount(HeraldsDecree), held - 1);
 
-    for (const int greyed : {int{ItemId::NormalTicket}, BookOfCharge}) {
-        SCOPED_TRACE(greyed);
-        TapItem(greyed);
-        EXPECT_FALSE(Button(ui.Find("contentItem/btnUse")).IsInteractable()) << "its screen comes with its feature";
-    }
+    TapItem(ItemId::NormalTicket);
+    EXPECT_FALSE(Button(ui.Find("contentItem/btnUse")).IsInteractable()) << "recruiting comes with its feature";
+
+    TapItem(BookOfCharge);
+    TapToOpen("contentItem/btnUse", "HeroDetailUI");
+    Shot("book-hero-detail");
+    TapToLeave("HeroDetailUI");
+    ui.WaitFor("contentItem/itemCell");
     EXPECT_EQ(server.Received(Command::UseItem).size(), 3u);
 }
 

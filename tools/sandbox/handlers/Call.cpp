@@ -6,8 +6,9 @@ Handler FindHandler(Command command)
 {
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
-                                  InventoryHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+        for (const auto family :
+             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers,
+              InventoryHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;
     }();

@@ -39,7 +39,10 @@ HandlerTable AccountHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
+HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
+/// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
+void UseHeroItem(Call& call);
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable ResearchHandlers();

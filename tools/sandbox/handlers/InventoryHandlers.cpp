@@ -45,6 +45,8 @@ Rewards RewardsOf(const ItemInfo& item, int count, int64_t seed)
 
 void UseItem(Call& call)
 {
+    if (!call.Request.getArrayInt(1).empty())
+        return UseHeroItem(call);
     const int itemId = call.Int(0), count = call.Int(2);
     const ItemInfo* item = ItemInfo::Find(itemId);
     Require(item && item->Usable > 0, "This item cannot be used.");

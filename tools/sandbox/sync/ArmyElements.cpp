@@ -1,6 +1,7 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 
@@ -10,13 +11,11 @@ namespace velmor::sandbox {
 
 namespace {
 
-constexpr int TacticianKind = 1;
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
 
 FBEncode HeroOf(int id, const Hero& hero)
 {
-    constexpr int SkillLevel = 1;
     const HeroInfo& info = HeroInfo::Get(id);
     FBEncode fields = MapElement(id);
     fields.addInt(0, id)
@@ -25,8 +24,9 @@ FBEncode HeroOf(int id, const Hero& hero)
         .addLong(3, hero.Exp)
         .addInt(4, hero.Level)
         .addInt(5, hero.Reborn)
-        .addArrayInt(6, {info.Skill, 0, SkillLevel, SkillLevel})
-        .addArrayInt(info.Kind == TacticianKind ? 7 : 8, {info.ChienPhap})
+        .addArrayInt(6, SkillArray(hero, id))
+        .addArrayInt(7, TacticsArray(hero, id, false))
+        .addArrayInt(8, TacticsArray(hero, id, true))
         .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
         .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
         .addArrayInt(21, hero.Attributes)

@@ -60,6 +60,8 @@ struct Hero {
     std::map<int, Piece> Worn;
     Post Holds;
     Job Does;
+    /// Empty until changed: the skill of its design at level 1, and the design's one tactic (`HeroLearning.h`).
+    std::vector<int> KyNang, ChienPhap, MuuLuoc;
 };
 
 struct Recruitment {

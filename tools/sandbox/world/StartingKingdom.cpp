@@ -18,6 +18,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroDetailCases.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SampleBags.h"
@@ -284,6 +285,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
     StockBags(role);
+    GiveHeroTraining(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

@@ -1,7 +1,6 @@
 #include "features/equipment/inventory/InventoryDeleteMultiUI.h"
 
 #include "base/Format.h"
-#include "data/text/TextData.h"
 #include "framework/ui/StringHelper.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/widgets/AmountPicker.h"
@@ -28,7 +27,6 @@ void InventoryDeleteMultiUI::Show(std::string_view title, std::string_view text,
     onConfirm = std::move(confirm);
     SetTitle(title);
     message.SetText(text);
-    buttonConfirm.SetCaption(TextData::getClientText(Text::DeleteButton));
     count->SetRange({0, held});
     count->SetSuffix(Format("/{0}", StringHelper::FormatNumberDecimal(held)));
     count->SetAmount(0);

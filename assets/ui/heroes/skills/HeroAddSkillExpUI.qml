@@ -1,0 +1,7 @@
+import Velmor
+
+HeroExpItemsDialog {
+    Node.controller: "HeroAddSkillExpUI"
+    title: qsTr("Skill experience")
+    levelCaption: qsTr("Skill level")
+}
