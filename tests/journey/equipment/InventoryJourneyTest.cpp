@@ -329,3 +329,53 @@ TEST_F(InventoryJourney, GemsCombineIntoTheNextLevel)
 
 } // namespace
 } // namespace velmor
+
+namespace velmor {
+namespace {
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class InventoryOnADisplay : public InventoryJourney, public testing::WithParamInterface<Display> {};
+
+TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    OpenInventory();
+    TapEntry("contentEquipment", 0);
+    Shot(Format("{0}-equipment", display.Name));
+
+    ui.Tap("InventoryUI/tabGem");
+    TapGem(PolishedGarnet);
+    Shot(Format("{0}-gems", display.Name));
+    TapToOpen("contentGem/objUpgrade", "LevelUpGemUI");
+    Shot(Format("{0}-combine", display.Name));
+    TapToLeave("LevelUpGemUI");
+    TapToOpen("contentGem/btnDelete", "InventoryDeleteMultiUI");
+    Shot(Format("{0}-delete-gems", display.Name));
+    TapToLeave("InventoryDeleteMultiUI");
+
+    ui.Tap("InventoryUI/tabItem");
+    TapItem(PurseOfGold);
+    Shot(Format("{0}-items", display.Name));
+    TapToOpen("contentItem/objBtnExpand", "ConfirmCashUI");
+    Shot(Format("{0}-expand", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InventoryOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
+} // namespace
+} // namespace velmor

@@ -3,8 +3,8 @@
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
-#include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
+#include "features/equipment/inventory/OpenInventory.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -107,7 +107,7 @@ void HomeMenu::ShowGameGuide()
 
 void HomeMenu::ShowInventory()
 {
-    GameFlow::Instance().States().ShowGameState(GameState::Inventory);
+    OpenInventory();
 }
 
 } // namespace velmor
