@@ -230,6 +230,19 @@ TEST_F(InventoryJourney, EachBagGrowsAndItsNewSlotsAppear)
     EXPECT_FALSE(ui.Shows("contentItem/objBtnExpand")) << "a full-grown bag offers no more";
 }
 
+TEST_F(InventoryJourney, EntriesPastTheCapacityCanStillBeReached)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.BagSizes[11] = 10; });
+    OpenInventory();
+    ui.Tap("InventoryUI/tabItem");
+    const std::vector<int>& items = GridOf<InventoryGridItemUI>("contentItem").Items();
+    ASSERT_GT(std::ssize(items), 10);
+    EXPECT_EQ(CellsOf("contentItem"), (std::ssize(items) + 4) / 5 * 5);
+    TapItem(items.back());
+    EXPECT_TRUE(ui.Shows("contentItem/itemCell"));
+}
+
 TEST_F(InventoryJourney, TooLittleCashSendsNothing)
 {
     EnterHome();
@@ -312,6 +325,16 @@ TEST_F(InventoryJourney, GemsCombineIntoTheNextLevel)
     EXPECT_THAT(LastSent(Command::LevelUpGem, 4), ElementsAre(PolishedGarnet, 2, 0, 0));
     EXPECT_EQ(Bag().GetGemCount(RadiantGarnet), 2);
     EXPECT_EQ(ui.Read("contentGem/gemCell/quanlity"), "1");
+
+    Edit([](sandbox::Role& role) { role.Gems[RadiantGarnet] = 120'000; });
+    TapGem(RadiantGarnet);
+    TapToOpen("contentGem/objUpgrade", "LevelUpGemUI");
+    EXPECT_EQ(ui.Read("LevelUpGemUI/count/input"), "40000");
+    EXPECT_EQ(ui.Read("LevelUpGemUI/costGold"), "2,160,000,000") << "a price past what an int holds";
+    ui.Tap("LevelUpGemUI/buttonConfirm");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::LevelUpGem).size(), 1u) << "too little gold sends nothing";
+    TapToLeave("LevelUpGemUI");
 
     Edit([](sandbox::Role& role) {
         role.Gems[ChippedGarnet] = 2;
