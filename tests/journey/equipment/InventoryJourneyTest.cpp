@@ -230,6 +230,19 @@ TEST_F(InventoryJourney, EachBagGrowsAndItsNewSlotsAppear)
     EXPECT_FALSE(ui.Shows("contentItem/objBtnExpand")) << "a full-grown bag offers no more";
 }
 
+TEST_F(InventoryJourney, EntriesPastTheCapacityCanStillBeReached)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.BagSizes[11] = 10; });
+    OpenInventory();
+    ui.Tap("InventoryUI/tabItem");
+    const std::vector<int>& items = GridOf<InventoryGridItemUI>("contentItem").Items();
+    ASSERT_GT(std::ssize(items), 10);
+    EXPECT_EQ(CellsOf("contentItem"), (std::ssize(items) + 4) / 5 * 5);
+    TapItem(items.back());
+    EXPECT_TRUE(ui.Shows("contentItem/itemCell"));
+}
+
 TEST_F(InventoryJourney, TooLittleCashSendsNothing)
 {
     EnterHome();
@@ -285,11 +298,14 @@ TEST_F(InventoryJourney, ItemsAreUsedOnceTenAtATimeOrOnTheirOwnScreen)
     EXPECT_EQ(server.Received(Command::Rename).back().getString(0), "Grey Crane");
     EXPECT_EQ(Bag().GetItemCount(HeraldsDecree), held - 1);
 
-    for (const int greyed : {int{ItemId::NormalTicket}, BookOfCharge}) {
-        SCOPED_TRACE(greyed);
-        TapItem(greyed);
-        EXPECT_FALSE(Button(ui.Find("contentItem/btnUse")).IsInteractable()) << "its screen comes with its feature";
-    }
+    TapItem(ItemId::NormalTicket);
+    EXPECT_FALSE(Button(ui.Find("contentItem/btnUse")).IsInteractable()) << "recruiting comes with its feature";
+
+    TapItem(BookOfCharge);
+    TapToOpen("contentItem/btnUse", "HeroDetailUI");
+    Shot("book-hero-detail");
+    TapToLeave("HeroDetailUI");
+    ui.WaitFor("contentItem/itemCell");
     EXPECT_EQ(server.Received(Command::UseItem).size(), 3u);
 }
 
@@ -310,6 +326,16 @@ TEST_F(InventoryJourney, GemsCombineIntoTheNextLevel)
     EXPECT_EQ(Bag().GetGemCount(RadiantGarnet), 2);
     EXPECT_EQ(ui.Read("contentGem/gemCell/quanlity"), "1");
 
+    Edit([](sandbox::Role& role) { role.Gems[RadiantGarnet] = 120'000; });
+    TapGem(RadiantGarnet);
+    TapToOpen("contentGem/objUpgrade", "LevelUpGemUI");
+    EXPECT_EQ(ui.Read("LevelUpGemUI/count/input"), "40000");
+    EXPECT_EQ(ui.Read("LevelUpGemUI/costGold"), "2,160,000,000") << "a price past what an int holds";
+    ui.Tap("LevelUpGemUI/buttonConfirm");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::LevelUpGem).size(), 1u) << "too little gold sends nothing";
+    TapToLeave("LevelUpGemUI");
+
     Edit([](sandbox::Role& role) {
         role.Gems[ChippedGarnet] = 2;
         role.Stock[ResourceType::Gold] = 0;
@@ -323,6 +349,56 @@ TEST_F(InventoryJourney, GemsCombineIntoTheNextLevel)
     ui.Wait(1);
     EXPECT_TRUE(ui.Shows("LevelUpGemUI")) << "the refusal leaves it open";
 }
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class InventoryOnADisplay : public InventoryJourney, public testing::WithParamInterface<Display> {};
+
+TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    OpenInventory();
+    TapEntry("contentEquipment", 0);
+    Shot(Format("{0}-equipment", display.Name));
+
+    ui.Tap("InventoryUI/tabGem");
+    TapGem(PolishedGarnet);
+    Shot(Format("{0}-gems", display.Name));
+    TapToOpen("contentGem/objUpgrade", "LevelUpGemUI");
+    Shot(Format("{0}-combine", display.Name));
+    TapToLeave("LevelUpGemUI");
+    TapToOpen("contentGem/btnDelete", "InventoryDeleteMultiUI");
+    Shot(Format("{0}-delete-gems", display.Name));
+    TapToLeave("InventoryDeleteMultiUI");
+
+    ui.Tap("InventoryUI/tabItem");
+    TapItem(PurseOfGold);
+    Shot(Format("{0}-items", display.Name));
+    TapToOpen("contentItem/objBtnExpand", "ConfirmCashUI");
+    Shot(Format("{0}-expand", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, InventoryOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor

@@ -4,7 +4,11 @@ namespace velmor::sandbox {
 
 Handler FindHandler(Command command)
 {
-    static constexpr HandlerTable (*families[])() = {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers, QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers,};
+    static constexpr HandlerTable (*families[])() = {
+        AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers, HeroDetailHandlers,
+        HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,   QuestHandlers,
+        RecruitHandlers,    ResearchHandlers,  SpeedUpHandlers,
+    };
     static const HandlerTable handlers = [] {
         HandlerTable all;
         for (const auto family : families)
@@ -19,7 +23,10 @@ Handler FindHandler(Command command)
                  {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
                   HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
                 all.merge(family());
-        return all;
+             {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers,
+              InventoryHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+            all.merge(family());
+             return all;
     }();
     const auto found = handlers.find(command);
     return found == handlers.end() ? nullptr : found->second;

@@ -170,6 +170,7 @@ void UseItemOnHero(Call& call)
         Train(call.Role, heroId, itemId, count);
     }
     PayItem(call.Role, itemId, count);
+    void UseHeroItem(Call & call) UseItemOnHero(call);
 }
 
 HandlerTable HeroSkillHandlers()

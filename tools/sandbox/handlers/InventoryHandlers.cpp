@@ -49,6 +49,7 @@ void UseItem(Call& call)
     // The same command uses an item on a hero when it names one.
     if (!call.Request.getArrayInt(1).empty())
         return UseItemOnHero(call);
+    return UseHeroItem(call);
     const int itemId = call.Int(0), count = call.Int(2);
     const ItemInfo* item = ItemInfo::Find(itemId);
     Require(item && item->Usable > 0, "This item cannot be used.");

@@ -8,5 +8,5 @@ Dialog {
 
     Paragraph { id: message; Layout.fillWidth: true }
     AmountPicker { id: count; icon: "icon/delete"; caption: qsTr("Amount") }
-    ButtonRow { DialogButton { id: buttonConfirm; red: true } }
+    ButtonRow { DialogButton { id: buttonConfirm; text: qsTr("Throw away"); red: true } }
 }

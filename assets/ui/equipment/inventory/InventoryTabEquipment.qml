@@ -50,7 +50,11 @@ RowLayout {
             Layout.fillHeight: true
 
             EmptyNote { id: objNone; text: qsTr("Tap a piece or a seal to see it here.") }
-            EquipmentCellUI { id: equipmentCell; anchors.fill: parent; visible: false }
+            EquipmentCellUI {
+                id: equipmentCell
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                visible: false
+            }
         }
         ButtonRow {
             DialogButton { id: btnDetail; text: qsTr("Details") }

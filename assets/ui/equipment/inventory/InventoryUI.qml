@@ -4,7 +4,8 @@ import Velmor
 Dialog {
     Node.controller: "InventoryUI"
     dialogWidth: 1256
-    dialogHeight: 696
+    // Taller screens show more of the bag.
+    dialogHeight: 900
     padding: 14
     instant: true
     keepInstance: true

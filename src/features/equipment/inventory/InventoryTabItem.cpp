@@ -4,11 +4,18 @@
 #include "app/account/ChangeNameUI.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/items/ItemInfo.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
 #include "features/equipment/inventory/InventoryBag.h"
 #include "features/equipment/inventory/InventoryDeleteMultiUI.h"
 #include "features/equipment/inventory/InventoryGridItemUI.h"
 #include "features/equipment/inventory/ItemCellUI.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
+#include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/models/heroes/UserHeroes.h"
+#include "state/models/player/GameModel.h"
 #include "state/requests/equipment/EquipmentResponses.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
@@ -55,10 +62,25 @@ UseAction ActionOf(int itemId)
     }
 }
 
-/// The recruiting, VIP and hero screens come with their own features.
+/// The recruiting and VIP screens come with their own features.
 bool CanUseHere(UseAction action)
 {
-    return action == UseAction::Server || action == UseAction::Rename;
+    return action == UseAction::Server || action == UseAction::Rename || action == UseAction::HeroExp ||
+           action == UseAction::HeroSkill;
+}
+
+/// The warlord first, then the others by power; without a warlord, the strongest first.
+std::vector<Ref<HeroModel>> HeroesForDetail(const ClientModel& client)
+{
+    std::vector<Ref<HeroModel>> heroes;
+    for (const auto& [id, hero] : client.UserHeroes().Heroes())
+        heroes.push_back(hero);
+    std::ranges::stable_sort(heroes, std::greater{}, [](const Ref<HeroModel>& hero) { return hero->Power(); });
+    const int warlord = client.UserHeroes().WarlordId();
+    const auto found = std::ranges::find(heroes, warlord, [](const Ref<HeroModel>& hero) { return hero->Id(); });
+    if (found != heroes.end())
+        std::rotate(heroes.begin(), found, found + 1);
+    return heroes;
 }
 
 } // namespace
@@ -134,6 +156,12 @@ void InventoryTabItem::UseItem()
     case UseAction::Rename:
         Rename();
         break;
+    case UseAction::HeroExp:
+        ShowHeroDetail(false);
+        break;
+    case UseAction::HeroSkill:
+        ShowHeroDetail(true);
+        break;
     default:
         break;
     }
@@ -163,6 +191,18 @@ void InventoryTabItem::OnUsed(const UseItemResponse& response)
         GameUI::Instance().ShowGiftRewards(response.Reward);
     // Also without a reward: the count on screen has changed.
     Refresh();
+}
+
+void InventoryTabItem::ShowHeroDetail(bool showSkill)
+{
+    const ClientModel& client = GameFlow::Instance().Client();
+    const GameModel& game = client.GameModel();
+    OpenHeroDetail(
+        {.List = HeroesForDetail(client),
+         .Glory = game.Glory(),
+         .PeakGloryLevel = game.PeakLevel(),
+         .Castle = client.KingdomInfo() ? CastleInfo::Get(client.KingdomInfo()->Capital).Name : std::string(),
+         .Tab = showSkill ? HeroDetailTab::Skill : HeroDetailTab::Hero});
 }
 
 void InventoryTabItem::Rename()

@@ -25,6 +25,7 @@ private:
     void SendUse(int count);
     void OnUsed(const UseItemResponse& response);
     void Rename();
+    void ShowHeroDetail(bool showSkill);
     void Delete();
     void ExpandInventory();
     void ShowSlots() const;

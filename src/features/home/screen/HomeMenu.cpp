@@ -3,8 +3,8 @@
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
-#include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
+#include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -126,6 +126,7 @@ void HomeMenu::ShowInventory()
 {
     GameFlow::Instance().States().ShowGameState(GameState::Inventory);
     void HomeMenu::ShowRecruitHero() OpenRecruitHero();
+    OpenInventory();
 }
 
 } // namespace velmor
