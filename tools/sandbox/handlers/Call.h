@@ -50,10 +50,5 @@ HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
-HandlerTable JobHandlers();
-HandlerTable QuestHandlers();
-HandlerTable RecruitHandlers();
-HandlerTable ResearchHandlers();
-HandlerTable SpeedUpHandlers();
 
 } // namespace velmor::sandbox

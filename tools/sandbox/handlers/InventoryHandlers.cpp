@@ -3,7 +3,6 @@
 #include "data/tables/items/GemInfo.h"
 #include "data/tables/items/ItemInfo.h"
 #include "sandbox/handlers/Call.h"
-#include "sandbox/handlers/HeroItems.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -46,10 +45,8 @@ Rewards RewardsOf(const ItemInfo& item, int count, int64_t seed)
 
 void UseItem(Call& call)
 {
-    // The same command uses an item on a hero when it names one.
     if (!call.Request.getArrayInt(1).empty())
-        return UseItemOnHero(call);
-    return UseHeroItem(call);
+        return UseHeroItem(call);
     const int itemId = call.Int(0), count = call.Int(2);
     const ItemInfo* item = ItemInfo::Find(itemId);
     Require(item && item->Usable > 0, "This item cannot be used.");

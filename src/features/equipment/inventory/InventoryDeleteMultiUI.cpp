@@ -1,6 +1,7 @@
 #include "features/equipment/inventory/InventoryDeleteMultiUI.h"
 
 #include "base/Format.h"
+#include "data/text/TextData.h"
 #include "framework/ui/StringHelper.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/widgets/AmountPicker.h"

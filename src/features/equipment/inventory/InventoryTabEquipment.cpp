@@ -154,7 +154,6 @@ void InventoryTabEquipment::Delete()
     const std::string name = UIHelper::EquipmentNameLvl(piece->EquipmentInfo(), piece->Quality(), piece->Level());
     const auto nameAction = [](MessageActionUI& dialog) {
         dialog.SetNameActions({TextData::getClientText(Text::RemoveAction)});
-        dialog.SetNameActions({TextData::getClientText(Text::DeleteTitle)});
         dialog.SetTypeActions({MessageActionUI::ButtonType::ButtonRed});
     };
     const auto send = [this, piece](MessageActionUI& dialog, int) {

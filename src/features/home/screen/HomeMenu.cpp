@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
+#include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
@@ -124,9 +125,12 @@ void HomeMenu::ShowFighting()
 
 void HomeMenu::ShowInventory()
 {
-    GameFlow::Instance().States().ShowGameState(GameState::Inventory);
-    void HomeMenu::ShowRecruitHero() OpenRecruitHero();
     OpenInventory();
+}
+
+void HomeMenu::ShowRecruitHero()
+{
+    OpenRecruitHero();
 }
 
 } // namespace velmor
