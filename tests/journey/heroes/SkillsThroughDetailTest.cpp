@@ -58,7 +58,7 @@ TEST_F(SkillsThroughDetail, ABookForgettingPriorityAndAChangeFromTheSkillsTab)
     ui.Tap(Slot(1, "tapArea"));
     ui.WaitFor("ChienPhapDetailUI/objRemove");
     TapToOpen("ChienPhapDetailUI/objRemove", "MessageActionUI");
-    ui.Tap("MessageActionUI/'Forget'");
+    ui.Tap("MessageActionUI/'Remove'");
     ui.WaitUntilGone("ChienPhapDetailUI");
     EXPECT_THAT(LastSent(Command::DestroyBinhPhap, 2), ElementsAre(HeroId(), DoubleStrike));
     EXPECT_EQ(ui.Read(Slot(1, "cpName")), "War Cry");

@@ -42,7 +42,8 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
 
 FBEncode HeroElement(int id, const Hero& hero)
 {
-    return HeroOf(id, hero);
+    // Only heroes who have just joined are sent alone, and they hold no title yet.
+    return HeroOf(id, hero, 0);
 }
 
 FBEncode HeroesElement(const Role& role)

@@ -16,7 +16,7 @@ void OpenHeroIncLoyal(Ref<HeroModel> hero, Callback<> onRaised)
 {
     using TextData::getClientText;
     if (hero->Loyal() >= DataHelper::MaxLoyalty) {
-        GameUI::Instance().ShowMessage(getClientText(Text::LoyaltyTitle), getClientText(Text::LoyaltyAtMost));
+        GameUI::Instance().ShowMessage(getClientText(Text::LoyaltyTitle), getClientText(Text::LoyaltyAtPeak));
         return;
     }
     const int cash = DataHelper::CostCashIncHeroLoyal(hero->Loyal());

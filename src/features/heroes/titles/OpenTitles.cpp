@@ -1,8 +1,8 @@
 #include "features/heroes/titles/OpenTitles.h"
 
 #include "data/tables/heroes/GeneralTitleInfo.h"
-#include "features/heroes/detail/HeroTitleDetailUI.h"
 #include "features/heroes/titles/GeneralTitleUI.h"
+#include "features/heroes/titles/HeroTitleDetailUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
 namespace velmor {
