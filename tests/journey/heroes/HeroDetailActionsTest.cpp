@@ -43,7 +43,8 @@ protected:
     int WornCount(int heroId)
     {
         int worn = 0;
-        for (const auto& [slot, piece] : RoleNow().Heroes.at(heroId).Worn)
+        const auto role = RoleNow(); // a copy: the loop must not outlive it
+        for (const auto& [slot, piece] : role.Heroes.at(heroId).Worn)
             worn += piece.empty() ? 0 : 1;
         return worn;
     }
