@@ -3,6 +3,7 @@
 #include "data/ids/BuildingType.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/home/buildings/BuildingKind.h"
+#include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 
@@ -21,11 +22,29 @@ struct Opening {
     std::string Control;
     std::string Shown;
     bool InCastle = false;
+    /// Untimed, after the taps of the way.
+    std::function<void(AtHome&)> Prepare{};
 };
 
 std::string Plot(int type)
 {
     return Format("CastleBuildingsDetail/plot{0}", type);
+}
+
+/// The hero detail screen on the warlord, who has a tactic and a bare slot.
+void ShowHeroDetail(AtHome& home, HeroDetailTab tab)
+{
+    const int heroId = home.Client().UserHeroes().WarlordId();
+    home.server.Edit([heroId](sandbox::Role& role) { sandbox::LearningHero(role, heroId).ChienPhap = {1, 0, 0}; });
+    home.ui.Wait(0.5);
+    OpenHeroDetail({.List = {home.Client().GetHero(heroId)}, .Tab = tab});
+    home.ui.WaitFor(tab == HeroDetailTab::Skill ? "HeroDetailTabSkill/objChangeSkill" : "HeroDetailTabHero/objIncExp");
+    home.ui.Wait(1);
+}
+
+void ShowSkillsTab(AtHome& home)
+{
+    ShowHeroDetail(home, HeroDetailTab::Skill);
 }
 
 std::vector<Opening> Openings()
@@ -83,6 +102,32 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+        {"HeroAddSkillExpUI", {}, "HeroDetailTabSkill/objIncSkillExp", "HeroAddSkillExpUI/table", false, ShowSkillsTab},
+        {"HeroChangeSkillUI",
+         {},
+         "HeroDetailTabSkill/objChangeSkill",
+         "HeroChangeSkillUI/textTitle",
+         false,
+         ShowSkillsTab},
+        {"HeroLearnBinhPhapUI", {}, "HeroTacticSlot[1]/tapArea", "HeroLearnBinhPhapUI/table", false, ShowSkillsTab},
+        {"ChienPhapDetailUI", {}, "HeroTacticSlot[0]/tapArea", "ChienPhapDetailUI/textTitle", false, ShowSkillsTab},
+        {"HeroAddExpUI",
+         {},
+         "HeroDetailTabHero/objIncExp",
+         "HeroAddExpUI/table",
+         false,
+         [](AtHome& home) { ShowHeroDetail(home, HeroDetailTab::Hero); }},
+        {"AutoChangeHeroSkillUI",
+         {},
+         "HeroChangeSkillUI/buttonAuto",
+         "AutoChangeHeroSkillUI/textTitle",
+         false,
+         [](AtHome& home) {
+             ShowSkillsTab(home);
+             home.ui.Tap("HeroDetailTabSkill/objChangeSkill");
+             home.ui.WaitFor("HeroChangeSkillUI/buttonAuto");
+             home.ui.Wait(1);
+         }},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
         all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
@@ -103,6 +148,8 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
         home.EnterCastle();
     for (const std::string& step : opening.Way)
         home.ui.Tap(step);
+    if (opening.Prepare)
+        opening.Prepare(home);
     // As the window would have: the screen under the dialog is drawn already, so its pictures are ready.
     home.ui.Wait(1);
     home.ui.Render();

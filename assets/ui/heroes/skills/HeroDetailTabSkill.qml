@@ -56,15 +56,14 @@ Item {
         }
         Well {
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumHeight: 220
+            implicitHeight: Math.max(200, groupSkill.implicitHeight + 2 * Theme.padding)
 
             EmptyNote { visible: !groupSkill.visible; text: qsTr("This hero has no skill.") }
             ColumnLayout {
                 id: groupSkill
                 anchors.fill: parent
                 anchors.margins: Theme.padding
-                spacing: Theme.smallGap
+                spacing: Theme.gap
 
                 RowLayout {
                     spacing: Theme.padding
@@ -89,7 +88,6 @@ Item {
                         }
                     }
                 }
-                Spacer { vertical: true }
                 RowLayout {
                     spacing: Theme.gap
 
@@ -107,5 +105,6 @@ Item {
                 }
             }
         }
+        Spacer { vertical: true }
     }
 }

@@ -25,8 +25,15 @@ using TextData::getClientText;
 
 constexpr int RequestsPerRun = 30;
 constexpr double SecondsBetweenRequests = 2.0;
-/// The second ids of the skills that exist twice: each pair is offered once.
-constexpr int Twins[] = {36, 37, 38, 39, 40, 41, 46};
+/// A skill that exists twice is offered under its first id only.
+bool IsSecondTwin(int skillId)
+{
+    for (int earlier = 1; earlier < skillId; ++earlier) {
+        if (DataHelper::IsSameSkill(earlier, skillId))
+            return true;
+    }
+    return false;
+}
 
 std::string SkillName(int skillId)
 {
@@ -58,7 +65,7 @@ void AutoChangeHeroSkillUI::Show(Ref<HeroModel> shown, int groupId)
     allSkillIds.clear();
     std::vector<std::string> names;
     for (const int skillId : SkillsOfGroup(*skillGroupInfo)) {
-        if (std::find(std::begin(Twins), std::end(Twins), skillId) != std::end(Twins))
+        if (IsSecondTwin(skillId))
             continue;
         allSkillIds.push_back(skillId);
         names.push_back(SkillName(skillId));
@@ -184,6 +191,9 @@ void AutoChangeHeroSkillUI::OnResponse(int cash, const ChangeHeroSkillResponse& 
     results.push_back({response.NewSkillId, cash});
     RefreshCurrent();
     RefreshResults();
+    // A reply that comes after a stop may still have reached the target.
+    if (!isRunning)
+        RefreshAction(false);
     refreshSkill = true;
     shouldRefresh = Time::Now() + SecondsBetweenRequests;
 }

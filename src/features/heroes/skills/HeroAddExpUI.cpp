@@ -16,6 +16,8 @@
 namespace velmor {
 namespace {
 
+constexpr int TopSkillLevel = 5;
+
 /// A reward reads kind, id, count.
 int ItemOfShopRow(int shopId)
 {
@@ -162,7 +164,7 @@ int HeroAddExpUI::ExpOfLevel(int levelAt)
 
 HeroExpItemsDialog::Kind HeroAddSkillExpUI::GetKind() const
 {
-    return {5, Text::SkillAtTopLevel};
+    return {TopSkillLevel, Text::SkillAtTopLevel};
 }
 
 int HeroAddSkillExpUI::Level()

@@ -1,0 +1,68 @@
+#include "HeroSkillsJourney.h"
+#include "base/Format.h"
+#include "data/ids/ItemId.h"
+#include "features/heroes/skills/HeroDetailTabSkill.h"
+
+namespace velmor {
+namespace {
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class SkillScreensOnADisplay : public HeroSkillsJourney, public testing::WithParamInterface<Display> {
+protected:
+    void Shot(std::string_view dialog, std::string_view name)
+    {
+        ui.WaitFor(dialog);
+        ui.Wait(0.5);
+        ui.Shot(Format("heroes/skills/shapes/{0}-{1}", name, GetParam().Name));
+    }
+};
+
+TEST_P(SkillScreensOnADisplay, EveryDialogHasRoomForItsWords)
+{
+    SetDisplay(GetParam().Options);
+    SetLanguage(GetParam().Language);
+    EnterHome();
+    SetUp({1, 500, 1, 1}, {1, 2, 3}, {13, 0, 0});
+    SetItem(ItemId::SkillExpLarge, 0);
+
+    auto& tab = ui.Open("UI/HeroDetailTabSkill").Get<HeroDetailTabSkill>();
+    tab.Switch(true);
+    tab.Show(Hero(), false);
+    Shot("HeroDetailTabSkill", "tab");
+    // It stands above the dialogs here, where no screen holds it.
+    tab.SetActive(false);
+
+    ShowTacticsSlot(Hero(), TacticsKind::ChienPhap, 2, false);
+    Shot("ChienPhapDetailUI/objRemove", "tactic");
+    TapToLeave("ChienPhapDetailUI");
+    ShowTacticsSlot(Hero(), TacticsKind::MuuLuoc, 1, false);
+    Shot("HeroLearnBinhPhapUI", "learn");
+    TapToLeave("HeroLearnBinhPhapUI");
+    OpenHeroAddSkillExp(Hero());
+    Shot("HeroAddSkillExpUI", "skill-exp");
+    TapToLeave("HeroAddSkillExpUI");
+    OpenHeroAddExp(Hero());
+    Shot("HeroAddExpUI", "hero-exp");
+    TapToLeave("HeroAddExpUI");
+    OpenHeroChangeSkill(Hero());
+    Shot("HeroChangeSkillUI", "change");
+    TapToOpen("HeroChangeSkillUI/buttonAuto", "AutoChangeHeroSkillUI");
+    Shot("AutoChangeHeroSkillUI", "auto");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillScreensOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
+} // namespace
+} // namespace velmor
