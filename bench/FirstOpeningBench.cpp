@@ -102,6 +102,27 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+        {"HeroListUI", {}, "HomeUI/buttonHeroes", "HeroListUI/HeroListCell"},
+        {"HeroIncLoyalUI",
+         {},
+         "HeroListUI/HeroListCell[0]/objLoyalInc",
+         "HeroIncLoyalUI/textTitle",
+         false,
+         [](AtHome& home) {
+             home.ui.Tap("HomeUI/buttonHeroes");
+             home.ui.Wait(1);
+             home.ui.Tap("HeroListUI/toggleStats");
+         }},
+        {"GeneralTitleUI", {}, "HomeUI/buttonTitles", "GeneralTitleUI/buttonWarlord"},
+        {"GeneralTitleDetailUI",
+         {},
+         "GeneralTitleUI/buttonDetail",
+         "GeneralTitleDetailUI/textTitle",
+         false,
+         [](AtHome& home) {
+             home.ui.Tap("HomeUI/buttonTitles");
+             home.ui.Wait(1);
+         }},
         {"HeroAddSkillExpUI", {}, "HeroDetailTabSkill/objIncSkillExp", "HeroAddSkillExpUI/table", false, ShowSkillsTab},
         {"HeroChangeSkillUI",
          {},

@@ -4,13 +4,6 @@ TapArea {
     id: cell
 
     readonly property list<Item> groupViews: [viewFunction, viewEquipment, viewStats, viewSkill]
-    readonly property list<Item> equipSlots: [slotHelmet, slotArmor, slotWeapon, slotRiding, slotGloves, slotBoots]
-    readonly property list<Item> chienphapSlots: [cp0, cp1, cp2]
-    readonly property list<Item> muuluocSlots: [ml0, ml1, ml2]
-    readonly property list<Item> chienphapIcons: [cp0.icon, cp1.icon, cp2.icon]
-    readonly property list<Item> muuluocIcons: [ml0.icon, ml1.icon, ml2.icon]
-    readonly property list<Item> chienphapAdd: [cp0.add, cp1.add, cp2.add]
-    readonly property list<Item> muuluocAdd: [ml0.add, ml1.add, ml2.add]
 
     Node.controller: "HeroListCell"
     implicitWidth: 600
@@ -73,46 +66,15 @@ TapArea {
                         // Changed from the hero's own screen, not from here.
                         opacity: 0.6
 
-                        EquipSlot { id: slotHelmet; emptyIcon: "icon/equipment" }
-                        EquipSlot { id: slotArmor }
-                        EquipSlot { id: slotWeapon }
-                        EquipSlot { id: slotRiding }
-                        EquipSlot { id: slotGloves }
-                        EquipSlot { id: slotBoots }
+                        // One slot for each piece, in the order of their types.
+                        Template { id: equipSlots; HeroEquipmentSlot { size: 64; tappable: false } }
                     }
-                    GridLayout {
+                    Item {
                         id: viewStats
                         anchors.fill: parent
                         visible: false
-                        columns: 3
-                        columnSpacing: Theme.smallGap
-                        rowSpacing: 0
 
-                        Stat { caption: qsTr("Int."); Value { id: statIntel; font.pixelSize: Theme.smallText } }
-                        Stat { caption: qsTr("Str."); Value { id: statStrength; font.pixelSize: Theme.smallText } }
-                        Stat { caption: qsTr("Agi."); Value { id: statAgility; font.pixelSize: Theme.smallText } }
-                        Stat { caption: qsTr("Troops"); Value { id: statSoldier; font.pixelSize: Theme.smallText } }
-                        Stat {
-                            caption: qsTr("Age")
-
-                            Value { id: statAge; font.pixelSize: Theme.smallText }
-                            Face {
-                                id: objRetire
-                                implicitWidth: retireLabel.implicitWidth + 10
-                                implicitHeight: 22
-                                base: Theme.vermilion
-                                border.width: 1
-                                visible: false
-
-                                Value { id: retireLabel; anchors.centerIn: parent; text: qsTr("Old"); font.pixelSize: Theme.smallestText }
-                            }
-                        }
-                        Stat {
-                            caption: qsTr("Loyalty")
-
-                            Value { id: statLoyal; font.pixelSize: Theme.smallText }
-                            RoundButton { id: objLoyalInc; icon: "icon/plus"; size: 40 }
-                        }
+                        Template { id: statsView; HeroListStats { anchors.fill: parent } }
                     }
                     ColumnLayout {
                         id: viewSkill
@@ -131,14 +93,10 @@ TapArea {
                             spacing: 4
 
                             Picture { size: 26; sprite: "icon/attack" }
-                            TacticSlot { id: cp0 }
-                            TacticSlot { id: cp1 }
-                            TacticSlot { id: cp2 }
+                            Template { id: chienphapSlots; HeroListTacticSlot {} }
                             Spacer {}
                             Picture { size: 26; sprite: "icon/research" }
-                            TacticSlot { id: ml0 }
-                            TacticSlot { id: ml1 }
-                            TacticSlot { id: ml2 }
+                            Template { id: muuluocSlots; HeroListTacticSlot {} }
                         }
                     }
                 }
@@ -151,28 +109,5 @@ TapArea {
             text: qsTr("No hero")
             color: Theme.muted
         }
-    }
-
-    // The roster only shows the pieces; they are changed elsewhere.
-    component EquipSlot: HeroEquipmentSlot { size: 64; tappable: false }
-    component Stat: RowLayout {
-        property alias caption: captionLabel.text
-
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
-        spacing: 4
-
-        Caption { id: captionLabel; font.pixelSize: Theme.smallestText }
-    }
-    component TacticSlot: TapArea {
-        readonly property alias icon: iconPicture
-        readonly property alias add: addMarker
-
-        implicitWidth: 54
-        implicitHeight: 54
-
-        Well { anchors.fill: parent; selected: parent.pressed }
-        Picture { id: iconPicture; anchors.fill: parent; anchors.margins: 4 }
-        Picture { id: addMarker; anchors.centerIn: parent; size: 24; sprite: "icon/plus"; opacity: 0.7 }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "data/ids/EquipmentType.h"
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/FuncInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
@@ -41,20 +42,42 @@ std::string ShortFuncName(std::string name)
     return name;
 }
 
-void ShowTactics(const PackChienPhap& ids, const List<Image>& icons, const List<Node>& addMarkers)
+void ShowTactics(const PackChienPhap& ids, const Template<HeroListTacticSlot>& slots)
 {
-    for (int slot = 0; slot < TacticSlots; ++slot) {
-        const int id = ids.At(slot);
-        addMarkers[slot].SetActive(id < 1);
-        icons[slot].SetActive(id >= 1);
-        if (id >= 1)
-            icons[slot].SetSprite(UIHelper::GetChienPhapIcon(id));
-    }
+    for (int slot = 0; slot < TacticSlots; ++slot)
+        slots[slot].Show(ids.At(slot));
 }
 
 } // namespace
 
+VELMOR_CONTROLLER(HeroListTacticSlot);
+VELMOR_CONTROLLER(HeroListStats);
 VELMOR_CONTROLLER(HeroListCell);
+
+void HeroListStats::Show(const HeroModel& hero) const
+{
+    const int64_t now = Client().ServerNow();
+    const int ageEffect = DataHelper::HeroAgeEffect(hero, now);
+    statIntel.SetText(
+        UIHelper::HeroStats(DataHelper::HeroLevelIntelligence(hero, now), hero.Intelligence(), ageEffect));
+    statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(hero, now), hero.Strength(), ageEffect));
+    statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(hero, now), hero.Agility(), ageEffect));
+    statSoldier.SetText(UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(hero, now), hero.SoldiersBase(), ageEffect));
+    const int age = DataHelper::findCurYear(now) - hero.BirthYear();
+    statAge.SetText(UIHelper::HeroAge(age));
+    objRetire.SetActive(age > LastAgeOfService);
+    statLoyal.SetText(ToString(hero.Loyal()));
+    statLoyal.SetColor(UIHelper::LoyalColor(hero.Loyal()));
+    objLoyalInc.SetActive(hero.Loyal() < DataHelper::MaxLoyalty);
+}
+
+void HeroListTacticSlot::Show(int tacticId) const
+{
+    add.SetActive(tacticId < 1);
+    icon.SetActive(tacticId >= 1);
+    if (tacticId >= 1)
+        icon.SetSprite(UIHelper::GetChienPhapIcon(tacticId));
+}
 
 void HeroListCell::Show(int entry, Ref<HeroModel> heroModel, HeroSortCode sType, int mode)
 {
@@ -127,32 +150,34 @@ void HeroListCell::RefreshTimers()
             Format("{0}: <color=#00ff00><i>{1}</i></color>", hero->JobInfo()->Name, UIHelper::RunningTimer(left)));
 }
 
-void HeroListCell::ShowEquipment() const
+void HeroListCell::ShowEquipment()
 {
+    if (equipSlots.Count() == 0)
+        equipSlots.Resize(EquipmentType::Seal);
     for (int type = 0; type < equipSlots.Count(); ++type)
         equipSlots[type].ShowEquip(hero->GetEquipment(type), hero->Id(), false);
 }
 
-void HeroListCell::ShowStats() const
+void HeroListCell::ShowStats()
 {
-    const int64_t now = Client().ServerNow();
-    const int ageEffect = DataHelper::HeroAgeEffect(*hero, now);
-    statIntel.SetText(
-        UIHelper::HeroStats(DataHelper::HeroLevelIntelligence(*hero, now), hero->Intelligence(), ageEffect));
-    statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(*hero, now), hero->Strength(), ageEffect));
-    statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(*hero, now), hero->Agility(), ageEffect));
-    statSoldier.SetText(
-        UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(*hero, now), hero->SoldiersBase(), ageEffect));
-    const int age = DataHelper::findCurYear(now) - hero->BirthYear();
-    statAge.SetText(UIHelper::HeroAge(age));
-    objRetire.SetActive(age > LastAgeOfService);
-    statLoyal.SetText(ToString(hero->Loyal()));
-    statLoyal.SetColor(UIHelper::LoyalColor(hero->Loyal()));
-    objLoyalInc.SetActive(hero->Loyal() < DataHelper::MaxLoyalty);
+    if (statsView.Count() == 0)
+        statsView.Add().OnLoyalInc().Add(Owned([this] { OnLoyalInc(); }));
+    statsView[0].Show(*hero);
 }
 
-void HeroListCell::ShowSkill() const
+void HeroListCell::MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect)
 {
+    if (slots.Count() > 0)
+        return;
+    slots.Resize(TacticSlots);
+    for (int slot = 0; slot < TacticSlots; ++slot)
+        slots[slot].OnClick().Add(Owned([this, onSelect, slot] { (this->*onSelect)(slot); }));
+}
+
+void HeroListCell::ShowSkill()
+{
+    MakeTacticSlots(chienphapSlots, &HeroListCell::OnSelectCP);
+    MakeTacticSlots(muuluocSlots, &HeroListCell::OnSelectML);
     const PackKyNang& skill = hero->KyNang();
     // A hero without a skill has no row to read.
     const bool hasSkill = skill.Id() != 0;
@@ -167,8 +192,8 @@ void HeroListCell::ShowSkill() const
     } else {
         UIHelper::SetHeroSkill(skillName, *hero);
     }
-    ShowTactics(hero->ChienPhap(), chienphapIcons, chienphapAdd);
-    ShowTactics(hero->MuuLuoc(), muuluocIcons, muuluocAdd);
+    ShowTactics(hero->ChienPhap(), chienphapSlots);
+    ShowTactics(hero->MuuLuoc(), muuluocSlots);
 }
 
 void HeroListCell::OnUpdate()

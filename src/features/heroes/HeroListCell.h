@@ -9,6 +9,36 @@ namespace velmor {
 
 class HeroModel;
 
+/// A tactic or stratagem place of a roster cell.
+class HeroListTacticSlot final : public Controller {
+public:
+    /// Below 1: an empty place, marked to learn a book.
+    void Show(int tacticId) const;
+    Signal<>& OnClick() const { return button.OnClick(); }
+
+private:
+    Button button{this};
+    Image icon{this, "icon"};
+    Node add{this, "add"};
+};
+
+/// A roster cell's stats: the four main ones beside their level values, age and loyalty.
+class HeroListStats final : public Controller {
+public:
+    void Show(const HeroModel& hero) const;
+    Signal<>& OnLoyalInc() const { return objLoyalInc.OnClick(); }
+
+private:
+    Label statIntel{this, "statIntel"};
+    Label statStrength{this, "statStrength"};
+    Label statAgility{this, "statAgility"};
+    Label statSoldier{this, "statSoldier"};
+    Label statAge{this, "statAge"};
+    Label statLoyal{this, "statLoyal"};
+    Node objRetire{this, "objRetire"};
+    Button objLoyalInc{this, "objLoyalInc"};
+};
+
 /// One hero of the roster, in one of the four views. The roster wires its taps.
 class HeroListCell final : public Controller {
 public:
@@ -23,10 +53,11 @@ public:
     const Ref<HeroModel>& Hero() const { return hero; }
 
     Signal<>& OnClick() const { return button.OnClick(); }
-    Signal<>& OnLoyalInc() const { return objLoyalInc.OnClick(); }
-    /// By slot, 0 to 2.
-    Signal<>& OnSelectCP(int slot) const { return chienphapSlots[slot].OnClick(); }
-    Signal<>& OnSelectML(int slot) const { return muuluocSlots[slot].OnClick(); }
+    /// The loyalty button was tapped.
+    Callback<> OnLoyalInc;
+    /// A tactic slot, 0 to 2, was tapped.
+    Callback<int> OnSelectCP;
+    Callback<int> OnSelectML;
 
 private:
     void OnEnable() override;
@@ -34,9 +65,10 @@ private:
     void OnUpdate() override;
 
     void ShowFunction();
-    void ShowEquipment() const;
-    void ShowStats() const;
-    void ShowSkill() const;
+    void ShowEquipment();
+    void ShowStats();
+    void ShowSkill();
+    void MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect);
 
     Button button{this};
     Optional<Node> objContent{this, "objContent"};
@@ -54,26 +86,16 @@ private:
     Label jobLeft{this, "jobLeft"};
     Node objJobEmptyLeft{this, "objJobEmptyLeft"};
 
-    List<HeroEquipmentSlot> equipSlots{this, "equipSlots"};
+    // Made when their view is first shown, which keeps the roster's first opening short.
+    Template<HeroEquipmentSlot> equipSlots{this, "equipSlots"};
 
-    Label statIntel{this, "statIntel"};
-    Label statStrength{this, "statStrength"};
-    Label statAgility{this, "statAgility"};
-    Label statSoldier{this, "statSoldier"};
-    Label statAge{this, "statAge"};
-    Label statLoyal{this, "statLoyal"};
-    Node objRetire{this, "objRetire"};
-    Button objLoyalInc{this, "objLoyalInc"};
+    Template<HeroListStats> statsView{this, "statsView"};
 
     Label skillName{this, "skillName"};
     Label skillLevel{this, "skillLevel"};
     Image skillIcon{this, "skillIcon"};
-    List<Button> chienphapSlots{this, "chienphapSlots"};
-    List<Button> muuluocSlots{this, "muuluocSlots"};
-    List<Image> chienphapIcons{this, "chienphapIcons"};
-    List<Image> muuluocIcons{this, "muuluocIcons"};
-    List<Node> chienphapAdd{this, "chienphapAdd"};
-    List<Node> muuluocAdd{this, "muuluocAdd"};
+    Template<HeroListTacticSlot> chienphapSlots{this, "chienphapSlots"};
+    Template<HeroListTacticSlot> muuluocSlots{this, "muuluocSlots"};
 
     int index = -1;
     Ref<HeroModel> hero;

@@ -2,7 +2,11 @@
 
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/loyalty/OpenHeroLoyalty.h"
+#include "features/heroes/skills/OpenHeroSkills.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
@@ -154,11 +158,9 @@ void HeroListUI::FillCell(HeroListCell& cell, const Ref<HeroModel>& hero, int in
 {
     cell.Show(index, hero, static_cast<HeroSortCode>(currentFilter), viewMode);
     cell.OnClick().Set(Owned([this, &cell] { ShowHeroDetail(cell); }));
-    cell.OnLoyalInc().Set(Owned([this, &cell] { IncHeroLoyal(cell); }));
-    for (int slot = 0; slot < 3; ++slot) {
-        cell.OnSelectCP(slot).Set(Owned([this, &cell, slot] { ShowCP(cell, slot); }));
-        cell.OnSelectML(slot).Set(Owned([this, &cell, slot] { ShowML(cell, slot); }));
-    }
+    cell.OnLoyalInc = Owned([this, &cell] { IncHeroLoyal(cell); });
+    cell.OnSelectCP = Owned([this, &cell](int slot) { ShowCP(cell, slot); });
+    cell.OnSelectML = Owned([this, &cell](int slot) { ShowML(cell, slot); });
 }
 
 void HeroListUI::RefreshVisible() const
@@ -171,8 +173,26 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
     const int index = cell.Index();
     if (index < 0 || index >= static_cast<int>(listSortedHeroes.size()))
         return;
+    const Ref<HeroModel>& hero = listSortedHeroes[static_cast<size_t>(index)];
     if (onSelectHero)
-        onSelectHero(listSortedHeroes[static_cast<size_t>(index)]);
+        return onSelectHero(hero);
+    if (!hero)
+        return;
+    const GameModel& game = Client().GameModel();
+    const PackFunc& post = hero->Func();
+    std::string castle;
+    if (post.FuncId() > 0)
+        castle = CastleInfo::Get(post.CastleId()).Name;
+    else if (Client().KingdomInfo())
+        castle = CastleInfo::Get(Client().KingdomInfo()->Capital).Name;
+    OpenHeroDetail({.List = listSortedHeroes,
+                    .StatType = static_cast<HeroSortCode>(currentFilter),
+                    .Index = index,
+                    .Glory = game.Glory(),
+                    .PeakGloryLevel = game.PeakLevel(),
+                    .Castle = castle,
+                    .OnListChanged = Owned(&HeroListUI::ListHeroesChanged),
+                    .Tab = viewMode == HeroListCell::ViewSkill ? HeroDetailTab::Skill : HeroDetailTab::Hero});
 }
 
 void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
@@ -181,9 +201,17 @@ void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
         OpenHeroIncLoyal(cell.Hero(), Owned([this] { RefreshVisible(); }));
 }
 
-void HeroListUI::ShowCP(const HeroListCell&, int) {}
+void HeroListUI::ShowCP(const HeroListCell& cell, int index)
+{
+    if (cell.Hero())
+        ShowTacticsSlot(cell.Hero(), TacticsKind::ChienPhap, index, false, Owned([this] { RefreshVisible(); }));
+}
 
-void HeroListUI::ShowML(const HeroListCell&, int) {}
+void HeroListUI::ShowML(const HeroListCell& cell, int index)
+{
+    if (cell.Hero())
+        ShowTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
+}
 
 void HeroListUI::CheckShowBtnHeroTitles(Callback<> onShow)
 {
@@ -198,7 +226,7 @@ void HeroListUI::ShowAssignTitle()
     onShowTitles();
 }
 
-void HeroListUI::ListHeroesChanged(Callback<const Heroes&> latestHeroes)
+void HeroListUI::ListHeroesChanged(Callback<Heroes> latestHeroes)
 {
     if (versionHeroes && *versionHeroes != Client().UserHeroes().Heroes().Version())
         Reload(true);

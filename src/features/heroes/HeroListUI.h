@@ -35,7 +35,7 @@ public:
     void ShowAssignTitle();
 
     /// For the hero detail, which pages through the same list.
-    void ListHeroesChanged(Callback<const Heroes&> latestHeroes);
+    void ListHeroesChanged(Callback<Heroes> latestHeroes);
     /// Null while the entry's row is out of view.
     Node GetHeroCell(int index) const;
 

@@ -19,16 +19,16 @@ WellColumn {
         Layout.fillWidth: true
 
         Caption { Layout.fillWidth: true; text: qsTr("Military rank") }
-        Caption { Layout.preferredWidth: 64; text: qsTr("Strength") ; mayElide: true }
-        Caption { Layout.preferredWidth: 64; text: qsTr("Soldiers"); mayElide: true }
+        Caption { Layout.preferredWidth: 72; text: qsTr("Str.") }
+        Caption { Layout.preferredWidth: 72; text: qsTr("Troops") }
     }
     Template { id: templateStr; GeneralTitleInfoCell {} }
     RowLayout {
         Layout.fillWidth: true
 
         Caption { Layout.fillWidth: true; text: qsTr("Court rank") }
-        Caption { Layout.preferredWidth: 64; text: qsTr("Intelligence"); mayElide: true }
-        Caption { Layout.preferredWidth: 64; text: qsTr("Soldiers"); mayElide: true }
+        Caption { Layout.preferredWidth: 72; text: qsTr("Int.") }
+        Caption { Layout.preferredWidth: 72; text: qsTr("Troops") }
     }
     Template { id: templateInt; GeneralTitleInfoCell {} }
 }

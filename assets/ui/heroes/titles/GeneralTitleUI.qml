@@ -10,6 +10,7 @@ Dialog {
     title: qsTr("Generals' titles")
     dialogWidth: 1240
     instant: true
+    scrim: Theme.panelDark
 
     WellRow {
         spacing: Theme.padding

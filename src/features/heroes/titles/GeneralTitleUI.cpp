@@ -1,7 +1,11 @@
 #include "features/heroes/titles/GeneralTitleUI.h"
 
 #include "app/GameFlow.h"
+#include "data/tables/heroes/GeneralTitleInfo.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
+#include "features/heroes/HeroListUI.h"
 #include "features/heroes/titles/GeneralTitleDetailUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "state/models/ClientModel.h"
@@ -16,6 +20,29 @@ namespace {
 const UserHeroes& Heroes()
 {
     return GameFlow::Instance().Client().UserHeroes();
+}
+
+/// The roster, to choose a hero from; `send` asks the server and reports whether it agreed.
+void ChooseHero(Owner& owner, int sortMode, Callback<HeroListUI::Heroes&> filter,
+                Callback<const Ref<HeroModel>&, Callback<bool>> send, Callback<> onDone)
+{
+    GameUI& ui = GameUI::Instance();
+    const auto show = [sortMode, filter, send, onDone](HeroListUI& list) {
+        const Weak<HeroListUI> shown(list);
+        const auto choose = [shown, send, onDone](const Ref<HeroModel>& hero) {
+            if (!hero)
+                return;
+            send(hero, shown->Owned([shown, onDone](bool ok) {
+                if (!ok)
+                    return;
+                onDone();
+                shown->Close();
+            }));
+        };
+        list.Show(sortMode, list.Owned([shown] { GameUI::Instance().ReleaseUI(shown, false); }), list.Owned(choose),
+                  filter, false);
+    };
+    ui.ShowUIWithOverlayBackgroundAsync<HeroListUI>("UI/HeroListUI", owner.Owned(show));
 }
 
 } // namespace
@@ -73,13 +100,36 @@ void GeneralTitleUI::ShowDetail()
                                      Owned([](GeneralTitleDetailUI& dialog) { dialog.Show(); }));
 }
 
-void GeneralTitleUI::ChangeWarlord() {}
+void GeneralTitleUI::ChangeWarlord()
+{
+    const auto sameKingdom = [](HeroListUI::Heroes& heroes) {
+        const Ref<const KingdomInfo>& kingdom = GameFlow::Instance().Client().KingdomInfo();
+        const int kingdomId = kingdom ? kingdom->id : 0;
+        std::erase_if(heroes,
+                      [kingdomId](const Ref<HeroModel>& hero) { return hero->HeroInfo().Kingdom != kingdomId; });
+    };
+    const auto send = [](const Ref<HeroModel>& hero, Callback<bool> onResponse) {
+        GameFlow::Instance().NET_AssignWarlord(hero->Id(), std::move(onResponse));
+    };
+    ChooseHero(*this, FILTER_POWER, Owned(sameKingdom), Owned(send), Owned([this] { Refresh(); }));
+}
 
 void GeneralTitleUI::ChangeHero(const GeneralTitleCell& cell)
 {
     using TextData::getClientText;
-    if (Heroes().Titles().Contains(cell.TitleId))
+    if (Heroes().Titles().Contains(cell.TitleId)) {
+        const int titleId = cell.TitleId;
+        const GeneralTitleInfo& title = GeneralTitleInfo::Get(titleId);
+        const auto notWarlord = [](HeroListUI::Heroes& heroes) {
+            std::erase_if(heroes, [](const Ref<HeroModel>& hero) { return hero->Id() == Heroes().WarlordId(); });
+        };
+        const auto send = [titleId](const Ref<HeroModel>& hero, Callback<bool> onResponse) {
+            GameFlow::Instance().NET_AssignGeneralTitle(hero->Id(), titleId, false, std::move(onResponse));
+        };
+        ChooseHero(*this, title.Strength < title.Intelligence ? FILTER_INT : FILTER_STR, Owned(notWarlord), Owned(send),
+                   Owned([this] { RefreshCells(); }));
         return;
+    }
     const auto named = [](MessageActionUI& message) {
         message.SetNameActions({TextData::getClientText(Text::GoToResearch)});
     };
