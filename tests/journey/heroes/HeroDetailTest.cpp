@@ -1,13 +1,227 @@
 #include "HeroDetailJourney.h"
 
+#include "base/Format.h"
+#include "data/tables/heroes/HeroExpInfo.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/heroes/HeroStoryInfo.h"
+#include "data/tables/heroes/LienHopInfo.h"
+#include "data/tables/heroes/LienKetInfo.h"
+#include "data/tables/heroes/RebornInfo.h"
+#include "data/text/TextData.h"
+#include "engine/Widgets.h"
+#include "features/heroes/detail/HeroDetailTabHero.h"
+#include "framework/ui/StringHelper.h"
+#include "state/rules/heroes/HeroStats.h"
+#include "ui_common/heroes/HeroDisplay.h"
+
+#include <numeric>
+
 namespace velmor {
 namespace {
 
-TEST_F(HeroDetailJourney, ShowsTheHeroAndPages)
+using testing::HasSubstr;
+
+class HeroDetailTest : public HeroDetailJourney {};
+
+TEST_F(HeroDetailTest, ShowsTheServersFiguresForEachHero)
 {
     EnterHome();
-    OpenOwn(0);
-    ui.Shot("heroes/detail/hero");
+    const int heroId = FindHero([](const HeroModel& hero) { return hero.RebornCount() == 2; });
+    OpenOwn(heroId);
+    const sandbox::Hero held = RoleNow().Heroes.at(heroId);
+    const HeroModel& hero = *Client().GetHero(heroId);
+
+    EXPECT_EQ(ShownName(), HeroInfo::Get(heroId).Name);
+    EXPECT_EQ(Shown("level"), ToString(held.Level));
+    const int from = HeroExpInfo::Get(held.Level).Exp, to = HeroExpInfo::Get(held.Level + 1).Exp;
+    EXPECT_EQ(Shown("exp"), Format("{0}/{1}", StringHelper::FormatNumberDecimal(held.Exp - from),
+                                   StringHelper::FormatNumberDecimal(to - from)));
+    EXPECT_DOUBLE_EQ(Slider(ui.Find("HeroDetailUI/expBar")).Value(), double(held.Exp - from) / (to - from));
+    EXPECT_EQ(Shown("powerStat"),
+              StringHelper::FormatNumber(std::accumulate(held.Attributes.begin(), held.Attributes.end(), 0)));
+    // Each stat reads as the hero's own value at its level, then what the rest adds to reach the server's figure.
+    const int64_t now = Client().ServerNow();
+    const struct {
+        const char* Id;
+        int Own;
+        int Server;
+    } stats[] = {{"strengthStat", DataHelper::HeroLevelStrength(hero, now), held.Attributes[HeroAttributes::STRENGTH]},
+                 {"intelligenceStat", DataHelper::HeroLevelIntelligence(hero, now),
+                  held.Attributes[HeroAttributes::INTELLIGENCE]},
+                 {"agilityStat", DataHelper::HeroLevelAgility(hero, now), held.Attributes[HeroAttributes::AGILITY]},
+                 {"soldiersStat", DataHelper::HeroLevelSoldiers(hero, now), held.Attributes[HeroAttributes::SOLDIERS]}};
+    for (const auto& stat : stats) {
+        const std::string expected = stat.Server > stat.Own
+                                         ? Format("{0}+{1}", StringHelper::FormatNumberDecimal(stat.Own),
+                                                  StringHelper::FormatNumberDecimal(stat.Server - stat.Own))
+                                         : ToString(stat.Server);
+        EXPECT_EQ(Shown(stat.Id), expected) << stat.Id;
+    }
+    EXPECT_EQ(Shown("binhlucStat"), StringHelper::FormatNumberDecimal(held.Attributes[HeroAttributes::BINH_LUC]));
+    EXPECT_EQ(ui.FindAll("HeroDetailUI/objGroupRare/star").size(), 2u);
+    EXPECT_EQ(Shown("rebornLevel"), Format("Rebirth at level {0}", RebornInfo::Get(3).NeedLevel));
+    EXPECT_EQ(Shown("age"), ToString(hero.Age(now)));
+    EXPECT_FALSE(ui.Shows("HeroDetailUI/objAgeRetire"));
+    ui.Shot("heroes/detail/hero-tab");
+}
+
+TEST_F(HeroDetailTest, MarksOldAgeAndColoursLoyalty)
+{
+    EnterHome();
+    const int heroId = FindHero([](const HeroModel& hero) { return hero.Func().FuncId() == 0; });
+    Edit([heroId](sandbox::Role& role) {
+        role.Heroes.at(heroId).BirthYear -= 80;
+        role.Heroes.at(heroId).Loyal = 70;
+    });
+    OpenOwn(heroId);
+    EXPECT_EQ(Shown("age"), "90+");
+    EXPECT_THAT(Label(ui.Find("HeroDetailUI/age")).GetText(), HasSubstr("ff0000"));
+    EXPECT_TRUE(ui.Shows("HeroDetailUI/objAgeRetire"));
+    EXPECT_EQ(Shown("loyal"), "70");
+    const Color shown = Label(ui.Find("HeroDetailUI/loyal")).GetColor(), expected = UIHelper::LoyalColor(70);
+    EXPECT_NEAR(shown.r, expected.r, 1 / 255.0);
+    EXPECT_NEAR(shown.g, expected.g, 1 / 255.0);
+    EXPECT_NEAR(shown.b, expected.b, 1 / 255.0);
+    TapToOpen("HeroDetailUI/objAgeRetire", "HeroOldInfoUI");
+    ui.Shot("heroes/detail/old-age");
+    TapToLeave("HeroOldInfoUI");
+}
+
+/// A hero of the rarity that has no links, which the sample realm lacks.
+int AddUnlinkedHero()
+{
+    constexpr int UnlinkedId = 9001;
+    if (!HeroInfo::Contains(UnlinkedId)) {
+        HeroInfo row = HeroInfo::Get(1);
+        row.id = UnlinkedId;
+        row.Name = "Ulric the Nameless";
+        row.Rare = 3;
+        row.LienKet = row.LienHop = 0;
+        HeroInfo::Add(row);
+    }
+    return UnlinkedId;
+}
+
+TEST_F(HeroDetailTest, PagingKeepsTheTabAndTheLinksFollowTheHeroShown)
+{
+    EnterHome();
+    const int unlinked = AddUnlinkedHero();
+    Edit([unlinked](sandbox::Role& role) {
+        sandbox::Hero& hero = role.Heroes[unlinked];
+        hero.Level = 5;
+        hero.Exp = HeroExpInfo::Get(5).Exp;
+        hero.BirthYear = role.Heroes.begin()->second.BirthYear;
+    });
+    const Heroes heroes = OwnHeroes();
+    const int first = heroes[1]->Id(), second = heroes[4]->Id();
+    OpenOwn(first);
+    EXPECT_TRUE(IsOn("tabHero"));
+    ui.Tap("HeroDetailUI/tabLienKet");
+    EXPECT_THAT(Shown("tieusu"), HasSubstr(HeroStoryInfo::Get(HeroInfo::Get(first).Story).Story.substr(0, 20)));
+
+    Page(4);
+    EXPECT_EQ(ShownName(), HeroInfo::Get(second).Name);
+    EXPECT_TRUE(IsOn("tabLienKet"));
+    EXPECT_THAT(Shown("tieusu"), HasSubstr(HeroStoryInfo::Get(HeroInfo::Get(second).Story).Story.substr(0, 20)));
+
+    // A hero without links is shown on the hero tab, and the links come back with the next hero.
+    Page(IndexOf(heroes, unlinked));
+    EXPECT_EQ(ShownName(), "Ulric the Nameless");
+    EXPECT_TRUE(IsOn("tabHero"));
+    EXPECT_FALSE(ui.Shows("HeroDetailUI/tabLienKet"));
+    EXPECT_EQ(Shown("level"), "5");
+    Page(1);
+    EXPECT_TRUE(ui.Shows("HeroDetailUI/tabLienKet"));
+    EXPECT_TRUE(IsOn("tabHero"));
+
+    ui.Tap("HeroDetailUI/tabSkill");
+    Page(4);
+    EXPECT_TRUE(IsOn("tabSkill"));
+    EXPECT_EQ(ShownName(), HeroInfo::Get(second).Name);
+    TapToLeave("HeroDetailUI");
+
+    // Opened on the unlinked hero, the screen never offers the links.
+    OpenOwn(unlinked, HeroDetailTab::LienKet);
+    EXPECT_TRUE(IsOn("tabHero"));
+    EXPECT_FALSE(ui.Shows("HeroDetailUI/tabLienKet"));
+}
+
+TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)
+{
+    EnterHome();
+    const int heroId = FindHero([](const HeroModel& hero) {
+        return hero.HeroInfo().LienKet > 0 && hero.HeroInfo().EffLienKet > 0 && hero.HeroInfo().LienHop > 0;
+    });
+    OpenOwn(heroId, HeroDetailTab::LienKet);
+    const HeroInfo& info = HeroInfo::Get(heroId);
+    const auto link = [&](int attribute, const int effect, int value) { return effect == attribute ? value : 0; };
+    const double s = info.Strength + 200.0 * info.DevStr + (info.Intelligence < info.Strength ? 30 : 20) +
+                     link(1, info.EffLienKet, info.EffLienKetValue);
+    const double a = info.Agility + 200.0 * info.DevAgi + 30 + link(2, info.EffLienKet, info.EffLienKetValue);
+    const double i = info.Intelligence + 200.0 * info.DevIntel + (info.Strength < info.Intelligence ? 30 : 20) +
+                     link(3, info.EffLienKet, info.EffLienKetValue);
+    const double l = info.Soldiers + 200.0 * info.DevSoldiers + 30 + link(4, info.EffLienKet, info.EffLienKetValue);
+    const auto values = [&](const char* graph) {
+        return ui.Find(std::string("HeroDetailUI/") + graph).Property<std::vector<float>>("values");
+    };
+    const std::vector<double> four{s / 600, a / 537, i / 580, l / 508};
+    const auto h = [&](int attribute) { return link(attribute, info.EffLienHop, info.EffLienHopValue); };
+    const std::vector<double> eight{(3 * a + h(7)) / 1524,         (5 * s + h(10)) / 3000,   (s + i + h(12)) / 995,
+                                    (5 * i + h(11)) / 3025,        (a + h(6)) / 537,         (2 * s + i + h(8)) / 1532,
+                                    (3 * a + s + i + h(5)) / 2391, (s + 2 * i + h(9)) / 1549};
+    // The detail chart comes first.
+    EXPECT_TRUE(IsOn("toggleDetail"));
+    for (size_t axis = 0; axis < eight.size(); ++axis)
+        EXPECT_NEAR(values("detailGraph").at(axis), eight[axis], 1e-4) << axis;
+
+    const size_t members = std::min<size_t>(LienKetInfo::Get(info.LienKet).heroes.size(), 5);
+    const size_t combined = std::min<size_t>(LienHopInfo::Get(info.LienHop).heroes.size(), 5);
+    EXPECT_EQ(ui.FindAll("HeroDetailUI/objLienKet/HeroAvatarActiveStatus").size(), members);
+    EXPECT_EQ(ui.FindAll("HeroDetailUI/objLienHop/HeroAvatarActiveStatus").size(), combined);
+    ui.Shot("heroes/detail/links");
+    ui.Tap("HeroDetailUI/toggleBasic");
+    EXPECT_THAT(Shown("strBase"), HasSubstr(Format("+{0}", DataHelper::HeroDevStrength(*Client().GetHero(heroId)))));
+    for (size_t axis = 0; axis < four.size(); ++axis)
+        EXPECT_NEAR(values("statGraph").at(axis), four[axis], 1e-4) << axis;
+    ui.Shot("heroes/detail/links-base");
+}
+
+TEST_F(HeroDetailTest, AtMostTwentyPortraitsStayLoaded)
+{
+    EnterHome();
+    // Enough heroes to page through 25 portraits.
+    Edit([](sandbox::Role& role) {
+        for (const HeroInfo& info : HeroInfo::All()) {
+            if (role.Heroes.size() >= 25)
+                break;
+            if (!role.Heroes.contains(info.id) && info.Rare != 3) {
+                sandbox::Hero& hero = role.Heroes[info.id];
+                hero.Exp = HeroExpInfo::Get(3).Exp;
+                hero.Level = 3;
+                hero.BirthYear = role.Heroes.begin()->second.BirthYear;
+            }
+        }
+    });
+    const Heroes heroes = OwnHeroes();
+    ASSERT_GE(heroes.size(), 25u);
+    OpenOwn(heroes[0]->Id());
+    ui.Step(3);
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 1);
+    const std::pair<int, int> loadedAfter[] = {{19, 20}, {20, 11}, {24, 15}};
+    int row = 1;
+    for (const auto& [last, loaded] : loadedAfter) {
+        for (; row <= last; ++row) {
+            Page(row);
+            ui.Step(2);
+        }
+        EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), loaded) << "after row " << last;
+    }
+    // Paging back to a portrait still loaded loads nothing.
+    Page(22);
+    ui.Step(2);
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 15);
+    TapToLeave("HeroDetailUI");
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 0);
 }
 
 } // namespace

@@ -30,21 +30,22 @@ Piece TakeFromBag(Role& role, int pieceId)
     return std::exchange(found->second, {});
 }
 
+void TakeOff(Role& role, Hero& hero, int slot)
+{
+    Piece& worn = hero.Worn[slot];
+    if (worn.empty())
+        return;
+    const int pieceId = worn.at(Equipment::ID);
+    role.Bag[pieceId] = std::exchange(worn, {});
+}
+
 void PutOn(Role& role, Hero& hero, int pieceId)
 {
     Piece piece = TakeFromBag(role, pieceId);
     const int slot = TypeOf(piece);
     Piece& worn = hero.Worn[slot];
-    if (!worn.empty())
-        role.Bag[worn.at(Equipment::ID)] = std::move(worn);
+    TakeOff(role, hero, slot);
     worn = std::move(piece);
-}
-
-void TakeOff(Role& role, Hero& hero, int slot)
-{
-    Piece& worn = hero.Worn[slot];
-    if (!worn.empty())
-        role.Bag[worn.at(Equipment::ID)] = std::exchange(worn, {});
 }
 
 void UseEquipment(Call& call)

@@ -75,7 +75,7 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap }
                 spacing: 2
 
-                Template { id: objStars; Picture { size: 26; sprite: "icon/star" } }
+                Template { id: objStars; Picture { id: star; size: 26; sprite: "icon/star" } }
             }
             Face {
                 anchors { right: parent.right; top: parent.top; margins: Theme.smallGap }

@@ -36,7 +36,7 @@ Well {
             ColumnLayout {
                 spacing: 2
 
-                Row { spacing: 2; Template { id: objStar; Picture { size: 22; sprite: "icon/star" } } }
+                Row { spacing: 2; Template { id: objStar; Picture { id: star; size: 22; sprite: "icon/star" } } }
                 RowLayout {
                     Caption { text: qsTr("Level"); color: Theme.text }
                     Value { id: level; font.pixelSize: Theme.headingText }
