@@ -31,15 +31,20 @@ AtHome::AtHome()
 
 AtHome::Showing AtHome::TimeToShow(std::string_view control, std::string_view shown)
 {
+    const Vector2 point = ui.WaitFor(control).ScreenRect().Center();
+    return TimeToShow([this, point] { ui.TapAt(point); }, shown);
+}
+
+AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::string_view shown)
+{
     using Clock = std::chrono::steady_clock;
     const auto secondsSince = [](Clock::time_point start) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
     constexpr int MostFrames = 300;
-    const Vector2 point = ui.WaitFor(control).ScreenRect().Center();
     Showing showing;
     Clock::time_point start = Clock::now();
-    ui.TapAt(point);
+    open();
     for (;;) {
         showing.Frames += secondsSince(start);
         ++showing.FrameCount;

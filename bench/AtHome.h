@@ -2,6 +2,8 @@
 
 #include "support/ui/Journey.h"
 
+#include <functional>
+
 namespace velmor {
 
 /// A player at home, once the arrival has died down.
@@ -18,6 +20,8 @@ public:
         double Total() const { return Frames + Drawing; }
     };
     Showing TimeToShow(std::string_view control, std::string_view shown);
+    /// The same from a call, for a screen that no control at home opens.
+    Showing TimeToShow(const std::function<void()>& open, std::string_view shown);
     void EnterCastle();
 
     using Journey::Client;

@@ -1,8 +1,11 @@
+#include "features/heroes/detail/HeroDetailUI.h"
+#include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/resources/ResourcesDetailUI.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/UserHeroes.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/DialogController.h"
@@ -32,6 +35,14 @@ private:
     void TestBody() override {}
 };
 
+HeroDetailOpening::Heroes OwnHeroes(Home& home)
+{
+    HeroDetailOpening::Heroes heroes;
+    for (const auto& [id, hero] : home.Client().UserHeroes().Heroes())
+        heroes.push_back(hero);
+    return heroes;
+}
+
 struct Opening {
     const char* dialog;
     void (*open)(Home&);
@@ -43,6 +54,7 @@ const Opening Openings[] = {
     {"SystemUI", [](Home&) { OpenDialog<SystemUI>("UI/SystemUI"); }},
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
     {"RecruitHeroUI", [](Home&) { OpenRecruitHero(); }},
+    {"HeroDetailUI", [](Home& home) { OpenHeroDetail({.List = OwnHeroes(home), .Index = 2}); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -99,7 +111,7 @@ void ReopenDialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(ReopenDialog)->DenseRange(0, 4)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenDialog)->DenseRange(0, 5)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first opening in a process: its layout is compiled, then made.
 void FirstOpeningOfADialog(benchmark::State& state)
@@ -113,7 +125,35 @@ void FirstOpeningOfADialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 4)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 5)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Paging the hero detail between two heroes whose portraits are in the cache: from the tap's call to the drawn frame.
+// Target: within one frame, 16 ms.
+void PageHeroDetail(benchmark::State& state)
+{
+    Home home;
+    OpenHeroDetail({.List = OwnHeroes(home), .Index = 0});
+    home.ui.WaitFor("HeroDetailUI/textTitle");
+    HeroDetailUI& detail = home.ui.Find("HeroDetailUI").Get<HeroDetailUI>();
+    for (const int index : {1, 0}) {
+        detail.ShowHeroDetail(index);
+        home.ui.Wait(1);
+    }
+    Milliseconds drawing{};
+    int index = 0;
+    for (auto _ : state) {
+        index = 1 - index;
+        const auto start = std::chrono::steady_clock::now();
+        detail.ShowHeroDetail(index);
+        home.ui.Step();
+        const auto stepped = std::chrono::steady_clock::now();
+        home.ui.Render();
+        const auto end = std::chrono::steady_clock::now();
+        Report(state, {end - start, end - stepped}, drawing);
+    }
+}
+
+BENCHMARK(PageHeroDetail)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmor

@@ -190,6 +190,31 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
     }
 }
 
+/// The hero detail, as the roster opens it on the player's heroes.
+void FirstOpeningOfHeroDetail(benchmark::State& state)
+{
+    AtHome home;
+    home.ui.Wait(1);
+    home.ui.Render();
+    HeroDetailOpening::Heroes heroes;
+    for (const auto& [id, hero] : home.Client().UserHeroes().Heroes())
+        heroes.push_back(hero);
+    for (auto _ : state) {
+        const AtHome::Showing showing =
+            home.TimeToShow([&heroes] { OpenHeroDetail({.List = heroes, .Index = 2}); }, "HeroDetailUI/textTitle");
+        state.SetIterationTime(showing.Total());
+        state.counters["frames"] = showing.FrameCount;
+        state.counters["frames_ms"] = showing.Frames * 1000;
+        state.counters["drawing_ms"] = showing.Drawing * 1000;
+    }
+}
+
+BENCHMARK(FirstOpeningOfHeroDetail)
+    ->Name("FirstOpening/HeroDetailUI")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
     for (const Opening& opening : Openings())
         benchmark::RegisterBenchmark(("FirstOpening/" + opening.Name).c_str(), FirstOpening, opening)

@@ -9,6 +9,7 @@
 #include "data/tables/heroes/RebornInfo.h"
 #include "data/text/TextData.h"
 #include "engine/Widgets.h"
+#include "features/heroes/detail/HeroDetailTabHero.h"
 #include "framework/ui/StringHelper.h"
 #include "state/rules/heroes/HeroStats.h"
 #include "ui_common/heroes/HeroDisplay.h"
@@ -183,6 +184,44 @@ TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)
     for (size_t axis = 0; axis < four.size(); ++axis)
         EXPECT_NEAR(values("statGraph").at(axis), four[axis], 1e-4) << axis;
     ui.Shot("heroes/detail/links-base");
+}
+
+TEST_F(HeroDetailTest, AtMostTwentyPortraitsStayLoaded)
+{
+    EnterHome();
+    // Enough heroes to page through 25 portraits.
+    Edit([](sandbox::Role& role) {
+        for (const HeroInfo& info : HeroInfo::All()) {
+            if (role.Heroes.size() >= 25)
+                break;
+            if (!role.Heroes.contains(info.id) && info.Rare != 3) {
+                sandbox::Hero& hero = role.Heroes[info.id];
+                hero.Exp = HeroExpInfo::Get(3).Exp;
+                hero.Level = 3;
+                hero.BirthYear = role.Heroes.begin()->second.BirthYear;
+            }
+        }
+    });
+    const Heroes heroes = OwnHeroes();
+    ASSERT_GE(heroes.size(), 25u);
+    OpenOwn(heroes[0]->Id());
+    ui.Step(3);
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 1);
+    const std::pair<int, int> loadedAfter[] = {{19, 20}, {20, 11}, {24, 15}};
+    int row = 1;
+    for (const auto& [last, loaded] : loadedAfter) {
+        for (; row <= last; ++row) {
+            Page(row);
+            ui.Step(2);
+        }
+        EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), loaded) << "after row " << last;
+    }
+    // Paging back to a portrait still loaded loads nothing.
+    Page(22);
+    ui.Step(2);
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 15);
+    TapToLeave("HeroDetailUI");
+    EXPECT_EQ(HeroDetailTabHero::CachedImageCount(), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "state/models/battle/PackTroopParams.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace velmor::sandbox {
 namespace {
@@ -28,8 +29,9 @@ bool IsDefending(const Role& role, int heroId)
 void AddRosterCases(Role& role)
 {
     role.ContextTutorials[TitlesTutorial] = TutorialFinished;
+    // The last idle heroes, so that those of the kingdom itself stay as the table has them.
     std::vector<int> idle;
-    for (const auto& [id, hero] : role.Heroes)
+    for (const auto& [id, hero] : role.Heroes | std::views::reverse)
         if (id != role.Warlord && hero.Holds.Func == 0 && !IsDefending(role, id))
             idle.push_back(id);
     if (idle.size() < 5)

@@ -14,11 +14,11 @@ constexpr const char* Path = "UI/HeroDetailUI";
 Routine Open(HeroDetailOpening opening)
 {
     GameUI& ui = GameUI::Instance();
-    while (!ui.CheckAndLoadUI(Path, true))
-        co_await NextFrame();
     const int first = std::clamp(opening.Index, 0, static_cast<int>(opening.List.size()) - 1);
-    // Shown with its portrait from the first frame.
-    co_await HeroDetailTabHero::LoadHeroImage(opening.List[first]->Id());
+    // Shown with its portrait from the first frame. The portrait loads while the layout does.
+    const RoutineHandle portrait = ui.StartRoutine(HeroDetailTabHero::LoadHeroImage(opening.List[first]->Id()));
+    while (!ui.CheckAndLoadUI(Path, true) || portrait.IsRunning())
+        co_await NextFrame();
     Callback<> onClose = std::move(opening.OnClose);
     OpenDialog<HeroDetailUI>(Path,
                              ui.Owned([opening = std::move(opening)](HeroDetailUI& screen) { screen.Show(opening); }),

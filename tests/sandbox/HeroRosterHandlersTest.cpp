@@ -1,0 +1,112 @@
+#include "SandboxPlayer.h"
+#include "data/ids/ItemId.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/requests/heroes/HeroResponses.h"
+
+namespace velmor {
+namespace {
+
+using testing::HasSubstr;
+
+class HeroRosterHandlers : public SandboxTest {
+protected:
+    HeroRosterHandlers() { Join(); }
+
+    const UserHeroes& Heroes() { return Client().UserHeroes(); }
+
+    /// A hero that is not the warlord, of the player's kingdom or of another.
+    int HeroOf(bool ownKingdom)
+    {
+        for (const auto& [id, hero] : Heroes().Heroes())
+            if (id != Heroes().WarlordId() &&
+                (hero->HeroInfo().Kingdom == Client().IndexModel().KingdomId()) == ownKingdom)
+                return id;
+        ADD_FAILURE() << "no such hero";
+        return 0;
+    }
+};
+
+TEST_F(HeroRosterHandlers, GoldRaisesLoyaltyToAHundredAndCashToTheTop)
+{
+    const int hero = HeroOf(false);
+    Edit([hero](sandbox::Role& role) { role.Heroes.at(hero).Loyal = 95; });
+    const int64_t gold = Game().Gold(), cash = Game().Cash();
+    Session().NET_GainHeroLoyal(0, hero, Reply(), false);
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_EQ(Client().GetHero(hero)->Loyal(), 100);
+    EXPECT_EQ(Game().Gold(), gold - 5'000);
+
+    Session().NET_GainHeroLoyal(0, hero, Reply(), false);
+    EXPECT_FALSE(Outcome());
+    EXPECT_THAT(error, HasSubstr("no further"));
+    Session().NET_GainHeroLoyal(1, hero, Reply(), false);
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_EQ(Client().GetHero(hero)->Loyal(), 110);
+    EXPECT_EQ(Game().Cash(), cash - 1);
+    Session().NET_GainHeroLoyal(1, hero, Reply(), false);
+    EXPECT_FALSE(Outcome());
+}
+
+TEST_F(HeroRosterHandlers, TitlesAndTheWarlordKeepTheirRules)
+{
+    const int stranger = HeroOf(false), own = HeroOf(true);
+    const int warlord = Heroes().WarlordId();
+    Edit([&](sandbox::Role& role) { role.Titles = {{1, 0}, {7, 0}, {13, stranger}}; });
+    PlayerSession& s = Session();
+    const std::pair<const char*, std::function<void()>> refused[] = {
+        {"own kingdom", [&] { s.NET_AssignWarlord(stranger, Reply()); }},
+        {"no general's title", [&] { s.NET_AssignGeneralTitle(warlord, 1, false, Reply()); }},
+        {"not yet yours", [&] { s.NET_AssignGeneralTitle(own, 2, false, Reply()); }},
+        {"highest title", [&] { s.NET_FastUnassignHero(stranger, Reply()); }},
+        {"does not serve", [&] { s.NET_AssignWarlord(999'999, Reply()); }},
+    };
+    for (const auto& [reason, send] : refused) {
+        send();
+        EXPECT_FALSE(Outcome()) << reason;
+        EXPECT_THAT(error, HasSubstr(reason));
+    }
+    EXPECT_EQ(Heroes().WarlordId(), warlord);
+
+    s.NET_AssignGeneralTitle(own, 1, false, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+    s.NET_AssignGeneralTitle(own, 7, false, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_EQ(Heroes().Titles().Get(1), 0) << "one title a hero";
+    EXPECT_EQ(Client().GetHero(own)->Title(), 7);
+
+    s.NET_AssignWarlord(own, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_EQ(Heroes().WarlordId(), own);
+    EXPECT_EQ(Client().GetHero(own)->Title(), 0) << "the warlord gives up the title";
+}
+
+TEST_F(HeroRosterHandlers, TheWarlordStaysAndARetiredHeroLeavesTheRewards)
+{
+    const int hero = HeroOf(false);
+    const int warlord = Heroes().WarlordId();
+    const int tickets = Client().Inventory().GetItemCount(ItemId::SummonTicket);
+
+    std::optional<bool> retired;
+    Session().NET_QuyAn(warlord, Owned([&](const QuyAnResponse& reply) { retired = reply.Success(); }));
+    Until([&] {
+        if (!Me().Dialogs.ServerErrors.empty())
+            error = Me().Dialogs.ConfirmServerError().Message;
+        return retired.has_value();
+    });
+    EXPECT_FALSE(*retired);
+    EXPECT_THAT(error, HasSubstr("warlord"));
+
+    retired.reset();
+    Session().NET_QuyAn(hero, Owned([&](const QuyAnResponse& reply) { retired = reply.Success() && reply.Reward; }));
+    Until([&] { return retired.has_value(); });
+    EXPECT_TRUE(*retired);
+    EXPECT_FALSE(Client().GetHero(hero)) << "the client is told to forget the hero";
+    EXPECT_TRUE(Client().GetHero(warlord));
+    EXPECT_EQ(Client().Inventory().GetItemCount(ItemId::SummonTicket), tickets + 1);
+}
+
+} // namespace
+} // namespace velmor
