@@ -80,7 +80,7 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
-        {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/normal/buttonX1"},
+        {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/textTitle"},
         {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
         {"RecruitHeroUI/explore", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleExplore", "tabExplore/buttonPatrol"},
         {"PatrolAssignHeroUI",
