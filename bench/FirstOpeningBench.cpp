@@ -149,7 +149,7 @@ std::vector<Opening> Openings()
              home.ui.WaitFor("HeroChangeSkillUI/buttonAuto");
              home.ui.Wait(1);
          }},
-        {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/normal/buttonX1"},
+        {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/textTitle"},
         {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
         {"RecruitHeroUI/explore", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleExplore", "tabExplore/buttonPatrol"},
         {"PatrolAssignHeroUI",
