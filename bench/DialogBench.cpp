@@ -1,3 +1,4 @@
+#include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/resources/ResourcesDetailUI.h"
@@ -41,6 +42,7 @@ const Opening Openings[] = {
     {"ResourcesDetailUI", [](Home&) { OpenResourcesDetail(ResourcesTab::Food); }},
     {"SystemUI", [](Home&) { OpenDialog<SystemUI>("UI/SystemUI"); }},
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
+    {"RecruitHeroUI", [](Home&) { OpenRecruitHero(); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -97,7 +99,7 @@ void ReopenDialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(ReopenDialog)->DenseRange(0, 3)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenDialog)->DenseRange(0, 4)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first opening in a process: its layout is compiled, then made.
 void FirstOpeningOfADialog(benchmark::State& state)
@@ -111,7 +113,7 @@ void FirstOpeningOfADialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 4)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmor

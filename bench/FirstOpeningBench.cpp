@@ -80,6 +80,13 @@ std::vector<Opening> Openings()
          "ResearchInfoDetailUI/textTitle",
          true},
         {"SpyBenefitUI", {Plot(SpyCenter)}, "buttonBenefits", "SpyBenefitUI/table", true},
+        {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/normal/buttonX1"},
+        {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
+        {"RecruitHeroUI/explore", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleExplore", "tabExplore/buttonPatrol"},
+        {"PatrolAssignHeroUI",
+         {"HomeUI/buttonRecruit", "RecruitHeroUI/toggleExplore"},
+         "tabExplore/buttonPatrol",
+         "PatrolAssignHeroUI/buttonConfirm"},
     };
     for (int type = 1; type <= BuildingTypeCount; ++type)
         all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),

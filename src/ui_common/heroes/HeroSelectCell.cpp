@@ -5,15 +5,27 @@
 #include "ui_common/icons/VelmorAssets.h"
 
 namespace velmor {
+namespace {
+
+void ShowPart(Template<Node>& part, bool shown)
+{
+    if (shown && part.Count() == 0)
+        part.Add();
+    if (part.Count() > 0)
+        part[0].SetActive(shown);
+}
+
+} // namespace
 
 VELMOR_CONTROLLER(HeroSelectCell);
 
-void HeroSelectCell::ShowHero(const Ref<HeroModel>& hero, HeroSortCode sType, bool isBusy, bool isSelected) const
+void HeroSelectCell::ShowHero(const Ref<HeroModel>& hero, HeroSortCode sType, bool isBusy, bool isSelected)
 {
     button.SetProperty("selected", isSelected);
+    button.SetProperty("busy", isBusy);
     objInfo.SetActive(hero != nullptr);
-    objBusy.SetActive(isBusy);
-    objRemove.SetActive(hero == nullptr);
+    ShowPart(objBusy, isBusy);
+    ShowPart(objRemove, hero == nullptr);
     if (!hero)
         return;
     heroDetail->ShowHero(*hero);

@@ -8,7 +8,7 @@ Handler FindHandler(Command command)
         HandlerTable all;
         for (const auto family :
              {AccountHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroSkillHandlers,
-              InventoryHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+              InventoryHandlers, JobHandlers, QuestHandlers, RecruitHandlers, ResearchHandlers, SpeedUpHandlers})
             all.merge(family());
         return all;
     }();

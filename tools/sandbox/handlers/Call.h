@@ -45,6 +45,7 @@ HandlerTable InventoryHandlers();
 void UseHeroItem(Call& call);
 HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
+HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
 

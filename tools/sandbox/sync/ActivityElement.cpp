@@ -111,6 +111,7 @@ FBEncode ActivityElement(const Role& role)
 {
     FBEncode activity = SyncElement(ClientModel::PROP_ACTIVITY);
     activity.addMapInt(45, EntriesOf(role.ContextTutorials));
+    activity.addArrayInt(28, ListOf(role.Summons));
     AddQuests(activity, role);
     AddOffers(activity, role.SettledAt);
     EndSeasonalEvents(activity);

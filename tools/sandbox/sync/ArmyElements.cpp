@@ -38,6 +38,11 @@ FBEncode HeroOf(int id, const Hero& hero)
 
 } // namespace
 
+FBEncode HeroElement(int id, const Hero& hero)
+{
+    return HeroOf(id, hero);
+}
+
 FBEncode HeroesElement(const Role& role)
 {
     std::vector<FBEncode> heroes;

@@ -19,6 +19,8 @@ FBEncode InboxElement(const Role& role);
 FBEncode LettersElement(const Role& role);
 FBEncode ActivityElement(const Role& role);
 
+/// A hero as the hero map and a pack's heroes list it.
+FBEncode HeroElement(int id, const Hero& hero);
 /// Adds the goods of a `GiftPack` to its other fields.
 FBEncode GiftPackOf(const Rewards& rewards, FBEncode fields = {});
 

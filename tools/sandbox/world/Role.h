@@ -143,6 +143,11 @@ struct Role {
     std::map<int, int> BagSizes;
     int LastPieceId = 0;
 
+    /// Laid out as `SummonPack::Index`.
+    std::array<int, 3> Summons{};
+    /// Recruiting draws so far: the next one's kind follows from it.
+    int Draws = 0;
+
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
 

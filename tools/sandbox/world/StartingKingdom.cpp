@@ -22,6 +22,7 @@
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SampleBags.h"
+#include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -286,6 +287,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     FillBags(role);
     StockBags(role);
     GiveHeroTraining(role);
+    OpenRecruiting(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

@@ -68,11 +68,16 @@ TapArea {
         }
     }
     Picture { id: kingdomBenefit; x: -10; y: -6; size: 34; visible: false }
-    Item {
-        x: parent.width - Theme.touch / 2
-        y: (parent.height - Theme.touch) / 2
+    // Made for a research under way; a tree has one at most.
+    Template {
+        id: skipButtons
 
-        RoundButton { id: btnSkip; size: Theme.touch; icon: "icon/skip"; color: Theme.azure; visible: false }
-        RoundButton { id: btnFreeSkip; size: Theme.touch; icon: "icon/check"; color: Theme.jade; visible: false }
+        Item {
+            x: cell.width - Theme.touch / 2
+            y: (cell.height - Theme.touch) / 2
+
+            RoundButton { id: btnSkip; size: Theme.touch; icon: "icon/skip"; color: Theme.azure; visible: false }
+            RoundButton { id: btnFreeSkip; size: Theme.touch; icon: "icon/check"; color: Theme.jade; visible: false }
+        }
     }
 }

@@ -4,6 +4,7 @@ TapArea {
     id: cell
 
     property bool selected: false
+    property bool busy: false
 
     Node.controller: "HeroSelectCell"
     implicitWidth: 240
@@ -19,7 +20,7 @@ TapArea {
             anchors.margins: Theme.smallGap
             spacing: 8
 
-            HeroDetailCell { id: heroDetail; size: 80; opacity: objBusy.visible ? 0.45 : 1 }
+            HeroDetailCell { id: heroDetail; size: 80; opacity: cell.busy ? 0.45 : 1 }
             ColumnLayout {
                 spacing: 2
 
@@ -30,26 +31,33 @@ TapArea {
                 }
             }
         }
-        Face {
-            id: objBusy
-            x: Theme.smallGap + (heroDetail.width - width) / 2
-            y: 26
-            width: busyLabel.implicitWidth + Theme.gap
-            height: 26
-            visible: false
-            base: Theme.vermilion
-            border.width: 1
+        Template {
+            id: busyTemplate
 
-            Value { id: busyLabel; anchors.centerIn: parent; text: qsTr("Busy"); font.pixelSize: Theme.smallestText }
+            Face {
+                id: objBusy
+                x: Theme.smallGap + (heroDetail.width - width) / 2
+                y: 26
+                width: busyLabel.implicitWidth + Theme.gap
+                height: 26
+                base: Theme.vermilion
+                border.width: 1
+
+                Value { id: busyLabel; anchors.centerIn: parent; text: qsTr("Busy"); font.pixelSize: Theme.smallestText }
+            }
         }
-        RowLayout {
-            id: objRemove
-            anchors.fill: objInfo
-            visible: false
-            spacing: 8
+        Template {
+            id: removeTemplate
 
-            Tile { size: 80; accent: Theme.ash; sprite: "icon/close"; picture.anchors.margins: 24 }
-            Label { Layout.fillWidth: true; text: qsTr("No hero"); color: Theme.muted }
+            RowLayout {
+                id: objRemove
+                anchors.fill: parent
+                anchors.margins: Theme.smallGap
+                spacing: 8
+
+                Tile { size: 80; accent: Theme.ash; sprite: "icon/close"; picture.anchors.margins: 24 }
+                Label { Layout.fillWidth: true; text: qsTr("No hero"); color: Theme.muted }
+            }
         }
     }
 }

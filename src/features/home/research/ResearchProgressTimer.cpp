@@ -71,8 +71,24 @@ void ResearchProgressTimer::Stop()
 {
     running = false;
     timeFinished = 0;
-    btnSkip.SetActive(false);
-    btnFreeSkip.SetActive(false);
+    ShowButtons(false, false);
+}
+
+void ResearchProgressTimer::ShowButtons(bool skip, bool freeSkip)
+{
+    if (skipButtons && (skip || freeSkip) && !madeSkip) {
+        const Node made = binding::Clone(*skipButtons, skipButtons->Parent());
+        madeSkip = Button(made.FindNode("btnSkip"));
+        madeFreeSkip = Button(made.FindNode("btnFreeSkip"));
+        madeSkip.OnClick().Add(Owned(&ResearchProgressTimer::SkipResearch));
+        madeFreeSkip.OnClick().Add(Owned(&ResearchProgressTimer::FreeSkip));
+    }
+    for (const auto& [button, shown] : {std::pair{&madeSkip, skip}, std::pair{&madeFreeSkip, freeSkip}}) {
+        if (*button)
+            button->SetActive(shown);
+    }
+    btnSkip.SetActive(skip);
+    btnFreeSkip.SetActive(freeSkip);
 }
 
 void ResearchProgressTimer::RefreshTimer()
@@ -82,8 +98,7 @@ void ResearchProgressTimer::RefreshTimer()
     timer.SetText(UIHelper::RunningTimerSkip(remaining));
     if (timeBar)
         timeBar->SetValue(1 - static_cast<double>(remaining) / duration);
-    btnSkip.SetActive(running && !IsFreeToSkip(remaining));
-    btnFreeSkip.SetActive(running && IsFreeToSkip(remaining));
+    ShowButtons(running && !IsFreeToSkip(remaining), running && IsFreeToSkip(remaining));
 }
 
 void ResearchProgressTimer::ShowProgressDetail()

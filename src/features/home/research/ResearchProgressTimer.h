@@ -22,8 +22,14 @@ private:
 
     Label timer{this, "timer"};
     Optional<Slider> timeBar{this, "timeBar"};
+    void ShowButtons(bool skip, bool freeSkip);
+
     Optional<Button> btnSkip{this, "btnSkip", &ResearchProgressTimer::SkipResearch};
     Optional<Button> btnFreeSkip{this, "btnFreeSkip", &ResearchProgressTimer::FreeSkip};
+    /// Where a host has many timers, they make their buttons once they run.
+    Optional<Node> skipButtons{this, "skipButtons"};
+    Button madeSkip;
+    Button madeFreeSkip;
 
     int researchId = 0;
     int timeFinished = 0;

@@ -5,6 +5,7 @@
 #include "app/launch/WebContent.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
+#include "features/heroes/recruit/RecruitHeroUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -108,6 +109,11 @@ void HomeMenu::ShowGameGuide()
 void HomeMenu::ShowInventory()
 {
     OpenInventory();
+}
+
+void HomeMenu::ShowRecruitHero()
+{
+    OpenRecruitHero();
 }
 
 } // namespace velmor

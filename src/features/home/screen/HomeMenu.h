@@ -20,6 +20,7 @@ private:
     void UpdateNotifyFriends();
     void ShowGameGuide();
     void ShowInventory();
+    void ShowRecruitHero();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -29,6 +30,7 @@ private:
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
+    Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
