@@ -299,7 +299,9 @@ TEST_F(InventoryJourney, ItemsAreUsedOnceTenAtATimeOrOnTheirOwnScreen)
     EXPECT_EQ(Bag().GetItemCount(HeraldsDecree), held - 1);
 
     TapItem(ItemId::NormalTicket);
-    EXPECT_FALSE(Button(ui.Find("contentItem/btnUse")).IsInteractable()) << "recruiting comes with its feature";
+    TapToOpen("contentItem/btnUse", "RecruitHeroUI");
+    TapToLeave("RecruitHeroUI");
+    ui.WaitFor("contentItem/itemCell");
 
     TapItem(BookOfCharge);
     TapToOpen("contentItem/btnUse", "HeroDetailUI");

@@ -50,5 +50,7 @@ HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
+void UseHeroItem(Call& call);
 
 } // namespace velmor::sandbox

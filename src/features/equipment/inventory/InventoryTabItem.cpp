@@ -12,6 +12,7 @@
 #include "features/equipment/inventory/InventoryGridItemUI.h"
 #include "features/equipment/inventory/ItemCellUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
+#include "features/heroes/recruit/RecruitHeroUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
@@ -62,11 +63,10 @@ UseAction ActionOf(int itemId)
     }
 }
 
-/// The recruiting and VIP screens come with their own features.
+/// The VIP screens come with the shop.
 bool CanUseHere(UseAction action)
 {
-    return action == UseAction::Server || action == UseAction::Rename || action == UseAction::HeroExp ||
-           action == UseAction::HeroSkill;
+    return action != UseAction::None && action != UseAction::VipExp && action != UseAction::VipTime;
 }
 
 /// The warlord first, then the others by power; without a warlord, the strongest first.
@@ -150,6 +150,9 @@ void InventoryTabItem::UseItem()
     if (selectedItemId == 0 || InventoryBag::Model().GetItemCount(selectedItemId) < 1)
         return;
     switch (ActionOf(selectedItemId)) {
+    case UseAction::Recruit:
+        OpenRecruitHero();
+        break;
     case UseAction::Server:
         SendUse(1);
         break;
