@@ -4,6 +4,8 @@
 #include "shell/CastleState.h"
 #include "shell/FightingState.h"
 #include "shell/HomeState.h"
+#include "shell/InventoryState.h"
+#include "shell/ListHeroState.h"
 
 namespace velmor {
 
@@ -20,8 +22,11 @@ private:
     GameUI& ui;
     GameFlow flow;
     CastleState castle;
+    ListHeroState listHero;
+    ManagementState management;
     FightingState fighting;
     HomeState home{castle, fighting};
+    InventoryState inventory;
 };
 
 } // namespace velmor

@@ -38,9 +38,9 @@ Item {
         spacing: 4
 
         MainButton { id: buttonRecruit; text: qsTr("Summon"); icon: "icon/patrol" }
-        MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero" }
-        MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank" }
-        MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory" }
+        MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero"; interactable: true }
+        MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank"; interactable: true }
+        MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory"; interactable: true }
         MainButton {
             id: buttonQuests
             text: qsTr("Quests")

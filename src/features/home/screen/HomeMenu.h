@@ -27,7 +27,10 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowListHeroes();
+    void ShowManagement();
     void ShowFighting();
+    void ShowInventory();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -36,7 +39,10 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
+    Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
+    Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
