@@ -36,8 +36,6 @@ void AddRosterCases(Role& role)
             idle.push_back(id);
     if (idle.size() < 5)
         return;
-    // The last heroes by id, so that the first ones keep their table values.
-    std::ranges::reverse(idle);
     role.Titles[TopTitle] = idle[0];
     role.Titles[FirstMilitaryRank] = idle[1];
     role.Heroes[idle[2]].Loyal = FullLoyalty;
