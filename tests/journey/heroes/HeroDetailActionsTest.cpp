@@ -147,6 +147,7 @@ TEST_F(HeroDetailActions, TheSealSlotOpensAtPeakLevelEight)
     const sandbox::Piece seal = RoleNow().Heroes.at(heroId).Worn.at(EquipmentType::Seal);
     ASSERT_FALSE(seal.empty());
     EXPECT_EQ(ClothesInfo::Get(seal.at(Equipment::ITEM_TYPE)).Type, EquipmentType::Seal);
+    EXPECT_EQ(Client().GetHero(heroId)->Seal().Id(), seal.at(Equipment::ID));
 }
 
 TEST_F(HeroDetailActions, RetiringShowsTheNextHeroOfTheHostsNewList)

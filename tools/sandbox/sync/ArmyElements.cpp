@@ -1,3 +1,4 @@
+#include "data/ids/EquipmentType.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
+constexpr int SealKey = 33;
+constexpr int SealAttributesKey = 34;
 
 FBEncode HeroOf(int id, const Hero& hero, int title)
 {
@@ -34,7 +37,11 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
         .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
     for (const auto& [slot, piece] : hero.Worn)
-        fields.addArrayInt(FirstSlotKey + slot, piece).addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
+        if (slot == EquipmentType::Seal)
+            fields.addArrayInt(SealKey, piece).addArrayInt(SealAttributesKey, AttributesOf(piece));
+        else
+            fields.addArrayInt(FirstSlotKey + slot, piece)
+                .addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
     return fields;
 }
 

@@ -125,6 +125,8 @@ void HeroDetailTabHero::Clean()
     hero = nullptr;
     versionHero = 0;
     isViewOnly = false;
+    // A load cut short by the release must not make the next opening wait for it.
+    loadingHeroImageId = 0;
     UnloadHeroImages();
 }
 

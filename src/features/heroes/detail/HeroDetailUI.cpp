@@ -29,13 +29,9 @@ constexpr float HelpWidth = 1000;
 
 void HeroDetailUI::OnCreate()
 {
-    selector.SetSource(*this, {.rowCount = [this] { return static_cast<int>(listHeroes.size()); },
-                               .fillRow =
-                                   [this](int row) {
-                                       selector.Dequeue<HeroDetailSelectCell>().ShowCell(
-                                           row, typeStat, *listHeroes.at(row), row == selectedHeroIdx,
-                                           Owned([this](int tapped) { ShowHeroDetail(tapped); }));
-                                   }});
+    selector.SetSource(*this,
+                       {.rowCount = [this] { return static_cast<int>(listHeroes.size()); },
+                        .fillRow = [this](int row) { FillCell(selector.Dequeue<HeroDetailSelectCell>(), row); }});
     tabHero.OnChanged().Add(Owned([this](bool on) {
         if (on)
             OnTabChanged(HeroDetailTab::Hero);
@@ -147,10 +143,17 @@ void HeroDetailUI::SwitchActiveGroup(bool active) const
         activeGroup->Switch(active);
 }
 
-void HeroDetailUI::RefreshCell(int index) const
+void HeroDetailUI::FillCell(HeroDetailSelectCell& cell, int row)
 {
-    if (index >= 0 && index < static_cast<int>(listHeroes.size()) && selector.CellAt(index))
-        selector.RefreshVisibleRows();
+    cell.ShowCell(row, typeStat, *listHeroes.at(row), row == selectedHeroIdx, Owned(&HeroDetailUI::ShowHeroDetail));
+}
+
+void HeroDetailUI::RefreshCell(int index)
+{
+    if (index < 0 || index >= static_cast<int>(listHeroes.size()))
+        return;
+    if (const Node cell = selector.CellAt(index))
+        FillCell(cell.Get<HeroDetailSelectCell>(), index);
 }
 
 void HeroDetailUI::ShowHelpInfo(int helpId)

@@ -10,6 +10,7 @@
 namespace velmor {
 
 class GiftPack;
+class HeroDetailSelectCell;
 class UIGroup;
 
 /// One hero of a host's list in full, on three tabs, with a selector to page through the list.
@@ -21,7 +22,7 @@ public:
     void Show(HeroDetailOpening opening);
     void ShowHeroDetail(int index);
     void ShowTab(HeroDetailTab tab);
-    void RefreshCell(int index) const;
+    void RefreshCell(int index);
     void Retire();
     void ShowRetireGifts(const GiftPack& giftPack);
     void HideOverlay();
@@ -45,6 +46,7 @@ private:
     void OnRetired(const Ref<GiftPack>& reward);
     void TakeList(Heroes heroes, const Ref<GiftPack>& reward);
     UIGroup& GroupOf(HeroDetailTab tab) const;
+    void FillCell(HeroDetailSelectCell& cell, int row);
 
     Label heroName{this, "heroName"};
     Toggle tabHero{this, "tabHero"};
