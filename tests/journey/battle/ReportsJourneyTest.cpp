@@ -297,5 +297,53 @@ TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
     ui.Shot("battle/scout-theirs");
 }
 
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class BattleOnADisplay : public BattleReports, public testing::WithParamInterface<Display> {};
+
+TEST_P(BattleOnADisplay, EveryBattleScreenHasRoom)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    OpenReports();
+    ui.Shot(Format("battle/reports-{0}", display.Name));
+
+    TapToOpen("FightingReportsUI/FightingReportCell[0]/buttonRead", "BattleReportUI");
+    ui.Shot(Format("battle/report-{0}", display.Name));
+    TapToLeave("BattleReportUI");
+    ui.Tap("FightingReportsUI/ScoutReportCell[1]/buttonOpen");
+    ui.WaitFor("ScoutEnemyReportUI/result");
+    ui.Wait(1);
+    ui.Shot(Format("battle/scout-{0}", display.Name));
+    TapToLeave("ScoutEnemyReportUI");
+
+    ui.Tap("FightingReportsUI/FightingReportCell[0]/buttonWatch");
+    ui.WaitFor("BattleUI");
+    ui.WaitUntil(
+        [&] {
+            return ui.Shows("BattleUI/BattleHeroEffect/heroText") &&
+                   ui.Find("BattleUI/BattleHeroEffect/heroText").Opacity() > 0.99;
+        },
+        "a banner with its words", 60);
+    ui.Shot(Format("battle/playback-{0}", display.Name));
+    ui.WaitUntil([&] { return ui.Shows("BattleRewardUI"); }, "the result", 300);
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    ui.Shot(Format("battle/playback-report-{0}", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
 } // namespace
 } // namespace velmor
