@@ -18,6 +18,7 @@
 #include "state/models/heroes/UserHeroes.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -137,7 +138,18 @@ protected:
 
 TEST_F(BattleReports, ListBothKindsNewestFirst)
 {
-    OpenReports();
+    EnterHome();
+    // A name that players typed is shown as typed, never as markup.
+    constexpr const char* Typed = "<b>Zed</b> & Co";
+    Edit([&](sandbox::Role& role) {
+        for (auto& [id, fight] : role.Battles.Fights) {
+            if (fight.Defender.UserId == role.UserId && fight.RevengeTaken)
+                fight.Attacker.Name = Typed;
+        }
+    });
+    OpenFightingReports();
+    ui.WaitFor("FightingReportsUI/table");
+    ui.Wait(0.5);
     const auto& reports = Client().BattleData();
     EXPECT_EQ(ui.FindAll("FightingReportsUI/textDetail").size(),
               static_cast<size_t>(reports.CombatReports().Count() + reports.ScoutReports().Count()));
@@ -149,7 +161,7 @@ TEST_F(BattleReports, ListBothKindsNewestFirst)
     EXPECT_THAT(rows[1], HasSubstr(Report(true).AttackerName()));
     EXPECT_THAT(rows[2], HasSubstr("You scouted"));
     EXPECT_THAT(rows[3], HasSubstr(Format("({0})", Report(false, true).DefenderId())));
-    EXPECT_THAT(rows[4], HasSubstr(Report(false).AttackerName()));
+    EXPECT_THAT(rows[4], HasSubstr(UIHelper::FixStringName(Typed)));
     ui.Shot("battle/reports");
 }
 
@@ -287,7 +299,7 @@ TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
     ui.WaitFor("ScoutEnemyReportUI/result");
     ui.Wait(1);
     EXPECT_THAT(ui.Read("ScoutEnemyReportUI/result"), HasSubstr("Gold: "));
-    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/scoutLevel"), HasSubstr("6"));
+    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/scoutLevel"), HasSubstr("12"));
     ui.Shot("battle/scout-mine");
     TapToLeave("ScoutEnemyReportUI");
     ui.Tap("FightingReportsUI/ScoutReportCell[0]/buttonOpen");

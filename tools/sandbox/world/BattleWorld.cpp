@@ -260,7 +260,7 @@ void AddPastScouts(Role& role)
     const Rival& scout = role.Battles.Rivals.at(12);
     const int mine = NextId(role);
     role.Battles.Scouts[mine] = {mine, role.SettledAt - 3 * Hour, scouted.Public.UserId, true,
-                                 6,    ScoutText(scouted, 6)};
+                                 12,   ScoutText(scouted, 12)};
     const int theirs = NextId(role);
     role.Battles.Scouts[theirs] = {theirs, role.SettledAt - 20 * Minute, scout.Public.UserId, false, 4, ""};
 }
