@@ -180,6 +180,35 @@ TEST_F(BattleReports, AReportReadTwiceIsFetchedOnce)
     EXPECT_EQ(server.Received(Command::PullFightingScript).size(), 1u);
 }
 
+TEST_F(BattleReports, AReportOpensEitherSidesHeroesViewOnly)
+{
+    OpenReports();
+    TapToOpen(RowOf(Report(true).AttackerName(), "buttonRead"), "BattleReportUI");
+    // The attacker's second base stood empty: its cell opens nothing.
+    ui.Tap("BattleReportUI/leftPlayer/BattleReportHeroCell[1]");
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows("HeroDetailUI"));
+    ui.Tap("BattleReportUI/leftPlayer/BattleReportHeroCell[0]");
+    ui.WaitFor("HeroDetailUI", 10);
+    ui.Wait(1);
+    ui.Shot("battle/report-hero");
+    ui.PressBack();
+    ui.WaitUntilGone("HeroDetailUI");
+    ui.Tap("BattleReportUI/rightPlayer/BattleReportHeroCell[0]");
+    ui.WaitFor("HeroDetailUI", 10);
+}
+
+TEST_F(BattleReports, ANewReportIsListedAtOnce)
+{
+    OpenReports();
+    const size_t before = RowTexts().size();
+    server.Edit([](sandbox::Role& role) {
+        role.Battles.Scouts[99] = {99, role.SettledAt, role.Battles.Rivals.front().Public.UserId, false, 3, ""};
+    });
+    ui.WaitUntil([&] { return RowTexts().size() == before + 1; }, "the new row");
+    EXPECT_THAT(RowTexts().front(), HasSubstr("Brannoc"));
+}
+
 TEST_F(BattleReports, AWatchedBattleReachesItsResult)
 {
     OpenReports();

@@ -144,7 +144,7 @@ void AttackCamp(Call& call)
     fight.Type = Fight::CampaignType;
     fight.MapId = PveForceInfo::Get(castle.CampForces.at(static_cast<size_t>(index))).Map;
     fight.Attacker = AttackingSide(call);
-    fight.Defender = CampSide(castleId, index);
+    fight.Defender = CampSide(castleId, index, call.Now);
     if (Fought(call, std::move(fight)).AttackerWon) {
         ++campaign->second;
         if (campaign->second == std::ssize(castle.CampForces))
