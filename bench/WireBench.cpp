@@ -1,8 +1,10 @@
 #include "framework/sync/InstanceModel.h"
 #include "framework/sync/SyncArrayPrimive.h"
 #include "framework/sync/SyncData.h"
+#include "proto/roster.pb.h"
 
 #include <benchmark/benchmark.h>
+#include <google/protobuf/arena.h>
 #include <random>
 
 namespace velmor {
@@ -26,8 +28,17 @@ struct Roster : SyncModel {
     Field<SyncMapModel<Record>> Records{this, 0};
 };
 
+struct RecordValues {
+    int Id;
+    int Ints[4];
+    int64_t Longs[3];
+    std::string Name;
+    std::vector<int> Attributes;
+    std::vector<int> Skills;
+};
+
 // Values are random, so the processor cannot learn how long each varint is.
-Bytes RosterPayload(int64_t count)
+std::vector<RecordValues> RosterValues(int64_t count)
 {
     std::mt19937 random(1);
     const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
@@ -36,15 +47,60 @@ Bytes RosterPayload(int64_t count)
         std::ranges::generate(values, [&] { return below(limit); });
         return values;
     };
-    std::vector<FBEncode> records;
+    std::vector<RecordValues> records;
     for (int id = 0; id < count; ++id) {
-        FBEncode& record = records.emplace_back(MapElement(id));
-        record.addInt(0, id).addInt(1, below(100)).addInt(2, below(10)).addInt(3, below(200)).addInt(4, below(60));
-        record.addLong(5, below(5'000'000)).addLong(6, below(90'000)).addLong(7, 1'740'000'000 + below(1'000'000));
-        record.addString(8, "Captain " + std::to_string(id));
-        record.addArrayInt(9, numbers(19, 5000)).addArrayInt(10, numbers(30, 200));
+        RecordValues& record = records.emplace_back();
+        record.Id = id;
+        // One statement for each value keeps the order in which they are drawn.
+        record.Ints[0] = below(100);
+        record.Ints[1] = below(10);
+        record.Ints[2] = below(200);
+        record.Ints[3] = below(60);
+        record.Longs[0] = below(5'000'000);
+        record.Longs[1] = below(90'000);
+        record.Longs[2] = 1'740'000'000 + below(1'000'000);
+        record.Name = "Captain " + std::to_string(id);
+        record.Attributes = numbers(19, 5000);
+        record.Skills = numbers(30, 200);
+    }
+    return records;
+}
+
+Bytes RosterPayload(int64_t count)
+{
+    std::vector<FBEncode> records;
+    for (const RecordValues& values : RosterValues(count)) {
+        FBEncode& record = records.emplace_back(MapElement(values.Id));
+        record.addInt(0, values.Id);
+        for (int key = 1; key <= 4; ++key)
+            record.addInt(key, values.Ints[key - 1]);
+        for (int key = 5; key <= 7; ++key)
+            record.addLong(key, values.Longs[key - 5]);
+        record.addString(8, values.Name).addArrayInt(9, values.Attributes).addArrayInt(10, values.Skills);
     }
     return FBEncode().addArrayObject(0, records).toByteArray();
+}
+
+std::string ProtobufPayload(int64_t count)
+{
+    bench::Roster roster;
+    for (const RecordValues& values : RosterValues(count)) {
+        bench::Record& record = *roster.add_records();
+        record.set_map_id(values.Id);
+        record.set_map_state(SyncMapHeader::ADD);
+        record.set_id(values.Id);
+        record.set_level(values.Ints[0]);
+        record.set_rank(values.Ints[1]);
+        record.set_loyalty(values.Ints[2]);
+        record.set_castle(values.Ints[3]);
+        record.set_experience(values.Longs[0]);
+        record.set_power(values.Longs[1]);
+        record.set_updated_at(values.Longs[2]);
+        record.set_name(values.Name);
+        record.mutable_attributes()->Add(values.Attributes.begin(), values.Attributes.end());
+        record.mutable_skills()->Add(values.Skills.begin(), values.Skills.end());
+    }
+    return roster.SerializeAsString();
 }
 
 template <class Use>
@@ -58,6 +114,19 @@ void MeasureDecoding(benchmark::State& state, Use use)
         use(message);
     }
     state.SetBytesProcessed(state.iterations() * std::ssize(payload));
+    state.counters["wire_bytes"] = static_cast<double>(payload.size());
+}
+
+template <class Parse>
+void MeasureProtobuf(benchmark::State& state, Parse parse)
+{
+    const std::string payload = ProtobufPayload(state.range(0));
+    for (auto _ : state) {
+        if (!parse(payload))
+            state.SkipWithError("The payload did not parse");
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(payload));
+    state.counters["wire_bytes"] = static_cast<double>(payload.size());
 }
 
 void DecodeRecords(benchmark::State& state)
@@ -76,14 +145,40 @@ void DecodeAndSyncKnownRecords(benchmark::State& state)
     MeasureDecoding(state, [&](const MsgDecode& message) { roster.Sync(message); });
 }
 
+// The game's decode builds only a view, so this pair measures unequal work.
+void ProtobufParseOnHeap(benchmark::State& state)
+{
+    MeasureProtobuf(state, [](const std::string& payload) {
+        bench::Roster roster;
+        return roster.ParseFromString(payload);
+    });
+}
+
+void ProtobufParseOnArena(benchmark::State& state)
+{
+    MeasureProtobuf(state, [](const std::string& payload) {
+        google::protobuf::Arena arena;
+        return google::protobuf::Arena::CreateMessage<bench::Roster>(&arena)->ParseFromString(payload);
+    });
+}
+
+void ProtobufParseIntoExisting(benchmark::State& state)
+{
+    bench::Roster roster;
+    MeasureProtobuf(state, [&](const std::string& payload) { return roster.ParseFromString(payload); });
+}
+
 void RecordCounts(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(500)->Arg(5'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(DecodeRecords)->Apply(RecordCounts);
+BENCHMARK(ProtobufParseOnHeap)->Apply(RecordCounts);
 BENCHMARK(DecodeAndSyncNewRecords)->Apply(RecordCounts);
+BENCHMARK(ProtobufParseOnArena)->Apply(RecordCounts);
 BENCHMARK(DecodeAndSyncKnownRecords)->Apply(RecordCounts);
+BENCHMARK(ProtobufParseIntoExisting)->Apply(RecordCounts);
 
 } // namespace
 } // namespace velmor

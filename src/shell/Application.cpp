@@ -9,6 +9,10 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
 {
     flow.States().Register(GameState::Home, home);
     flow.States().Register(GameState::Castle, castle);
+    flow.States().Register(GameState::ListHero, listHero);
+    flow.States().Register(GameState::Management, management);
+    flow.States().Register(GameState::Fighting, fighting);
+    flow.States().Register(GameState::Inventory, inventory);
     flow.Start();
 }
 

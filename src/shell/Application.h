@@ -2,7 +2,10 @@
 
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
+#include "shell/FightingState.h"
 #include "shell/HomeState.h"
+#include "shell/InventoryState.h"
+#include "shell/ListHeroState.h"
 
 namespace velmor {
 
@@ -19,7 +22,11 @@ private:
     GameUI& ui;
     GameFlow flow;
     CastleState castle;
-    HomeState home{castle};
+    ListHeroState listHero;
+    ManagementState management;
+    FightingState fighting;
+    HomeState home{castle, fighting};
+    InventoryState inventory;
 };
 
 } // namespace velmor

@@ -2,8 +2,10 @@
 
 #include "app/GameFlow.h"
 #include "app/states/GameStates.h"
+#include "features/home/screen/HomeMenu.h"
 #include "features/home/screen/HomeUI.h"
 #include "shell/CastleState.h"
+#include "shell/FightingState.h"
 #include "ui_common/GameUI.h"
 
 namespace velmor {
@@ -16,6 +18,7 @@ void HomeState::Enter()
     map.OnSelectCastleUnit = map.Owned([this](const MapCastleUnit& unit, Vector2 scroll) {
         castle.ShowSelectCastle(unit.Id(), unit.Occupied(), scroll);
     });
+    home.Menu().OnShowFighting = home.Owned([this](const auto& opponents) { fighting.ShowFighting(opponents); });
     GameFlow::Instance().States().SetHome(home, map.Owned([&map](Vector2 scroll) { map.ScrollTo(scroll); }));
 }
 

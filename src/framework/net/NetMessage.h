@@ -16,6 +16,9 @@ struct NetMessage {
     static constexpr int PROP_HEADER_SESSION = 126;
     static constexpr int PROP_HEADER_CMD = 127;
 
+    /// A status or command too wide for an int: read short, it could pass for a success or for another command.
+    static constexpr int STATUS_UNREADABLE_HEADER = -2;
+
     NetMessage() = default;
     explicit NetMessage(const MsgDecode& de);
 

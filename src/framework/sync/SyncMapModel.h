@@ -46,8 +46,13 @@ public:
 private:
     void Apply(const MsgDecode& payload)
     {
-        const int id = payload.getInt(PROP_HEADER_ID);
-        const int state = payload.getInt(PROP_HEADER_SYNC_STATE);
+        // Cut short, a wider id or state would name another record or another change.
+        const std::optional<int> exactId = payload.getIntExact(PROP_HEADER_ID);
+        const std::optional<int> exactState = payload.getIntExact(PROP_HEADER_SYNC_STATE);
+        if (!exactId || !exactState)
+            return;
+        const int id = *exactId;
+        const int state = *exactState;
         if (state == CLEAR)
             this->entries.Clear();
         else if (state == REMOVE)

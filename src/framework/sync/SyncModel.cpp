@@ -167,10 +167,10 @@ void SyncModel::Sync(const MsgValue& value)
 
 void SyncModel::NetSync(const MsgDecode& element)
 {
-    const int key = element.getInt(PROP_SYNC_KEY);
+    const int64_t key = element.getLong(PROP_SYNC_KEY);
     if (key < 0 || key >= FieldKeyCount)
         return;
-    if (const Slot* slot = layout->Find(FieldTag(FieldGroup::Object, key)))
+    if (const Slot* slot = layout->Find(FieldTag(FieldGroup::Object, static_cast<int>(key))))
         Child(*slot)->Sync(element);
 }
 

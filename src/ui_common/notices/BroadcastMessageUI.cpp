@@ -6,12 +6,39 @@
 #include "state/PlayerSession.h"
 #include "state/requests/chat/ChatService.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace velmor {
 namespace {
 
 constexpr float UnitsPerSecond = 120;
 constexpr float TextMargin = 5;
 constexpr float FadeSeconds = 0.5f;
+
+bool StartsWithTag(std::string_view text, std::string_view name)
+{
+    return text.size() > name.size() && std::ranges::equal(text.substr(0, name.size()), name, [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+// The notice's own sizes, for a text that would not fit its bar with them.
+std::string WithoutSizes(std::string_view text)
+{
+    std::string kept;
+    for (size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const size_t close = rest.find('>');
+        if (close != rest.npos && (StartsWithTag(rest, "<size=") || StartsWithTag(rest, "</size>"))) {
+            at += close + 1;
+        } else {
+            kept += rest.front();
+            ++at;
+        }
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -40,6 +67,8 @@ void BroadcastMessageUI::TakeNext()
     curNotification = PlayerSession::Current().Chat().TopBar().PopTopBarNotification();
     if (curNotification) {
         messageRunner.SetText(curNotification->Message);
+        if (messageRunner.PreferredSize().y > rectBackground.Size().y)
+            messageRunner.SetText(WithoutSizes(curNotification->Message));
         messageRunner.SetOffset({});
         runningLen = messageRunner.PreferredSize().x + TextMargin + rectBackground.Size().x;
         travelled = 0;

@@ -65,6 +65,27 @@ TEST(Envelope, ErrorFieldsCountOnlyOnFailure)
     EXPECT_EQ(withoutStatus.MsgError, "a");
 }
 
+TEST(Envelope, AStatusOrCommandTooWideForAnIntIsAFailureOfItsOwn)
+{
+    // Status 2^40 and 2^32 as longs, command 2^32 + 9; the request id keeps its 64 bits.
+    const NetMessage wideStatus = Message("7A03808080808020 7D03808080808020 7F0109");
+    EXPECT_EQ(wideStatus.Status, NetMessage::STATUS_UNREADABLE_HEADER);
+    EXPECT_EQ(wideStatus.MsgCmd, 9);
+    EXPECT_EQ(wideStatus.ResponseId, int64_t{1} << 40);
+    EXPECT_EQ(Message("7A038080808010").Status, NetMessage::STATUS_UNREADABLE_HEADER);
+
+    const NetMessage wideCommand = Message("7A0100 7F038980808010 79070161");
+    EXPECT_EQ(wideCommand.MsgCmd, -1);
+    EXPECT_EQ(wideCommand.Status, NetMessage::STATUS_UNREADABLE_HEADER);
+    EXPECT_EQ(wideCommand.MsgError, "a");
+
+    // Widths that fit still read whole, negative ones included.
+    const NetMessage narrow = Message("7A04 01 7F03 05");
+    EXPECT_EQ(narrow.Status, -1);
+    EXPECT_EQ(narrow.MsgCmd, 5);
+    EXPECT_EQ(Message("7A03FFFFFFFF07 7F0100").Status, std::numeric_limits<int>::max());
+}
+
 TEST(MessageHandler, SyncsBeforeTheResponseAlsoOnFailure)
 {
     struct Response : MsgReceiveResponse {

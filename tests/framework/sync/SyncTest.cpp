@@ -115,6 +115,21 @@ TEST_F(SyncTest, RootRoutesByKey)
     EXPECT_EQ(root.Version(), 0);
 }
 
+// Cut to 32 bits, each of these would name record 7, a removal, or the child under key 255.
+TEST_F(SyncTest, HeadersTooWideForTheirIntAreIgnored)
+{
+    constexpr int64_t Wrap = int64_t{1} << 32;
+    Sync(FBEncode().addArrayObject(1, {MapElement(7).addLong(0, 1)}));
+    Sync(FBEncode().addArrayObject(1, {FBEncode().addLong(123, Wrap + 7).addInt(124, SyncMapHeader::ADD).addLong(0, 2),
+                                       FBEncode().addInt(123, 7).addLong(124, Wrap + SyncMapHeader::REMOVE)}));
+    ASSERT_TRUE(army.Units().Contains(7));
+    EXPECT_EQ(army.Units()[7]->Power(), 1);
+    EXPECT_EQ(army.Units().Count(), 1);
+
+    root.NetSync(MsgDecode(FBEncode().addLong(SyncModel::PROP_SYNC_KEY, Wrap + 255).addInt(20, 1)));
+    EXPECT_EQ(army.Level(), 0);
+}
+
 TEST_F(SyncTest, KeyDeclaredTwiceIsRefused)
 {
     struct Faulty : Unit {

@@ -81,7 +81,7 @@ TEST_F(TacticsBook, ForgettingAsksFirstAndIsOfferedOnlyWhenTheListIsFull)
     EXPECT_TRUE(server.Received(Command::DestroyBinhPhap).empty());
 
     TapToOpen("ChienPhapDetailUI/objRemove", "MessageActionUI");
-    ui.Tap("MessageActionUI/'Forget'");
+    ui.Tap("MessageActionUI/'Remove'");
     ui.WaitUntilGone("ChienPhapDetailUI");
     EXPECT_THAT(LastSent(Command::DestroyBinhPhap, 2), ElementsAre(HeroId(), WarCry));
     EXPECT_EQ(Hero()->ChienPhap().At(2), 0);

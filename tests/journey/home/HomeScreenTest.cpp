@@ -273,7 +273,7 @@ TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
     EnterHome();
     const Node capital = ui.Find("castle1");
     const Vector2 site = capital.ScreenRect().Center();
-    for (const char* cover : {"groupDailyQuest", "buttonHeroes", "HomeChatPreview", "cashBar"}) {
+    for (const char* cover : {"groupDailyQuest", "buttonGuild", "HomeChatPreview", "cashBar"}) {
         const Vector2 point = ui.Find(cover).ScreenRect().Center();
         capital.SetOffset({point.x - site.x, point.y - site.y});
         ASSERT_NEAR(capital.ScreenRect().Center().y, point.y, 1);

@@ -72,6 +72,45 @@ TEST_F(Login, SuccessKeepsTheSessionAndFailureForgetsIt)
     EXPECT_EQ(flow.GoogleSignOuts, 1);
 }
 
+// Each of these once passed for a success: a status read short, or a time that set the clock to nonsense.
+TEST_F(Login, AnUnreadableStatusOrAnImpossibleTimeFailsTheLogin)
+{
+    constexpr int64_t Year2100 = 4102444800 - MsgDecode::ServerEpoch;
+    const std::pair<FBEncode, std::string> replies[] = {
+        {FBEncode().addLong(NetMessage::PROP_HEADER_STATUS, int64_t{1} << 40).addLong(0, 1000),
+         "Unknown server error! (-2)"},
+        {Ok(FBEncode().addString(0, "1000")), "The server sent an impossible time! (-3)"},
+        {Ok(FBEncode().addLong(0, -1000)), "The server sent an impossible time! (-3)"},
+        {Ok(FBEncode().addLong(0, Year2100 + 1)), "The server sent an impossible time! (-3)"},
+        {Ok(FBEncode().addLong(0, std::numeric_limits<int64_t>::max() / 2)),
+         "The server sent an impossible time! (-3)"},
+    };
+    for (const auto& [fields, error] : replies) {
+        const int64_t before = player.Client().ServerNow();
+        player.NET_Login("ann", "secret", false, {});
+        Answer(NextRequest(), FBEncode(fields).addString(1, "u").addString(3, "token"));
+        EXPECT_EQ(dialogs.ConfirmServerError().Message, error);
+        EXPECT_EQ(NetSession().Value(), "");
+        EXPECT_EQ(player.Client().ServerNow(), before) << error;
+        EXPECT_EQ(player.Client().DiffClientServerTime(), 0);
+    }
+    player.NET_Login("ann", "secret", false, {});
+    Answer(NextRequest(), Ok(FBEncode().addLong(0, 1'800'000'000 - MsgDecode::ServerEpoch).addString(3, "token")));
+    EXPECT_EQ(NetSession().Value(), "token");
+    EXPECT_EQ(player.Client().ServerNow(), 1'800'000'000);
+}
+
+// The chat login carries the server's user id twice, so a long one makes a datagram that no socket sends.
+TEST_F(Login, AChatLoginTooLargeForADatagramIsASendFailure)
+{
+    Sync(SyncElement(ClientModel::PROP_INDEX).addString(1, std::string(40'000, 'u')));
+    Push(68, Ok(WithSync(SyncElement(ClientModel::PROP_INDEX).addInt(9, 1))));
+    const NetUDPClient& chatClient = player.Network().NetChatClient();
+    UpdateUntil([&] { return chatClient.Disconnected(); });
+    EXPECT_EQ(chatClient.NetErrorCode(), NET_ERROR_SEND);
+    EXPECT_EQ(chatClient.NetError(), "Message too long");
+}
+
 TEST_F(Login, AGuildMembersRoleIsLoadedOnlyWithTheGuildsReply)
 {
     Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, 8));

@@ -35,6 +35,18 @@ TEST_F(Notices, BroadcastsFollowEachOtherWithoutAFade)
     EXPECT_EQ(bar.Opacity(), 0);
 }
 
+TEST_F(Notices, ABroadcastStaysInsideItsBarWhateverSizeItAsksFor)
+{
+    probe.SetActive(false);
+    PlayerSession::Current().Chat().TopBar().PushNotification("<size=200>Siege</size> at <size=300%>dawn</size>",
+                                                              TopBarNotificationData::COLOR_RED, 1);
+    ui.Wait(2.5);
+    ui.Shot("widgets/broadcast-large");
+    const Label runner(ui.Find("messageRunner"));
+    EXPECT_LE(runner.PreferredSize().y, runner.Parent().Size().y);
+    EXPECT_TRUE(ui.ShowsText("Siege at dawn"));
+}
+
 TEST_F(Notices, QuickNoticesStackAndEachFadesInItsOwnTime)
 {
     probe.SetActive(false);

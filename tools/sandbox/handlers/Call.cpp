@@ -4,10 +4,13 @@ namespace velmor::sandbox {
 
 Handler FindHandler(Command command)
 {
+    static constexpr HandlerTable (*families[])() = {
+        AccountHandlers,   BattleHandlers,    BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
+        HeroSkillHandlers, InventoryHandlers, JobHandlers,      QuestHandlers, ResearchHandlers,   SpeedUpHandlers,
+    };
     static const HandlerTable handlers = [] {
         HandlerTable all;
-        for (const auto family : {AccountHandlers, BattleHandlers, BuildingHandlers, GuildHandlers, HeroDetailHandlers,
-                                  HeroSkillHandlers, JobHandlers, QuestHandlers, ResearchHandlers, SpeedUpHandlers})
+        for (const auto family : families)
             all.merge(family());
         return all;
     }();

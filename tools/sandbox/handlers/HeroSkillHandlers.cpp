@@ -6,6 +6,7 @@
 #include "data/tables/items/ItemInfo.h"
 #include "data/tables/shop/ShopInfo.h"
 #include "sandbox/handlers/Call.h"
+#include "sandbox/handlers/HeroItems.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Treasury.h"
@@ -84,24 +85,6 @@ void LearnBook(Role& role, int heroId, int slot, int itemId)
     slots[static_cast<size_t>(slot)] = taught;
 }
 
-void UseItemOnHero(Call& call)
-{
-    const int itemId = call.Int(0), count = call.Int(2);
-    const std::vector<int> target = call.Request.getArrayInt(1);
-    Require(!target.empty(), "Name the hero.");
-    const int heroId = target[0];
-    Require(count > 0, "Use at least one item.");
-    call.Role.GetHero(heroId);
-    if (IsBetween(itemId, ItemId::FirstTacticBook, ItemId::LastStratagemBook)) {
-        Require(target.size() > 1 && count == 1, "A book is learned one at a time, into a slot.");
-        LearnBook(call.Role, heroId, target[1], itemId);
-    } else {
-        Require(IsBetween(itemId, ItemId::HeroExpSmall, ItemId::SkillExpLarge), "This item is not used on a hero.");
-        Train(call.Role, heroId, itemId, count);
-    }
-    PayItem(call.Role, itemId, count);
-}
-
 void BuyHeroItem(Call& call)
 {
     const int shopId = call.Int(0), cash = call.Int(1), heroId = call.Int(2);
@@ -171,11 +154,30 @@ void ChangeHeroSkill(Call& call)
 
 } // namespace
 
+void UseItemOnHero(Call& call)
+{
+    const int itemId = call.Int(0), count = call.Int(2);
+    const std::vector<int> target = call.Request.getArrayInt(1);
+    Require(!target.empty(), "Name the hero.");
+    const int heroId = target[0];
+    Require(count > 0, "Use at least one item.");
+    call.Role.GetHero(heroId);
+    if (IsBetween(itemId, ItemId::FirstTacticBook, ItemId::LastStratagemBook)) {
+        Require(target.size() > 1 && count == 1, "A book is learned one at a time, into a slot.");
+        LearnBook(call.Role, heroId, target[1], itemId);
+    } else {
+        Require(IsBetween(itemId, ItemId::HeroExpSmall, ItemId::SkillExpLarge), "This item is not used on a hero.");
+        Train(call.Role, heroId, itemId, count);
+    }
+    PayItem(call.Role, itemId, count);
+}
+
 HandlerTable HeroSkillHandlers()
 {
     return {
-        {Command::UseItem, UseItemOnHero},           {Command::BuyHeroItem, BuyHeroItem},
-        {Command::DestroyBinhPhap, DestroyBinhPhap}, {Command::SwapBinhPhap, SwapBinhPhap},
+        {Command::BuyHeroItem, BuyHeroItem},
+        {Command::DestroyBinhPhap, DestroyBinhPhap},
+        {Command::SwapBinhPhap, SwapBinhPhap},
         {Command::ChangeHeroSkill, ChangeHeroSkill},
     };
 }

@@ -15,12 +15,12 @@ namespace {
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
 
-FBEncode HeroOf(int id, const Hero& hero)
+FBEncode HeroOf(int id, const Hero& hero, int title)
 {
     const HeroInfo& info = HeroInfo::Get(id);
     FBEncode fields = MapElement(id);
     fields.addInt(0, id)
-        .addInt(1, info.Loyal)
+        .addInt(1, hero.Loyal.value_or(info.Loyal))
         .addInt(2, hero.BirthYear)
         .addLong(3, hero.Exp)
         .addInt(4, hero.Level)
@@ -31,6 +31,7 @@ FBEncode HeroOf(int id, const Hero& hero)
         .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
         .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
         .addArrayInt(21, hero.Attributes)
+        .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
     for (const auto& [slot, piece] : hero.Worn)
         fields.addArrayInt(FirstSlotKey + slot, piece).addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
@@ -42,8 +43,15 @@ FBEncode HeroOf(int id, const Hero& hero)
 FBEncode HeroesElement(const Role& role)
 {
     std::vector<FBEncode> heroes;
+    std::map<int, int> titleOf;
+    for (const auto& [title, holder] : role.Titles)
+        if (holder > 0)
+            titleOf[holder] = title;
     for (const auto& [id, hero] : role.Heroes)
-        heroes.push_back(HeroOf(id, hero));
+        heroes.push_back(HeroOf(id, hero, titleOf.contains(id) ? titleOf[id] : 0));
+    for (const int id : role.RetiredHeroes)
+        if (!role.Heroes.contains(id))
+            heroes.push_back(MapElement(id, SyncMapHeader::REMOVE));
     return SyncElement(ClientModel::PROP_HEROES)
         .addArrayObject(0, heroes)
         .addMapInt(1, EntriesOf(role.Titles))
@@ -53,16 +61,17 @@ FBEncode HeroesElement(const Role& role)
 FBEncode InventoryElement(const Role& role)
 {
     constexpr int BagSize = 60;
+    const auto size = [&role](int kind) { return role.BagSizes.contains(kind) ? role.BagSizes.at(kind) : BagSize; };
     FBEncode::Entries<std::vector<int>> attributes;
     for (const auto& [id, piece] : role.Bag)
-        attributes.emplace_back(id, AttributesOf(piece));
+        attributes.emplace_back(id, piece.empty() ? std::vector<int>() : AttributesOf(piece));
     return SyncElement(ClientModel::PROP_INVENTORY)
         .addMapInt(0, EntriesOf(role.Items))
         .addMapArrayInt(1, EntriesOf(role.Bag))
         .addMapInt(2, EntriesOf(role.Gems))
-        .addInt(3, BagSize)
-        .addInt(4, BagSize)
-        .addInt(5, BagSize)
+        .addInt(3, size(11))
+        .addInt(4, size(35))
+        .addInt(5, size(37))
         .addMapArrayInt(20, attributes);
 }
 

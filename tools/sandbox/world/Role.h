@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ struct Hero {
     int Level = 1;
     int Exp = 0;
     int BirthYear = 0;
+    /// Unset: as the hero's table row has it.
+    std::optional<int> Loyal;
     int Reborn = 0;
     /// Laid out as `HeroAttributes::Index`.
     std::vector<int> Attributes;
@@ -113,6 +116,8 @@ struct Role {
     std::map<int, int> Campaigns;
 
     std::map<int, Hero> Heroes;
+    /// Heroes sent home, which the client is told to forget.
+    std::set<int> RetiredHeroes;
     int Warlord = 0;
     /// The holder of each general's title that is active.
     std::map<int, int> Titles;
@@ -139,7 +144,10 @@ struct Role {
 
     std::map<int, int> Items;
     std::map<int, int> Gems;
+    /// A piece that has left is an empty entry, which the client takes for its removal.
     std::map<int, Piece> Bag;
+    /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
+    std::map<int, int> BagSizes;
     int LastPieceId = 0;
 
     std::map<int, Mail> Inbox;

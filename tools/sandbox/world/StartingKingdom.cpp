@@ -20,8 +20,10 @@
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
+#include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SampleBags.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -285,10 +287,12 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroes(role, kingdom, heroIds);
     FillBags(role);
     GiveHeroTraining(role);
+    StockBags(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
     SendMail(role);
+    AddRosterCases(role);
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);

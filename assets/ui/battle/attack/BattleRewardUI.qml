@@ -29,31 +29,37 @@ Dialog {
     }
     Well {
         Layout.fillWidth: true
-        implicitHeight: Math.max(90, heroRows.implicitHeight) + 2 * Theme.padding
+        Layout.fillHeight: true
+        implicitHeight: Math.max(96, list.contentHeight) + 2 * Theme.padding
 
-        Grid {
-            id: heroRows
-            anchors.centerIn: parent
-            columns: 2
-            spacing: Theme.gap
+        ScrollColumn {
+            id: list
+            anchors { fill: parent; margins: Theme.padding; rightMargin: Theme.gap }
 
-            Template { id: heroTemplate; BattleRewardHeroExp {} }
+            Grid {
+                id: heroRows
+                Layout.alignment: Qt.AlignHCenter
+                columns: 2
+                spacing: Theme.gap
+
+                Template { id: heroTemplate; BattleRewardHeroExp {} }
+            }
+            ColumnLayout {
+                id: objSpoils
+                Layout.fillWidth: true
+                spacing: Theme.smallGap
+
+                Caption { text: qsTr("Spoils"); color: Theme.gold }
+                Grid {
+                    columns: 7
+                    spacing: Theme.gap
+
+                    Template { id: resourceSample; GiftResourceCell {} }
+                    Template { id: itemSample; GiftItemCell {} }
+                }
+            }
         }
-        EmptyNote { visible: heroRows.visibleChildren.length === 0; text: qsTr("No hero gained experience.") }
-    }
-    ColumnLayout {
-        id: objSpoils
-        Layout.fillWidth: true
-        spacing: Theme.smallGap
-
-        Caption { text: qsTr("Spoils"); color: Theme.gold }
-        Flow {
-            Layout.fillWidth: true
-            spacing: Theme.gap
-
-            Template { id: resourceSample; GiftResourceCell {} }
-            Template { id: itemSample; GiftItemCell {} }
-        }
+        EmptyNote { visible: heroRows.visibleChildren.length === 0 && !objSpoils.visible; text: qsTr("No hero gained experience.") }
     }
     ButtonRow {
         DialogButton { id: buttonReport; text: qsTr("Report"); icon: "icon/report" }

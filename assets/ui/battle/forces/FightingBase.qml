@@ -34,6 +34,12 @@ TapArea {
         sprite: "icon/lock"
         visible: false
     }
+    Caption {
+        anchors { horizontalCenter: parent.horizontalCenter; top: baseIcon.bottom; topMargin: 2 }
+        visible: !objContent.visible && !objLocked.visible
+        text: qsTr("Empty")
+        color: Theme.muted
+    }
     ColumnLayout {
         id: objContent
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }

@@ -10,7 +10,7 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
 
-        Tile { id: terrainTile; size: 64 }
+        Tile { id: terrainTile; size: 52 }
         ColumnLayout {
             spacing: 0
 
@@ -23,56 +23,43 @@ ColumnLayout {
     HeroAssignDetail { id: heroExecute; compact: true; emptyText: qsTr("Pick a hero to lead this base.") }
     Well {
         Layout.fillWidth: true
-        implicitHeight: tacticRow.implicitHeight + 2 * Theme.gap
+        implicitHeight: choiceRow.implicitHeight + 2 * Theme.smallGap
 
         RowLayout {
-            id: tacticRow
-            anchors { fill: parent; margins: Theme.gap }
+            id: choiceRow
+            anchors { fill: parent; margins: Theme.smallGap }
             spacing: Theme.gap
 
             Button {
                 id: buttonTactic
-                implicitWidth: 64
-                implicitHeight: 64
-                Picture { id: chienphapIcon; size: 44 }
+                implicitWidth: 60
+                implicitHeight: 60
+                Picture { id: chienphapIcon; size: 42 }
             }
             ColumnLayout {
+                Layout.preferredWidth: 1
                 spacing: 0
 
                 Caption { text: qsTr("Tactic"); color: Theme.muted }
-                Paragraph { id: chienphap; Layout.fillWidth: true; font.pixelSize: Theme.smallText; maximumLineCount: 2; elide: Text.ElideRight }
+                Paragraph { id: chienphap; font.pixelSize: Theme.smallestText }
+            }
+            Button {
+                id: buttonSoldier
+                implicitWidth: 60
+                implicitHeight: 60
+                Picture { id: soldierType; size: 42 }
+            }
+            ColumnLayout {
+                Layout.preferredWidth: 1
+                spacing: 0
+
+                Value { id: soldierName; Layout.fillWidth: true; elide: Text.ElideRight; font.pixelSize: Theme.smallText }
+                RowLayout {
+                    Caption { text: qsTr("Available"); color: Theme.muted }
+                    Value { id: soldierNumMax; color: Theme.muted; font.pixelSize: Theme.smallText }
+                }
             }
         }
     }
-    Well {
-        Layout.fillWidth: true
-        implicitHeight: soldierColumn.implicitHeight + 2 * Theme.gap
-
-        ColumnLayout {
-            id: soldierColumn
-            anchors { fill: parent; margins: Theme.gap }
-            spacing: Theme.smallGap
-
-            RowLayout {
-                spacing: Theme.gap
-
-                Button {
-                    id: buttonSoldier
-                    implicitWidth: 64
-                    implicitHeight: 64
-                    Picture { id: soldierType; size: 44 }
-                }
-                ColumnLayout {
-                    spacing: 0
-
-                    Value { id: soldierName }
-                    RowLayout {
-                        Caption { text: qsTr("Available"); color: Theme.muted }
-                        Value { id: soldierNumMax; color: Theme.muted }
-                    }
-                }
-            }
-            AmountPicker { id: inputSoldiers; caption: qsTr("Soldiers"); icon: "icon/army" }
-        }
-    }
+    AmountPicker { id: inputSoldiers; caption: qsTr("Soldiers"); icon: "icon/army" }
 }

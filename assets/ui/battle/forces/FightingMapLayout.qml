@@ -4,7 +4,7 @@ import Velmor
 Item {
     id: map
 
-    property var spots: [Qt.point(0.1, 0.6), Qt.point(0.26, 0.3), Qt.point(0.42, 0.62), Qt.point(0.58, 0.3), Qt.point(0.74, 0.62), Qt.point(0.9, 0.3)]
+    property var spots: [Qt.point(0.1, 0.66), Qt.point(0.26, 0.36), Qt.point(0.42, 0.7), Qt.point(0.58, 0.36), Qt.point(0.74, 0.7), Qt.point(0.9, 0.36)]
     property var camps: [0, 1, 2, 3, 4, 5]
     property color ground: "#3B4A2A"
     property list<Item> listBases: [base0, base1, base2, base3, base4, base5]

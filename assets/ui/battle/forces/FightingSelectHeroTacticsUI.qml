@@ -10,7 +10,7 @@ Dialog {
     dialogWidth: 980
 
     Caption { text: qsTr("Tactics"); color: Theme.gold }
-    Grid {
+    GridLayout {
         Layout.fillWidth: true
         columns: 2
         columnSpacing: Theme.gap
@@ -22,7 +22,7 @@ Dialog {
         TacticCell { id: cp3 }
     }
     Caption { text: qsTr("Stratagems"); color: Theme.gold }
-    Grid {
+    GridLayout {
         Layout.fillWidth: true
         columns: 2
         columnSpacing: Theme.gap

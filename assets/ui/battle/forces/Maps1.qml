@@ -1,7 +1,7 @@
 import Velmor
 
 FightingMapLayout {
-    spots: [Qt.point(0.1, 0.62), Qt.point(0.26, 0.3), Qt.point(0.42, 0.62), Qt.point(0.58, 0.3), Qt.point(0.74, 0.62), Qt.point(0.9, 0.3)]
+    spots: [Qt.point(0.1, 0.7), Qt.point(0.26, 0.36), Qt.point(0.42, 0.7), Qt.point(0.58, 0.36), Qt.point(0.74, 0.7), Qt.point(0.9, 0.36)]
     camps: [1, 2, 3, 4, 5, 0]
     ground: "#4A4434"
 }

@@ -1,7 +1,7 @@
 import Velmor
 
 FightingMapLayout {
-    spots: [Qt.point(0.1, 0.3), Qt.point(0.26, 0.64), Qt.point(0.42, 0.32), Qt.point(0.58, 0.64), Qt.point(0.74, 0.32), Qt.point(0.9, 0.64)]
+    spots: [Qt.point(0.1, 0.36), Qt.point(0.26, 0.72), Qt.point(0.42, 0.38), Qt.point(0.58, 0.72), Qt.point(0.74, 0.38), Qt.point(0.9, 0.72)]
     camps: [5, 0, 1, 2, 3, 4]
     ground: "#39424E"
 }

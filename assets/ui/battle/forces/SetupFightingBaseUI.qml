@@ -26,7 +26,7 @@ Dialog {
             spacing: Theme.gap
 
             FightingBasePageUI { id: fightingPage; Layout.fillHeight: false }
-            Spacer { Layout.fillHeight: true }
+            Spacer { Layout.fillHeight: true; Layout.minimumHeight: 0 }
             DialogButton { id: buttonConfirm; Layout.fillWidth: true; main: true; text: qsTr("Confirm") }
         }
     }

@@ -47,7 +47,6 @@ FieldSpot {
         anchors { top: plate.bottom; topMargin: 4; horizontalCenter: parent.horizontalCenter }
         text: qsTr("Attack")
         icon: "icon/battle"
-        interactable: false
         visible: false
     }
 }

@@ -27,8 +27,7 @@ Item {
             anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter }
             text: qsTr("Attack")
             icon: "icon/battle"
-            interactable: false
-            visible: false
+                visible: false
         }
     }
     Item {

@@ -64,7 +64,7 @@ Dialog {
             RowLayout {
                 spacing: Theme.gap
 
-                EvenButton { id: buttonAssignTitle; text: qsTr("Generals' titles"); icon: "icon/rank"; interactable: false }
+                EvenButton { id: buttonAssignTitle; text: qsTr("Generals' titles"); icon: "icon/rank" }
                 EvenButton { id: buttonHelp; text: qsTr("Guide"); icon: "icon/guide" }
             }
         }

@@ -38,9 +38,9 @@ Item {
         spacing: 4
 
         MainButton { id: buttonRecruit; text: qsTr("Summon"); icon: "icon/patrol" }
-        MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero" }
-        MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank" }
-        MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory" }
+        MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero"; interactable: true }
+        MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank"; interactable: true }
+        MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory"; interactable: true }
         MainButton {
             id: buttonQuests
             text: qsTr("Quests")
@@ -60,7 +60,7 @@ Item {
         }
         MainButton { id: buttonGuild; text: qsTr("Guild"); icon: "icon/guild" }
         MainButton { id: buttonActivity; text: qsTr("Wars"); icon: "icon/flag" }
-        MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion }
+        MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion; interactable: true }
     }
 
     component MainButton: HomeButton {

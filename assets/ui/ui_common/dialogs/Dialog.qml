@@ -19,6 +19,8 @@ Item {
     property bool instant: false
     // Keeps the instance, and so its state, for the next opening.
     property bool keepInstance: false
+    // What lies behind the frame; a screen of its own hides the one below.
+    property color scrim: Theme.scrim
 
     readonly property Item textTitle: rootAnim.titleLabel
     readonly property Item buttonClose: rootAnim.closeButton
@@ -26,7 +28,7 @@ Item {
     Node.also: ["DialogAnim"]
     anchors.fill: parent
 
-    Rectangle { anchors.fill: parent; color: Theme.scrim; Blocker {} }
+    Rectangle { anchors.fill: parent; color: dialog.scrim; Blocker {} }
     DialogFrame {
         id: rootAnim
         anchors.centerIn: parent

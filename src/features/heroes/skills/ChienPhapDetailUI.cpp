@@ -36,7 +36,7 @@ void ChienPhapDetailUI::Show(int cpId, int slotIdx, bool full, bool isViewOnly, 
 void ChienPhapDetailUI::Remove()
 {
     const auto nameButtons = [](MessageActionUI& question) {
-        question.SetNameActions({getClientText(Text::ForgetAction)});
+        question.SetNameActions({getClientText(Text::RemoveAction)});
         question.SetNameCancel(getClientText(Text::Cancel));
     };
     const auto forget = [this](MessageActionUI& question, int) {

@@ -38,6 +38,8 @@ public:
 
     int GroupId() const { return groupId; }
     bool IsSpinning() const { return spinning; }
+    /// The frame's place in the group's list.
+    int SelectedIndex() const { return currentSelectedIdx; }
 
 private:
     struct GroupToggle {

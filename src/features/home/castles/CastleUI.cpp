@@ -5,6 +5,7 @@
 #include "engine/Services.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "features/battle/attack/CampaignAttack.h"
 #include "features/home/castles/CastleBuildingsDetail.h"
 #include "features/home/castles/CastleSelectCell.h"
 #include "features/home/conquest/CastleInprogressDetail.h"
@@ -37,6 +38,10 @@ void CastleUI::OnCreate()
     table.Bind<CastleSelectCell>(*this, listCastles, [this](CastleSelectCell& cell, const CastleUnit& unit) {
         cell.ShowCastle(unit, selected && selected->Id == unit.Id, Owned([this, unit] { SelectCastle(unit); }));
     });
+    inprogressCastleDetail->OnAttackTroop = Owned([this](int troopIdx) {
+        if (selected)
+            AttackNPCForce(selected->Id, troopIdx);
+    });
 }
 
 void CastleUI::Show(int castleId, Callback<> onClose)
@@ -53,6 +58,17 @@ void CastleUI::Close()
 void CastleUI::RefreshList()
 {
     FocusCastle(selected ? selected->Id : 0);
+}
+
+void CastleUI::AttackNPCForce(int castleId, int troopIdx)
+{
+    OpenCampaignAttack(castleId, troopIdx, Owned([this, castleId] {
+                           const UserCastles& castles = Client().UserCastles();
+                           if (castles.OccupiedCastles().Contains(castleId))
+                               RefreshList();
+                           else if (selected && selected->Id == castleId)
+                               inprogressCastleDetail->Refresh(castles.InProgressCastles().Get(castleId));
+                       }));
 }
 
 void CastleUI::OnUIRefresh()

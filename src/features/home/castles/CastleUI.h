@@ -21,6 +21,8 @@ public:
     void Close();
     /// Lists the castles anew and keeps the chosen one.
     void RefreshList();
+    /// A camp of the castle, or with the index after the camps its own troop.
+    void AttackNPCForce(int castleId, int troopIdx);
 
     void OnUIRefresh() override;
     void OnUIRemoved() override;

@@ -12,8 +12,12 @@ public:
     void Show(int forceId, int number, Status status);
     bool IsTarget() const { return troop.IsActive(); }
 
+    Callback<> OnAttack;
+
 private:
-    Button troop{this, "troop"};
+    void Attack() { OnAttack(); }
+
+    Button troop{this, "troop", &CampaignForceTroop::Attack};
     Label troopName{this, "troopName"};
     Label troopNum{this, "troopNum"};
     Node occupied{this, "occupied"};

@@ -27,6 +27,12 @@ CampaignForceTroop::Status StatusOf(int camp, int numOccupied)
 
 VELMOR_CONTROLLER(CastleInprogressDetail);
 
+void CastleInprogressDetail::OnCreate()
+{
+    for (int camp = 0; camp < troops.Count(); ++camp)
+        troops[camp].OnAttack = Owned([this, camp] { OnAttackTroop(camp); });
+}
+
 void CastleInprogressDetail::ShowCastle(int id, int numOccupied)
 {
     castleInfo = CastleInfo::Share(id);

@@ -20,7 +20,12 @@ public:
     /// The camp to attack next, or after the last one the castle's own troop.
     Node GetActiveTroop() const;
 
+    /// The player attacks a camp, or with the index after the camps the castle's own troop.
+    Callback<int> OnAttackTroop;
+
 private:
+    void OnCreate() override;
+    void AttackCastleTroop() { OnAttackTroop(troops.Count()); }
     void ShowDifficulty();
     void ShowGeneral();
     void ShowSpecialResource();
@@ -31,7 +36,7 @@ private:
     Image enemyAvatar{this, "enemyAvatar"};
     Label enemyName{this, "enemyName"};
     Label enemyPower{this, "enemyPower"};
-    Node enemyTroop{this, "enemyTroop"};
+    Button enemyTroop{this, "enemyTroop", &CastleInprogressDetail::AttackCastleTroop};
     Image background{this, "background"};
     Node groupBenefit{this, "groupBenefit"};
     Image benefitBuilding{this, "benefitBuilding"};

@@ -10,6 +10,7 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
+#include "features/heroes/titles/OpenTitles.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
@@ -124,6 +125,11 @@ void SystemUI::ShowNotiSettings()
         "UI/NotiSettingsUI",
         [](NotiSettingsUI& dialog) { dialog.Show(GameFlow::Instance().Notifications().Settings()); },
         [] { GameFlow::Instance().Notifications().SaveNotiSettings(); });
+}
+
+void SystemUI::ShowAssignTitle()
+{
+    OpenGeneralTitles();
 }
 
 void SystemUI::ShowHelp()

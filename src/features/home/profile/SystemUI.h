@@ -26,6 +26,7 @@ private:
     void ShowNotiSettings();
     void ShowHelp();
     void ShowGloryHelpInfo();
+    void ShowAssignTitle();
     void LinkGoogle();
     void LinkFacebook();
 
@@ -46,6 +47,7 @@ private:
     Toggle toggleNoti{this, "toggleNoti", &SystemUI::ToggleNoti};
     Button buttonNotiSettings{this, "buttonNotiSettings", &SystemUI::ShowNotiSettings};
     Button buttonHelp{this, "buttonHelp", &SystemUI::ShowHelp};
+    Button buttonAssignTitle{this, "buttonAssignTitle", &SystemUI::ShowAssignTitle};
 
     Button buttonLinkGoogle{this, "buttonLinkGoogle", &SystemUI::LinkGoogle};
     Button buttonLinkFacebook{this, "buttonLinkFacebook", &SystemUI::LinkFacebook};

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
 #include "app/launch/WebContent.h"
+#include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -102,6 +103,27 @@ void HomeMenu::UpdateNotifyFriends()
 void HomeMenu::ShowGameGuide()
 {
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
+}
+
+void HomeMenu::ShowListHeroes()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::ListHero, {.CaptureHome = true});
+}
+
+void HomeMenu::ShowManagement()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Management, {.CaptureHome = true});
+}
+
+void HomeMenu::ShowFighting()
+{
+    GameFlow::Instance().NET_FetchOpponentsFocusMe(
+        Owned([this](const std::vector<Ref<IndexModel>>& opponents) { OnShowFighting(opponents); }));
+}
+
+void HomeMenu::ShowInventory()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Inventory);
 }
 
 } // namespace velmor

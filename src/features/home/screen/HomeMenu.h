@@ -1,16 +1,24 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "engine/Widgets.h"
 #include "features/home/screen/HomePanel.h"
 #include "framework/ui/ChangeWatch.h"
 
+#include <vector>
+
 namespace velmor {
+
+class IndexModel;
 
 /// The buttons that lead to the other features, each with a badge while something waits there.
 class HomeMenu final : public HomePanel {
 public:
     void Redraw() override;
     void RefreshChanged() override;
+
+    /// The rivals around the player have arrived.
+    Callback<const std::vector<Ref<IndexModel>>&> OnShowFighting;
 
 private:
     void UpdateNotifyActivity();
@@ -19,6 +27,10 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowListHeroes();
+    void ShowManagement();
+    void ShowFighting();
+    void ShowInventory();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -27,6 +39,10 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
+    Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
+    Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
+    Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "features/home/map/HomeMap.h"
+#include "features/home/screen/HomeMenu.h"
 #include "framework/ui/ChangeWatch.h"
 #include "framework/ui/UIController.h"
 
@@ -11,6 +12,7 @@ namespace velmor {
 class HomeUI final : public UIController {
 public:
     HomeMap& Map() const { return *map; }
+    HomeMenu& Menu() const { return *menu; }
 
     void OnUIStart() override;
     void OnUIActive() override;
@@ -22,6 +24,7 @@ private:
     void RefreshUI();
 
     Child<HomeMap> map{this, "map"};
+    Child<HomeMenu> menu{this, "menu"};
     List<HomePanel> panels{this, "panels"};
     ChangeWatch second;
     bool wasCovered = false;

@@ -4,6 +4,7 @@
 #include "framework/net/codec/PayloadParser.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmor {
 
@@ -45,6 +46,14 @@ int MsgDecode::getInt(int key) const
     return static_cast<int>(getLong(key));
 }
 
+std::optional<int> MsgDecode::getIntExact(int key) const
+{
+    const int64_t value = getLong(key);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
 int64_t MsgDecode::getLong(int key) const
 {
     const MsgValue value = Find(FieldGroup::Primitive, key);
@@ -54,6 +63,8 @@ int64_t MsgDecode::getLong(int key) const
 int64_t MsgDecode::getUnixTime(int key) const
 {
     const int64_t time = getLong(key);
+    if (time > std::numeric_limits<int64_t>::max() - ServerEpoch)
+        return std::numeric_limits<int64_t>::max();
     return time == 0 ? 0 : time + ServerEpoch;
 }
 

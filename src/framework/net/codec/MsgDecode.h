@@ -3,6 +3,7 @@
 #include "framework/net/codec/MsgValue.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     /// An absent number is -1 (so an absent time is ServerEpoch - 1); anything else absent is false, null or empty.
     bool getBoolean(int key) const;
     int getInt(int key) const;
+    /// Empty for a number that an int cannot hold, where getInt would cut it short.
+    std::optional<int> getIntExact(int key) const;
     int64_t getLong(int key) const;
     int64_t getUnixTime(int key) const;
     std::string getString(int key) const;

@@ -5,6 +5,10 @@
 namespace velmor {
 
 struct LoginResponse : MsgReceiveResponse {
+    /// A success whose time is not a number, is negative or lies past 2100 fails with this status.
+    static constexpr int STATUS_IMPOSSIBLE_TIME = -3;
+    static constexpr const char* ImpossibleTimeError = "The server sent an impossible time!";
+
     int64_t Time = 0;
     std::string UserId;
     /// Empty while the account has no role on this server.

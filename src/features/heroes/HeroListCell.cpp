@@ -1,0 +1,191 @@
+#include "features/heroes/HeroListCell.h"
+
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "data/lookups/Calendar.h"
+#include "data/tables/heroes/FuncInfo.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "data/tables/heroes/JobInfo.h"
+#include "data/tables/heroes/SkillOfHeroInfo.h"
+#include "data/tables/world/CastleInfo.h"
+#include "data/tables/world/KingdomInfo.h"
+#include "engine/core/Time.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/rules/heroes/HeroCosts.h"
+#include "state/rules/heroes/HeroStats.h"
+#include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/icons/Icons.h"
+#include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/TimeText.h"
+
+namespace velmor {
+namespace {
+
+/// Older heroes are marked to be sent home.
+constexpr int LastAgeOfService = 69;
+constexpr int TacticSlots = 3;
+
+const ClientModel& Client()
+{
+    return PlayerSession::Current().Client();
+}
+
+/// Post names carry a word that the roster has no room for.
+std::string ShortFuncName(std::string name)
+{
+    constexpr std::string_view Dropped = "Quan";
+    for (size_t at = name.find(Dropped); at != std::string::npos; at = name.find(Dropped, at))
+        name.erase(at, Dropped.size());
+    return name;
+}
+
+void ShowTactics(const PackChienPhap& ids, const List<Image>& icons, const List<Node>& addMarkers)
+{
+    for (int slot = 0; slot < TacticSlots; ++slot) {
+        const int id = ids.At(slot);
+        addMarkers[slot].SetActive(id < 1);
+        icons[slot].SetActive(id >= 1);
+        if (id >= 1)
+            icons[slot].SetSprite(UIHelper::GetChienPhapIcon(id));
+    }
+}
+
+} // namespace
+
+VELMOR_CONTROLLER(HeroListCell);
+
+void HeroListCell::Show(int entry, Ref<HeroModel> heroModel, HeroSortCode sType, int mode)
+{
+    index = entry;
+    hero = std::move(heroModel);
+    if (objContent) {
+        objContent->SetActive(hero != nullptr);
+        if (textEmpty)
+            textEmpty->SetActive(hero == nullptr);
+    }
+    if (!hero)
+        return;
+    UIHelper::SetHeroStat(sType, *hero, statValue);
+    statType.SetSprite(VelmorAssets::GetFilterSprite(sType));
+    heroDetail->ShowHero(*hero);
+    UIHelper::SetHeroName(nameLeft, *hero, false);
+    kingdom.SetSprite(VelmorAssets::GetKingdomIcon(hero->HeroInfo().Kingdom));
+    if (mode != viewMode) {
+        groupViews[viewMode].SetActive(false);
+        groupViews[mode].SetActive(true);
+        viewMode = mode;
+    }
+    RefreshView();
+}
+
+void HeroListCell::RefreshView()
+{
+    if (!hero)
+        return;
+    switch (viewMode) {
+    case ViewFunction:
+        return ShowFunction();
+    case ViewEquipment:
+        return ShowEquipment();
+    case ViewStats:
+        return ShowStats();
+    case ViewSkill:
+        return ShowSkill();
+    }
+}
+
+void HeroListCell::ShowFunction()
+{
+    const PackFunc& post = hero->Func();
+    const bool hasPost = post.FuncId() > 0;
+    funcLeft.SetActive(hasPost);
+    objfuncEmptyLeft.SetActive(!hasPost);
+    if (hasPost) {
+        funcLeft.SetText(ShortFuncName(hero->FuncInfo()->Name));
+        cityLeft.SetText(CastleInfo::Get(post.CastleId()).Name);
+    } else if (const Ref<const KingdomInfo>& realm = Client().KingdomInfo()) {
+        cityLeft.SetText(CastleInfo::Get(realm->Capital).Name);
+    }
+    leftTimerRunning = true;
+    RefreshTimers();
+}
+
+void HeroListCell::RefreshTimers()
+{
+    preSec = ToInt(Time::Now());
+    if (!leftTimerRunning || !hero)
+        return;
+    const PackJob& job = hero->Job();
+    const int left = job.FinishedTimer(Client().ServerNow());
+    leftTimerRunning = left >= 0 && job.Id() > 0;
+    jobLeft.SetActive(leftTimerRunning);
+    objJobEmptyLeft.SetActive(!leftTimerRunning);
+    if (leftTimerRunning)
+        jobLeft.SetText(
+            Format("{0}: <color=#00ff00><i>{1}</i></color>", hero->JobInfo()->Name, UIHelper::RunningTimer(left)));
+}
+
+void HeroListCell::ShowEquipment() const
+{
+    for (int type = 0; type < equipSlots.Count(); ++type)
+        equipSlots[type].ShowEquip(hero->GetEquipment(type), hero->Id(), false);
+}
+
+void HeroListCell::ShowStats() const
+{
+    const int64_t now = Client().ServerNow();
+    const int ageEffect = DataHelper::HeroAgeEffect(*hero, now);
+    statIntel.SetText(
+        UIHelper::HeroStats(DataHelper::HeroLevelIntelligence(*hero, now), hero->Intelligence(), ageEffect));
+    statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(*hero, now), hero->Strength(), ageEffect));
+    statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(*hero, now), hero->Agility(), ageEffect));
+    statSoldier.SetText(
+        UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(*hero, now), hero->SoldiersBase(), ageEffect));
+    const int age = DataHelper::findCurYear(now) - hero->BirthYear();
+    statAge.SetText(UIHelper::HeroAge(age));
+    objRetire.SetActive(age > LastAgeOfService);
+    statLoyal.SetText(ToString(hero->Loyal()));
+    statLoyal.SetColor(UIHelper::LoyalColor(hero->Loyal()));
+    objLoyalInc.SetActive(hero->Loyal() < DataHelper::MaxLoyalty);
+}
+
+void HeroListCell::ShowSkill() const
+{
+    const PackKyNang& skill = hero->KyNang();
+    // A hero without a skill has no row to read.
+    const bool hasSkill = skill.Id() != 0;
+    skillIcon.SetActive(hasSkill);
+    skillLevel.SetActive(hasSkill);
+    if (hasSkill) {
+        skillName.SetText(SkillOfHeroInfo::Get(skill.Id()).Name);
+        const int bonus = skill.TotalLevel() - skill.Level();
+        skillLevel.SetText(bonus < 1 ? Format("({0})", skill.Level())
+                                     : Format("({0}<color=#00ff00>+{1}</color>)", skill.Level(), bonus));
+        skillIcon.SetSprite(UIHelper::GetSkillIcon(skill.Id()));
+    } else {
+        UIHelper::SetHeroSkill(skillName, *hero);
+    }
+    ShowTactics(hero->ChienPhap(), chienphapIcons, chienphapAdd);
+    ShowTactics(hero->MuuLuoc(), muuluocIcons, muuluocAdd);
+}
+
+void HeroListCell::OnUpdate()
+{
+    if (viewMode == ViewFunction && ToInt(Time::Now()) != preSec)
+        RefreshTimers();
+}
+
+void HeroListCell::OnDisable()
+{
+    needRefreshTimer = viewMode == ViewFunction;
+}
+
+void HeroListCell::OnEnable()
+{
+    if (std::exchange(needRefreshTimer, false))
+        RefreshTimers();
+}
+
+} // namespace velmor

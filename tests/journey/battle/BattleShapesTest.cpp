@@ -1,0 +1,47 @@
+#include "BattleJourney.h"
+
+namespace velmor {
+namespace {
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class BattleOnADisplay : public BattleJourney, public testing::WithParamInterface<Display> {};
+
+// Every battle screen has room on each shape, in both languages; the shots are there to be looked at.
+TEST_P(BattleOnADisplay, FitsTheRivalsTheProfileAndTheForces)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    EnterBattle();
+    ui.Wait(0.5);
+    ui.Shot(Format("battle/shapes/{0}-fighting", display.Name));
+
+    TapToOpen("FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI");
+    ui.Shot(Format("battle/shapes/{0}-profile", display.Name));
+    TapToLeave("OpponentInfoUI");
+
+    TapToOpen("FightingUI/buttonDefense", "SetupDefenseUI");
+    ui.Shot(Format("battle/shapes/{0}-defence", display.Name));
+    TapToOpen("SetupDefenseUI/base0", "SetupFightingBaseUI");
+    ui.Shot(Format("battle/shapes/{0}-base", display.Name));
+    TapToOpen("fightingPage/buttonSoldier", "FightingSelectSoldierUI");
+    ui.Shot(Format("battle/shapes/{0}-soldiers", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"plainVietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
+} // namespace
+} // namespace velmor
