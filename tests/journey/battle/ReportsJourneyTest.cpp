@@ -344,9 +344,9 @@ struct Display {
     SceneOptions Options;
 };
 
-class BattleOnADisplay : public BattleReports, public testing::WithParamInterface<Display> {};
+class ReportsOnADisplay : public BattleReports, public testing::WithParamInterface<Display> {};
 
-TEST_P(BattleOnADisplay, EveryBattleScreenHasRoom)
+TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
 {
     const Display& display = GetParam();
     SetDisplay(display.Options);
@@ -377,7 +377,7 @@ TEST_P(BattleOnADisplay, EveryBattleScreenHasRoom)
     ui.Shot(Format("battle/playback-report-{0}", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay,
+INSTANTIATE_TEST_SUITE_P(Shapes, ReportsOnADisplay,
                          testing::Values(Display{"plain", UILanguage::EN, {}},
                                          Display{"vietnamese", UILanguage::VN, {}},
                                          Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
