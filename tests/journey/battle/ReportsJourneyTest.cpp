@@ -279,6 +279,8 @@ TEST_F(BattleReports, RevengeFromTheReportIsWatchedAndThenClosed)
     const MsgDecode sent = server.Received(Command::PvP).back();
     EXPECT_EQ(sent.getString(50), attacker);
     EXPECT_EQ(sent.getInt(51), avenged);
+    ui.Wait(20);
+    ui.Shot("battle/revenge-playback");
     WatchToTheResult();
     TapToLeave("BattleRewardUI", "buttonExit");
     ui.WaitUntilGone("BattleUI", 10);

@@ -216,7 +216,7 @@ void AddPastAttacksOnPlayer(Role& role)
         fight.MapId = KingdomInfo::Get(role.Kingdom).Map;
         fight.Attacker = RivalSide(*rival, {});
         for (size_t base = 0; base < fight.Attacker.Troops.size(); ++base)
-            fight.Attacker.Troops[base][PackTroopParams::DEPLOYED_NUMBER] *= 3;
+            fight.Attacker.Troops[base][PackTroopParams::DEPLOYED_NUMBER] *= 2;
         std::vector<FightTroop> defence;
         for (int base = 0; base < role.Bases; ++base) {
             const auto found = role.Defence.find(base);
