@@ -293,13 +293,17 @@ TEST_F(BattleHandlers, RevengeNamesAnOpenAttackOnThePlayer)
     const auto taken =
         *std::ranges::find_if(reports, [&](const auto& r) { return r->DefenderId() == me && !r->IsRevenged(); });
 
+    // Naming no open revenge, an attack keeps the rules: the avenged attacker is of the player's own guild.
     EXPECT_FALSE(Attack(taken->AttackerId(), *Force(100), taken->Id())) << "avenged already";
     EXPECT_FALSE(Attack(taken->AttackerId(), *Force(100), open->Id())) << "another player's attack";
     const Ref<FightingScript> revenge = Attack(open->AttackerId(), *Force(100), open->Id());
     ASSERT_TRUE(revenge) << error;
     EXPECT_EQ(revenge->DefenderInfo().UserId(), open->AttackerId());
     EXPECT_FALSE(Battle().CombatReports()[open->Id()]->IsRevenged());
-    EXPECT_FALSE(Attack(open->AttackerId(), *Force(100), open->Id())) << "only once";
+    const int reportCount = Battle().CombatReports().Count();
+    EXPECT_TRUE(Attack(open->AttackerId(), *Force(100), open->Id())) << "a plain attack now: the rival is in range";
+    EXPECT_EQ(Battle().CombatReports().Count(), reportCount + 1);
+    EXPECT_FALSE(Battle().CombatReports()[open->Id()]->IsRevenged());
 }
 
 TEST_F(BattleHandlers, CampsFallInOrderAndTheFifthTakesTheCastle)

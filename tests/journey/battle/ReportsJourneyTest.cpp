@@ -18,6 +18,7 @@
 #include "state/models/heroes/UserHeroes.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -137,7 +138,18 @@ protected:
 
 TEST_F(BattleReports, ListBothKindsNewestFirst)
 {
-    OpenReports();
+    EnterHome();
+    // A name that players typed is shown as typed, never as markup.
+    constexpr const char* Typed = "<b>Zed</b> & Co";
+    Edit([&](sandbox::Role& role) {
+        for (auto& [id, fight] : role.Battles.Fights) {
+            if (fight.Defender.UserId == role.UserId && fight.RevengeTaken)
+                fight.Attacker.Name = Typed;
+        }
+    });
+    OpenFightingReports();
+    ui.WaitFor("FightingReportsUI/table");
+    ui.Wait(0.5);
     const auto& reports = Client().BattleData();
     EXPECT_EQ(ui.FindAll("FightingReportsUI/textDetail").size(),
               static_cast<size_t>(reports.CombatReports().Count() + reports.ScoutReports().Count()));
@@ -149,7 +161,7 @@ TEST_F(BattleReports, ListBothKindsNewestFirst)
     EXPECT_THAT(rows[1], HasSubstr(Report(true).AttackerName()));
     EXPECT_THAT(rows[2], HasSubstr("You scouted"));
     EXPECT_THAT(rows[3], HasSubstr(Format("({0})", Report(false, true).DefenderId())));
-    EXPECT_THAT(rows[4], HasSubstr(Report(false).AttackerName()));
+    EXPECT_THAT(rows[4], HasSubstr(UIHelper::FixStringName(Typed)));
     ui.Shot("battle/reports");
 }
 
@@ -166,6 +178,35 @@ TEST_F(BattleReports, AReportReadTwiceIsFetchedOnce)
     TapToLeave("BattleReportUI");
     TapToOpen(RowOf(attack.AttackerName(), "buttonRead"), "BattleReportUI");
     EXPECT_EQ(server.Received(Command::PullFightingScript).size(), 1u);
+}
+
+TEST_F(BattleReports, AReportOpensEitherSidesHeroesViewOnly)
+{
+    OpenReports();
+    TapToOpen(RowOf(Report(true).AttackerName(), "buttonRead"), "BattleReportUI");
+    // The attacker's second base stood empty: its cell opens nothing.
+    ui.Tap("BattleReportUI/leftPlayer/BattleReportHeroCell[1]");
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows("HeroDetailUI"));
+    ui.Tap("BattleReportUI/leftPlayer/BattleReportHeroCell[0]");
+    ui.WaitFor("HeroDetailUI", 10);
+    ui.Wait(1);
+    ui.Shot("battle/report-hero");
+    ui.PressBack();
+    ui.WaitUntilGone("HeroDetailUI");
+    ui.Tap("BattleReportUI/rightPlayer/BattleReportHeroCell[0]");
+    ui.WaitFor("HeroDetailUI", 10);
+}
+
+TEST_F(BattleReports, ANewReportIsListedAtOnce)
+{
+    OpenReports();
+    const size_t before = RowTexts().size();
+    server.Edit([](sandbox::Role& role) {
+        role.Battles.Scouts[99] = {99, role.SettledAt, role.Battles.Rivals.front().Public.UserId, false, 3, ""};
+    });
+    ui.WaitUntil([&] { return RowTexts().size() == before + 1; }, "the new row");
+    EXPECT_THAT(RowTexts().front(), HasSubstr("Brannoc"));
 }
 
 TEST_F(BattleReports, AWatchedBattleReachesItsResult)
@@ -238,6 +279,8 @@ TEST_F(BattleReports, RevengeFromTheReportIsWatchedAndThenClosed)
     const MsgDecode sent = server.Received(Command::PvP).back();
     EXPECT_EQ(sent.getString(50), attacker);
     EXPECT_EQ(sent.getInt(51), avenged);
+    ui.Wait(20);
+    ui.Shot("battle/revenge-playback");
     WatchToTheResult();
     TapToLeave("BattleRewardUI", "buttonExit");
     ui.WaitUntilGone("BattleUI", 10);
@@ -287,7 +330,7 @@ TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
     ui.WaitFor("ScoutEnemyReportUI/result");
     ui.Wait(1);
     EXPECT_THAT(ui.Read("ScoutEnemyReportUI/result"), HasSubstr("Gold: "));
-    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/scoutLevel"), HasSubstr("6"));
+    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/scoutLevel"), HasSubstr("12"));
     ui.Shot("battle/scout-mine");
     TapToLeave("ScoutEnemyReportUI");
     ui.Tap("FightingReportsUI/ScoutReportCell[0]/buttonOpen");
@@ -296,6 +339,54 @@ TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
     EXPECT_FALSE(ui.Shows("EnemyScoutReportUI/result"));
     ui.Shot("battle/scout-theirs");
 }
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class ReportsOnADisplay : public BattleReports, public testing::WithParamInterface<Display> {};
+
+TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    OpenReports();
+    ui.Shot(Format("battle/reports-{0}", display.Name));
+
+    TapToOpen("FightingReportsUI/FightingReportCell[0]/buttonRead", "BattleReportUI");
+    ui.Shot(Format("battle/report-{0}", display.Name));
+    TapToLeave("BattleReportUI");
+    ui.Tap("FightingReportsUI/ScoutReportCell[1]/buttonOpen");
+    ui.WaitFor("ScoutEnemyReportUI/result");
+    ui.Wait(1);
+    ui.Shot(Format("battle/scout-{0}", display.Name));
+    TapToLeave("ScoutEnemyReportUI");
+
+    ui.Tap("FightingReportsUI/FightingReportCell[0]/buttonWatch");
+    ui.WaitFor("BattleUI");
+    ui.WaitUntil(
+        [&] {
+            return ui.Shows("BattleUI/BattleHeroEffect/heroText") &&
+                   ui.Find("BattleUI/BattleHeroEffect/heroText").Opacity() > 0.99;
+        },
+        "a banner with its words", 60);
+    ui.Shot(Format("battle/playback-{0}", display.Name));
+    ui.WaitUntil([&] { return ui.Shows("BattleRewardUI"); }, "the result", 300);
+    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
+    ui.Shot(Format("battle/playback-report-{0}", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReportsOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor

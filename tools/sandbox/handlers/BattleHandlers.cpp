@@ -112,17 +112,15 @@ void PullFightingScript(Call& call)
 void AttackPlayer(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(Target));
-    if (const int avenged = call.Int(TargetDetail); avenged > 0) {
-        // Revenge knows no range or shield: the other player started it.
-        const auto found = call.Role.Battles.Fights.find(avenged);
-        Require(found != call.Role.Battles.Fights.end() && found->second.Defender.UserId == call.Role.UserId &&
-                    found->second.Attacker.UserId == rival.Public.UserId,
-                "There is nothing to avenge.");
-        Require(!found->second.RevengeTaken, "This battle has been avenged already.");
-        found->second.RevengeTaken = true;
-    } else {
+    // Revenge knows no range or shield, since the other player started it; anything else is a plain attack.
+    const auto avenged = call.Role.Battles.Fights.find(call.Int(TargetDetail));
+    const bool isRevenge = avenged != call.Role.Battles.Fights.end() && !avenged->second.RevengeTaken &&
+                           avenged->second.Defender.UserId == call.Role.UserId &&
+                           avenged->second.Attacker.UserId == rival.Public.UserId;
+    if (isRevenge)
+        avenged->second.RevengeTaken = true;
+    else
         CheckAttackRules(call, rival);
-    }
     Pay(call.Role, ResourceType::Turn, AttackTurns);
     Fight fight;
     fight.MapId = RivalMap(rival);
@@ -144,7 +142,7 @@ void AttackCamp(Call& call)
     fight.Type = Fight::CampaignType;
     fight.MapId = PveForceInfo::Get(castle.CampForces.at(static_cast<size_t>(index))).Map;
     fight.Attacker = AttackingSide(call);
-    fight.Defender = CampSide(castleId, index);
+    fight.Defender = CampSide(castleId, index, call.Now);
     if (Fought(call, std::move(fight)).AttackerWon) {
         ++campaign->second;
         if (campaign->second == std::ssize(castle.CampForces))

@@ -14,6 +14,8 @@ struct FightHero {
     int Level = 1;
     int64_t Exp = 0;
     int Power = 0;
+    int BirthYear = 0;
+    int Loyal = 0;
 };
 
 /// Laid out as a fight script's troop: `PackTroopParams` and then damage and hit points.

@@ -283,8 +283,13 @@ std::vector<FBEncode> HeroesOf(const FightSide& side)
 {
     std::vector<FBEncode> heroes;
     for (const FightHero& hero : side.Heroes)
-        heroes.push_back(
-            FBEncode().addInt(0, hero.Id).addLong(3, hero.Exp).addInt(4, hero.Level).addInt(20, hero.Power));
+        heroes.push_back(FBEncode()
+                             .addInt(0, hero.Id)
+                             .addInt(1, hero.Loyal)
+                             .addInt(2, hero.BirthYear)
+                             .addLong(3, hero.Exp)
+                             .addInt(4, hero.Level)
+                             .addInt(20, hero.Power));
     return heroes;
 }
 

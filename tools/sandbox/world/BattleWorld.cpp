@@ -3,6 +3,7 @@
 #include "data/ids/BuildingType.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/RewardKind.h"
+#include "data/lookups/Calendar.h"
 #include "data/lookups/Glory.h"
 #include "data/tables/battle/MapInfo.h"
 #include "data/tables/battle/PveForceInfo.h"
@@ -156,6 +157,8 @@ Rival MakeRival(int index, const Role& role)
     for (FightHero& hero : side.Heroes) {
         hero.Exp = HeroExpInfo::Get(hero.Level).Exp;
         hero.Power = 900 + hero.Level * 140 + hero.Id * 7;
+        hero.BirthYear = DataHelper::findCurYear(role.SettledAt) - HeroInfo::Get(hero.Id).Age;
+        hero.Loyal = HeroInfo::Get(hero.Id).Loyal;
     }
     return rival;
 }
@@ -213,7 +216,7 @@ void AddPastAttacksOnPlayer(Role& role)
         fight.MapId = KingdomInfo::Get(role.Kingdom).Map;
         fight.Attacker = RivalSide(*rival, {});
         for (size_t base = 0; base < fight.Attacker.Troops.size(); ++base)
-            fight.Attacker.Troops[base][PackTroopParams::DEPLOYED_NUMBER] *= 3;
+            fight.Attacker.Troops[base][PackTroopParams::DEPLOYED_NUMBER] *= 2;
         std::vector<FightTroop> defence;
         for (int base = 0; base < role.Bases; ++base) {
             const auto found = role.Defence.find(base);
@@ -240,14 +243,15 @@ void AddPastCampaign(Role& role)
     Fight fight;
     fight.Type = Fight::CampaignType;
     fight.At = role.SettledAt - 5 * Hour;
-    fight.Defender = CampSide(castle->first, 0);
+    fight.Defender = CampSide(castle->first, 0, role.SettledAt);
     fight.MapId = PveForceInfo::Get(CastleInfo::Get(castle->first).CampForces.at(0)).Map;
     fight.Attacker = PlayerPublic(role);
     fight.Attacker.Troops = PastForce(role, fight.MapId, role.Bases, 900);
     for (const FightTroop& troop : fight.Attacker.Troops) {
         const Hero& hero = role.Heroes.at(troop[PackTroopParams::HERO_ID]);
         const int power = std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0);
-        fight.Attacker.Heroes.push_back({troop[PackTroopParams::HERO_ID], hero.Level, hero.Exp, power});
+        fight.Attacker.Heroes.push_back({troop[PackTroopParams::HERO_ID], hero.Level, hero.Exp, power, hero.BirthYear,
+                                         HeroInfo::Get(troop[PackTroopParams::HERO_ID]).Loyal});
         fight.AttackerReward.Heroes.push_back({troop[PackTroopParams::HERO_ID], 240, hero.Exp - 240});
     }
     fight.AttackerReward.Resources = {{ResourceType::Gold, 1'500}};
@@ -260,7 +264,7 @@ void AddPastScouts(Role& role)
     const Rival& scout = role.Battles.Rivals.at(12);
     const int mine = NextId(role);
     role.Battles.Scouts[mine] = {mine, role.SettledAt - 3 * Hour, scouted.Public.UserId, true,
-                                 6,    ScoutText(scouted, 6)};
+                                 12,   ScoutText(scouted, 12)};
     const int theirs = NextId(role);
     role.Battles.Scouts[theirs] = {theirs, role.SettledAt - 20 * Minute, scout.Public.UserId, false, 4, ""};
 }
@@ -325,7 +329,8 @@ FightSide PlayerSide(const Role& role, std::vector<FightTroop> troops, const std
         const int heroId = troop[PackTroopParams::HERO_ID];
         if (const auto hero = role.Heroes.find(heroId); hero != role.Heroes.end()) {
             const int power = std::accumulate(hero->second.Attributes.begin(), hero->second.Attributes.end(), 0);
-            side.Heroes.push_back({heroId, hero->second.Level, hero->second.Exp, power});
+            side.Heroes.push_back({heroId, hero->second.Level, hero->second.Exp, power, hero->second.BirthYear,
+                                   HeroInfo::Get(heroId).Loyal});
         }
     }
     side.Troops = std::move(troops);
@@ -349,7 +354,7 @@ FightSide RivalSide(const Rival& rival, const std::vector<std::vector<int>>& tro
     return side;
 }
 
-FightSide CampSide(int castleId, int index)
+FightSide CampSide(int castleId, int index, int64_t now)
 {
     const CastleInfo& castle = CastleInfo::Get(castleId);
     const PveForceInfo& force = PveForceInfo::Get(castle.CampForces.at(static_cast<size_t>(index)));
@@ -369,8 +374,10 @@ FightSide CampSide(int castleId, int index)
                       BaseStats(soldier, level)));
         if (std::ranges::find(side.Heroes, heroId, &FightHero::Id) == side.Heroes.end()) {
             const int heroLevel = 8 + level * 4;
+            const HeroInfo& info = HeroInfo::Get(heroId);
             side.Heroes.push_back({heroId, heroLevel, HeroExpInfo::Get(heroLevel).Exp,
-                                   castle.NPCPower / static_cast<int>(force.Troops.size())});
+                                   castle.NPCPower / static_cast<int>(force.Troops.size()),
+                                   DataHelper::findCurYear(now) - info.Age, info.Loyal});
         }
     }
     return side;

@@ -20,7 +20,7 @@ FightSide PlayerSide(const Role& role, std::vector<FightTroop> troops, const std
                      const std::vector<int>& hitPoints);
 FightSide RivalSide(const Rival& rival, const std::vector<std::vector<int>>& troops);
 /// Camp `index` of a castle: its force's troops, led by the heroes of the kingdom that holds the castles.
-FightSide CampSide(int castleId, int index);
+FightSide CampSide(int castleId, int index, int64_t now);
 /// The battle map of a rival's castle.
 int RivalMap(const Rival& rival);
 

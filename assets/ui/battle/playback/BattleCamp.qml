@@ -12,6 +12,7 @@ Item {
     width: 96
     height: 96
 
+    Picture { id: terrainImage; anchors.centerIn: parent; size: 128; opacity: 0.85; visible: false }
     Rectangle {
         anchors.centerIn: parent
         width: 84

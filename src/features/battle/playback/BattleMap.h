@@ -9,10 +9,12 @@ class BattleCamp final : public Controller {
 public:
     /// `playerWin`: the viewer's side holds it.
     void Show(bool playerWin) const;
+    void ShowTerrain(const Sprite& ground) const;
 
 private:
     const int campType = Property<int>("campType");
     Image campIcon{this, "campIcon"};
+    Image terrainImage{this, "terrainImage"};
 };
 
 /// A map layout "Battles/<id>": its camps in the order of the defender's bases.
@@ -20,6 +22,8 @@ class BattleMap final : public Controller {
 public:
     /// At the start the defender holds every camp that it has.
     void Show(int numBases, bool isAttacker);
+    /// The ground of each base, by the map's terrains.
+    void ShowTerrains(const std::vector<int>& terrains) const;
     int CampCount() const { return listCamps.Count(); }
     /// Null past the last camp.
     const BattleCamp* Camp(int base) const;

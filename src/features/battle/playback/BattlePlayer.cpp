@@ -83,6 +83,7 @@ void BattlePlayer::Setup(const IndexModel& playerInfo, const SyncArrayObject<Her
 {
     heroes = &sideHeroes;
     forces = sideForces.Clone<FightScriptArmyForceParams>();
+    totalSoldiers = 0;
     hpColor = color;
     lastHeroId = lastDefId >= 0 && forces->Contains(lastDefId) ? forces->GetTroop(lastDefId)->HeroId() : 0;
     playerName.SetText(UIHelper::FixStringName(playerInfo.RoleId()));

@@ -62,8 +62,10 @@ void BattleUI::Setup(bool defender, Ref<FightingScript> fightingScript, bool rev
     if (map) {
         mapInstance = Scene::Current().Instantiate(Format("Battles/{0}", script->MapId()), rootMap, true);
         battleMap = mapInstance.Find<BattleMap>();
-        if (battleMap)
+        if (battleMap) {
+            battleMap->ShowTerrains(map->Terrains);
             battleMap->Show(script->NumDefenderBases(), script->IsAttacker());
+        }
     }
 
     const bool viewerLeft = script->IsAttacker();

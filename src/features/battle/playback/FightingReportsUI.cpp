@@ -77,10 +77,10 @@ void FightingReportsUI::Refresh(bool visible)
     for (const auto& [id, report] : battles.ScoutReports())
         reports.push_back({report->Id(), report->CreateAt(), true});
     std::ranges::stable_sort(reports, std::greater{}, &ReportData::CreateAt);
-    if (visible)
-        table.RefreshVisibleRows();
-    else
-        table.ReloadData();
+    // A reload keeps the scroll position where it can, and takes in a report that came since.
+    table.ReloadData();
+    if (!visible)
+        table.SetScrollOffset(0);
 }
 
 void FightingReportsUI::OnUIRefresh()

@@ -1,0 +1,53 @@
+#include "features/battle/scout/ScoutText.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "support/SampleRealm.h"
+#include "ui_common/text/TextStyle.h"
+
+#include <gtest/gtest.h>
+
+namespace velmor {
+namespace {
+
+using testing::HasSubstr;
+
+class ScoutText : public testing::Test {
+protected:
+    SampleRealm realm;
+};
+
+TEST_F(ScoutText, AnythingButAnObjectShowsNoLines)
+{
+    for (const char* text : {"", "not json", "[1, 2]", "12", "\"text\"", "null"})
+        EXPECT_EQ(DataHelper::ScoutReport(text), "") << text;
+}
+
+TEST_F(ScoutText, KindsComeInTheirOrderEachOnItsLine)
+{
+    EXPECT_EQ(DataHelper::ScoutReport(R"({"3": 12, "1": "plenty", "15": 1})"),
+              "• Gold: plenty\n• Population: 12\n• \n");
+}
+
+TEST_F(ScoutText, MembersThatMisfitTheirKindAreLeftOut)
+{
+    // A name that is not a number, a resource that is a list, and a row that lacks its columns.
+    EXPECT_EQ(DataHelper::ScoutReport(R"({"gold": 5, "1": [1], "2": 3.5})"), "");
+    const std::string rows = DataHelper::ScoutReport(R"({"11": [[0, 1], [1, 1, 3500], ["x", 1, 1], [2, 99999, 1]]})");
+    EXPECT_THAT(rows, HasSubstr("Camp 2"));
+    EXPECT_EQ(rows.find("Camp 1"), std::string::npos);
+    EXPECT_EQ(rows.find("Camp 3"), std::string::npos);
+}
+
+TEST_F(ScoutText, TroopRowsTellMoreAsTheKindRises)
+{
+    const std::string hero = HeroInfo::Get(1).Name;
+    const std::string row = DataHelper::ScoutReport(R"({"14": [[0, 1, 3500, 2, "5", 1234]]})");
+    EXPECT_THAT(row, HasSubstr("<u>Camp 1</u>: "));
+    EXPECT_THAT(row, HasSubstr(hero));
+    EXPECT_THAT(row, HasSubstr("(power: 3,500) - Infantry (Lv. 5, soldiers: ~"));
+    EXPECT_THAT(DataHelper::ScoutReport(R"({"12": [[0, 1, "unknown", "many"]]})"),
+                HasSubstr("(power: unknown) - many"));
+    EXPECT_THAT(DataHelper::ScoutReport(R"({"9": [2, 1]})"), HasSubstr(hero));
+}
+
+} // namespace
+} // namespace velmor
