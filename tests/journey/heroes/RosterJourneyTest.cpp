@@ -133,6 +133,16 @@ TEST_F(RosterJourney, APostOrJobTheTablesDoNotKnowReadsAsNone)
     EXPECT_FALSE(ui.Shows(cell + "/jobLeft"));
 }
 
+TEST_F(RosterJourney, AHugeRebirthCountDrawsNoMoreStarsThanThereAreRebirths)
+{
+    EnterHome();
+    const Ref<HeroModel> hero = HeroWhere([](const HeroModel& hero) { return hero.RebornCount() == 0; });
+    Edit([&](sandbox::Role& role) { role.Heroes.at(hero->Id()).Reborn = 2'000'000'000; });
+    OpenRoster();
+    EXPECT_EQ(hero->RebornCount(), 2'000'000'000);
+    EXPECT_EQ(ui.FindAll(CellOf(hero->Id()) + "/HeroDetailCell/star").size(), 5u);
+}
+
 TEST_F(RosterJourney, LoyaltyRisesByGoldToAHundredAndByCashAfterConfirmingToTheTop)
 {
     EnterHome();
