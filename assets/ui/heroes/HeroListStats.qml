@@ -2,16 +2,19 @@ import Velmor
 
 // A roster cell's stats, made when that view is first shown.
 GridLayout {
+    id: grid
+
     Node.controller: "HeroListStats"
     columns: 3
     columnSpacing: Theme.smallGap
     rowSpacing: 0
 
-    Stat { caption: qsTr("Int."); Value { id: statIntel; font.pixelSize: Theme.smallText } }
-    Stat { caption: qsTr("Str."); Value { id: statStrength; font.pixelSize: Theme.smallText } }
-    Stat { caption: qsTr("Agi."); Value { id: statAgility; font.pixelSize: Theme.smallText } }
-    Stat { caption: qsTr("Troops"); Value { id: statSoldier; font.pixelSize: Theme.smallText } }
+    Stat { share: 0.3; caption: qsTr("Int."); Value { id: statIntel; font.pixelSize: Theme.smallText } }
+    Stat { share: 0.28; caption: qsTr("Str."); Value { id: statStrength; font.pixelSize: Theme.smallText } }
+    Stat { share: 0.42; caption: qsTr("Agi."); Value { id: statAgility; font.pixelSize: Theme.smallText } }
+    Stat { share: 0.3; caption: qsTr("Troops"); Value { id: statSoldier; font.pixelSize: Theme.smallText } }
     Stat {
+        share: 0.28
         caption: qsTr("Age")
 
         Value { id: statAge; font.pixelSize: Theme.smallText }
@@ -27,19 +30,30 @@ GridLayout {
         }
     }
     Stat {
+        share: 0.42
         caption: qsTr("Loyalty")
 
         Value { id: statLoyal; font.pixelSize: Theme.smallText }
         RoundButton { id: objLoyalInc; icon: "icon/plus"; size: 40 }
     }
 
-    component Stat: RowLayout {
-    property alias caption: captionLabel.text
+    // Every cell gives a column the same share of its width, so the stats line up down the roster.
+    component Stat: Item {
+        property alias caption: captionLabel.text
+        property real share
+        default property alias content: row.data
 
-    Layout.fillWidth: true
-    Layout.preferredWidth: 1
-    spacing: 4
+        Layout.preferredWidth: share * (grid.width - 2 * grid.columnSpacing)
+        Layout.maximumWidth: Layout.preferredWidth
+        implicitHeight: row.implicitHeight
 
-    Caption { id: captionLabel; font.pixelSize: Theme.smallestText }
+        RowLayout {
+            id: row
+
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+
+            Caption { id: captionLabel; font.pixelSize: Theme.smallestText }
+        }
     }
 }

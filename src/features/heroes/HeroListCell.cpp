@@ -122,11 +122,13 @@ void HeroListCell::RefreshView()
 void HeroListCell::ShowFunction()
 {
     const PackFunc& post = hero->Func();
-    const bool hasPost = post.FuncId() > 0;
+    // A post the tables do not know reads as none rather than crashing the row.
+    const velmor::FuncInfo* func = hero->FuncInfo();
+    const bool hasPost = func != nullptr;
     funcLeft.SetActive(hasPost);
     objfuncEmptyLeft.SetActive(!hasPost);
     if (hasPost) {
-        funcLeft.SetText(ShortFuncName(hero->FuncInfo()->Name));
+        funcLeft.SetText(ShortFuncName(func->Name));
         cityLeft.SetText(CastleInfo::Get(post.CastleId()).Name);
     } else if (const Ref<const KingdomInfo>& realm = Client().KingdomInfo()) {
         cityLeft.SetText(CastleInfo::Get(realm->Capital).Name);
@@ -142,12 +144,12 @@ void HeroListCell::RefreshTimers()
         return;
     const PackJob& job = hero->Job();
     const int left = job.FinishedTimer(Client().ServerNow());
-    leftTimerRunning = left >= 0 && job.Id() > 0;
+    const velmor::JobInfo* info = hero->JobInfo();
+    leftTimerRunning = left >= 0 && info != nullptr;
     jobLeft.SetActive(leftTimerRunning);
     objJobEmptyLeft.SetActive(!leftTimerRunning);
     if (leftTimerRunning)
-        jobLeft.SetText(
-            Format("{0}: <color=#00ff00><i>{1}</i></color>", hero->JobInfo()->Name, UIHelper::RunningTimer(left)));
+        jobLeft.SetText(Format("{0}: <color=#00ff00><i>{1}</i></color>", info->Name, UIHelper::RunningTimer(left)));
 }
 
 void HeroListCell::ShowEquipment()

@@ -1,10 +1,13 @@
 #include "ui_common/heroes/HeroDetailCell.h"
 
 #include "base/Format.h"
+#include "data/tables/heroes/RebornInfo.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/rewards/GiftPack.h"
 #include "ui_common/heroes/HeroLevelProgress.h"
 #include "ui_common/icons/Icons.h"
+
+#include <algorithm>
 
 namespace velmor {
 
@@ -27,7 +30,8 @@ void HeroDetailCell::Draw(int heroId, int level, float expShare, int rebirths)
     heroAvatar.SetSprite(UIHelper::GetHeroIcon(heroId));
     heroLevel.SetText(ToString(level));
     heroExpBar.SetValue(expShare);
-    stars.Resize(rebirths);
+    // A star per rebirth the tables know of: a count from the server makes no more pictures than that.
+    stars.Resize(std::clamp(rebirths, 0, RebornInfo::Count()));
 }
 
 } // namespace velmor

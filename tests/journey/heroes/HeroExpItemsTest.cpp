@@ -96,6 +96,22 @@ TEST_F(HeroExpItems, AHeroAtTheTopLevelIsSentNothing)
     EXPECT_TRUE(server.Received(Command::BuyHeroItem).empty());
 }
 
+TEST_F(HeroExpItems, ASkillAtTheTopLevelIsSentNothing)
+{
+    EnterHome();
+    SetUp({1, 30'000, 5, 5}, {}, {});
+    SetItem(ItemId::SkillExpSmall, 3);
+    OpenSkillExp();
+    EXPECT_EQ(ui.Read("HeroAddSkillExpUI/level"), "5");
+    EXPECT_FALSE(ui.Shows("HeroAddSkillExpUI/exp"));
+    ui.Tap(Row(0, "objBtnUse"));
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(Text::SkillAtTopLevel));
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(server.Received(Command::UseItem).empty());
+    EXPECT_EQ(ui.Read(Row(0, "quanlity")), "Owned: 3");
+}
+
 TEST_F(HeroExpItems, HeroExpIsUsedOneByOne)
 {
     EnterHome();

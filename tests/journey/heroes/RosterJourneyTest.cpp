@@ -117,6 +117,32 @@ TEST_F(RosterJourney, EachViewShowsPostsGearStatsAndSkills)
     EXPECT_TRUE(ui.Shows(CellOf(posted->Id()) + "/funcLeft")) << "the view comes back";
 }
 
+TEST_F(RosterJourney, APostOrJobTheTablesDoNotKnowReadsAsNone)
+{
+    EnterHome();
+    const Ref<HeroModel> hero = HeroWhere([](const HeroModel& hero) { return hero.Func().FuncId() < 1; });
+    Edit([&](sandbox::Role& role) {
+        sandbox::Hero& sent = role.Heroes.at(hero->Id());
+        sent.Holds = {99'999, 0, 0};
+        sent.Does = {99'999, Client().ServerNow() + 600, 0};
+    });
+    OpenRoster();
+    const std::string cell = CellOf(hero->Id());
+    EXPECT_TRUE(ui.Shows(cell + "/objfuncEmptyLeft"));
+    EXPECT_TRUE(ui.Shows(cell + "/objJobEmptyLeft"));
+    EXPECT_FALSE(ui.Shows(cell + "/jobLeft"));
+}
+
+TEST_F(RosterJourney, AHugeRebirthCountDrawsNoMoreStarsThanThereAreRebirths)
+{
+    EnterHome();
+    const Ref<HeroModel> hero = HeroWhere([](const HeroModel& hero) { return hero.RebornCount() == 0; });
+    Edit([&](sandbox::Role& role) { role.Heroes.at(hero->Id()).Reborn = 2'000'000'000; });
+    OpenRoster();
+    EXPECT_EQ(hero->RebornCount(), 2'000'000'000);
+    EXPECT_EQ(ui.FindAll(CellOf(hero->Id()) + "/HeroDetailCell/star").size(), 5u);
+}
+
 TEST_F(RosterJourney, LoyaltyRisesByGoldToAHundredAndByCashAfterConfirmingToTheTop)
 {
     EnterHome();

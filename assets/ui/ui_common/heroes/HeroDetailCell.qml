@@ -18,7 +18,7 @@ Rectangle {
         width: Math.min(implicitWidth, parent.width - 4)
         spacing: 0
 
-        Template { id: stars; Picture { Layout.fillWidth: true; size: 17; sprite: "icon/star" } }
+        Template { id: stars; Picture { id: star; Layout.fillWidth: true; size: 17; sprite: "icon/star" } }
     }
     Rectangle {
         anchors { left: heroExpBar.left; bottom: heroExpBar.top; bottomMargin: 1 }
