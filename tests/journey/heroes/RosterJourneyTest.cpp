@@ -141,6 +141,8 @@ TEST_F(RosterJourney, AHugeRebirthCountDrawsNoMoreStarsThanThereAreRebirths)
     OpenRoster();
     EXPECT_EQ(hero->RebornCount(), 2'000'000'000);
     EXPECT_EQ(ui.FindAll(CellOf(hero->Id()) + "/HeroDetailCell/star").size(), 5u);
+    TapToOpen(CellOf(hero->Id()), "HeroDetailUI");
+    EXPECT_EQ(ui.FindAll("HeroDetailTabHero/star").size(), 5u);
 }
 
 TEST_F(RosterJourney, LoyaltyRisesByGoldToAHundredAndByCashAfterConfirmingToTheTop)

@@ -185,7 +185,8 @@ void HeroDetailTabHero::RefreshContent()
 
 void HeroDetailTabHero::DrawReborn(const HeroModel& shown)
 {
-    const int reborn = shown.RebornCount();
+    // The server's count is drawn as stars and read from the table, so it stays within the table.
+    const int reborn = std::clamp(shown.RebornCount(), 0, RebornInfo::Count());
     objRebornMax.SetActive(reborn >= MaxReborn);
     objReborn.SetActive(reborn < MaxReborn && !isViewOnly);
     if (reborn < MaxReborn && !isViewOnly)

@@ -1,5 +1,7 @@
 #include "features/heroes/detail/HeroRebornUI.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "data/tables/heroes/AttibuteInfo.h"
 #include "data/tables/heroes/HeroExpInfo.h"
@@ -49,7 +51,7 @@ void HeroRebornReview::Show(int heroId, int lvl, int64_t exp, int stars, int pw)
         share = to > from ? static_cast<float>(exp - from) / static_cast<float>(to - from) : 1;
     }
     expBar.SetValue(share);
-    objStar.Resize(stars);
+    objStar.Resize(std::clamp(stars, 0, RebornInfo::Count()));
     const HeroInfo& info = HeroInfo::Get(heroId);
     const auto growth = [stars](const Label& label, float dev) {
         label.SetText(Format("+{0}", DataHelper::HeroDevStat(dev, stars)));
