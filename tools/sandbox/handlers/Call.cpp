@@ -7,7 +7,7 @@ Handler FindHandler(Command command)
     static constexpr HandlerTable (*families[])() = {
         AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers, HeroDetailHandlers,
         HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,   QuestHandlers,
-        RecruitHandlers,    ResearchHandlers,  SpeedUpHandlers,
+        RecruitHandlers,    ResearchHandlers,  SealHandlers,      SpeedUpHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

@@ -1,3 +1,4 @@
+#include "data/ids/EquipmentType.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int FirstSlotKey = 10;
 constexpr int FirstSlotAttributesKey = 26;
+constexpr int SealKey = 33;
+constexpr int SealAttributesKey = 34;
 
 FBEncode HeroOf(int id, const Hero& hero, int title)
 {
@@ -33,8 +36,12 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
         .addArrayInt(21, hero.Attributes)
         .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
-    for (const auto& [slot, piece] : hero.Worn)
-        fields.addArrayInt(FirstSlotKey + slot, piece).addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
+    for (const auto& [slot, piece] : hero.Worn) {
+        // The seal's keys lie apart from the six slots'.
+        const bool seal = slot == EquipmentType::Seal;
+        fields.addArrayInt(seal ? SealKey : FirstSlotKey + slot, piece)
+            .addArrayInt(seal ? SealAttributesKey : FirstSlotAttributesKey + slot, AttributesOf(piece));
+    }
     return fields;
 }
 
