@@ -50,10 +50,12 @@ protected:
     {
         OpenSealView(std::move(seal), std::move(hero), viewOnly, std::move(onReplace));
         ui.WaitFor("SealViewUI/titleName");
+        view = ui.Find("SealViewUI").Get<SealViewUI>();
         return View();
     }
 
-    SealViewUI& View() { return ui.Find("SealViewUI").Get<SealViewUI>(); }
+    /// The last one opened: dialogs above it hide it from the driver.
+    SealViewUI& View() { return *view; }
 
     void EditSeal(int sealId, const std::function<void(sandbox::Piece&)>& change)
     {
@@ -64,11 +66,15 @@ protected:
     void TapCell(const std::string& table, int index)
     {
         const TableView grid(ui.Find(table));
-        grid.RevealRow(index);
-        ui.Step(3);
-        ui.TapAt(grid.CellAt(index).ScreenRect().Center());
+        grid.ScrollToRow(index);
+        ui.Wait(0.5);
+        const Node cell = grid.CellAt(index);
+        ASSERT_TRUE(cell) << "entry " << index << " is in view";
+        ui.TapAt(cell.ScreenRect().Center());
         ui.Step(2);
     }
+
+    Weak<SealViewUI> view;
 
     void Shot(std::string_view name)
     {

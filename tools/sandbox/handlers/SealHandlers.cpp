@@ -158,6 +158,10 @@ void FusionSeal(Call& call)
     Piece fused = seal;
     fused[Equipment::ID] = ++role.LastPieceId;
     fused[Equipment::QUALITY] = nextQuality;
+    // The open rows grow a tenth with the quality, so the fused seal never reads as the old one.
+    for (const int valueKey :
+         {Equipment::SEAL_EXTRA_1_VALUE, Equipment::SEAL_EXTRA_2_VALUE, Equipment::SEAL_EXTRA_3_VALUE})
+        fused[valueKey] += (fused[valueKey] + 9) / 10;
     if (heroId > 0) {
         seal = fused;
     } else {

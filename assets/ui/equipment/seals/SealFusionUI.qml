@@ -38,8 +38,9 @@ Dialog {
     }
     Table {
         id: m_tableView
-        Layout.fillWidth: true
         Layout.fillHeight: true
+        Layout.alignment: Qt.AlignHCenter
+        implicitWidth: columns * (rowHeight + spacing) + gutter
         columns: 7
         rowHeight: 130
 

@@ -14,6 +14,7 @@ Dialog {
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 440
+            Layout.maximumWidth: 440
             spacing: Theme.smallGap
 
             EquipmentCellUI { id: equipmentCell; Layout.fillWidth: true; sealLine: false }
@@ -36,8 +37,8 @@ Dialog {
         }
         Table {
             id: m_tableView
-            Layout.fillWidth: true
             Layout.fillHeight: true
+            implicitWidth: columns * (rowHeight + spacing) + gutter
             columns: 4
             rowHeight: 120
 
