@@ -4,6 +4,7 @@
 #include "features/equipment/seals/SealUpgradeLevelUI.h"
 #include "features/equipment/seals/SealViewUI.h"
 #include "journey/heroes/HeroDetailJourney.h"
+#include "sandbox/world/Treasury.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "ui_common/text/TextStyle.h"
 
@@ -57,6 +58,50 @@ TEST_F(SealFromHero, TheWornSealOpensItsViewWhoseRequestsNameTheHeroAndItIsRepla
     EXPECT_NE(hero->Seal().Id(), wornId);
     EXPECT_TRUE(ui.Shows("SealViewUI")) << "the view stays, on the new seal";
     EXPECT_EQ(ui.Find("SealViewUI").Get<SealViewUI>().Seal()->Id(), hero->Seal().Id());
+}
+
+TEST_F(SealFromHero, AFusionOnTheHeroFollowsItsSealAndAViewOnlyHeroOffersNothing)
+{
+    EnterHome();
+    const int warlord = Client().UserHeroes().WarlordId();
+    const Ref<HeroModel> hero = Client().GetHero(warlord);
+    const int oldId = hero->Seal().Id();
+    constexpr int SageSeal = 39;
+    Edit([warlord](sandbox::Role& role) {
+        sandbox::Piece& worn = role.Heroes.at(warlord).Worn.at(EquipmentType::Seal);
+        worn[Equipment::LEVEL] = 40;
+        for (int i = 0; i < 2; ++i) {
+            const int id = ++role.LastPieceId;
+            role.Bag[id] = sandbox::MakePiece(id, SageSeal, 3, 40, 0);
+        }
+    });
+    OpenOwn(warlord);
+    TapToOpen("HeroDetailUI/slotSeal", "SealViewUI");
+    TapToOpen("SealViewUI/objBtnFusion", "SealFusionUI");
+    const TableView grid(ui.Find("SealFusionUI/m_tableView"));
+    for (int index = 0; index < 2; ++index) {
+        ui.TapAt(grid.CellAt(index).ScreenRect().Center());
+        ui.Step(2);
+    }
+    ui.Tap("SealFusionUI/buttonConfirm");
+    ui.WaitFor("MessageActionUI");
+    ui.Tap("MessageActionUI/btnActions");
+    ui.WaitFor("SealFusionResultUI");
+    EXPECT_THAT(LastSent(Command::FusionSeal, 4), ElementsAre(oldId, testing::_, 4, warlord));
+    EXPECT_NE(hero->Seal().Id(), oldId);
+    EXPECT_EQ(hero->Seal().Quality(), 4);
+    EXPECT_EQ(ui.Read("SealFusionResultUI/maxLevel"), "50");
+    TapToLeave("SealFusionResultUI");
+    ui.WaitUntilGone("SealFusionUI");
+    EXPECT_EQ(ui.Find("SealViewUI").Get<SealViewUI>().Seal()->Id(), hero->Seal().Id());
+    TapToLeave("SealViewUI");
+    TapToLeave("HeroDetailUI");
+
+    OpenDetail({.List = {hero}, .ViewOnly = true});
+    TapToOpen("HeroDetailUI/slotSeal", "SealViewUI");
+    for (const char* button : {"objBtnChangeKingdom", "objBtnEnhance", "objBtnUpgradeLevel", "objBtnUpgradeQuality",
+                               "objBtnFusion", "objBtnReplace"})
+        EXPECT_FALSE(ui.Shows(Format("SealViewUI/{0}", button))) << button;
 }
 
 } // namespace
