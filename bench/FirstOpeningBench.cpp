@@ -1,15 +1,19 @@
 #include "AtHome.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
+#include "features/equipment/seals/OpenSealView.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/rules/equipment/EquipmentUpgrades.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <tuple>
 
 namespace velmor {
 namespace {
@@ -39,6 +43,23 @@ void ShowHeroDetail(AtHome& home, HeroDetailTab tab)
     home.ui.Wait(0.5);
     OpenHeroDetail({.List = {home.Client().GetHero(heroId)}, .Tab = tab});
     home.ui.WaitFor(tab == HeroDetailTab::Skill ? "HeroDetailTabSkill/objChangeSkill" : "HeroDetailTabHero/objIncExp");
+    home.ui.Wait(1);
+}
+
+/// The seal view on the warlord's seal, or on the first seal of the bag at its quality's level cap.
+void ShowSealView(AtHome& home, bool worn)
+{
+    if (worn) {
+        ShowHeroDetail(home, HeroDetailTab::Hero);
+        home.ui.Tap("HeroDetailUI/slotSeal");
+    } else {
+        for (const auto& [id, piece] : home.Client().Inventory().Equipments())
+            if (!piece->IsEmpty() && piece->IsSeal() && piece->Level() == DataHelper::SealLevelMax(*piece)) {
+                OpenSealView(piece, nullptr, false);
+                break;
+            }
+    }
+    home.ui.WaitFor("SealViewUI/titleName");
     home.ui.Wait(1);
 }
 
@@ -157,6 +178,19 @@ std::vector<Opening> Openings()
          "tabExplore/buttonPatrol",
          "PatrolAssignHeroUI/buttonConfirm"},
     };
+    const auto worn = [](AtHome& home) { ShowSealView(home, true); };
+    const auto inBag = [](AtHome& home) { ShowSealView(home, false); };
+    for (const auto& [name, control, shown, prepare] :
+         std::vector<std::tuple<std::string, std::string, std::string, std::function<void(AtHome&)>>>{
+             {"SealViewUI", "HeroDetailUI/slotSeal", "SealViewUI/titleName",
+              [](AtHome& home) { ShowHeroDetail(home, HeroDetailTab::Hero); }},
+             {"SealUpgradeLevelUI", "SealViewUI/objBtnUpgradeLevel", "SealUpgradeLevelUI/m_tableView", worn},
+             {"SealEnchantUI", "SealViewUI/objBtnEnhance", "SealEnchantUI/successRate", worn},
+             {"SealChangeKingdomUI", "SealViewUI/objBtnChangeKingdom", "SealChangeKingdomUI/textCost", worn},
+             {"SealChangeExtraUI", "SealViewUI/objBtnChangeExtra", "SealChangeExtraUI/costCash", worn},
+             {"SealUpgradeQualityUI", "SealViewUI/objBtnUpgradeQuality", "SealUpgradeQualityUI/textCostGold", inBag},
+             {"SealFusionUI", "SealViewUI/objBtnFusion", "SealFusionUI/numMaterials", inBag}})
+        all.push_back({name, {}, control, shown, false, prepare});
     for (int type = 1; type <= BuildingTypeCount; ++type)
         all.push_back({Format("{0}UI", BuildingKind::Of(static_cast<BuildingType>(type)).Name),
                        {},

@@ -36,12 +36,12 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
         .addArrayInt(21, hero.Attributes)
         .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
-    for (const auto& [slot, piece] : hero.Worn)
-        if (slot == EquipmentType::Seal)
-            fields.addArrayInt(SealKey, piece).addArrayInt(SealAttributesKey, AttributesOf(piece));
-        else
-            fields.addArrayInt(FirstSlotKey + slot, piece)
-                .addArrayInt(FirstSlotAttributesKey + slot, AttributesOf(piece));
+    for (const auto& [slot, piece] : hero.Worn) {
+        // The seal's keys lie apart from the six slots'.
+        const bool seal = slot == EquipmentType::Seal;
+        fields.addArrayInt(seal ? SealKey : FirstSlotKey + slot, piece)
+            .addArrayInt(seal ? SealAttributesKey : FirstSlotAttributesKey + slot, AttributesOf(piece));
+    }
     return fields;
 }
 

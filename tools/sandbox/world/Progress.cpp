@@ -179,6 +179,11 @@ std::vector<int> AttributesOf(const Piece& piece)
     attributes[HeroAttributes::AGILITY] = DataHelper::EquipmentAgility(model);
     attributes[HeroAttributes::INTELLIGENCE] = DataHelper::EquipmentIntelligence(model);
     attributes[HeroAttributes::SOLDIERS] = DataHelper::EquipmentSoldiers(model);
+    for (const auto& [id, value] : {std::pair{model.SealExtra1Id(), model.SealExtra1Value()},
+                                    {model.SealExtra2Id(), model.SealExtra2Value()},
+                                    {model.SealExtra3Id(), model.SealExtra3Value()}})
+        if (id > 0 && id < HeroAttributes::COUNT)
+            attributes[id] += value;
     return attributes;
 }
 

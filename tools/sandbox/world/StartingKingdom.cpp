@@ -25,6 +25,7 @@
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/SampleBags.h"
+#include "sandbox/world/SampleSeals.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -289,6 +290,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     FillBags(role);
     GiveHeroTraining(role);
     StockBags(role);
+    StockSeals(role);
     OpenRecruiting(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);

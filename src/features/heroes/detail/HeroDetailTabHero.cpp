@@ -10,6 +10,8 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
+#include "features/equipment/seals/OpenSealView.h"
+#include "features/equipment/seals/SealViewUI.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/HeroOldInfoUI.h"
 #include "features/heroes/detail/HeroRebornUI.h"
@@ -209,8 +211,7 @@ void HeroDetailTabHero::DrawSlots(const HeroModel& shown) const
     draw(slotBoots, EquipmentType::Boots);
     draw(slotGloves, EquipmentType::Gloves);
     const Ref<Equipment> seal = shown.GetEquipment(EquipmentType::Seal);
-    slotSeal->ShowSeal(seal, peakGloryLevel < SealPeakLevel, DataHelper::IsSealActiveEquipmentSet(shown),
-                       isViewOnly || !seal->IsEmpty());
+    slotSeal->ShowSeal(seal, peakGloryLevel < SealPeakLevel, DataHelper::IsSealActiveEquipmentSet(shown), isViewOnly);
 }
 
 void HeroDetailTabHero::Redraw()
@@ -231,20 +232,28 @@ void HeroDetailTabHero::ChangeEquipment(int slot)
 
 void HeroDetailTabHero::ChangeSeal()
 {
-    if (!hero || isViewOnly)
+    if (!hero)
+        return;
+    if (const Ref<Equipment> seal = hero->GetEquipment(EquipmentType::Seal); !seal->IsEmpty()) {
+        const auto replace = [this](SealViewUI& view) {
+            OpenPicker(EquipmentType::Seal, Owned([this, view = Weak<SealViewUI>(view)] {
+                           if (view && hero)
+                               view->RefreshSeal(hero->GetEquipment(EquipmentType::Seal));
+                       }));
+        };
+        return OpenSealView(seal, hero, isViewOnly, isViewOnly ? Callback<SealViewUI&>() : Owned(replace));
+    }
+    if (isViewOnly)
         return;
     if (peakGloryLevel < SealPeakLevel) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::SealTitle),
                                        TextData::getClientText(Text::SealLockedInfo));
         return;
     }
-    // A worn seal opens the seal view, which belongs to the equipment screens.
-    if (!hero->GetEquipment(EquipmentType::Seal)->IsEmpty())
-        return;
     OpenPicker(EquipmentType::Seal);
 }
 
-void HeroDetailTabHero::OpenPicker(int slot)
+void HeroDetailTabHero::OpenPicker(int slot, Callback<> onEquipped)
 {
     const ClientModel& client = PlayerSession::Current().Client();
     EquipmentList candidates = UIHelper::GetChangeEquipmentList(client.Inventory(), slot);
@@ -252,16 +261,19 @@ void HeroDetailTabHero::OpenPicker(int slot)
         DataHelper::FilterEquipmentsType(EquipmentType::Seal, candidates);
     const std::string title = Unicode::ToUpper(UIHelper::EquipmentType(slot));
     const int heroId = hero->Id();
-    const auto fill = [this, candidates, title, heroId](InventoryGridUI& picker) {
+    const auto fill = [this, candidates, title, heroId, onEquipped](InventoryGridUI& picker) {
         picker.SetTitle(title);
-        picker.Show(candidates, Owned([this, heroId, picker = Weak<InventoryGridUI>(picker)](Ref<Equipment> chosen) {
+        picker.Show(candidates,
+                    Owned([this, heroId, onEquipped, picker = Weak<InventoryGridUI>(picker)](Ref<Equipment> chosen) {
                         if (!chosen || chosen->IsEmpty())
                             return;
                         GameFlow::Instance().NET_EquipmentUse(chosen->Id(), heroId, false,
-                                                              Owned([this, picker](bool success) {
+                                                              Owned([this, picker, onEquipped](bool success) {
                                                                   if (!success)
                                                                       return;
                                                                   Redraw();
+                                                                  if (onEquipped)
+                                                                      onEquipped();
                                                                   if (picker)
                                                                       picker->Close();
                                                               }));

@@ -51,7 +51,7 @@ private:
     void DrawStats(const HeroModel& hero) const;
     void DrawReborn(const HeroModel& hero);
     void DrawSlots(const HeroModel& hero) const;
-    void OpenPicker(int slot);
+    void OpenPicker(int slot, Callback<> onEquipped = {});
     /// What follows a successful request: the tab and the screen's row show the hero as the server has it.
     void Redraw();
 
