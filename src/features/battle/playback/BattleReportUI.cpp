@@ -147,7 +147,7 @@ void BattleReportPlayer::ShowReport(const IndexModel& info, const FightScriptArm
             continue;
         const int unit = UnitOf(troop->SoldierId());
         total += int64_t{troop->DeployedNumber()} * unit;
-        lost += int64_t{troop->DeployedNumber() - troop->RemainNumber()} * unit;
+        lost += (int64_t{troop->DeployedNumber()} - troop->RemainNumber()) * unit;
         ++troops;
         tactics += troop->IsTacticsSuccessful();
         if (troop->HeroId() == lastHeroId)
