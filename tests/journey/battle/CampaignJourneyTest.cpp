@@ -113,5 +113,45 @@ TEST_F(CampaignJourney, AWinShowsWhatItTook)
     EXPECT_THAT(ui.FindAll("CampaignForceTroop/occupied"), testing::SizeIs(1));
 }
 
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class CampaignOnADisplay : public CampaignJourney, public testing::WithParamInterface<Display> {};
+
+// Five heroes and the spoils: the hero rows scroll inside the dialog; the spoils and both buttons stay in sight.
+TEST_P(CampaignOnADisplay, AFullResultFitsTheScreen)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    Edit([](sandbox::Role& role) {
+        for (int64_t& soldiers : role.Soldiers)
+            soldiers = 200'000;
+    });
+    Visit(15, 0);
+    ASSERT_TRUE(FightWithAll("CastleInprogressDetail/troop").ViewerWon());
+    ui.Wait(1.5);
+    ui.Shot(Format("battle/result-{0}", display.Name));
+    const Rect screen = ui.Find("BattleRewardUI").ScreenRect();
+    for (const char* button :
+         {"BattleRewardUI/buttonReport", "BattleRewardUI/buttonExit", "BattleRewardUI/GiftResourceCell"}) {
+        const Rect rect = ui.Find(button).ScreenRect();
+        EXPECT_GE(rect.origin.y, screen.origin.y) << button;
+        EXPECT_LE(rect.origin.y + rect.size.y, screen.origin.y + screen.size.y) << button;
+    }
+    TapToLeave("BattleRewardUI", "buttonExit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CampaignOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
 } // namespace
 } // namespace velmor

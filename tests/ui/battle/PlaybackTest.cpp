@@ -2,6 +2,7 @@
 #include "engine/widgets/Slider.h"
 #include "features/battle/playback/BattleUI.h"
 #include "framework/sync/SyncData.h"
+#include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/fight/FightingScript.h"
 #include "state/models/player/IndexModel.h"
@@ -14,7 +15,7 @@ using Turn = std::map<int, int>;
 
 // Heroes of the sample realm, and the two tactics the turns use.
 constexpr int Ann = 1, Bo = 2, Cy = 3, Dag = 8, Eli = 9, Fen = 10;
-constexpr int Infantry = 2;
+constexpr int Infantry = 2, Navy = 6;
 constexpr int WarCry = 3, Charge = 1, Wildfire = 22;
 
 constexpr double Banner = 1.6, AfterBanner = 1.3, AfterExchange = 2.5, Swap = 0.6, AfterSwaps = 0.5, Portraits = 1.5;
@@ -183,6 +184,17 @@ TEST_F(Playback, AnAreaTacticFindsEachTroopByTheSlotThatFilledItsTile)
     EXPECT_DOUBLE_EQ(Slider(ui.Find("BattleUI/rightPlayer/queue0/sliderHP")).Value(), 0.8);
     EXPECT_DOUBLE_EQ(Slider(ui.Find("BattleUI/rightPlayer/queue1/sliderHP")).Value(), 0.5);
     EXPECT_EQ(Label(ui.Find("BattleUI/rightPlayer/allSoldiers")).GetText(), "220");
+}
+
+TEST_F(Playback, AHugeTroopCountsInFullOnTheTotals)
+{
+    // Three hundred million sailors weigh ten each: past what an int holds.
+    const FBEncode::Entries<std::vector<int>> defence = {{0, {Dag, Charge, Navy, 300'000'000, 0}},
+                                                         {1, {Eli, Charge, Infantry, 100, 0}}};
+    Watch(Script({Round(0, 0, {Exchange(true, Ann, Dag, 0, 1)})}, defence));
+    ui.Step();
+    EXPECT_EQ(Label(ui.Find("BattleUI/rightPlayer/allSoldiers")).GetText(), StringHelper::FormatNumber(3'000'000'100));
+    EXPECT_DOUBLE_EQ(Slider(ui.Find("BattleUI/rightPlayer/totalHP")).Value(), 1);
 }
 
 } // namespace

@@ -36,14 +36,7 @@ Dialog {
             id: list
             anchors { fill: parent; margins: Theme.padding; rightMargin: Theme.gap }
 
-            Grid {
-                id: heroRows
-                Layout.alignment: Qt.AlignHCenter
-                columns: 2
-                spacing: Theme.gap
-
-                Template { id: heroTemplate; BattleRewardHeroExp {} }
-            }
+            // The spoils come first, so that a short screen shows them without scrolling.
             ColumnLayout {
                 id: objSpoils
                 Layout.fillWidth: true
@@ -57,6 +50,14 @@ Dialog {
                     Template { id: resourceSample; GiftResourceCell {} }
                     Template { id: itemSample; GiftItemCell {} }
                 }
+            }
+            Grid {
+                id: heroRows
+                Layout.alignment: Qt.AlignHCenter
+                columns: 2
+                spacing: Theme.gap
+
+                Template { id: heroTemplate; BattleRewardHeroExp {} }
             }
         }
         EmptyNote { visible: heroRows.visibleChildren.length === 0 && !objSpoils.visible; text: qsTr("No hero gained experience.") }

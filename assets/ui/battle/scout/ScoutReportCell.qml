@@ -13,4 +13,6 @@ WellRow {
     Paragraph { id: textDetail; Layout.fillWidth: true }
     Caption { id: timer; horizontalAlignment: Text.AlignRight }
     Button { id: buttonOpen; text: qsTr("Read"); icon: "icon/report"; Layout.preferredWidth: 150 }
+    // Where a battle's Watch stands, so that the times and the Read buttons of both kinds line up.
+    Item { Layout.preferredWidth: 150 }
 }

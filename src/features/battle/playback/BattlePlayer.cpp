@@ -1,5 +1,6 @@
 #include "features/battle/playback/BattlePlayer.h"
 
+#include "base/Numbers.h"
 #include "data/tables/battle/SoldierInfo.h"
 #include "engine/core/Time.h"
 #include "framework/sync/SyncArrayObject.h"
@@ -10,6 +11,8 @@
 #include "state/models/player/IndexModel.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/TextStyle.h"
+
+#include <limits>
 
 namespace velmor {
 
@@ -145,9 +148,9 @@ bool BattlePlayer::IsFielded(int slot) const
     return troop->HeroId() > 0 && troop->DeployedNumber() > 0 && troop->SoldierId() > 0;
 }
 
-int BattlePlayer::Weighted(int slot, int soldiers) const
+int64_t BattlePlayer::Weighted(int slot, int soldiers) const
 {
-    return soldiers * UnitOf(forces->GetTroop(slot)->SoldierId());
+    return static_cast<int64_t>(soldiers) * UnitOf(forces->GetTroop(slot)->SoldierId());
 }
 
 void BattlePlayer::ShowTotals()
@@ -160,7 +163,9 @@ void BattlePlayer::ShowTotals()
 void BattlePlayer::Lose(int slot, int soldiers)
 {
     const auto troop = forces->GetTroop(slot);
-    troop->SetDeployedNumber(troop->DeployedNumber() - soldiers);
+    // A troop never stands below 0, so that its swap out takes nothing back from the total.
+    const int64_t left = static_cast<int64_t>(troop->DeployedNumber()) - soldiers;
+    troop->SetDeployedNumber(static_cast<int>(Clamp<int64_t>(left, 0, std::numeric_limits<int>::max())));
     remainSoldiers -= Weighted(slot, soldiers);
 }
 

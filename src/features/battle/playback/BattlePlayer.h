@@ -77,7 +77,7 @@ public:
 
 private:
     bool IsFielded(int slot) const;
-    int Weighted(int slot, int soldiers) const;
+    int64_t Weighted(int slot, int soldiers) const;
     void ShowTotals();
     void Lose(int slot, int soldiers);
     /// Puts the tiles where the layout's row of the queue begins.

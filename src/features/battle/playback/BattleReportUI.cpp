@@ -98,7 +98,8 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
     heroTactics.SetSprite(tactic ? UIHelper::GetChienPhapIcon(tactic->id) : Sprite());
     soldierType.SetSprite(UIHelper::GetSoldierIcon(troop.SoldierId()));
     soldierNum.SetText(Format("{0}<color=#{1}>({2})</color>", StringHelper::FormatNumber(troop.DeployedNumber()),
-                              "FF0000FF", StringHelper::FormatNumber(troop.DeployedNumber() - troop.RemainNumber())));
+                              "FF0000FF",
+                              StringHelper::FormatNumber(int64_t{troop.DeployedNumber()} - troop.RemainNumber())));
     soldierLevel.SetText(Format("(Lv.{0})", troop.SoldierLevel()));
     soldierDMG.Parent().SetActive(troop.SoldierDMG() > 0);
     soldierDMG.SetText(Format("{0}", troop.SoldierDMG()));
@@ -147,7 +148,7 @@ void BattleReportPlayer::ShowReport(const IndexModel& info, const FightScriptArm
             continue;
         const int unit = UnitOf(troop->SoldierId());
         total += int64_t{troop->DeployedNumber()} * unit;
-        lost += int64_t{troop->DeployedNumber() - troop->RemainNumber()} * unit;
+        lost += (int64_t{troop->DeployedNumber()} - troop->RemainNumber()) * unit;
         ++troops;
         tactics += troop->IsTacticsSuccessful();
         if (troop->HeroId() == lastHeroId)
