@@ -5,8 +5,9 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-        AccountHandlers,   BattleHandlers,    BuildingHandlers, GuildHandlers, HeroDetailHandlers, HeroRosterHandlers,
-        HeroSkillHandlers, InventoryHandlers, JobHandlers,      QuestHandlers, ResearchHandlers,   SpeedUpHandlers,
+        AccountHandlers,    BattleHandlers,     BuildingHandlers,  EquipmentHandlers, GuildHandlers,
+        HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,
+        QuestHandlers,      ResearchHandlers,   SpeedUpHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

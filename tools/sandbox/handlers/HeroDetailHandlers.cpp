@@ -43,8 +43,11 @@ void PutOn(Role& role, Hero& hero, int pieceId)
 void TakeOff(Role& role, Hero& hero, int slot)
 {
     Piece& worn = hero.Worn[slot];
-    if (!worn.empty())
-        role.Bag[worn.at(Equipment::ID)] = std::exchange(worn, {});
+    // The id is read before the exchange empties the slot: the right side of `=` goes first.
+    if (!worn.empty()) {
+        const int pieceId = worn.at(Equipment::ID);
+        role.Bag[pieceId] = std::exchange(worn, {});
+    }
 }
 
 void UseEquipment(Call& call)
