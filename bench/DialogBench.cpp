@@ -1,7 +1,10 @@
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/resources/ResourcesDetailUI.h"
 #include "state/models/ClientModel.h"
+#include "state/models/inventory/InventoryModel.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/DialogController.h"
@@ -31,6 +34,14 @@ private:
     void TestBody() override {}
 };
 
+/// The equipment window on the bag's first piece, as the bag opens it.
+void OpenPieceOfTheBag(const ClientModel& client)
+{
+    const Ref<Equipment> piece = client.Inventory().Equipments().Dictionary().Values().at(0);
+    OpenEquipmentView(GameUI::Instance().Owned(
+        [piece](EquipmentViewUI& window) { window.ShowEquipment(piece, nullptr, {}, 0, false, {}, {}, false); }));
+}
+
 struct Opening {
     const char* dialog;
     void (*open)(Home&);
@@ -41,6 +52,7 @@ const Opening Openings[] = {
     {"ResourcesDetailUI", [](Home&) { OpenResourcesDetail(ResourcesTab::Food); }},
     {"SystemUI", [](Home&) { OpenDialog<SystemUI>("UI/SystemUI"); }},
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
+    {"EquipmentViewUI", [](Home& home) { OpenPieceOfTheBag(home.Client()); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -97,7 +109,11 @@ void ReopenDialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(ReopenDialog)->DenseRange(0, 3)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenDialog)
+    ->DenseRange(0, std::size(Openings) - 1)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The first opening in a process: its layout is compiled, then made.
 void FirstOpeningOfADialog(benchmark::State& state)
@@ -111,7 +127,11 @@ void FirstOpeningOfADialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 3)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpeningOfADialog)
+    ->DenseRange(0, std::size(Openings) - 1)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmor

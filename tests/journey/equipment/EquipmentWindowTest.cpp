@@ -250,7 +250,7 @@ TEST_F(EquipmentWindow, DismantlesFromTheBagsButtonAndFromTheTab)
     ui.Shot("equipment/dismantle");
 
     // The first slot is emptied; the request names only the filled ones.
-    ui.TapAt(ui.Find("equipBreak/listSlots").Children().at(0).ScreenRect().Center());
+    ui.TapAt(Window().Break().SlotNode(0).ScreenRect().Center());
     ui.Step();
     EXPECT_EQ(tab.Chosen()[0], nullptr);
     const int64_t gold = Client().RealGold();
@@ -267,7 +267,7 @@ TEST_F(EquipmentWindow, DismantlesFromTheBagsButtonAndFromTheTab)
     ui.Tap("EquipmentViewUI/tabBreak");
     ui.Wait(0.3);
     EXPECT_EQ(Window().Break().Chosen()[0], armour);
-    ui.TapAt(ui.Find("equipBreak/listSlots").Children().at(0).ScreenRect().Center());
+    ui.TapAt(Window().Break().SlotNode(0).ScreenRect().Center());
     ui.Step();
     EXPECT_EQ(Window().Break().Chosen()[0], nullptr);
     ui.Tap("EquipmentViewUI/tabUpgrade");
@@ -417,6 +417,65 @@ TEST_F(HeroEquipmentWindow, AFilledSlotOpensTheWindowToStepReplaceAndTakeOff)
     EXPECT_TRUE(warlord->IsNoEquipment());
     ui.WaitFor("HeroDetailUI/detailContentHero");
 }
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class EquipmentWindowOnADisplay : public HeroEquipmentWindow, public testing::WithParamInterface<Display> {};
+
+TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.erase(LimitBreakFeature); });
+    const auto shot = [&](std::string_view what) { ui.Shot(Format("equipment/{0}-{1}", what, display.Name)); };
+
+    OpenFromBag(PieceOf(DragonfireArmour), false);
+    shot("details");
+    ui.Tap("equipDetail/objButtonLimitBreak");
+    ui.WaitFor("EquipmentLimitBreakUI/table");
+    ui.Wait(0.5);
+    TapCell("EquipmentLimitBreakUI/table", 0);
+    shot("limit-break");
+    TapToLeave("EquipmentLimitBreakUI");
+    ui.Tap("EquipmentViewUI/tabBreak");
+    ui.Wait(0.5);
+    shot("dismantle");
+    ui.Tap("equipBreak/buttonAdd");
+    ui.WaitFor("InventoryGridBreakUI/table");
+    ui.Wait(0.5);
+    TapCell("InventoryGridBreakUI/table", 0);
+    shot("dismantle-picker");
+    TapToLeave("InventoryGridBreakUI");
+    TapToLeave("EquipmentViewUI");
+
+    OpenWarlord();
+    ui.Tap("detailContentHero/slotWeapon");
+    ui.WaitFor("EquipmentViewUI/equipDetail");
+    ui.Wait(0.5);
+    shot("hero-piece");
+    EXPECT_GT(ui.Find("equipDetail/equipQualityLevel").Size().x, 200) << "a cached window lays out what it shows again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EquipmentWindowOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor

@@ -15,23 +15,15 @@ RowLayout {
 
         Caption { text: qsTr("Tap a piece to take it out."); color: Theme.muted }
         GridLayout {
-            id: listSlots
             Layout.alignment: Qt.AlignHCenter
             columns: 3
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
-            Slot {}
+            // The tab makes its nine places when it is first shown.
+            Template { id: listSlots; Slot {} }
         }
-        Spacer {}
+        Spacer { vertical: true }
         Button { id: buttonAdd; Layout.alignment: Qt.AlignHCenter; icon: "icon/plus"; text: qsTr("Add pieces") }
     }
     WellColumn {
@@ -56,7 +48,7 @@ RowLayout {
             Gift { id: giftTinhSa }
             Gift { id: giftDacCheNgan }
         }
-        Spacer {}
+        Spacer { vertical: true }
         ButtonRow {
             DialogButton { id: buttonBreak; main: true; icon: "icon/refresh"; text: qsTr("Dismantle") }
         }

@@ -54,7 +54,7 @@ ColumnLayout {
                 spacing: Theme.smallGap
 
                 Picture { id: equipQuality; size: 34 }
-                Caption { id: equipQualityLevel; Layout.fillWidth: true; mayElide: true }
+                Caption { id: equipQualityLevel; Layout.fillWidth: true; Layout.preferredWidth: 150 }
                 Caption { id: objQualityMax; Layout.fillWidth: true; text: qsTr("Highest quality"); color: Theme.gold }
                 IconButton { id: buttonQualityInfo; icon: "icon/info"; iconSize: 28 }
                 Value { id: equipmentLevel }
@@ -82,7 +82,7 @@ ColumnLayout {
                 GemSocket { id: socket2; Layout.fillWidth: true }
                 GemSocket { id: socket3; Layout.fillWidth: true }
             }
-            Spacer {}
+            Spacer { vertical: true }
         }
         WellColumn {
             Layout.preferredWidth: 360
@@ -102,7 +102,7 @@ ColumnLayout {
 
                 Value { id: equipPerfectLevel }
             }
-            Spacer {}
+            Spacer { vertical: true }
         }
     }
     RowLayout {

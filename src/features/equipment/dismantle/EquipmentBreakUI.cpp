@@ -51,7 +51,15 @@ void EquipmentBreakUI::OnCreate()
     const int icons[] = {0, HacThach, LucThiet, HoangThiet, XichThiet, TuThiet, TinhSa, DacCheNgan};
     for (size_t i = 1; i < gifts.size(); ++i)
         gifts[i].Icon.SetSprite(UIHelper::GetItemIcon(icons[i]));
-    for (int i = 0; i < listSlots.Count(); ++i)
+}
+
+void EquipmentBreakUI::MakeSlots()
+{
+    // Made on first use, so that a window that never shows this tab opens sooner.
+    if (listSlots.Count() == NUM_SLOTS)
+        return;
+    listSlots.Resize(NUM_SLOTS);
+    for (int i = 0; i < NUM_SLOTS; ++i)
         listSlots[i].OnClick().Set(Owned([this, i] { OnRemoveEquip(i); }));
 }
 
@@ -59,8 +67,8 @@ void EquipmentBreakUI::ShowBreakEquipment(Ref<Equipment> equip, BreakCallback ha
 {
     equipment = std::move(equip);
     onBreak = std::move(handler);
-    needReset = false;
-    Refresh();
+    // Drawn when the tab is shown: a window opened on its details may never show it.
+    needReset = true;
 }
 
 void EquipmentBreakUI::OnSwitch(bool active)
@@ -164,8 +172,9 @@ void EquipmentBreakUI::RefreshGifts() const
     }
 }
 
-void EquipmentBreakUI::UpdateEquipSlot(int index) const
+void EquipmentBreakUI::UpdateEquipSlot(int index)
 {
+    MakeSlots();
     listSlots[index].ShowEquip(listBreak[index], 0, false);
 }
 

@@ -28,6 +28,8 @@ public:
     void Clean();
 
     const Slots& Chosen() const { return listBreak; }
+    /// Once the tab has been shown.
+    Node SlotNode(int index) { return listSlots[index].GetNode(); }
 
 private:
     /// One return of dismantling: its row, which leads with the icon, and the sum over the chosen pieces.
@@ -47,9 +49,10 @@ private:
     void OnSwitch(bool active) override;
     void AddGifts(const Equipment& piece, int sign);
     void RefreshGifts() const;
-    void UpdateEquipSlot(int index) const;
+    void UpdateEquipSlot(int index);
+    void MakeSlots();
 
-    List<HeroEquipmentSlot> listSlots{this, "listSlots"};
+    Template<HeroEquipmentSlot> listSlots{this, "listSlots"};
     std::array<Gift, 8> gifts{{{this, "giftGold"},
                                {this, "giftHacThach"},
                                {this, "giftLucThiet"},

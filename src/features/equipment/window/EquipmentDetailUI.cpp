@@ -44,6 +44,11 @@ constexpr int MaxStar = 5;
 /// The market opens to players above this level.
 constexpr int SellLevel = 9;
 
+bool IsWornType(int type)
+{
+    return type >= EquipmentType::Helmet && type <= EquipmentType::Boots;
+}
+
 const ClientModel& Client()
 {
     return PlayerSession::Current().Client();
@@ -116,6 +121,11 @@ void EquipmentDetailUI::Refresh()
 {
     if (!equipment)
         return;
+    // A reply may bring the hero's piece as a new record.
+    if (hero && IsWornType(equipment->EquipmentType()))
+        if (const Ref<Equipment> worn = hero->GetEquipment(equipment->EquipmentType());
+            worn && worn->Id() == equipment->Id())
+            equipment = worn;
     const Equipment& piece = *equipment;
     const ClothesInfo& info = piece.EquipmentInfo();
     UIHelper::SetEquipmentName(titleName, piece);
@@ -125,10 +135,10 @@ void EquipmentDetailUI::Refresh()
 
     objButtonEnhance.SetActive(!isViewOnly && piece.Quality() < MaxQuality);
     objQualityMax.SetActive(piece.Quality() == MaxQuality);
-    equipQualityLevel.SetActive(piece.Quality() < MaxQuality);
     if (piece.Quality() < MaxQuality)
         equipQualityLevel.SetText(
             Format(getClientText(Text::QualityRaiseAtLevel), QualityInfo::Get(piece.Quality()).MaxLevel));
+    equipQualityLevel.SetActive(piece.Quality() < MaxQuality);
     objButtonUpgradeStar.SetActive(!isViewOnly && piece.Star() < MaxStar);
     objButtonUpgradeLevel.SetActive(!isViewOnly &&
                                     (piece.Quality() < MaxQuality || piece.Level() < DataHelper::MaxEquipmentLevel));
@@ -206,9 +216,9 @@ void EquipmentDetailUI::ShowOverview(const ClothesInfo& info, int level, int qua
     UIHelper::SetEquipmentSet(equipSetAll, equipSetEffect, info, quality);
     equipQuality.SetSprite(UIHelper::GetEquipmentQuality(quality));
     objQualityMax.SetActive(quality == MaxQuality);
-    equipQualityLevel.SetActive(quality < MaxQuality);
     if (quality < MaxQuality)
         equipQualityLevel.SetText(Format(getClientText(Text::QualityRaiseAtLevel), QualityInfo::Get(quality).MaxLevel));
+    equipQualityLevel.SetActive(quality < MaxQuality);
     equipmentLevel.SetText(Format(getClientText(Text::EquipmentLevelCap),
                                   DataHelper::EquipmentLevelMax(level, quality, preview.TotalExp)));
     RefreshSockets(preview.Sockets);
