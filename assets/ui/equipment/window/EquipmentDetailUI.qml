@@ -65,11 +65,11 @@ ColumnLayout {
 
                 Caption { text: qsTr("Sockets"); color: Theme.gold }
                 Lock { id: placeGemLocked }
-                Caption { id: objGems; Layout.fillWidth: true; text: qsTr("Tap a socket to change its gem."); color: Theme.muted }
+                Caption { id: objGems; Layout.fillWidth: true; text: qsTr("Each gem adds its effect."); color: Theme.muted }
                 Caption {
                     id: objGemNone
                     Layout.fillWidth: true
-                    text: qsTr("No gem is set. Tap an open socket to set one.")
+                    text: qsTr("No gem is set.")
                     color: Theme.muted
                     font.italic: true
                     mayElide: true
