@@ -1,3 +1,5 @@
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
@@ -6,6 +8,7 @@
 #include "features/home/resources/ResourcesDetailUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/DialogController.h"
@@ -43,6 +46,14 @@ HeroDetailOpening::Heroes OwnHeroes(Home& home)
     return heroes;
 }
 
+/// The equipment window on the bag's first piece, as the bag opens it.
+void OpenPieceOfTheBag(const ClientModel& client)
+{
+    const Ref<Equipment> piece = client.Inventory().Equipments().Dictionary().Values().at(0);
+    OpenEquipmentView(GameUI::Instance().Owned(
+        [piece](EquipmentViewUI& window) { window.ShowEquipment(piece, nullptr, {}, 0, false, {}, {}, false); }));
+}
+
 struct Opening {
     const char* dialog;
     void (*open)(Home&);
@@ -55,6 +66,7 @@ const Opening Openings[] = {
     {"MessageUI", [](Home&) { GameUI::Instance().ShowMessage("Title", "A message of two lines,\nno more."); }},
     {"RecruitHeroUI", [](Home&) { OpenRecruitHero(); }},
     {"HeroDetailUI", [](Home& home) { OpenHeroDetail({.List = OwnHeroes(home), .Index = 2}); }},
+    {"EquipmentViewUI", [](Home& home) { OpenPieceOfTheBag(home.Client()); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -111,7 +123,11 @@ void ReopenDialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(ReopenDialog)->DenseRange(0, 5)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReopenDialog)
+    ->DenseRange(0, std::size(Openings) - 1)
+    ->Iterations(30)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The first opening in a process: its layout is compiled, then made.
 void FirstOpeningOfADialog(benchmark::State& state)
@@ -125,7 +141,11 @@ void FirstOpeningOfADialog(benchmark::State& state)
     state.SetLabel(opening.dialog);
 }
 
-BENCHMARK(FirstOpeningOfADialog)->DenseRange(0, 5)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstOpeningOfADialog)
+    ->DenseRange(0, std::size(Openings) - 1)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Paging the hero detail between two heroes whose portraits are in the cache: from the tap's call to the drawn frame.
 // Target: within one frame, 16 ms.

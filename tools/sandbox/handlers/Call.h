@@ -38,6 +38,7 @@ Handler FindHandler(Command command);
 HandlerTable AccountHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
+HandlerTable EquipmentHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();

@@ -18,6 +18,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/EquipmentSamples.h"
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
@@ -292,6 +293,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     StockBags(role);
     StockSeals(role);
     OpenRecruiting(role);
+    AddEquipmentSamples(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

@@ -12,6 +12,7 @@
 #include "engine/text/Unicode.h"
 #include "features/equipment/seals/OpenSealView.h"
 #include "features/equipment/seals/SealViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/HeroOldInfoUI.h"
 #include "features/heroes/detail/HeroRebornUI.h"
@@ -199,10 +200,8 @@ void HeroDetailTabHero::DrawReborn(const HeroModel& shown)
 
 void HeroDetailTabHero::DrawSlots(const HeroModel& shown) const
 {
-    // The piece window belongs to the equipment screens: until they come, a filled slot offers nothing.
     const auto draw = [&](const Child<HeroEquipmentSlot>& slot, int type) {
-        const Ref<Equipment> piece = shown.GetEquipment(type);
-        slot->ShowEquip(piece, shown.Id(), isViewOnly || !piece->IsEmpty());
+        slot->ShowEquip(shown.GetEquipment(type), shown.Id(), isViewOnly);
     };
     draw(slotHelmet, EquipmentType::Helmet);
     draw(slotArmor, EquipmentType::Armor);
@@ -224,8 +223,9 @@ void HeroDetailTabHero::Redraw()
 
 void HeroDetailTabHero::ChangeEquipment(int slot)
 {
-    // Viewing a piece, and changing a worn one, need the equipment window.
-    if (!hero || isViewOnly || !hero->GetEquipment(slot)->IsEmpty())
+    if (hero && !hero->GetEquipment(slot)->IsEmpty())
+        return OpenHeroEquipment(hero, slot, isViewOnly, Owned([this] { Redraw(); }));
+    if (!hero || isViewOnly)
         return;
     OpenPicker(slot);
 }
