@@ -153,7 +153,7 @@ TEST_F(EquipmentWindow, LimitBreakToSixtyAsksAboutTheLegendaryMaterial)
     EXPECT_EQ(dialog.ProjectedLevel(), 60);
     TapCell("EquipmentLimitBreakUI/table", 2);
     ui.WaitFor("MessageUI");
-    EXPECT_TRUE(ui.ShowsText("The chosen pieces already raise the cap to level 60. Untick one to choose another."));
+    EXPECT_TRUE(ui.ShowsText("The chosen materials already reach the level cap. Untick one to choose another."));
     CloseMessage();
     TapCell("EquipmentLimitBreakUI/table", 1);
     EXPECT_EQ(dialog.ProjectedLevel(), withSteed) << "unticking is always allowed";
@@ -162,8 +162,7 @@ TEST_F(EquipmentWindow, LimitBreakToSixtyAsksAboutTheLegendaryMaterial)
 
     ui.Tap("EquipmentLimitBreakUI/buttonConfirm");
     ui.WaitFor("MessageActionUI");
-    EXPECT_TRUE(ui.ShowsText(
-        "A legendary piece is among the materials. It will be used up for good. Go on with the limit break?"));
+    EXPECT_TRUE(ui.ShowsText("A legendary piece is among the materials. It will be used up for good. Go on?"));
     EXPECT_TRUE(server.Received(Command::LimitBreak).empty()) << "nothing goes before the answer";
     ui.Tap("MessageActionUI/btnActions");
     ui.WaitUntilGone("EquipmentLimitBreakUI");

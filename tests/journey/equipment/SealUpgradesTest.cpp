@@ -100,7 +100,7 @@ TEST_F(SealUpgrades, LevelsUpOnChosenPiecesAndRefusesPastTheCap)
         TapCell("SealUpgradeLevelUI/m_tableView", static_cast<int>(index));
     }
     ASSERT_TRUE(ui.Shows("MessageUI")) << "the piece past the cap is refused";
-    EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::SealMaterialsEnough)));
+    EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::MaterialsReachCap)));
     TapToLeave("MessageUI", "buttonConfirm");
     EXPECT_EQ(ui.Read("SealUpgradeLevelUI/upgradedLevel"), "30");
 }

@@ -32,7 +32,7 @@ TEST_F(SealView, ShowsTheServersRowValuesAndOffersOnlyTheRowsItsQualityOpens)
     EXPECT_FALSE(ui.Shows("SealViewUI/objBtnFusion"));
     EXPECT_TRUE(ui.Shows("SealViewUI/objBtnUpgradeLevel")) << "below level 60 a top-quality seal still levels";
     EXPECT_FALSE(ui.Shows("SealViewUI/objBtnReplace"));
-    EXPECT_EQ(ui.Read("SealViewUI/equipmentLevel"), TextData::getClientText(Text::SealLevelCap, 60));
+    EXPECT_EQ(ui.Read("SealViewUI/equipmentLevel"), TextData::getClientText(Text::EquipmentLevelCap, 60));
     TapToLeave("SealViewUI");
 
     Open(FusionSeal());
@@ -41,7 +41,7 @@ TEST_F(SealView, ShowsTheServersRowValuesAndOffersOnlyTheRowsItsQualityOpens)
         EXPECT_FALSE(ui.Shows(Format("SealViewUI/{0}/btnOpen", row))) << row;
     }
     EXPECT_EQ(ui.Read("SealViewUI/equipQualityLevel"),
-              TextData::getClientText(Text::SealQualityCap, SealQualityInfo::Get(2).MaxLevel));
+              TextData::getClientText(Text::QualityRaiseAtLevel, SealQualityInfo::Get(2).MaxLevel));
     TapToLeave("SealViewUI");
 
     Open(rows, nullptr, true);

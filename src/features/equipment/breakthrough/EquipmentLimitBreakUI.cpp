@@ -110,7 +110,7 @@ void EquipmentLimitBreakUI::ShowSelectedEquip(int index)
         return;
     if (!listSelected[index] && isMaxLevelExceeded) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::LimitBreakTitle),
-                                       TextData::getClientText(Text::LimitBreakAlreadyFull));
+                                       TextData::getClientText(Text::MaterialsReachCap));
         return;
     }
     listSelected[index] = !listSelected[index];

@@ -115,7 +115,7 @@ void SealUpgradeLevelUI::ShowSelectedEquip(int index)
     if (listSelected[index] && isMaxLevelExceeded) {
         listSelected[index] = false;
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::SealLevelUpTitle),
-                                       TextData::getClientText(Text::SealMaterialsEnough));
+                                       TextData::getClientText(Text::MaterialsReachCap));
         return;
     }
     if (const Node node = m_tableView.CellAt(index))

@@ -137,9 +137,9 @@ void SealViewUI::Refresh()
     equipQualityLevel.SetActive(quality < MaxQuality);
     if (quality < MaxQuality)
         equipQualityLevel.SetText(
-            TextData::getClientText(Text::SealQualityCap, SealQualityInfo::Get(quality).MaxLevel));
+            TextData::getClientText(Text::QualityRaiseAtLevel, SealQualityInfo::Get(quality).MaxLevel));
     objBtnUpgradeLevel.SetActive(!isViewOnly && (quality < MaxQuality || seal.Level() < MaxSealLevel));
-    equipmentLevel.SetText(TextData::getClientText(Text::SealLevelCap, DataHelper::SealLevelMax(seal)));
+    equipmentLevel.SetText(TextData::getClientText(Text::EquipmentLevelCap, DataHelper::SealLevelMax(seal)));
     objBtnChangeExtra.SetActive(!isViewOnly && seal.SealExtra1Id() > 0);
     const std::array<int, 3> extraIds{seal.SealExtra1Id(), seal.SealExtra2Id(), seal.SealExtra3Id()};
     for (int row = 0; row < 3; ++row)
@@ -194,7 +194,7 @@ void SealViewUI::UpgradeLevel()
                 };
                 GameUI::Instance().ShowMessageAction(
                     TextData::getClientText(Text::SealLevelUpTitle),
-                    TextData::getClientText(Text::SealTopQualityMaterial), Owned(named),
+                    TextData::getClientText(Text::TopQualityMaterialConfirm), Owned(named),
                     Owned([this, materials, refresh](MessageActionUI& question, int) {
                         SendUpgradeLevel(materials, Owned([refresh, q = Weak<MessageActionUI>(question)] {
                                              refresh();

@@ -419,7 +419,8 @@ void EquipmentDetailUI::LimitBreak(int equipId, int ownerId, std::vector<int> ma
         SendLimitBreak(equipId, ownerId, materials, message.Owned([&message] { message.Cancel(); }));
     };
     GameUI::Instance().ShowMessageAction(getClientText(Text::LimitBreakTitle),
-                                         getClientText(Text::LimitBreakRareConfirm), Owned(named), Owned(confirmed));
+                                         getClientText(Text::TopQualityMaterialConfirm), Owned(named),
+                                         Owned(confirmed));
 }
 
 void EquipmentDetailUI::SendLimitBreak(int equipId, int ownerId, const std::vector<int>& materials, Callback<> onDone)
