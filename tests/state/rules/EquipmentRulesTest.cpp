@@ -108,6 +108,15 @@ TEST_F(EquipmentRulesTest, LimitBreaksRaiseTheLevelCap)
         EXPECT_EQ(EquipmentLevelMax(level, 4, exp), cap) << level << ' ' << exp;
 }
 
+TEST_F(EquipmentRulesTest, CapFiftyNeedsNoLimitBreakExperience)
+{
+    // The table has no row 50: the first limit break must not look one up.
+    EXPECT_EQ(LimitBreakExp(50), 0);
+    EXPECT_EQ(LimitBreakExp(49), 0);
+    EXPECT_EQ(LimitBreakExp(51), BreakthroughInfo::Get(51).Exp);
+    EXPECT_EQ(LimitBreakExp(60), BreakthroughInfo::Get(60).Exp);
+}
+
 TEST_F(EquipmentRulesTest, ResearchDiscountsGoldWithoutOverflow)
 {
     EXPECT_EQ(GoldUpgradeLevelEquipment(12, 12), 0);

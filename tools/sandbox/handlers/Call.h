@@ -38,6 +38,7 @@ Handler FindHandler(Command command);
 HandlerTable AccountHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
+HandlerTable EquipmentHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();
@@ -48,8 +49,6 @@ HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SpeedUpHandlers();
-/// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
-void UseHeroItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
 

@@ -18,6 +18,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/EquipmentSamples.h"
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
@@ -290,6 +291,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     GiveHeroTraining(role);
     StockBags(role);
     OpenRecruiting(role);
+    AddEquipmentSamples(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);

@@ -10,6 +10,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/HeroOldInfoUI.h"
 #include "features/heroes/detail/HeroRebornUI.h"
@@ -196,10 +197,8 @@ void HeroDetailTabHero::DrawReborn(const HeroModel& shown)
 
 void HeroDetailTabHero::DrawSlots(const HeroModel& shown) const
 {
-    // The piece window belongs to the equipment screens: until they come, a filled slot offers nothing.
     const auto draw = [&](const Child<HeroEquipmentSlot>& slot, int type) {
-        const Ref<Equipment> piece = shown.GetEquipment(type);
-        slot->ShowEquip(piece, shown.Id(), isViewOnly || !piece->IsEmpty());
+        slot->ShowEquip(shown.GetEquipment(type), shown.Id(), isViewOnly);
     };
     draw(slotHelmet, EquipmentType::Helmet);
     draw(slotArmor, EquipmentType::Armor);
@@ -222,8 +221,9 @@ void HeroDetailTabHero::Redraw()
 
 void HeroDetailTabHero::ChangeEquipment(int slot)
 {
-    // Viewing a piece, and changing a worn one, need the equipment window.
-    if (!hero || isViewOnly || !hero->GetEquipment(slot)->IsEmpty())
+    if (hero && !hero->GetEquipment(slot)->IsEmpty())
+        return OpenHeroEquipment(hero, slot, isViewOnly, Owned([this] { Redraw(); }));
+    if (!hero || isViewOnly)
         return;
     OpenPicker(slot);
 }

@@ -50,6 +50,11 @@ int EquipmentLevelMax(int level, int quality, int totalExp)
     return cap;
 }
 
+int LimitBreakExp(int level)
+{
+    return level <= LimitBreakLevel ? 0 : BreakthroughInfo::Get(level).Exp;
+}
+
 int EquipmentLevelMax(const Equipment& equipment)
 {
     return EquipmentLevelMax(equipment.Level(), equipment.Quality(), equipment.TotalExp());

@@ -14,6 +14,8 @@ constexpr int LimitBreakLevel = 50;
 constexpr int MaxEquipmentLevel = 60;
 
 int EquipmentLevelMax(int level, int quality, int totalExp);
+/// The limit-break experience at which a cap is reached. The table starts at 51: cap 50 needs none.
+int LimitBreakExp(int level);
 int EquipmentLevelMax(const Equipment& equipment);
 int SealLevelMax(int quality);
 int SealLevelMax(const Equipment& seal);

@@ -1,0 +1,172 @@
+#include "features/equipment/dismantle/EquipmentBreakUI.h"
+
+#include "data/ids/EquipmentType.h"
+#include "data/ids/ItemId.h"
+#include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/equipment/QualityInfo.h"
+#include "features/equipment/dismantle/InventoryGridBreakUI.h"
+#include "framework/ui/StringHelper.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/rules/equipment/Dismantling.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/icons/Icons.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+VELMOR_CONTROLLER(EquipmentBreakUI);
+
+namespace {
+
+using GiftOf = int (*)(const Equipment&);
+
+template <int (*OfQuality)(const QualityInfo&)>
+int ByQuality(const Equipment& piece)
+{
+    return OfQuality(QualityInfo::Get(piece.Quality()));
+}
+
+// In the order of the tab's rows.
+constexpr GiftOf GiftsOf[] = {
+    DataHelper::EquipmentBreakGiftGold,
+    DataHelper::EquipmentBreakGiftHacThach,
+    ByQuality<DataHelper::EquipmentBreakGiftLucThiet>,
+    ByQuality<DataHelper::EquipmentBreakGiftHoangThiet>,
+    ByQuality<DataHelper::EquipmentBreakGiftXichThiet>,
+    ByQuality<DataHelper::EquipmentBreakGiftTuThiet>,
+    DataHelper::EquipmentBreakGiftTinhhSa,
+    DataHelper::EquipmentBreakGiftDacCheNgan,
+};
+
+} // namespace
+
+void EquipmentBreakUI::OnCreate()
+{
+    using enum item_id::ItemId;
+    // The gold row's icon is the layout's own.
+    const int icons[] = {0, HacThach, LucThiet, HoangThiet, XichThiet, TuThiet, TinhSa, DacCheNgan};
+    for (size_t i = 1; i < gifts.size(); ++i)
+        gifts[i].Icon.SetSprite(UIHelper::GetItemIcon(icons[i]));
+    for (int i = 0; i < listSlots.Count(); ++i)
+        listSlots[i].OnClick().Set(Owned([this, i] { OnRemoveEquip(i); }));
+}
+
+void EquipmentBreakUI::ShowBreakEquipment(Ref<Equipment> equip, BreakCallback handler)
+{
+    equipment = std::move(equip);
+    onBreak = std::move(handler);
+    needReset = false;
+    Refresh();
+}
+
+void EquipmentBreakUI::OnSwitch(bool active)
+{
+    if (!active) {
+        needReset = true;
+        return;
+    }
+    if (needReset) {
+        needReset = false;
+        Refresh();
+    }
+}
+
+void EquipmentBreakUI::Refresh()
+{
+    listBreak = {};
+    for (Gift& gift : gifts)
+        gift.Total = 0;
+    EquipmentList first;
+    if (equipment && DataHelper::EquipmentCanBreak(equipment))
+        first.push_back(equipment);
+    AddEquip(first);
+}
+
+void EquipmentBreakUI::AddEquip(const EquipmentList& added)
+{
+    auto next = added.begin();
+    for (Ref<Equipment>& slot : listBreak) {
+        if (next == added.end())
+            break;
+        if (slot)
+            continue;
+        slot = *next++;
+        AddGifts(*slot, 1);
+    }
+    for (int i = 0; i < NUM_SLOTS; ++i)
+        UpdateEquipSlot(i);
+    RefreshGifts();
+}
+
+void EquipmentBreakUI::OnRemoveEquip(int index)
+{
+    if (index < 0 || index >= NUM_SLOTS || !listBreak[index])
+        return;
+    AddGifts(*listBreak[index], -1);
+    RefreshGifts();
+    listBreak[index] = nullptr;
+    UpdateEquipSlot(index);
+}
+
+void EquipmentBreakUI::OnAddEquip()
+{
+    EquipmentList candidates;
+    for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments()) {
+        if (piece->IsEmpty() || piece->IsSeal() || !DataHelper::EquipmentCanBreak(piece))
+            continue;
+        if (std::ranges::any_of(listBreak, [&piece](const Ref<Equipment>& slot) { return slot && slot == piece; }))
+            continue;
+        candidates.push_back(piece);
+    }
+    const auto fill = [this, candidates](InventoryGridBreakUI& picker) {
+        picker.Show(NUM_SLOTS, candidates,
+                    Owned([this, picker = Weak<InventoryGridBreakUI>(picker)](EquipmentList chosen) {
+                        needReset = false;
+                        AddEquip(chosen);
+                        if (picker)
+                            picker->Close();
+                    }));
+    };
+    OpenDialog<InventoryGridBreakUI>("UI/InventoryGridBreakUI", Owned(fill), Owned([this] { needReset = false; }));
+}
+
+void EquipmentBreakUI::Confirm()
+{
+    onBreak(listBreak);
+}
+
+void EquipmentBreakUI::Clean()
+{
+    equipment = nullptr;
+    onBreak = {};
+    listBreak = {};
+    for (Gift& gift : gifts)
+        gift.Total = 0;
+    needReset = true;
+}
+
+void EquipmentBreakUI::AddGifts(const Equipment& piece, int sign)
+{
+    for (size_t i = 0; i < gifts.size(); ++i)
+        gifts[i].Total += sign * GiftsOf[i](piece);
+}
+
+void EquipmentBreakUI::RefreshGifts() const
+{
+    for (const Gift& gift : gifts) {
+        gift.Row.SetActive(gift.Total > 0);
+        if (gift.Total > 0)
+            gift.Value.SetText(StringHelper::FormatNumber(gift.Total));
+    }
+}
+
+void EquipmentBreakUI::UpdateEquipSlot(int index) const
+{
+    listSlots[index].ShowEquip(listBreak[index], 0, false);
+}
+
+} // namespace velmor
