@@ -7,6 +7,7 @@
 #include "sandbox/sync/RoleView.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SpecialUpgrade.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/equipment/EquipmentStats.h"
@@ -179,6 +180,7 @@ std::vector<int> AttributesOf(const Piece& piece)
     attributes[HeroAttributes::AGILITY] = DataHelper::EquipmentAgility(model);
     attributes[HeroAttributes::INTELLIGENCE] = DataHelper::EquipmentIntelligence(model);
     attributes[HeroAttributes::SOLDIERS] = DataHelper::EquipmentSoldiers(model);
+    AddBoundAmounts(piece, attributes);
     return attributes;
 }
 
