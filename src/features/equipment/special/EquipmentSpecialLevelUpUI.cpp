@@ -19,8 +19,6 @@ VELMOR_CONTROLLER(EquipmentSpecialLevelUpUI);
 namespace {
 
 constexpr int MaxLevel = 10;
-/// The title of the message at the top level; the seals name it for their own level-ups too.
-constexpr int LevelUpTitle = 89;
 
 std::string LevelLine(int level)
 {
@@ -72,7 +70,7 @@ void EquipmentSpecialLevelUpUI::LevelUp()
 {
     if (equipment->PerLevel() != MaxLevel)
         return onLevelUp();
-    GameUI::Instance().ShowMessage(TextData::getClientText(LevelUpTitle),
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::HeroBindingTitle),
                                    TextData::getClientText(Text::BindingMaxLevel));
 }
 
