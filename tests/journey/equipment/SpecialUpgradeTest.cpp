@@ -306,5 +306,61 @@ TEST_F(SpecialUpgrade, TheEffectRisesToLevelTen)
     EXPECT_THAT(Read("equipPerLevel"), HasSubstr(": 10"));
 }
 
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class SpecialUpgradeOnADisplay : public SpecialUpgrade, public testing::WithParamInterface<Display> {
+protected:
+    void Shot(std::string_view screen)
+    {
+        ui.Wait(0.5);
+        for (const std::string& fault : ui.Audit())
+            ADD_FAILURE() << screen << ": " << fault;
+        ui.Shot(Format("equipment/special/shapes/{0}-{1}", GetParam().Name, screen));
+    }
+};
+
+TEST_P(SpecialUpgradeOnADisplay, EachScreenHasRoomForItsWords)
+{
+    SetDisplay(GetParam().Options);
+    SetLanguage(GetParam().Language);
+    BindHelmet(1, 5, 9, 0, 400);
+    EnterHome();
+    Open();
+    Shot("options");
+    ui.Tap(At("toogleUseCash"));
+    Roll(true);
+    if (Helmet()->PerCanRevert())
+        Shot("pending");
+    else
+        Message();
+    ui.Tap(At("buttonHelp"));
+    ui.WaitFor("MessageUI/textMessage");
+    Shot("help");
+    Message();
+    if (Helmet()->PerCanRevert()) {
+        ui.Tap(At("buttonRevert"));
+        ui.Wait(0.5);
+    }
+    TapToLeave(std::string(Dialog));
+    OpenSpecialUpgrade(Helmet(), Warlord());
+    ui.WaitFor(Format("{0}/textTitle", Dialog));
+    ui.Tap(At("btnLevelUp"));
+    ui.WaitFor(Format("{0}/textTitle", LevelUp));
+    Shot("level-up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SpecialUpgradeOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
+
 } // namespace
 } // namespace velmor
