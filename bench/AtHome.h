@@ -25,6 +25,7 @@ public:
     void EnterCastle();
 
     using Journey::Client;
+    using Journey::Edit;
     using Journey::Flow;
     using Journey::server;
     using Journey::services;

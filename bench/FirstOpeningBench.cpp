@@ -1,12 +1,16 @@
 #include "AtHome.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
+#include "data/ids/EquipmentType.h"
 #include "features/equipment/seals/OpenSealView.h"
+#include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/Equipment.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
 
@@ -242,6 +246,59 @@ void FirstOpeningOfHeroDetail(benchmark::State& state)
         state.counters["drawing_ms"] = showing.Drawing * 1000;
     }
 }
+
+Ref<Equipment> WarlordHelmet(AtHome& home)
+{
+    return home.Client().GetHero(home.Client().UserHeroes().WarlordId())->GetEquipment(EquipmentType::Helmet);
+}
+
+/// The hero binding of the warlord's helmet, as the piece window opens it; then its level-up and its hero picker.
+void FirstOpeningOfSpecialUpgrade(benchmark::State& state, int screen)
+{
+    AtHome home;
+    if (screen == 1)
+        home.Edit([](sandbox::Role& role) {
+            sandbox::Piece& helmet = role.Heroes[role.Warlord].Worn[EquipmentType::Helmet];
+            helmet[Equipment::PER_HERO_ID] = role.Warlord;
+            helmet[Equipment::PER_EFFECT_ID] = 1;
+            helmet[Equipment::PER_EFFECT_VALUE] = 3;
+        });
+    const int warlord = home.Client().UserHeroes().WarlordId();
+    if (screen > 0) {
+        OpenSpecialUpgrade(WarlordHelmet(home), warlord);
+        home.ui.WaitFor("EquipmentSpecialUpgradeUI/textTitle");
+    }
+    home.ui.Wait(1);
+    home.ui.Render();
+    for (auto _ : state) {
+        const AtHome::Showing showing =
+            screen == 0 ? home.TimeToShow([&] { OpenSpecialUpgrade(WarlordHelmet(home), warlord); },
+                                          "EquipmentSpecialUpgradeUI/textTitle")
+            : screen == 1
+                ? home.TimeToShow("EquipmentSpecialUpgradeUI/btnLevelUp", "EquipmentSpecialLevelUpUI/textTitle")
+                : home.TimeToShow("EquipmentSpecialUpgradeUI/buttonSelectHero", "HeroListUI/HeroListCell");
+        state.SetIterationTime(showing.Total());
+        state.counters["frames"] = showing.FrameCount;
+        state.counters["frames_ms"] = showing.Frames * 1000;
+        state.counters["drawing_ms"] = showing.Drawing * 1000;
+    }
+}
+
+BENCHMARK_CAPTURE(FirstOpeningOfSpecialUpgrade, Upgrade, 0)
+    ->Name("FirstOpening/EquipmentSpecialUpgradeUI")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpeningOfSpecialUpgrade, LevelUp, 1)
+    ->Name("FirstOpening/EquipmentSpecialLevelUpUI")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpeningOfSpecialUpgrade, HeroPicker, 2)
+    ->Name("FirstOpening/HeroListUI2")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(FirstOpeningOfHeroDetail)
     ->Name("FirstOpening/HeroDetailUI")

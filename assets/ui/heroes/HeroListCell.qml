@@ -63,11 +63,9 @@ TapArea {
                         anchors.fill: parent
                         visible: false
                         spacing: 2
-                        // Changed from the hero's own screen, not from here.
-                        opacity: 0.6
 
                         // One slot for each piece, in the order of their types.
-                        Template { id: equipSlots; HeroEquipmentSlot { size: 64; tappable: false } }
+                        Template { id: equipSlots; HeroEquipmentSlot { size: 64 } }
                     }
                     Item {
                         id: viewStats

@@ -154,10 +154,19 @@ void HeroListCell::RefreshTimers()
 
 void HeroListCell::ShowEquipment()
 {
-    if (equipSlots.Count() == 0)
+    if (equipSlots.Count() == 0) {
         equipSlots.Resize(EquipmentType::Seal);
+        for (int type = 0; type < equipSlots.Count(); ++type)
+            equipSlots[type].OnClick().Set(Owned([this, type] { ShowEquip(type); }));
+    }
     for (int type = 0; type < equipSlots.Count(); ++type)
         equipSlots[type].ShowEquip(hero->GetEquipment(type), hero->Id(), false);
+}
+
+void HeroListCell::ShowEquip(int index)
+{
+    if (hero && OnSelectEquip)
+        OnSelectEquip(index);
 }
 
 void HeroListCell::ShowStats()

@@ -58,6 +58,8 @@ public:
     /// A tactic slot, 0 to 2, was tapped.
     Callback<int> OnSelectCP;
     Callback<int> OnSelectML;
+    /// An equipment slot, by its type 0 to 5, was tapped.
+    Callback<int> OnSelectEquip;
 
 private:
     void OnEnable() override;
@@ -68,6 +70,7 @@ private:
     void ShowEquipment();
     void ShowStats();
     void ShowSkill();
+    void ShowEquip(int index);
     void MakeTacticSlots(Template<HeroListTacticSlot>& slots, Callback<int> HeroListCell::*onSelect);
 
     Button button{this};

@@ -1,17 +1,25 @@
 #include "features/heroes/HeroListUI.h"
 
+#include "app/GameFlow.h"
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
+#include "engine/text/Unicode.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/loyalty/OpenHeroLoyalty.h"
 #include "features/heroes/skills/OpenHeroSkills.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/equipment/EquipmentSlots.h"
+#include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/inventory/InventoryGridUI.h"
 
 #include <algorithm>
 
@@ -161,6 +169,7 @@ void HeroListUI::FillCell(HeroListCell& cell, const Ref<HeroModel>& hero, int in
     cell.OnLoyalInc = Owned([this, &cell] { IncHeroLoyal(cell); });
     cell.OnSelectCP = Owned([this, &cell](int slot) { ShowCP(cell, slot); });
     cell.OnSelectML = Owned([this, &cell](int slot) { ShowML(cell, slot); });
+    cell.OnSelectEquip = Owned([this, &cell](int slot) { ChangeEquipment(cell, slot); });
 }
 
 void HeroListUI::RefreshVisible() const
@@ -211,6 +220,49 @@ void HeroListUI::ShowML(const HeroListCell& cell, int index)
 {
     if (cell.Hero())
         ShowTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
+}
+
+void HeroListUI::ChangeEquipment(const HeroListCell& cell, int slot)
+{
+    const int index = cell.Index();
+    if (index < 0 || index >= static_cast<int>(listSortedHeroes.size()))
+        return;
+    const Ref<HeroModel> hero = listSortedHeroes[static_cast<size_t>(index)];
+    if (!hero)
+        return;
+    isEquipmentRemoved = false;
+    if (hero->GetEquipment(slot)->IsEmpty())
+        return FillEmptySlot(hero, slot);
+    // Each accepted change either swaps a piece or takes one off; only the latter leaves a slot empty.
+    const auto onChanged = [this, hero, slot] {
+        if (hero->GetEquipment(slot)->IsEmpty())
+            isEquipmentRemoved = true;
+        RefreshVisible();
+    };
+    OpenHeroEquipment(hero, slot, false, Owned(onChanged), Owned([this] { RefreshVisible(); }));
+}
+
+void HeroListUI::FillEmptySlot(const Ref<HeroModel>& hero, int slot)
+{
+    EquipmentList candidates = UIHelper::GetChangeEquipmentList(Client().Inventory(), slot);
+    const std::string title = Unicode::ToUpper(UIHelper::EquipmentType(slot));
+    const auto fill = [this, hero, candidates, title](InventoryGridUI& picker) {
+        picker.SetTitle(title);
+        const Weak<InventoryGridUI> open(picker);
+        picker.Show(candidates, Owned([this, hero, open](Ref<Equipment> chosen) {
+                        if (!chosen || chosen->IsEmpty())
+                            return;
+                        GameFlow::Instance().NET_EquipmentUse(chosen->Id(), hero->Id(), false,
+                                                              Owned([this, open](bool success) {
+                                                                  if (!success)
+                                                                      return;
+                                                                  RefreshVisible();
+                                                                  if (open)
+                                                                      open->Close();
+                                                              }));
+                    }));
+    };
+    OpenDialog<InventoryGridUI>("UI/InventoryGridUI", Owned(fill));
 }
 
 void HeroListUI::CheckShowBtnHeroTitles(Callback<> onShow)

@@ -29,6 +29,8 @@ public:
     void IncHeroLoyal(const HeroListCell& cell);
     void ShowCP(const HeroListCell& cell, int index);
     void ShowML(const HeroListCell& cell, int index);
+    /// An empty slot opens the picker; a filled one opens the piece's window to step, replace or take off.
+    void ChangeEquipment(const HeroListCell& cell, int slot);
 
     /// Shows the titles button once the player has been shown the titles, with that action.
     void CheckShowBtnHeroTitles(Callback<> onShowTitles);
@@ -53,6 +55,7 @@ private:
     void OnTabChanged(int tab, bool on);
     void FillCell(HeroListCell& cell, const Ref<HeroModel>& hero, int index);
     void RefreshVisible() const;
+    void FillEmptySlot(const Ref<HeroModel>& hero, int slot);
 
     Child<DialogAnim> dialogAnim{this};
     Dropdown filter{this, "filter"};
@@ -71,6 +74,8 @@ private:
     Callback<const Ref<HeroModel>&> onSelectHero;
     Callback<Heroes&> updateListBeforeShow;
     bool isShowEmptyFirstCell = false;
+    /// A piece was taken off since the last slot was touched.
+    bool isEquipmentRemoved = false;
     /// The heroes' version when the list was last built.
     std::optional<int> versionHeroes;
 };

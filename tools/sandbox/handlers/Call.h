@@ -49,9 +49,8 @@ HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SealHandlers();
+HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
-/// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
-void UseHeroItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
 

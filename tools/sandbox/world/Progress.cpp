@@ -7,6 +7,7 @@
 #include "sandbox/sync/RoleView.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SpecialUpgrade.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/equipment/EquipmentStats.h"
@@ -184,6 +185,7 @@ std::vector<int> AttributesOf(const Piece& piece)
                                     {model.SealExtra3Id(), model.SealExtra3Value()}})
         if (id > 0 && id < HeroAttributes::COUNT)
             attributes[id] += value;
+    AddBoundAmounts(piece, attributes);
     return attributes;
 }
 

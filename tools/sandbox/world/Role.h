@@ -154,6 +154,8 @@ struct Role {
     std::array<int, 3> Summons{};
     /// Recruiting draws so far: the next one's kind follows from it.
     int Draws = 0;
+    /// Hero-bound rolls and their draws so far: the next outcome follows from it.
+    int SpecialRolls = 0;
 
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
