@@ -5,6 +5,10 @@
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncMap.h"
+#include "framework/sync/SyncModel.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace velmor {
 
@@ -13,6 +17,16 @@ struct SyncMapHeader {
     static constexpr int PROP_HEADER_ID = 123;
     static constexpr int PROP_HEADER_SYNC_STATE = 124;
     enum State { ADD, MODIFY, REMOVE, CLEAR };
+
+    struct Header {
+        int Id;
+        int State;
+    };
+    /// What the two ints of a header count against an object's limit on primitives.
+    static constexpr size_t HeaderPrimitiveBytes = 2 * primitiveWidth(WireType::Int);
+
+    /// The header when it opens the encoded payload, id first, as the server sends it; the fields then follow.
+    static std::optional<Header> ReadLeadingHeader(TovBinaryReader& fields);
 };
 
 /// Models by id, added, changed and removed one by one.
@@ -27,9 +41,24 @@ public:
         SyncObject::Sync(value);
         if (this->TakeResetFlag())
             this->entries.Clear();
-        for (const MsgDecode* payload : value.AsObjects()) {
+        const auto payloads = value.AsObjects();
+        Reserve(payloads.size());
+        for (const MsgDecode* payload : payloads) {
             if (payload)
                 Apply(*payload);
+        }
+    }
+
+    void SyncObjects(EncodedObjects& elements) override
+    {
+        SyncObject::Sync(MsgValue());
+        if (this->TakeResetFlag())
+            this->entries.Clear();
+        Reserve(elements.Count());
+        while (!elements.AtEnd()) {
+            const std::span<const uint8_t> payload = elements.Next();
+            if (!payload.empty())
+                ApplyEncoded(payload, elements.ReadableEnd());
         }
     }
 
@@ -45,6 +74,37 @@ public:
     }
 
 private:
+    // Most batches hold the whole map again or fill an empty one.
+    void Reserve(size_t arriving) { this->entries.Reserve(std::max(this->entries.size(), arriving)); }
+
+    // A payload that the encoded path does not mirror exactly is decoded first, at its depth inside the message.
+    static MsgDecode Decoded(std::span<const uint8_t> payload)
+    {
+        MsgDecode decoded;
+        decoded.decode(payload, 1);
+        return decoded;
+    }
+
+    void ApplyEncoded(std::span<const uint8_t> payload, const uint8_t* readableEnd)
+    {
+        TovBinaryReader fields(payload, readableEnd);
+        const std::optional<Header> header = ReadLeadingHeader(fields);
+        if (!header) {
+            Apply(Decoded(payload));
+        } else if (header->State == CLEAR) {
+            this->entries.Clear();
+        } else if (header->State == REMOVE) {
+            this->entries.Remove(header->Id);
+        } else {
+            const Ref<T> element = FindOrAdd(header->Id);
+            if constexpr (PlainSync<T>) {
+                if (element->SyncFields(fields, HeaderPrimitiveBytes))
+                    return;
+            }
+            element->Sync(Decoded(payload));
+        }
+    }
+
     void Apply(const MsgDecode& payload)
     {
         // Cut short, a wider id or state would name another record or another change.

@@ -34,6 +34,21 @@ enum class WireType : uint8_t {
     KeyOnly = 255,
 };
 
+/// What a field of each primitive type counts against an object's limit on primitives.
+constexpr size_t primitiveWidth(WireType type)
+{
+    switch (type) {
+    case WireType::Bool:
+        return 1;
+    case WireType::Int:
+    case WireType::NegativeInt:
+    case WireType::Float:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
 inline constexpr unsigned VarIntBits = 7;
 inline constexpr uint8_t VarIntMask = 0x7F;
 inline constexpr uint8_t VarIntContinues = 0x80;
@@ -158,6 +173,16 @@ inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert
 [[gnu::always_inline]] inline int64_t readVarLong(TovBinaryReader& reader)
 {
     return static_cast<int64_t>(ReadVariableWidth<uint64_t>(reader, "Malformed VarLong"));
+}
+
+// Every element takes at least a byte, which bounds what a forged count can make us allocate.
+inline size_t readCount(TovBinaryReader& reader)
+{
+    const int32_t declared = readVarInt(reader);
+    const auto count = static_cast<size_t>(declared < 0 ? 0 : declared);
+    if (count > reader.available())
+        throw std::out_of_range("Count exceeds the data");
+    return count;
 }
 
 } // namespace velmor
