@@ -26,7 +26,35 @@ struct SyncMapHeader {
     static constexpr size_t HeaderPrimitiveBytes = 2 * primitiveWidth(WireType::Int);
 
     /// The header when it opens the encoded payload, id first, as the server sends it; the fields then follow.
-    static std::optional<Header> ReadLeadingHeader(TovBinaryReader& fields);
+    /// Inline: it is read for every record.
+    static std::optional<Header> ReadLeadingHeader(TovBinaryReader& fields)
+    {
+        try {
+            const std::optional<int> id = ReadLeadingInt(fields, PROP_HEADER_ID);
+            if (!id)
+                return std::nullopt;
+            const std::optional<int> state = ReadLeadingInt(fields, PROP_HEADER_SYNC_STATE);
+            if (!state)
+                return std::nullopt;
+            return Header{*id, *state};
+        } catch (const std::logic_error&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    // Only the key and the int types that an int header can come in: anything else is left to the decoded view.
+    static std::optional<int> ReadLeadingInt(TovBinaryReader& fields, int key)
+    {
+        if (readVarInt(fields) != key)
+            return std::nullopt;
+        const auto type = static_cast<WireType>(fields.ReadByte());
+        if (type == WireType::Int)
+            return readVarInt(fields);
+        if (type == WireType::NegativeInt)
+            return decodeZigZag32(readVarInt(fields));
+        return std::nullopt;
+    }
 };
 
 /// Models by id, added, changed and removed one by one.
@@ -96,11 +124,14 @@ private:
         } else if (header->State == REMOVE) {
             this->entries.Remove(header->Id);
         } else {
-            const Ref<T> element = FindOrAdd(header->Id);
+            // Syncing plain fields runs no callback, so a known record needs no reference of its own meanwhile.
+            const Ref<T>* known = this->entries.Find(header->Id);
+            Ref<T> added = known ? Ref<T>() : FindOrAdd(header->Id);
             if constexpr (PlainSync<T>) {
-                if (element->SyncFields(fields, HeaderPrimitiveBytes))
+                if ((known ? **known : *added).SyncFields(fields, HeaderPrimitiveBytes))
                     return;
             }
+            const Ref<T> element = known ? *known : added;
             element->Sync(Decoded(payload));
         }
     }
