@@ -117,6 +117,18 @@ void MeasureDecoding(benchmark::State& state, Use use)
     state.counters["wire_bytes"] = static_cast<double>(payload.size());
 }
 
+template <class Model>
+void MeasureSyncing(benchmark::State& state, Model& model)
+{
+    const Bytes payload = RosterPayload(state.range(0));
+    for (auto _ : state) {
+        if (!DecodeAndSync(model, payload))
+            state.SkipWithError("The payload did not decode");
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(payload));
+    state.counters["wire_bytes"] = static_cast<double>(payload.size());
+}
+
 template <class Parse>
 void MeasureProtobuf(benchmark::State& state, Parse parse)
 {
@@ -134,15 +146,23 @@ void DecodeRecords(benchmark::State& state)
     MeasureDecoding(state, [](const MsgDecode& message) { benchmark::DoNotOptimize(message.Fields().data()); });
 }
 
+// A new roster each time; its records go back to the pool before the next.
 void DecodeAndSyncNewRecords(benchmark::State& state)
 {
-    MeasureDecoding(state, [](const MsgDecode& message) { Roster().Sync(message); });
+    const Bytes payload = RosterPayload(state.range(0));
+    for (auto _ : state) {
+        Roster roster;
+        if (!DecodeAndSync(roster, payload))
+            state.SkipWithError("The payload did not decode");
+    }
+    state.SetBytesProcessed(state.iterations() * std::ssize(payload));
+    state.counters["wire_bytes"] = static_cast<double>(payload.size());
 }
 
 void DecodeAndSyncKnownRecords(benchmark::State& state)
 {
     Roster roster;
-    MeasureDecoding(state, [&](const MsgDecode& message) { roster.Sync(message); });
+    MeasureSyncing(state, roster);
 }
 
 // The game's decode builds only a view, so this pair measures unequal work.

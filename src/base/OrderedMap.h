@@ -81,6 +81,13 @@ public:
         return true;
     }
 
+    /// Room for this many entries, so that a large batch arriving at once grows neither the list nor the table.
+    void Reserve(std::size_t count)
+    {
+        entries.reserve(count);
+        positions.reserve(count);
+    }
+
     void Clear()
     {
         entries.clear();

@@ -28,6 +28,8 @@ public:
     }
     /// A local write, for records that the client builds itself. Throws outside the list.
     void Set(int index, T value);
+    /// Sync's change for a non-empty array, without counting a sync.
+    void ReplaceValues(std::span<const T> replacement) { values.assign(replacement.begin(), replacement.end()); }
     bool Contains(const T& value) const;
     const std::vector<T>& Values() const { return values; }
 

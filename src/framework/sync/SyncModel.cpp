@@ -1,6 +1,11 @@
 #include "framework/sync/SyncModel.h"
 
+#include "framework/net/codec/ModifiedUtf8.h"
+#include "framework/net/codec/PayloadParser.h"
+#include "framework/sync/SyncArrayPrimive.h"
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <deque>
 #include <mutex>
@@ -18,9 +23,52 @@ void AssignInteger(T& field, const MsgValue& value)
         field = static_cast<T>(value.AsInteger());
 }
 
-} // namespace
+// The fields that the encoded path has seen are one bit each.
+constexpr size_t MaxEncodedSlots = 64;
 
-enum class SyncModel::SlotType : uint8_t { Bool, Int, Long, String, Child };
+std::optional<FieldGroup> GroupOf(WireType type)
+{
+    if (type <= WireType::Double)
+        return FieldGroup::Primitive;
+    if (type == WireType::String)
+        return FieldGroup::String;
+    if (type == WireType::KeyOnly)
+        return std::nullopt;
+    return FieldGroup::Object;
+}
+
+// Empty for a real number, which sets no integer field.
+std::optional<int64_t> ReadInteger(TovBinaryReader& reader, WireType type)
+{
+    switch (type) {
+    case WireType::Bool:
+        return reader.ReadByte();
+    case WireType::Int:
+        return readVarInt(reader);
+    case WireType::NegativeInt:
+        return decodeZigZag32(readVarInt(reader));
+    case WireType::Long:
+        return readVarLong(reader);
+    case WireType::NegativeLong:
+        return decodeZigZag64(readVarLong(reader));
+    default:
+        return std::nullopt;
+    }
+}
+
+// A malformed text must leave the field as it was, so only plain ASCII is written before it is all read.
+void AssignText(std::string& field, std::span<const uint8_t> wire)
+{
+    if (std::ranges::all_of(wire, [](uint8_t byte) { return byte < 0x80; })) {
+        field.assign(reinterpret_cast<const char*>(wire.data()), wire.size());
+        return;
+    }
+    std::string text(wire.size(), '\0');
+    text.resize(FromModifiedUtf8(wire, text.data()).size());
+    field = std::move(text);
+}
+
+} // namespace
 
 struct SyncModel::Slot {
     int Tag;
@@ -39,6 +87,15 @@ public:
     static const Layout& Empty();
 
     std::span<const Slot> Slots() const { return slots; }
+
+    /// The slot with this tag, tried first at `hint`; the size of Slots() when there is none.
+    size_t IndexOf(int tag, size_t hint) const
+    {
+        if (hint < slots.size() && slots[hint].Tag == tag)
+            return hint;
+        const auto found = std::ranges::lower_bound(slots, tag, {}, &Slot::Tag);
+        return found != slots.end() && found->Tag == tag ? static_cast<size_t>(found - slots.begin()) : slots.size();
+    }
 
     const Slot* Find(int tag) const
     {
@@ -123,7 +180,7 @@ T& SyncModel::Member(const Slot& slot) const
 
 SyncObject* SyncModel::Child(const Slot& slot) const
 {
-    return slot.Type == SlotType::Child ? Member<ChildPointer>(slot).get() : nullptr;
+    return slot.Type >= SlotType::Child ? Member<ChildPointer>(slot).get() : nullptr;
 }
 
 void SyncModel::Assign(const Slot& slot, const MsgValue& value)
@@ -142,6 +199,8 @@ void SyncModel::Assign(const Slot& slot, const MsgValue& value)
         Member<std::string>(slot) = value.AsString();
         break;
     case SlotType::Child:
+    case SlotType::IntArray:
+    case SlotType::Records:
         Member<ChildPointer>(slot)->Sync(value);
         break;
     }
@@ -163,6 +222,157 @@ void SyncModel::Sync(const MsgValue& value)
         if (slot->Tag == field.Key)
             Assign(*slot, field.Value);
     }
+}
+
+// The int arrays of one record are read here, and written to their fields only once the whole record has been read:
+// a later field with the same key replaces an earlier one, and may be of a kind that leaves the field alone.
+class SyncModel::PendingInts {
+public:
+    // Int arrays up to this many numbers in all are mirrored; a record with more is synced from its view.
+    static constexpr size_t Capacity = 1024;
+
+    bool Read(size_t slot, TovBinaryReader& reader)
+    {
+        const size_t count = readCount(reader);
+        if (count > Capacity - used)
+            return false;
+        ReadVarIntRun<uint32_t>(
+            reader, count, numbers.data() + used, [](uint32_t n) { return decodeZigZag32(static_cast<int32_t>(n)); },
+            "Malformed VarInt");
+        arrays[slot] = {used, count};
+        used += count;
+        return true;
+    }
+
+    std::span<const int> Of(size_t slot) const { return {numbers.data() + arrays[slot].First, arrays[slot].Count}; }
+
+private:
+    struct Run {
+        size_t First;
+        size_t Count;
+    };
+    std::array<int, Capacity> numbers;
+    std::array<Run, MaxEncodedSlots> arrays;
+    size_t used = 0;
+};
+
+bool SyncModel::AssignEncoded(size_t index, WireType type, TovBinaryReader& fields, PendingInts& arrays)
+{
+    const Slot& slot = layout->Slots()[index];
+    switch (slot.Type) {
+    case SlotType::Bool:
+    case SlotType::Int:
+    case SlotType::Long: {
+        const std::optional<int64_t> number = ReadInteger(fields, type);
+        if (!number)
+            return false;
+        if (slot.Type == SlotType::Bool)
+            Member<bool>(slot) = static_cast<bool>(*number);
+        else if (slot.Type == SlotType::Int)
+            Member<int>(slot) = static_cast<int>(*number);
+        else
+            Member<int64_t>(slot) = *number;
+        return true;
+    }
+    case SlotType::String:
+        AssignText(Member<std::string>(slot), fields.ReadBytes(static_cast<uint32_t>(readVarInt(fields))));
+        return true;
+    case SlotType::IntArray:
+        return type == WireType::IntArray && arrays.Read(index, fields);
+    default:
+        return false;
+    }
+}
+
+bool SyncModel::SyncFields(TovBinaryReader& fields, size_t primitiveBytes)
+{
+    const std::span<const Slot> slots = layout->Slots();
+    if (slots.size() > MaxEncodedSlots)
+        return false;
+    uint64_t seen = 0;
+    size_t next = 0;
+    PendingInts arrays;
+    try {
+        while (fields.available() > 0) {
+            const int key = readVarInt(fields);
+            const auto type = static_cast<WireType>(fields.ReadByte());
+            const std::optional<FieldGroup> group = GroupOf(type);
+            if (!group)
+                return false;
+            // Fields mostly come in the order of their keys, so the slot after the last one is tried first.
+            const size_t index = layout->IndexOf(FieldTag(*group, key), next);
+            if (index == slots.size())
+                return false;
+            const uint64_t bit = uint64_t{1} << index;
+            const bool repeated = (seen & bit) != 0;
+            seen |= bit;
+            if (*group == FieldGroup::Primitive) {
+                primitiveBytes += primitiveWidth(type);
+                // A repeated number fails the object, and so does one past the limit.
+                if (repeated || primitiveBytes > PayloadParser::MaxPrimitiveBytes)
+                    return false;
+            }
+            if (!AssignEncoded(index, type, fields, arrays))
+                return false;
+            next = index + 1;
+        }
+    } catch (const std::logic_error&) {
+        return false;
+    }
+    CountSync();
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if ((seen >> index & 1) != 0 && slots[index].Type == SlotType::IntArray) {
+            auto& array = static_cast<SyncArrayPrimive<int>&>(*Member<ChildPointer>(slots[index]));
+            array.ReplaceValues(arrays.Of(index));
+            array.CountSync();
+        }
+    }
+    return true;
+}
+
+// The encoded path takes a payload of record maps only, in the order of their keys, as the decoded view would
+// sync them; anything else is decoded first.
+bool SyncModel::SyncsPayloadEncoded(std::span<const uint8_t> payload) const
+{
+    try {
+        TovBinaryReader reader(payload);
+        int previous = -1;
+        while (reader.available() > 0) {
+            const int tag = FieldTag(FieldGroup::Object, readVarInt(reader));
+            if (static_cast<WireType>(reader.ReadByte()) != WireType::ObjectArray || tag <= previous)
+                return false;
+            const Slot* slot = layout->Find(tag);
+            if (!slot || slot->Type != SlotType::Records)
+                return false;
+            previous = tag;
+            for (size_t count = readCount(reader); count > 0; --count)
+                reader.ReadBytes(readCount(reader));
+        }
+        return true;
+    } catch (const std::logic_error&) {
+        return false;
+    }
+}
+
+bool SyncModel::SyncPayload(std::span<const uint8_t> payload)
+{
+    if (!SyncsPayloadEncoded(payload)) {
+        MsgDecode decoded;
+        const bool intact = decoded.decode(payload);
+        Sync(decoded);
+        return intact;
+    }
+    CountSync();
+    TovBinaryReader reader(payload);
+    while (reader.available() > 0) {
+        const int tag = FieldTag(FieldGroup::Object, readVarInt(reader));
+        reader.ReadByte();
+        EncodedObjects elements(reader, readCount(reader));
+        Child(*layout->Find(tag))->SyncObjects(elements);
+        while (!elements.AtEnd())
+            elements.Next();
+    }
+    return true;
 }
 
 void SyncModel::NetSync(const MsgDecode& element)
@@ -213,6 +423,8 @@ void SyncModel::CopyFrom(const SyncModel& source)
             Member<std::string>(mine) = source.Member<std::string>(theirs);
             break;
         case SlotType::Child:
+        case SlotType::IntArray:
+        case SlotType::Records:
             Member<ChildPointer>(mine) = source.Member<ChildPointer>(theirs);
             break;
         }
@@ -247,9 +459,9 @@ void SyncModel::Declare(int key, std::string& field)
     Add(FieldGroup::String, key, SlotType::String, &field);
 }
 
-void SyncModel::Declare(int key, ChildPointer& field)
+void SyncModel::Declare(int key, ChildPointer& field, SlotType type)
 {
-    Add(FieldGroup::Object, key, SlotType::Child, &field);
+    Add(FieldGroup::Object, key, type, &field);
 }
 
 void SyncModel::Add(FieldGroup group, int key, SlotType type, const void* field)

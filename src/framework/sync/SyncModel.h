@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "framework/net/codec/WireFormat.h"
 #include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncObject.h"
 
@@ -11,6 +12,10 @@ namespace velmor {
 
 template <class T>
 class Field;
+template <class T>
+class SyncArrayPrimive;
+template <class T>
+class SyncMapModel;
 
 /// A record whose members are declared as `Field<T> Name{this, key};`.
 class SyncModel : public SyncObject {
@@ -25,6 +30,14 @@ public:
     void Sync(const MsgValue& value) override;
     /// Hands one root element to the child that it names.
     void NetSync(const MsgDecode& element);
+    /// Syncs from a record's encoded fields, after `primitiveBytes` of header, as Sync of its decoded view would.
+    /// False at the first thing it does not mirror exactly (an unknown key, another kind, damage): some fields may be
+    /// written by then, and the caller syncs from the decoded view, which writes them again. No version is counted
+    /// unless it succeeds.
+    bool SyncFields(TovBinaryReader& fields, size_t primitiveBytes);
+    /// Decodes the payload and syncs from it; the result is MsgDecode::decode's. Use DecodeAndSync.
+    bool SyncPayload(std::span<const uint8_t> payload);
+
     /// The one local write: sets an integer field and leaves Version alone.
     void SyncPrimitve(int key, int value);
 
@@ -47,13 +60,17 @@ private:
     friend class Field;
     struct Slot;
     class Layout;
-    enum class SlotType : uint8_t;
+    class PendingInts;
+    /// IntArray and Records are children whose exact class the encoded path mirrors.
+    enum class SlotType : uint8_t { Bool, Int, Long, String, Child, IntArray, Records };
 
     void Declare(int key, bool& field);
     void Declare(int key, int& field);
     void Declare(int key, int64_t& field);
     void Declare(int key, std::string& field);
-    void Declare(int key, std::shared_ptr<SyncObject>& field);
+    void Declare(int key, std::shared_ptr<SyncObject>& field, SlotType type);
+    bool AssignEncoded(size_t index, WireType type, TovBinaryReader& fields, PendingInts& arrays);
+    bool SyncsPayloadEncoded(std::span<const uint8_t> payload) const;
     void Add(FieldGroup group, int key, SlotType type, const void* field);
     void Assign(const Slot& slot, const MsgValue& value);
     SyncObject* Child(const Slot& slot) const;
@@ -64,6 +81,25 @@ private:
     /// Every model that declares the same fields in the same order shares one.
     const Layout* layout;
 };
+
+/// True for a model class whose Sync is SyncModel's own, which the encoded path mirrors.
+template <class Model>
+concept PlainSync = std::same_as<decltype(&Model::Sync), void (SyncModel::*)(const MsgValue&)>;
+
+/// Decodes a payload and syncs the model from it, as MsgDecode::decode then Sync do. The records of maps are
+/// written straight from the bytes where their classes allow it, without a decoded view of the whole payload.
+template <class Model>
+bool DecodeAndSync(Model& model, std::span<const uint8_t> payload)
+{
+    if constexpr (PlainSync<Model>) {
+        return model.SyncPayload(payload);
+    } else {
+        MsgDecode decoded;
+        const bool intact = decoded.decode(payload);
+        model.Sync(decoded);
+        return intact;
+    }
+}
 
 /// Marks a map that is emptied by its first sync after a reconnection.
 inline constexpr bool UseSyncFlag = true;
@@ -76,7 +112,7 @@ public:
     Field(SyncModel* model, int key, bool useSyncFlag = false) : child(MakeModel<T>())
     {
         child->SetUseSyncFlag(useSyncFlag);
-        model->Declare(key, child);
+        model->Declare(key, child, ChildType());
     }
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
@@ -86,6 +122,24 @@ public:
     Ref<T> Share() const { return Ref<T>(std::static_pointer_cast<T>(child)); }
 
 private:
+    template <class Element>
+    static constexpr bool IsRecords(const SyncMapModel<Element>*)
+    {
+        return std::same_as<decltype(&T::Sync), decltype(&SyncMapModel<Element>::Sync)>;
+    }
+    static constexpr bool IsRecords(const void*) { return false; }
+
+    // Only an exact class is synced from encoded bytes: a derived one may sync in its own way.
+    static constexpr SyncModel::SlotType ChildType()
+    {
+        if constexpr (std::same_as<T, SyncArrayPrimive<int>>)
+            return SyncModel::SlotType::IntArray;
+        else if constexpr (IsRecords(static_cast<const T*>(nullptr)))
+            return SyncModel::SlotType::Records;
+        else
+            return SyncModel::SlotType::Child;
+    }
+
     std::shared_ptr<SyncObject> child;
 };
 

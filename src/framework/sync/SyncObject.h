@@ -1,8 +1,26 @@
 #pragma once
 
 #include "framework/net/codec/MsgValue.h"
+#include "framework/net/codec/TovBinaryReader.h"
 
 namespace velmor {
+
+/// The elements of an object array, still encoded. The caller has checked that every length fits the bytes.
+class EncodedObjects {
+public:
+    EncodedObjects(TovBinaryReader& elements, size_t count) : reader(elements), count(count) {}
+
+    size_t Count() const { return count; }
+    /// The next element's bytes, empty for a null element; words may be loaded up to ReadableEnd().
+    std::span<const uint8_t> Next();
+    bool AtEnd() const { return taken == count; }
+    const uint8_t* ReadableEnd() const { return reader.ReadableEnd(); }
+
+private:
+    TovBinaryReader& reader;
+    size_t count;
+    size_t taken = 0;
+};
 
 /// The base of everything that mirrors server state. Main thread only. docs/models.md is the guide.
 class SyncObject {
@@ -19,6 +37,8 @@ public:
     int Version() const { return version; }
 
     virtual void Sync(const MsgValue& value);
+    /// Does what Sync does with the decoded array. Only the classes that SyncModel's field types pick are called.
+    virtual void SyncObjects(EncodedObjects& elements);
 
     void SetUseSyncFlag(bool used) { usedSyncFlag = used; }
     void SetSyncFlag(int flag);
@@ -30,6 +50,10 @@ protected:
     void CopyVersion(const SyncObject& source) { version = source.version; }
 
 private:
+    friend class SyncModel;
+    /// What every Sync counts, for a sync written field by field.
+    void CountSync() { ++version; }
+
     int version = 0;
     int syncFlag = 0;
     bool usedSyncFlag = false;

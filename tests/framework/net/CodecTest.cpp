@@ -208,6 +208,44 @@ TEST(Decode, ANumberEndsInsideItsObject)
     }
 }
 
+// Arrays are read several numbers at a time: every mix of widths must read back, and a cut one must not be read.
+TEST(Decode, ArraysOfMixedWidthsReadBack)
+{
+    std::mt19937 random(7);
+    const auto number = [&](int widest) {
+        const int bits = static_cast<int>(random() % static_cast<unsigned>(widest)) + 1;
+        const auto magnitude = static_cast<int64_t>(random() & ((uint64_t{1} << (bits - 1)) - 1));
+        return random() % 2 ? magnitude : -magnitude - 1;
+    };
+    for (int round = 0; round < 1000; ++round) {
+        // Mostly short numbers, which are read four at a time.
+        const int widest = std::array{7, 14, 21, 32}[random() % 4];
+        std::vector<int64_t> longs(random() % 12);
+        std::vector<int> ints(random() % 24 + 1);
+        std::ranges::generate(longs, [&] { return number(widest == 32 ? 63 : widest); });
+        std::ranges::generate(ints, [&] { return static_cast<int>(number(widest)); });
+        const FBEncode inner = FBEncode().addArrayLong(1, longs).addArrayInt(2, ints);
+        MsgDecode de;
+        ASSERT_TRUE(de.decode(FBEncode().addObject(1, inner).addInt(2, 9).toByteArray()));
+        EXPECT_EQ(de.getBinary(1)->getArrayLong(1), longs);
+        EXPECT_EQ(de.getBinary(1)->getArrayInt(2), ints);
+        EXPECT_EQ(de.getInt(2), 9);
+
+        // One byte less for the object: its last number now ends past it, though the bytes go on.
+        const Bytes& innerBytes = inner.toByteArray();
+        Bytes cut{0x01, 0x08};
+        for (auto size = static_cast<uint32_t>(innerBytes.size() - 1); size > 0; size >>= 7)
+            cut.push_back(static_cast<uint8_t>(size > 0x7F ? (size & 0x7F) | 0x80 : size));
+        cut.insert(cut.end(), innerBytes.begin(), innerBytes.end() - 1);
+        cut.insert(cut.end(), 8, 0x7F);
+        MsgDecode damaged;
+        damaged.decode(cut);
+        ASSERT_NE(damaged.getBinary(1), nullptr);
+        EXPECT_EQ(damaged.getBinary(1)->getArrayLong(1), longs);
+        EXPECT_TRUE(damaged.getBinary(1)->getArrayInt(2).empty());
+    }
+}
+
 // Records lead with their map header, whose keys are the highest; no order of arrival changes what is read.
 TEST(Decode, FieldsInAnyOrderGiveTheSameView)
 {

@@ -31,9 +31,14 @@ MsgDecode& MsgDecode::operator=(const MsgDecode& other)
 
 bool MsgDecode::decode(std::span<const uint8_t> payload)
 {
-    const auto storage = std::make_shared<MsgArena>(payload.size());
+    return decode(payload, 0);
+}
+
+bool MsgDecode::decode(std::span<const uint8_t> object, int enclosingDepth)
+{
+    const auto storage = std::make_shared<MsgArena>(object.size());
     arenaOwner = storage;
-    return PayloadParser(*storage).Parse(payload, *this);
+    return PayloadParser(*storage, enclosingDepth).Parse(object, *this);
 }
 
 bool MsgDecode::getBoolean(int key) const

@@ -37,6 +37,8 @@ public:
 
     /// False for a damaged payload; the fields before the damage stay readable.
     bool decode(std::span<const uint8_t> payload);
+    /// Decodes an object that sat inside a payload, `enclosingDepth` objects deep, as decoding the payload would.
+    bool decode(std::span<const uint8_t> object, int enclosingDepth);
 
     /// An absent number is -1 (so an absent time is ServerEpoch - 1); anything else absent is false, null or empty.
     bool getBoolean(int key) const;

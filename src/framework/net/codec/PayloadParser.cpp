@@ -9,29 +9,6 @@ namespace {
 
 using Reader = TovBinaryReader;
 
-// Every element takes at least a byte, which bounds what a forged count can make us allocate.
-size_t ReadCount(Reader& reader)
-{
-    const auto count = static_cast<size_t>(std::max(readVarInt(reader), 0));
-    if (count > reader.available())
-        throw std::out_of_range("Count exceeds the data");
-    return count;
-}
-
-size_t PrimitiveWidth(WireType type)
-{
-    switch (type) {
-    case WireType::Bool:
-        return 1;
-    case WireType::Int:
-    case WireType::NegativeInt:
-    case WireType::Float:
-        return 4;
-    default:
-        return 8;
-    }
-}
-
 bool HasRepeatedKey(std::span<const MsgEntry> entries)
 {
     if (std::ranges::adjacent_find(entries, std::greater_equal{}, &MsgEntry::Key) == entries.end())
@@ -134,7 +111,7 @@ private:
     uint64_t seen[3 * FieldKeyCount / 64];
 };
 
-PayloadParser::PayloadParser(MsgArena& storage) : arena(storage) {}
+PayloadParser::PayloadParser(MsgArena& storage, int enclosingDepth) : arena(storage), depth(enclosingDepth) {}
 
 // Inlined, as the object's loop is where the time goes.
 [[gnu::always_inline]] inline void PayloadParser::ReadField(Reader& reader, FieldList& fields)
@@ -143,7 +120,7 @@ PayloadParser::PayloadParser(MsgArena& storage) : arena(storage) {}
     const int key = readVarInt(reader);
     const auto type = static_cast<WireType>(reader.ReadByte());
     if (type <= WireType::Double) {
-        fields.ReservePrimitive(PrimitiveWidth(type));
+        fields.ReservePrimitive(primitiveWidth(type));
         fields.Set(FieldTag(FieldGroup::Primitive, key), ReadPrimitive(reader, type), Fails);
     } else if (type == WireType::String) {
         const std::string_view text = readStringUTF8(reader);
@@ -176,7 +153,7 @@ PayloadParser::PayloadParser(MsgArena& storage) : arena(storage) {}
 
 bool PayloadParser::Parse(std::span<const uint8_t> bytes, MsgDecode& object)
 {
-    if (depth == 0)
+    if (!payloadEnd)
         payloadEnd = bytes.data() + bytes.size();
     Reader reader(bytes, payloadEnd);
     FieldList fields(openFields);
@@ -196,7 +173,7 @@ bool PayloadParser::Parse(std::span<const uint8_t> bytes, MsgDecode& object)
 template <class Read>
 MsgValue PayloadParser::ReadArray(Reader& reader, Kind kind, Read readElement)
 {
-    const size_t count = ReadCount(reader);
+    const size_t count = readCount(reader);
     auto* elements = arena.Allocate<decltype(readElement(reader))>(count);
     // A local reader stays in registers while the elements are stored.
     Reader local = reader;
@@ -209,7 +186,7 @@ MsgValue PayloadParser::ReadArray(Reader& reader, Kind kind, Read readElement)
 template <class Unsigned, class Convert>
 MsgValue PayloadParser::ReadIntegers(Reader& reader, Kind kind, Convert convert)
 {
-    const size_t count = ReadCount(reader);
+    const size_t count = readCount(reader);
     auto* elements = arena.Allocate<decltype(convert(Unsigned{}))>(count);
     ReadVarIntRun<Unsigned>(reader, count, elements, convert,
                             sizeof(Unsigned) == sizeof(uint32_t) ? "Malformed VarInt" : "Malformed VarLong");
@@ -271,7 +248,7 @@ std::string_view PayloadParser::readStringUTF8(Reader& reader)
 
 const MsgDecode* PayloadParser::ReadObject(Reader& reader)
 {
-    const auto bytes = reader.ReadBytes(ReadCount(reader));
+    const auto bytes = reader.ReadBytes(readCount(reader));
     if (bytes.empty())
         return nullptr;
     MsgDecode* object = std::construct_at(arena.Allocate<MsgDecode>(1));

@@ -14,7 +14,8 @@ public:
     /// The protocol's limit on the primitives of one object: 48 ints or 24 longs.
     static constexpr size_t MaxPrimitiveBytes = 192;
 
-    explicit PayloadParser(MsgArena& storage);
+    /// An object met inside a payload is read with the depth of its parent, so that nesting counts from the root.
+    explicit PayloadParser(MsgArena& storage, int enclosingDepth = 0);
 
     bool Parse(std::span<const uint8_t> bytes, MsgDecode& object);
 

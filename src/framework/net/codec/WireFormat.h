@@ -34,6 +34,21 @@ enum class WireType : uint8_t {
     KeyOnly = 255,
 };
 
+/// What a field of each primitive type counts against an object's limit on primitives.
+constexpr size_t primitiveWidth(WireType type)
+{
+    switch (type) {
+    case WireType::Bool:
+        return 1;
+    case WireType::Int:
+    case WireType::NegativeInt:
+    case WireType::Float:
+        return 4;
+    default:
+        return 8;
+    }
+}
+
 inline constexpr unsigned VarIntBits = 7;
 inline constexpr uint8_t VarIntMask = 0x7F;
 inline constexpr uint8_t VarIntContinues = 0x80;
@@ -127,6 +142,55 @@ template <class Unsigned>
     return ReadVariableWidthByBytes<Unsigned>(reader, tooLong);
 }
 
+inline constexpr size_t NumbersPerWord = 4;
+
+template <class Unsigned, class T, class Convert, class Join>
+[[gnu::always_inline]] inline void StoreFourVarInts(uint64_t word, const unsigned (&lastBits)[NumbersPerWord], T* out,
+                                                    Convert convert, Join join)
+{
+    unsigned firstBit = 0;
+#pragma GCC unroll 4
+    for (size_t i = 0; i < NumbersPerWord; ++i) {
+        const unsigned width = lastBits[i] + 1 - firstBit;
+        const uint64_t groups = word >> firstBit & ((uint64_t{1} << width) - 1);
+        std::construct_at(out + i, convert(static_cast<Unsigned>(join(groups))));
+        firstBit = lastBits[i] + 1;
+    }
+}
+
+// Four numbers from the word at `at`, when all four end within it and inside the object; null otherwise. Most
+// numbers in arrays take one or two bytes, whose lengths vary too much for a branch on each to be foreseen: here the
+// ends of all four are found in the word at once. None of the four can be longer than five bytes.
+template <class Unsigned, class T, class Convert>
+[[gnu::always_inline]] inline const uint8_t* ReadFourVarInts(const uint8_t* at, const uint8_t* end, T* out,
+                                                             Convert convert)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    uint64_t stops = ~word & 0x8080808080808080;
+    unsigned lastBits[NumbersPerWord];
+#pragma GCC unroll 4
+    for (unsigned& last : lastBits) {
+        if (stops == 0)
+            return nullptr;
+        last = static_cast<unsigned>(std::countr_zero(stops));
+        stops &= stops - 1;
+    }
+    const uint8_t* const next = at + (lastBits[NumbersPerWord - 1] + 1) / 8;
+    if (next > end)
+        return nullptr;
+    // A number of three bytes or more has two continuing bytes in a row.
+    const uint64_t continuing = word & 0x8080808080808080;
+    const uint64_t read = (uint64_t{2} << lastBits[NumbersPerWord - 1]) - 1;
+    if ((continuing & continuing << 8 & read) == 0)
+        StoreFourVarInts<Unsigned>(word, lastBits, out, convert, [](uint64_t groups) {
+            return (groups & VarIntMask) | (groups >> 1 & uint64_t{VarIntMask} << VarIntBits);
+        });
+    else
+        StoreFourVarInts<Unsigned>(word, lastBits, out, convert, JoinVarIntGroups);
+    return next;
+}
+
 /// Reads `count` numbers into `out`, each converted. The place is kept in a register.
 template <class Unsigned, class T, class Convert>
 inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert convert, const char* tooLong)
@@ -136,6 +200,13 @@ inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert
     const uint8_t* const readable = reader.ReadableEnd();
     const uint8_t* at = first;
     size_t done = 0;
+    while (count - done >= NumbersPerWord && readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) {
+        const uint8_t* const next = ReadFourVarInts<Unsigned>(at, end, out + done, convert);
+        if (!next) [[unlikely]]
+            break;
+        at = next;
+        done += NumbersPerWord;
+    }
     Unsigned value;
     while (done < count && readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) {
         const uint8_t* const start = at;
@@ -158,6 +229,16 @@ inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert
 [[gnu::always_inline]] inline int64_t readVarLong(TovBinaryReader& reader)
 {
     return static_cast<int64_t>(ReadVariableWidth<uint64_t>(reader, "Malformed VarLong"));
+}
+
+// Every element takes at least a byte, which bounds what a forged count can make us allocate.
+inline size_t readCount(TovBinaryReader& reader)
+{
+    const int32_t declared = readVarInt(reader);
+    const auto count = static_cast<size_t>(declared < 0 ? 0 : declared);
+    if (count > reader.available())
+        throw std::out_of_range("Count exceeds the data");
+    return count;
 }
 
 } // namespace velmor
