@@ -5,9 +5,9 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-        AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers, HeroDetailHandlers,
-        HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,   QuestHandlers,
-        RecruitHandlers,    ResearchHandlers,  SpeedUpHandlers,
+        AccountHandlers,    BattleHandlers,    BuildingHandlers,  GuildHandlers,   HeroDetailHandlers,
+        HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,     QuestHandlers,
+        RecruitHandlers,    ResearchHandlers,  ShopHandlers,      SpeedUpHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

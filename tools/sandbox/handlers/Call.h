@@ -47,6 +47,7 @@ HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
+HandlerTable ShopHandlers();
 HandlerTable SpeedUpHandlers();
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
