@@ -2,12 +2,16 @@
 #include "data/ids/ResourceType.h"
 #include "data/tables/shop/VipInfo.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
+#include "features/equipment/inventory/InventoryGridItemUI.h"
 #include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/rules/shop/ShopLists.h"
 #include "support/ui/Journey.h"
+
+#include <algorithm>
 
 namespace velmor {
 namespace {
@@ -127,6 +131,56 @@ TEST_F(VipJourney, AtLevelZeroTheFirstPageOpens)
     EXPECT_EQ(ui.Read("VipUI/vipDescription"), VipInfo::Get(1).Description);
     Shot("level-zero");
 }
+
+TEST_F(VipJourney, TheBagUsesVipItemsThroughTheirDialog)
+{
+    EnterHome();
+    ui.Tap("HomeMenu/buttonInventory");
+    WaitForState(GameState::Inventory);
+    ui.Tap("InventoryUI/tabItem");
+    ui.WaitFor("contentItem/gridInventory");
+    const std::vector<int>& items = ui.Find("contentItem/gridInventory").Get<InventoryGridItemUI>().Items();
+    const auto found = std::ranges::find(items, HalfHourOfVip);
+    ASSERT_NE(found, items.end());
+    const TableView table(ui.Find("contentItem/gridInventory"));
+    const int index = static_cast<int>(found - items.begin());
+    table.ScrollToRow(index);
+    ui.Wait(0.5);
+    ui.TapAt(table.CellAt(index).ScreenRect().Center());
+    ui.Step();
+    TapToOpen("contentItem/btnUse", "VipAddTimeUI");
+    EXPECT_EQ(ui.Read("VipAddTimeUI/VipAddTimeCell[0]/quanlity"), "Owned: 2");
+    EXPECT_TRUE(server.Received(Command::UseItem).empty()) << "the dialog sends, not the bag";
+}
+
+struct Display {
+    const char* Name;
+    UILanguage Language;
+    SceneOptions Options;
+};
+
+class VipOnADisplay : public VipJourney, public testing::WithParamInterface<Display> {};
+
+TEST_P(VipOnADisplay, TheVipWindowAndItsItemsHaveRoom)
+{
+    const Display& display = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome();
+    OpenVip();
+    Shot(Format("vip-{0}", display.Name));
+    TapToOpen("VipUI/objBtnAddExp", "VipAddExpUI");
+    Shot(Format("exp-items-{0}", display.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, VipOnADisplay,
+                         testing::Values(Display{"plain", UILanguage::EN, {}},
+                                         Display{"vietnamese", UILanguage::VN, {}},
+                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
+                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
+                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
+                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
+                         [](const auto& test) { return test.param.Name; });
 
 } // namespace
 } // namespace velmor
