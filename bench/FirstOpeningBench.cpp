@@ -175,6 +175,11 @@ std::vector<Opening> Openings()
              home.ui.Wait(1);
          }},
         {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/textTitle"},
+        {"ShopUI", {}, "HomeMenu/buttonShop", "ShopUI/ShopItemRow"},
+        {"BuyShopItemUI", {"HomeMenu/buttonShop"}, "tabSpecial/ShopItemRow[0]/buttonBuy", "BuyShopItemUI/buttonBuy"},
+        {"VipUI", {}, "HomePlayerCard/buttonVip", "VipUI/selectedVipLevel"},
+        {"VipAddTimeUI", {"HomePlayerCard/buttonVip"}, "VipUI/buttonAddTime", "VipAddTimeUI/VipAddTimeCell"},
+        {"VipAddExpUI", {"HomePlayerCard/buttonVip"}, "VipUI/objBtnAddExp", "VipAddExpUI/VipAddTimeCell"},
         {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
         {"RecruitHeroUI/explore", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleExplore", "tabExplore/buttonPatrol"},
         {"PatrolAssignHeroUI",

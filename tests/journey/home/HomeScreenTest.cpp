@@ -163,6 +163,8 @@ TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
         role.Items.clear();
         role.Inbox.clear();
         role.Letters.clear();
+        // The daily VIP reward would light the events' badge throughout.
+        role.VipEndsAt = 0;
     });
     EnterHome();
     ui.WaitUntil([&] { return Flow().Web().IsNotifyNews(); }, "the news");

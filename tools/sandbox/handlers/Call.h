@@ -8,7 +8,8 @@
 
 namespace velmor {
 class ClientModel;
-}
+struct ItemInfo;
+} // namespace velmor
 
 namespace velmor::sandbox {
 
@@ -49,8 +50,12 @@ HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SealHandlers();
+HandlerTable ShopHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
+/// The part of item use (57) for VIP time and experience, which the bag's handler passes on.
+bool IsVipItem(const ItemInfo& item);
+void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
 

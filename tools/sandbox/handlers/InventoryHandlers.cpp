@@ -52,6 +52,8 @@ void UseItem(Call& call)
     Require(item && item->Usable > 0, "This item cannot be used.");
     Require(count >= 1, "Choose how many to use.");
     Require(count == 1 || item->Multiply > 0, "This item is used one at a time.");
+    if (IsVipItem(*item))
+        return UseVipItem(call);
     PayItem(call.Role, itemId, count);
     const Rewards rewards = RewardsOf(*item, count, call.Role.LastPieceId + call.Now);
     Grant(call.Role, rewards);

@@ -6,6 +6,7 @@
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/EventId.h"
 #include "state/models/quests/QuestLineModel.h"
@@ -115,6 +116,7 @@ FBEncode ActivityElement(const Role& role)
     AddQuests(activity, role);
     AddOffers(activity, role.SettledAt);
     EndSeasonalEvents(activity);
+    AddVipReward(activity, role);
     return activity;
 }
 

@@ -2,6 +2,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/ShopWorld.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/ClientModel.h"
@@ -58,8 +59,7 @@ void AddVip(FBEncode& game, const Role& role)
         bonuses.emplace_back(static_cast<int>(id), level * OutputPercentPerLevel);
     for (const VipBonusId id : {SoldierDamage, SoldierHitPoints, BuildTime, ResearchTime})
         bonuses.emplace_back(static_cast<int>(id), level);
-    game.addArrayInt(37, {role.VipLevel, VipInfo::Get(role.VipLevel).Exp, static_cast<int>(role.VipEndsAt)})
-        .addMapInt(38, bonuses);
+    game.addArrayInt(37, {role.VipLevel, VipExpOf(role), static_cast<int>(role.VipEndsAt)}).addMapInt(38, bonuses);
 }
 
 void AddLinks(FBEncode& game, const Role& role)

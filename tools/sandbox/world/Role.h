@@ -94,6 +94,9 @@ struct Role {
     int GuildId = 0;
     int VipLevel = 0;
     int64_t VipEndsAt = 0;
+    /// In total; see `VipExpOf`.
+    int VipExp = 0;
+    int64_t VipRewardTakenAt = 0;
     int64_t ShieldEndsAt = 0;
 
     int TutorialStep = 0;

@@ -27,6 +27,7 @@
 #include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/SampleSeals.h"
+#include "sandbox/world/ShopWorld.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -302,6 +303,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
+    SetUpShop(role);
     return role;
 }
 

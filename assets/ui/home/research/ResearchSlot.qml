@@ -83,6 +83,5 @@ Well {
         icon: "icon/lock"
         text: qsTr("Unlocked by VIP")
         visible: false
-        interactable: false
     }
 }

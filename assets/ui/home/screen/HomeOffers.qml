@@ -9,6 +9,7 @@ Row {
         id: objTimeLimitSaleOffGroup
         text: qsTr("Hourly sale")
         icon: "home/sale"
+        interactable: true
 
         Badge { id: percentSaleOff; anchors { rightMargin: -20; topMargin: -8 } }
     }

@@ -31,7 +31,6 @@ ColumnLayout {
 
         Chip {
             id: buttonVip
-            interactable: false
 
             Picture { id: vipImage; size: 30; sprite: "home/vip" }
             Value { id: vipLevel; font.pixelSize: Theme.smallText }

@@ -13,6 +13,7 @@
 #include "features/equipment/inventory/ItemCellUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
+#include "features/shop/vip/VipAddTimeUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
@@ -63,10 +64,9 @@ UseAction ActionOf(int itemId)
     }
 }
 
-/// The VIP screens come with the shop.
 bool CanUseHere(UseAction action)
 {
-    return action != UseAction::None && action != UseAction::VipExp && action != UseAction::VipTime;
+    return action != UseAction::None;
 }
 
 /// The warlord first, then the others by power; without a warlord, the strongest first.
@@ -164,6 +164,10 @@ void InventoryTabItem::UseItem()
         break;
     case UseAction::HeroSkill:
         ShowHeroDetail(true);
+        break;
+    case UseAction::VipExp:
+    case UseAction::VipTime:
+        OpenVipItems(ActionOf(selectedItemId) == UseAction::VipExp);
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "data/tables/research/ResearchInfo.h"
 #include "data/tables/research/ResearchPosInfo.h"
 #include "features/home/research/ResearchIcon.h"
+#include "features/shop/vip/VipUI.h"
 #include "state/models/ClientModel.h"
 #include "state/rules/castles/Research.h"
 
@@ -26,6 +27,11 @@ void ResearchSlot::Show(int researchId, int timeFinished)
     researchIcon.SetSprite(position ? UIHelper::GetResearchIcon(*position) : Sprite());
     researchName.SetText(Format("{0} ({1})", info.Name, info.Level));
     progressTimer->Show(researchId, timeFinished);
+}
+
+void ResearchSlot::ShowVip()
+{
+    ShowVIP();
 }
 
 void ResearchSlot::RefreshProgressTimer()

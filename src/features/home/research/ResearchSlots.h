@@ -19,10 +19,11 @@ public:
 
 private:
     void ShowProgressDetail() { progressTimer->ShowProgressDetail(); }
+    void ShowVip();
 
     Button objBusy{this, "objBusy", &ResearchSlot::ShowProgressDetail};
     Button objEmpty{this, "objEmpty"};
-    Button objDisabled{this, "objDisabled"};
+    Button objDisabled{this, "objDisabled", &ResearchSlot::ShowVip};
     Image researchIcon{this, "researchIcon"};
     Label researchName{this, "researchName"};
     Child<ResearchProgressTimer> progressTimer{this};

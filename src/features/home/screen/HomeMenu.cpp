@@ -7,6 +7,7 @@
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
+#include "features/shop/ShopUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -126,6 +127,11 @@ void HomeMenu::ShowFighting()
 void HomeMenu::ShowInventory()
 {
     OpenInventory();
+}
+
+void HomeMenu::ShowShopWindow()
+{
+    ShowShop();
 }
 
 void HomeMenu::ShowRecruitHero()

@@ -31,6 +31,7 @@ private:
     void ShowManagement();
     void ShowFighting();
     void ShowInventory();
+    void ShowShopWindow();
     void ShowRecruitHero();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
@@ -45,6 +46,7 @@ private:
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
+    Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

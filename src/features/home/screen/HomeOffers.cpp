@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
+#include "features/shop/ShopUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/PriceModel.h"
@@ -83,6 +84,11 @@ void HomeOffers::RefreshHourlySale()
     const int64_t secondsLeft = std::max<int64_t>(sale.NextRefreshAt() - Client().ServerNow(), 0);
     timerTimeLimitSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
     percentSaleOff.SetText(Format("-{0}%", BestDiscount(sale)));
+}
+
+void HomeOffers::ShowHourlySale()
+{
+    ShowShop();
 }
 
 void HomeOffers::RefreshTimerSaleOffChest()

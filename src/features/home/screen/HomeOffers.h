@@ -18,6 +18,7 @@ private:
     void ShowOffers();
     void RefreshBigJackpot(bool run);
     void RefreshHourlySale();
+    void ShowHourlySale();
     void RefreshTimerSaleOffChest();
     void RefreshMiniJackpotTimer();
 
@@ -25,6 +26,7 @@ private:
     Node objNotifyJackpot{this, "objJackpot.badge"};
     Child<NumberRun> bigJackpotCash{this, "bigJackpotCash"};
     Node objTimeLimitSaleOffGroup{this, "objTimeLimitSaleOffGroup"};
+    Button buttonHourlySale{this, "objTimeLimitSaleOffGroup", &HomeOffers::ShowHourlySale};
     Label timerTimeLimitSaleOff{this, "objTimeLimitSaleOffGroup.timer"};
     Label percentSaleOff{this, "percentSaleOff.label"};
     Node iconChestSaleOff{this, "iconChestSaleOff"};

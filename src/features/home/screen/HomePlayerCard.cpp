@@ -4,6 +4,7 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/season/SeasonInfoUI.h"
+#include "features/shop/vip/VipUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/GameModel.h"
@@ -75,6 +76,11 @@ void HomePlayerCard::ShowSystem()
 void HomePlayerCard::ShowSeasonInfo()
 {
     OpenDialog<SeasonInfoUI>("UI/SeasonInfoUI");
+}
+
+void HomePlayerCard::ShowVip()
+{
+    ShowVIP();
 }
 
 } // namespace velmor

@@ -19,6 +19,7 @@ private:
     void UpdateVip();
     void ShowSystem();
     void ShowSeasonInfo();
+    void ShowVip();
 
     Image playerAvatar{this, "avatar.picture"};
     Label playerName{this, "playerName"};
@@ -29,6 +30,7 @@ private:
     Image iconSeason{this, "iconSeason"};
     Label serverTime{this, "serverTime"};
     Button buttonSystem{this, "buttonSystem", &HomePlayerCard::ShowSystem};
+    Button buttonVip{this, "buttonVip", &HomePlayerCard::ShowVip};
     Button buttonSeason{this, "buttonSeason", &HomePlayerCard::ShowSeasonInfo};
     ChangeWatch versionGame;
 };

@@ -1,0 +1,6 @@
+import Velmor
+
+// Items that add VIP points.
+VipAddTimeUI {
+    title: qsTr("VIP Points")
+}

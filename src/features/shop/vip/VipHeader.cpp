@@ -1,0 +1,49 @@
+#include "features/shop/vip/VipHeader.h"
+
+#include "base/Format.h"
+#include "framework/ui/StringHelper.h"
+#include "state/models/player/PackVipInfo.h"
+#include "ui_common/text/TimeText.h"
+
+namespace velmor {
+namespace {
+
+constexpr int TopVipLevel = 15;
+
+} // namespace
+
+VELMOR_CONTROLLER(VipHeader);
+
+void VipHeader::Refresh(const PackVipInfo& vip, std::int64_t now)
+{
+    const bool atTop = vip.Level() >= TopVipLevel;
+    vipExp.SetActive(!atTop);
+    if (!atTop)
+        vipExp.SetText(Format("{0}/{1}", StringHelper::FormatNumberDecimal(vip.Exp()),
+                              StringHelper::FormatNumberDecimal(vip.ExpUp())));
+    // A level that spans nothing has no progress to show.
+    vipBar.SetValue(atTop ? 1.0 : vip.ExpUp() > 0 ? static_cast<double>(vip.Exp()) / vip.ExpUp() : 0.0);
+
+    const bool active = vip.ExpiredAt() - now >= 1;
+    objGroupActive.SetActive(active);
+    objGroupDisable.SetActive(!active);
+    vipImage.SetGrey(!active);
+    runningTimer = false;
+    if (active)
+        RefreshTimer(vip, now);
+    vipLevel.SetText(Format("<color=#{0}>VIP {1}</color>", active ? "FFD409FF" : "D6D6D8FF", vip.Level()));
+}
+
+void VipHeader::RefreshTimer(const PackVipInfo& vip, std::int64_t now)
+{
+    const std::int64_t seconds = vip.ExpiredAt() - now;
+    const bool wasRunning = std::exchange(runningTimer, seconds > 0);
+    if (runningTimer)
+        vipTimer.SetText(UIHelper::RunningTimer2(seconds));
+    else if (wasRunning) {
+        objGroupActive.SetActive(false);
+        objGroupDisable.SetActive(true);
+    }
+}
+
+} // namespace velmor
