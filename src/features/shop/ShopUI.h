@@ -15,7 +15,7 @@ public:
 
 private:
     Tab special{this, "toggleSpecial", "tabSpecial", Text::ShopSpecialTab};
-    Tab upgrade{this, "toggleUpgrade", "tabUpgrade", Text::ShopUpgradeTab};
+    Tab upgrade{this, "toggleUpgrade", "tabUpgrade", Text::UpgradeTitle};
     Tab resource{this, "toggleResource", "tabResource", Text::ShopResourceTab};
 };
 

@@ -114,7 +114,7 @@ void SealUpgradeLevelUI::ShowSelectedEquip(int index)
     listSelected[index] = !listSelected[index];
     if (listSelected[index] && isMaxLevelExceeded) {
         listSelected[index] = false;
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::SealLevelUpTitle),
+        GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                        TextData::getClientText(Text::MaterialsReachCap));
         return;
     }

@@ -171,7 +171,7 @@ void SealViewUI::ShowExtraAttribute(int attIdx, int qualityUnlocked, int extraId
 void SealViewUI::UpgradeLevel()
 {
     if (DataHelper::SealLevelMax(*equipment) == equipment->Level()) {
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::SealLevelUpTitle),
+        GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                        TextData::getClientText(Text::SealLevelAtCap));
         return;
     }
@@ -189,11 +189,11 @@ void SealViewUI::UpgradeLevel()
                 if (!topQuality)
                     return SendUpgradeLevel(materials, refresh);
                 const auto named = [](MessageActionUI& question) {
-                    question.SetNameActions({TextData::getClientText(Text::SealLevelUpTitle)});
+                    question.SetNameActions({TextData::getClientText(Text::UpgradeTitle)});
                     question.SetNameCancel(TextData::getClientText(Text::NotNow));
                 };
                 GameUI::Instance().ShowMessageAction(
-                    TextData::getClientText(Text::SealLevelUpTitle),
+                    TextData::getClientText(Text::UpgradeTitle),
                     TextData::getClientText(Text::TopQualityMaterialConfirm), Owned(named),
                     Owned([this, materials, refresh](MessageActionUI& question, int) {
                         SendUpgradeLevel(materials, Owned([refresh, q = Weak<MessageActionUI>(question)] {
