@@ -1,0 +1,118 @@
+#include "base/Format.h"
+#include "data/ids/ItemId.h"
+#include "data/tables/equipment/QualityInfo.h"
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
+#include "state/models/ClientModel.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/models/player/GameModel.h"
+#include "state/requests/Command.h"
+#include "support/ui/Journey.h"
+
+namespace velmor {
+namespace {
+
+/// The detail panel's upgrade buttons lead to their dialogs.
+class EquipmentLinks : public Journey {
+protected:
+    Ref<Equipment> Piece()
+    {
+        for (const auto& [id, piece] : Client().Inventory().Equipments())
+            if (piece && !piece->IsEmpty() && !piece->IsSeal())
+                return piece;
+        throw std::runtime_error("the bag holds no piece");
+    }
+
+    void SetPiece(int id, int level, int quality, int star, int socket2)
+    {
+        Edit([=](sandbox::Role& role) {
+            sandbox::Piece& piece = role.Bag.at(id);
+            piece[Equipment::LEVEL] = level;
+            piece[Equipment::QUALITY] = quality;
+            piece[Equipment::STAR] = star;
+            piece[Equipment::GEM_2] = socket2;
+        });
+    }
+
+    void Open(const Ref<Equipment>& piece)
+    {
+        OpenEquipmentView(Owned([this, piece](EquipmentViewUI& window) {
+            window.ShowEquipment(piece, Client().Inventory().GetEquipAttributes(piece->Id()), {}, 0, false, {}, {},
+                                 false);
+        }));
+        ui.WaitFor("EquipmentViewUI/textTitle");
+        ui.Wait(0.5);
+    }
+
+    /// The sandbox does not answer these upgrades yet: its notice is closed.
+    void Answered()
+    {
+        ui.WaitFor("MessageUI");
+        TapToLeave("MessageUI", "buttonConfirm");
+    }
+
+    EquipmentViewUI& Window() { return ui.Find("EquipmentViewUI").Get<EquipmentViewUI>(); }
+
+    void Unlock()
+    {
+        Edit([](sandbox::Role& role) {
+            for (GameFeature feature : {GameFeature::EquipmentLevel, GameFeature::EquipmentStar,
+                                        GameFeature::EquipmentQuality, GameFeature::EquipmentGems})
+                role.LockedFeatures.erase(static_cast<int>(feature));
+        });
+    }
+};
+
+TEST_F(EquipmentLinks, TheDetailButtonsOpenTheLevelStarQualityAndDrillDialogs)
+{
+    EnterHome();
+    const Ref<Equipment> piece = Piece();
+    const int cap = QualityInfo::Get(2).MaxLevel;
+    SetPiece(piece->Id(), 17, 2, 1, -1);
+    Open(piece);
+
+    ui.Tap("equipDetail/objButtonEnhance");
+    ui.WaitFor("MessageActionUI");
+    EXPECT_FALSE(ui.Shows("MessageUI")) << "a locked feature leads to research first";
+    TapToLeave("MessageActionUI", "buttonClose");
+
+    Unlock();
+    TapToOpen("equipDetail/objButtonUpgradeLevel", "EquipmentUpgradeUI");
+    ui.Tap("EquipmentUpgradeUI/buttonOne");
+    Answered();
+    EXPECT_EQ(LastSent(Command::LevelUpEquipment, 3), (std::vector{piece->Id(), 18, 0}));
+    TapToLeave("EquipmentUpgradeUI");
+
+    TapToOpen("equipDetail/objButtonUpgradeStar", "EquipmentUpgradeStarUI");
+    ui.Tap("EquipmentUpgradeStarUI/buttonConfirm");
+    Answered();
+    EXPECT_EQ(LastSent(Command::PromoteEquipment, 3), (std::vector{piece->Id(), 2, 0}));
+    TapToLeave("EquipmentUpgradeStarUI");
+
+    ui.Tap("equipDetail/objButtonEnhance");
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(ui.ShowsText(Format("Raise it to level {0} first.", cap)));
+    EXPECT_FALSE(ui.Shows("EquipmentEnhanceQualityUI"));
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    SetPiece(piece->Id(), cap, 2, 1, -1);
+    Window().Detail().Refresh();
+    TapToOpen("equipDetail/objButtonEnhance", "EquipmentEnhanceQualityUI");
+    ui.Tap("EquipmentEnhanceQualityUI/buttonConfirm");
+    Answered();
+    EXPECT_EQ(LastSent(Command::EnhanceEquipmentQuality, 3), (std::vector{piece->Id(), 3, 0}));
+    TapToLeave("EquipmentEnhanceQualityUI");
+
+    TapToOpen("equipDetail/buttonQualityInfo", "EquipmentQualityInfoUI");
+    TapToLeave("EquipmentQualityInfoUI");
+
+    TapToOpen("equipDetail/socket2", "EquipmentMakeHoleUI");
+    EXPECT_TRUE(ui.Read("EquipmentMakeHoleUI/cost")
+                    .starts_with(std::to_string(Client().Inventory().GetItemCount(ItemId::Drill)) + "/"));
+    ui.Tap("EquipmentMakeHoleUI/buttonConfirm");
+    Answered();
+    EXPECT_EQ(LastSent(Command::UnlockSocket, 3), (std::vector{piece->Id(), 2, 0}));
+}
+
+} // namespace
+} // namespace velmor
