@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/equipment/QualityInfo.h"
+#include "engine/widgets/TableView.h"
+#include "features/equipment/seals/SealViewUI.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "state/models/ClientModel.h"
@@ -8,6 +10,9 @@
 #include "state/models/player/GameModel.h"
 #include "state/requests/Command.h"
 #include "support/ui/Journey.h"
+#include "ui_common/inventory/InventoryGridEquipmentUI.h"
+
+#include <algorithm>
 
 namespace velmor {
 namespace {
@@ -112,6 +117,72 @@ TEST_F(EquipmentLinks, TheDetailButtonsOpenTheLevelStarQualityAndDrillDialogs)
     ui.Tap("EquipmentMakeHoleUI/buttonConfirm");
     Answered();
     EXPECT_EQ(LastSent(Command::UnlockSocket, 3), (std::vector{piece->Id(), 2, 0}));
+}
+
+/// The bag's Details and Dismantle buttons.
+class BagLinks : public EquipmentLinks {
+protected:
+    void OpenInventory()
+    {
+        ui.Tap("HomeMenu/buttonInventory");
+        WaitForState(GameState::Inventory);
+        ui.WaitFor("InventoryUI/contentEquipment");
+    }
+
+    const EquipmentList& Entries()
+    {
+        return ui.Find("contentEquipment/gridInventory").Get<InventoryGridEquipmentUI>().Equipments();
+    }
+
+    /// Selects the first entry that passes `test`, and gives it.
+    Ref<Equipment> Select(const std::function<bool(const Equipment&)>& test)
+    {
+        const EquipmentList& entries = Entries();
+        const auto found = std::ranges::find_if(
+            entries, [&](const Ref<Equipment>& piece) { return piece && !piece->IsEmpty() && test(*piece); });
+        if (found == entries.end())
+            throw std::runtime_error("no such entry in the bag");
+        const int index = static_cast<int>(found - entries.begin());
+        const TableView table(ui.Find("contentEquipment/gridInventory/table"));
+        table.ScrollToRow(index);
+        ui.Wait(0.5);
+        ui.TapAt(table.CellAt(index).ScreenRect().Center());
+        ui.Step();
+        return *found;
+    }
+};
+
+TEST_F(BagLinks, DetailsAndDismantleOpenTheWindowOnTheirTabsAndASealOpensItsView)
+{
+    EnterHome();
+    OpenInventory();
+    const Ref<Equipment> seal = Select([](const Equipment& piece) { return piece.IsSeal(); });
+    EXPECT_FALSE(ui.Shows("contentEquipment/btnBreakEquip")) << "a seal is not dismantled";
+    TapToOpen("contentEquipment/btnDetail", "SealViewUI");
+    EXPECT_EQ(ui.Find("SealViewUI").Get<SealViewUI>().Seal()->Id(), seal->Id());
+    TapToLeave("SealViewUI");
+
+    const auto plain = [](const Equipment& piece) {
+        return !piece.IsSeal() && std::ranges::all_of(piece.Sockets(), [](int gem) { return gem <= 0; });
+    };
+    const Ref<Equipment> piece = Select(plain);
+    TapToOpen("contentEquipment/btnDetail", "EquipmentViewUI");
+    EXPECT_EQ(Window().Detail().Shown()->Id(), piece->Id());
+    EXPECT_TRUE(ui.Shows("EquipmentViewUI/equipDetail"));
+    EXPECT_FALSE(ui.Shows("equipBreak/giftGold")) << "details open on the detail tab";
+    TapToLeave("EquipmentViewUI");
+
+    TapToOpen("contentEquipment/btnBreakEquip", "EquipmentViewUI");
+    EXPECT_TRUE(ui.Shows("equipBreak/giftGold")) << "dismantle opens on its own tab";
+    ASSERT_TRUE(Window().Break().Chosen()[0]);
+    EXPECT_EQ(Window().Break().Chosen()[0]->Id(), piece->Id());
+    const int pieces = Client().Inventory().Equipments().Count();
+    ui.Tap("equipBreak/buttonBreak");
+    ui.WaitUntilGone("EquipmentViewUI");
+    EXPECT_EQ(LastSent(Command::BreakdownEquipment, 1).size(), 1u);
+    EXPECT_FALSE(Client().Inventory().Equipments().Contains(piece->Id()));
+    EXPECT_EQ(ui.Read("contentEquipment/numSlots"), Format("{0}/60", pieces - 1)) << "the tab is redrawn";
+    EXPECT_TRUE(ui.Shows("contentEquipment/objNone")) << "the selection is dropped";
 }
 
 } // namespace
