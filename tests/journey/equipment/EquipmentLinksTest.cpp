@@ -49,13 +49,6 @@ protected:
         ui.Wait(0.5);
     }
 
-    /// The sandbox does not answer these upgrades yet: its notice is closed.
-    void Answered()
-    {
-        ui.WaitFor("MessageUI");
-        TapToLeave("MessageUI", "buttonConfirm");
-    }
-
     EquipmentViewUI& Window() { return ui.Find("EquipmentViewUI").Get<EquipmentViewUI>(); }
 
     void Unlock()
@@ -68,13 +61,17 @@ protected:
     }
 };
 
-TEST_F(EquipmentLinks, TheDetailButtonsOpenTheLevelStarQualityAndDrillDialogs)
+TEST_F(EquipmentLinks, TheDetailButtonsUpgradeThroughTheirDialogs)
 {
     EnterHome();
     const Ref<Equipment> piece = Piece();
+    const int id = piece->Id();
     const int cap = QualityInfo::Get(2).MaxLevel;
-    SetPiece(piece->Id(), 17, 2, 1, -1);
+    SetPiece(id, 17, 2, 1, -1);
+    Edit([](sandbox::Role& role) { role.Items[ItemId::HacThach] = 0; });
     Open(piece);
+    EquipmentDetailUI& detail = Window().Detail();
+    const auto shown = [&detail] { return detail.Shown(); };
 
     ui.Tap("equipDetail/objButtonEnhance");
     ui.WaitFor("MessageActionUI");
@@ -84,14 +81,23 @@ TEST_F(EquipmentLinks, TheDetailButtonsOpenTheLevelStarQualityAndDrillDialogs)
     Unlock();
     TapToOpen("equipDetail/objButtonUpgradeLevel", "EquipmentUpgradeUI");
     ui.Tap("EquipmentUpgradeUI/buttonOne");
-    Answered();
-    EXPECT_EQ(LastSent(Command::LevelUpEquipment, 3), (std::vector{piece->Id(), 18, 0}));
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::LevelUpEquipment, 3), (std::vector{id, 18, 0}));
+    EXPECT_EQ(shown()->Level(), 18);
+    EXPECT_TRUE(ui.Shows("EquipmentUpgradeUI")) << "the level dialog stays for more";
     TapToLeave("EquipmentUpgradeUI");
 
     TapToOpen("equipDetail/objButtonUpgradeStar", "EquipmentUpgradeStarUI");
     ui.Tap("EquipmentUpgradeStarUI/buttonConfirm");
-    Answered();
-    EXPECT_EQ(LastSent(Command::PromoteEquipment, 3), (std::vector{piece->Id(), 2, 0}));
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(shown()->Star(), 1) << "too few stones are refused";
+    EXPECT_TRUE(ui.Shows("EquipmentUpgradeStarUI"));
+    Edit([](sandbox::Role& role) { role.Items[ItemId::HacThach] = 999; });
+    ui.Tap("EquipmentUpgradeStarUI/buttonConfirm");
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::PromoteEquipment, 3), (std::vector{id, 2, 0}));
+    EXPECT_EQ(shown()->Star(), 2);
     TapToLeave("EquipmentUpgradeStarUI");
 
     ui.Tap("equipDetail/objButtonEnhance");
@@ -100,23 +106,26 @@ TEST_F(EquipmentLinks, TheDetailButtonsOpenTheLevelStarQualityAndDrillDialogs)
     EXPECT_FALSE(ui.Shows("EquipmentEnhanceQualityUI"));
     TapToLeave("MessageUI", "buttonConfirm");
 
-    SetPiece(piece->Id(), cap, 2, 1, -1);
-    Window().Detail().Refresh();
+    SetPiece(id, cap, 2, 2, -1);
+    const QualityInfo& next = QualityInfo::Get(3);
+    Edit([&next](sandbox::Role& role) { role.Items[next.NeedItemId] = next.NeedItemQuantity; });
+    detail.Refresh();
     TapToOpen("equipDetail/objButtonEnhance", "EquipmentEnhanceQualityUI");
     ui.Tap("EquipmentEnhanceQualityUI/buttonConfirm");
-    Answered();
-    EXPECT_EQ(LastSent(Command::EnhanceEquipmentQuality, 3), (std::vector{piece->Id(), 3, 0}));
-    TapToLeave("EquipmentEnhanceQualityUI");
+    ui.WaitUntilGone("EquipmentEnhanceQualityUI");
+    EXPECT_EQ(LastSent(Command::EnhanceEquipmentQuality, 3), (std::vector{id, 3, 0}));
+    EXPECT_EQ(shown()->Quality(), 3);
 
     TapToOpen("equipDetail/buttonQualityInfo", "EquipmentQualityInfoUI");
     TapToLeave("EquipmentQualityInfoUI");
 
+    Edit([](sandbox::Role& role) { role.Items[ItemId::Drill] = 20; });
     TapToOpen("equipDetail/socket2", "EquipmentMakeHoleUI");
-    EXPECT_TRUE(ui.Read("EquipmentMakeHoleUI/cost")
-                    .starts_with(std::to_string(Client().Inventory().GetItemCount(ItemId::Drill)) + "/"));
+    EXPECT_TRUE(ui.Read("EquipmentMakeHoleUI/cost").starts_with("20/"));
     ui.Tap("EquipmentMakeHoleUI/buttonConfirm");
-    Answered();
-    EXPECT_EQ(LastSent(Command::UnlockSocket, 3), (std::vector{piece->Id(), 2, 0}));
+    ui.WaitUntilGone("EquipmentMakeHoleUI");
+    EXPECT_EQ(LastSent(Command::UnlockSocket, 3), (std::vector{id, 2, 0}));
+    EXPECT_EQ(shown()->Geme2(), Equipment::OpenSocket);
 }
 
 /// The bag's Details and Dismantle buttons.

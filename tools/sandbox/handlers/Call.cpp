@@ -5,9 +5,10 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-        AccountHandlers,    BattleHandlers,     BuildingHandlers,  EquipmentHandlers, GuildHandlers,
-        HeroDetailHandlers, HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers, JobHandlers,
-        QuestHandlers,      RecruitHandlers,    ResearchHandlers,  SealHandlers,      SpeedUpHandlers,
+        AccountHandlers,          BattleHandlers,    BuildingHandlers,   EquipmentHandlers,
+        EquipmentUpgradeHandlers, GuildHandlers,     HeroDetailHandlers, HeroRosterHandlers,
+        HeroSkillHandlers,        InventoryHandlers, JobHandlers,        QuestHandlers,
+        RecruitHandlers,          ResearchHandlers,  SealHandlers,       SpeedUpHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

@@ -39,6 +39,7 @@ HandlerTable AccountHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable EquipmentHandlers();
+HandlerTable EquipmentUpgradeHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();
