@@ -2,6 +2,8 @@
 #include "data/ids/ItemId.h"
 #include "data/tables/equipment/QualityInfo.h"
 #include "engine/widgets/TableView.h"
+#include "features/equipment/inventory/EquipmentAttachGemUI.h"
+#include "features/equipment/inventory/InventoryGridGemUI.h"
 #include "features/equipment/seals/SealViewUI.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
@@ -126,6 +128,18 @@ TEST_F(EquipmentLinks, TheDetailButtonsUpgradeThroughTheirDialogs)
     ui.WaitUntilGone("EquipmentMakeHoleUI");
     EXPECT_EQ(LastSent(Command::UnlockSocket, 3), (std::vector{id, 2, 0}));
     EXPECT_EQ(shown()->Geme2(), Equipment::OpenSocket);
+
+    TapToOpen("equipDetail/socket2", "EquipmentAttachGemUI");
+    const std::vector<int>& gems = ui.Find("EquipmentAttachGemUI").Get<EquipmentAttachGemUI>().Grid().Gems();
+    ASSERT_FALSE(gems.empty());
+    const int gem = gems.front();
+    const int owned = Client().Inventory().GetGemCount(gem);
+    ui.Wait(0.5);
+    ui.TapAt(TableView(ui.Find("EquipmentAttachGemUI/grid/table")).CellAt(0).ScreenRect().Center());
+    ui.WaitUntilGone("EquipmentAttachGemUI");
+    EXPECT_EQ(LastSent(Command::PlaceGem, 4), (std::vector{gem, id, 0, 2}));
+    EXPECT_EQ(shown()->Geme2(), gem);
+    EXPECT_EQ(Client().Inventory().GetGemCount(gem), owned - 1);
 }
 
 /// The bag's Details and Dismantle buttons.

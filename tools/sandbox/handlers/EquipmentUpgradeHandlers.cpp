@@ -113,7 +113,7 @@ void EnhanceEquipmentQuality(Call& call)
 /// Gem 0 takes the gem out; a gem in the way goes back to the bag.
 void PlaceGem(Call& call)
 {
-    const int pieceId = call.Int(0), gemId = call.Int(1), heroId = call.Int(2), socketId = call.Int(3);
+    const int gemId = call.Int(0), pieceId = call.Int(1), heroId = call.Int(2), socketId = call.Int(3);
     Piece& piece = FindPiece(call.Role, pieceId, heroId);
     int& socket = SocketOf(piece, socketId);
     Require(socket >= Equipment::OpenSocket, "Open the socket first.");
