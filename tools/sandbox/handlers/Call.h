@@ -40,6 +40,7 @@ HandlerTable AccountHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable EquipmentHandlers();
+HandlerTable EquipmentUpgradeHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();

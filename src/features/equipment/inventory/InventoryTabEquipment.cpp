@@ -5,6 +5,9 @@
 #include "data/tables/equipment/ClothesInfo.h"
 #include "data/text/TextData.h"
 #include "features/equipment/inventory/InventoryBag.h"
+#include "features/equipment/seals/OpenSealView.h"
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/equipment/EquipmentCellUI.h"
@@ -33,11 +36,6 @@ void InventoryTabEquipment::OnCreate()
 {
     for (const TypeToggle& type : typeToggles)
         type.toggle.OnChanged().Add(Owned([this, &type](bool on) { OnTypeChanged(type, on); }));
-    // Their windows come with the upgrades of pieces and seals.
-    btnDetail.SetGrey(true);
-    btnDetail.SetInteractable(false);
-    btnBreakEquip.SetGrey(true);
-    btnBreakEquip.SetInteractable(false);
 }
 
 EquipmentList InventoryTabEquipment::AllPieces() const
@@ -144,6 +142,33 @@ void InventoryTabEquipment::ShowSelectedEquip(const Ref<Equipment>& equip)
         equipmentCell->ShowSeal(*selectedEquip, 0, false, false);
     else
         equipmentCell->ShowEquipment(*selectedEquip, 0, false);
+}
+
+void InventoryTabEquipment::ShowDetail(bool isTabBreak)
+{
+    if (!selectedEquip)
+        return;
+    const Ref<Equipment> piece = selectedEquip;
+    if (piece->IsSeal())
+        return OpenSealView(piece, nullptr, false);
+    OpenEquipmentView(Owned([this, piece, isTabBreak](EquipmentViewUI& window) {
+        const auto onBreak = [this, open = Weak(window)](EquipmentBreakUI::Slots slots) {
+            std::vector<int> ids;
+            for (const Ref<Equipment>& chosen : slots)
+                if (chosen && !chosen->IsEmpty())
+                    ids.push_back(chosen->Id());
+            GameFlow::Instance().NET_EquipmentBreakdown(ids, 0, Owned([this, open](bool success) {
+                                                            if (!success)
+                                                                return;
+                                                            selectedEquip = nullptr;
+                                                            Refresh();
+                                                            if (open)
+                                                                open->Close();
+                                                        }));
+        };
+        window.ShowEquipment(piece, InventoryBag::Model().GetEquipAttributes(piece->Id()), {}, 0, false, {},
+                             Owned(onBreak), isTabBreak);
+    }));
 }
 
 void InventoryTabEquipment::Delete()

@@ -30,6 +30,9 @@ private:
     void OnSwitch(bool active) override;
     void OnTypeChanged(const TypeToggle& changed, bool on);
     void ShowSelectedEquip(const Ref<Equipment>& equip);
+    void ShowItemDetail() { ShowDetail(false); }
+    void ShowBreakItem() { ShowDetail(true); }
+    void ShowDetail(bool isTabBreak);
     void Delete();
     void ExpandInventory();
     void ShowSlots() const;
@@ -44,8 +47,8 @@ private:
     /// One for each toggle, in their order.
     List<Image> typeIcons{this, "typeToggles"};
     Node objBtnExpand{this, "slots.objBtnExpand"};
-    Button btnDetail{this, "btnDetail"};
-    Button btnBreakEquip{this, "btnBreakEquip"};
+    Button btnDetail{this, "btnDetail", &InventoryTabEquipment::ShowItemDetail};
+    Button btnBreakEquip{this, "btnBreakEquip", &InventoryTabEquipment::ShowBreakItem};
     Button btnDelete{this, "btnDelete", &InventoryTabEquipment::Delete};
     Button buttonExpand{this, "slots.objBtnExpand", &InventoryTabEquipment::ExpandInventory};
 

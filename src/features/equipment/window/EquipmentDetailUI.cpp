@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/ids/EquipmentType.h"
+#include "data/ids/ItemId.h"
 #include "data/tables/equipment/ClothesInfo.h"
 #include "data/tables/equipment/ClothesKindInfo.h"
 #include "data/tables/equipment/QualityInfo.h"
@@ -11,6 +12,11 @@
 #include "features/equipment/breakthrough/EquipmentLimitBreakUI.h"
 #include "features/equipment/inventory/EquipmentAttachGemUI.h"
 #include "features/equipment/inventory/InventoryGridGemUI.h"
+#include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
+#include "features/equipment/upgrade/EquipmentMakeHoleUI.h"
+#include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
+#include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
+#include "features/equipment/upgrade/EquipmentUpgradeUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
@@ -68,12 +74,9 @@ void EquipmentDetailUI::OnCreate()
         slots[type]->OnClick().Set(Owned([this, type] { ShowEquipment(type); }));
     for (int i = 0; i < std::ssize(sockets); ++i)
         sockets[i].Frame.OnClick().Add(Owned([this, i] { ShowAttachGem(i); }));
-    // Their dialogs come with the level, star, quality and hero-binding upgrades.
-    for (const Button& waiting :
-         {objButtonEnhance, objButtonUpgradeStar, objButtonUpgradeLevel, objButtonHeroUpgrade, buttonQualityInfo}) {
-        waiting.SetGrey(true);
-        waiting.SetInteractable(false);
-    }
+    // Its dialog comes with the hero-binding upgrade.
+    objButtonHeroUpgrade.SetGrey(true);
+    objButtonHeroUpgrade.SetInteractable(false);
 }
 
 void EquipmentDetailUI::OnSwitch(bool active)
@@ -333,12 +336,22 @@ void EquipmentDetailUI::ShowAttachGem(int index)
     if (isViewOnly || !equipment || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemTab))
         return;
     const int gem = equipment->Sockets().at(index);
-    // A locked socket is drilled open in a dialog of the upgrades that are still to come.
-    if (gem < Equipment::OpenSocket)
-        return;
     const int socketId = index + 1;
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
+    if (gem < Equipment::OpenSocket)
+        return OpenEquipmentMakeHole(socketId, Client().Inventory().GetItemCount(ItemId::Drill),
+                                     Owned([this, piece, socketId, owner](EquipmentMakeHoleUI& dialog) {
+                                         GameFlow::Instance().NET_EquipmentUnlockSocket(
+                                             piece->Id(), socketId, owner,
+                                             Owned([this, open = Weak<EquipmentMakeHoleUI>(dialog)](bool success) {
+                                                 if (!success)
+                                                     return;
+                                                 Refresh();
+                                                 if (open)
+                                                     open->Close();
+                                             }));
+                                     }));
     const auto fill = [this, gem, socketId, piece, owner](EquipmentAttachGemUI& picker) {
         const Weak<EquipmentAttachGemUI> open(picker);
         picker.Grid().Show(gem, Owned([this, socketId, piece, owner, open](int gemId) {
@@ -403,6 +416,78 @@ void EquipmentDetailUI::ShowLimitBreak()
         dialog.Show(piece, owner, Owned(&EquipmentDetailUI::LimitBreak));
     };
     OpenDialog<EquipmentLimitBreakUI>("UI/EquipmentLimitBreakUI", Owned(fill));
+}
+
+void EquipmentDetailUI::ShowUpgradeLevel()
+{
+    if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::SealLevelUpTitle))
+        return;
+    if (equipment->Level() == DataHelper::EquipmentLevelMax(*equipment))
+        return GameUI::Instance().ShowMessage(getClientText(Text::SealLevelUpTitle),
+                                              getClientText(Text::SealLevelAtCap));
+    const Ref<Equipment> piece = equipment;
+    const int owner = heroId;
+    OpenEquipmentUpgrade(piece, Owned([this, piece, owner](EquipmentUpgradeUI& dialog, int toLevel) {
+                             GameFlow::Instance().NET_EquipmentLevelUp(
+                                 piece->Id(), toLevel, owner,
+                                 Owned([this, open = Weak<EquipmentUpgradeUI>(dialog)](bool success) {
+                                     if (!success)
+                                         return;
+                                     if (open)
+                                         open->Refresh();
+                                     Refresh();
+                                 }));
+                         }));
+}
+
+void EquipmentDetailUI::ShowEnhanceQuality()
+{
+    if (!equipment || !CheckUnlocked(GameFeature::EquipmentQuality, Text::SealQualityUpTitle))
+        return;
+    const int needed = QualityInfo::Get(equipment->Quality()).MaxLevel;
+    if (equipment->Level() < needed)
+        return GameUI::Instance().ShowMessage(getClientText(Text::SealQualityUpTitle),
+                                              Format(getClientText(Text::EquipmentNeedsLevel), needed));
+    const Ref<Equipment> piece = equipment;
+    const int owner = heroId;
+    OpenEquipmentEnhanceQuality(piece, Owned([this, piece, owner](EquipmentEnhanceQualityUI& dialog) {
+                                    GameFlow::Instance().NET_EquipmentEnhanceQuality(
+                                        piece->Id(), piece->Quality() + 1, owner,
+                                        Owned([this, open = Weak<EquipmentEnhanceQualityUI>(dialog)](bool success) {
+                                            if (!success)
+                                                return;
+                                            if (open)
+                                                open->Close();
+                                            Refresh();
+                                        }));
+                                }));
+}
+
+void EquipmentDetailUI::ShowUpgradeStar()
+{
+    if (!equipment || !CheckUnlocked(GameFeature::EquipmentStar, Text::StarUpgradeTitle))
+        return;
+    const Ref<Equipment> piece = equipment;
+    const int owner = heroId;
+    OpenEquipmentUpgradeStar(piece, Owned([this, piece, owner](EquipmentUpgradeStarUI& dialog) {
+                                 GameFlow::Instance().NET_EquipmentPromote(
+                                     piece->Id(), (equipment ? *equipment : *piece).Star() + 1, owner,
+                                     Owned([this, open = Weak<EquipmentUpgradeStarUI>(dialog)](bool success) {
+                                         if (!success)
+                                             return;
+                                         if (open)
+                                             open->Refresh();
+                                         Refresh();
+                                     }));
+                             }));
+}
+
+void EquipmentDetailUI::ShowQualityEquipmentInfo()
+{
+    if (equipment)
+        OpenEquipmentQualityInfo(equipment->EquipmentInfo().Kind);
+    else if (equipKind > 0)
+        OpenEquipmentQualityInfo(equipKind);
 }
 
 void EquipmentDetailUI::LimitBreak(int equipId, int ownerId, std::vector<int> materials, bool isRarePurple)

@@ -44,6 +44,10 @@ public:
     void ConfirmSell();
     void ConfirmBuy();
     void ShowLimitBreak();
+    void ShowUpgradeLevel();
+    void ShowEnhanceQuality();
+    void ShowUpgradeStar();
+    void ShowQualityEquipmentInfo();
 
     const Ref<Equipment>& Shown() const { return equipment; }
 
@@ -90,12 +94,12 @@ private:
     Button objButtonBuy{this, "objButtonBuy", &EquipmentDetailUI::ConfirmBuy};
     Label marketPrice{this, "marketPrice"};
     Button objButtonReplace{this, "objButtonReplace", &EquipmentDetailUI::ShowReplace};
-    Button objButtonEnhance{this, "objButtonEnhance"};
-    Button objButtonUpgradeStar{this, "objButtonUpgradeStar"};
-    Button objButtonUpgradeLevel{this, "objButtonUpgradeLevel"};
+    Button objButtonEnhance{this, "objButtonEnhance", &EquipmentDetailUI::ShowEnhanceQuality};
+    Button objButtonUpgradeStar{this, "objButtonUpgradeStar", &EquipmentDetailUI::ShowUpgradeStar};
+    Button objButtonUpgradeLevel{this, "objButtonUpgradeLevel", &EquipmentDetailUI::ShowUpgradeLevel};
     Button objButtonLimitBreak{this, "objButtonLimitBreak", &EquipmentDetailUI::ShowLimitBreak};
     Button objButtonHeroUpgrade{this, "objButtonHeroUpgrade"};
-    Button buttonQualityInfo{this, "buttonQualityInfo"};
+    Button buttonQualityInfo{this, "buttonQualityInfo", &EquipmentDetailUI::ShowQualityEquipmentInfo};
     Node enhanceLocked{this, "enhanceLocked"};
     Node upgradeStarLocked{this, "upgradeStarLocked"};
     Node upgradeLevelLocked{this, "upgradeLevelLocked"};

@@ -1,0 +1,142 @@
+#include "data/ids/ItemId.h"
+#include "data/ids/ResourceType.h"
+#include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/equipment/ClothesLevelInfo.h"
+#include "data/tables/equipment/ClothesStarInfo.h"
+#include "data/tables/equipment/QualityInfo.h"
+#include "data/tables/items/GemSocketInfo.h"
+#include "framework/net/codec/MsgValue.h"
+#include "sandbox/handlers/Call.h"
+#include "sandbox/world/Progress.h"
+#include "sandbox/world/Treasury.h"
+#include "state/models/inventory/Equipment.h"
+#include "state/rules/equipment/EquipmentStats.h"
+#include "state/rules/equipment/EquipmentUpgrades.h"
+
+#include <algorithm>
+
+namespace velmor::sandbox {
+
+namespace {
+
+constexpr int MaxStar = 5;
+constexpr int MaxQuality = 5;
+constexpr int GemFields[] = {Equipment::GEM_1, Equipment::GEM_2, Equipment::GEM_3};
+
+Ref<Equipment> ModelOf(const Piece& piece)
+{
+    Ref<Equipment> model = MakeRef<Equipment>();
+    model->Sync(MsgValue(std::span(piece)));
+    return model;
+}
+
+/// Worn by the hero when one is named, else in the bag.
+Piece& FindPiece(Role& role, int pieceId, int heroId)
+{
+    if (heroId > 0) {
+        Hero& hero = role.GetHero(heroId);
+        const auto worn = std::ranges::find_if(hero.Worn, [pieceId](const auto& slot) {
+            return !slot.second.empty() && slot.second.at(Equipment::ID) == pieceId;
+        });
+        Require(worn != hero.Worn.end(), "The hero does not wear that piece.");
+        return worn->second;
+    }
+    const auto found = role.Bag.find(pieceId);
+    Require(found != role.Bag.end() && !found->second.empty(), "That piece is not in your bag.");
+    return found->second;
+}
+
+/// The hero's record carries its pieces, so a worn piece's change reaches it whole.
+void Changed(Call& call, int heroId)
+{
+    if (heroId > 0)
+        RefreshHeroes(call.Role);
+}
+
+int& SocketOf(Piece& piece, int socketId)
+{
+    Require(socketId >= 1 && socketId <= 3, "There is no such socket.");
+    return piece.at(GemFields[socketId - 1]);
+}
+
+void UnlockSocket(Call& call)
+{
+    const int pieceId = call.Int(0), socketId = call.Int(1), heroId = call.Int(2);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    int& socket = SocketOf(piece, socketId);
+    Require(socket < Equipment::OpenSocket, "That socket is already open.");
+    PayItem(call.Role, item_id::ItemId::Drill, GemSocketInfo::Get(socketId).NeedDui);
+    socket = Equipment::OpenSocket;
+    Changed(call, heroId);
+}
+
+void LevelUpEquipment(Call& call)
+{
+    const int pieceId = call.Int(0), toLevel = call.Int(1), heroId = call.Int(2);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    const Ref<Equipment> model = ModelOf(piece);
+    Require(toLevel > model->Level(), "Choose a higher level.");
+    Require(toLevel <= DataHelper::EquipmentLevelMax(*model), "That is above the level cap of this piece.");
+    Pay(call.Role, ResourceType::Gold,
+        DataHelper::CostGoldUpgradeEquipment(DataHelper::GoldUpgradeLevelEquipment(model->Level(), toLevel),
+                                             call.Client));
+    piece[Equipment::LEVEL] = toLevel;
+    Changed(call, heroId);
+}
+
+void PromoteEquipment(Call& call)
+{
+    const int pieceId = call.Int(0), star = call.Int(1), heroId = call.Int(2);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    const Ref<Equipment> model = ModelOf(piece);
+    Require(model->Star() < MaxStar && star == model->Star() + 1, "Stars are added one at a time, up to five.");
+    PayItem(call.Role, item_id::ItemId::HacThach,
+            DataHelper::GetEquipStarInfo(model->EquipmentInfo(), star).NeedHacThach);
+    piece[Equipment::STAR] = star;
+    Changed(call, heroId);
+}
+
+void EnhanceEquipmentQuality(Call& call)
+{
+    const int pieceId = call.Int(0), quality = call.Int(1), heroId = call.Int(2);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    const Ref<Equipment> model = ModelOf(piece);
+    Require(model->Quality() < MaxQuality && quality == model->Quality() + 1, "Quality rises one step at a time.");
+    Require(model->Level() >= QualityInfo::Get(model->Quality()).MaxLevel,
+            "The piece must reach the level cap of its quality first.");
+    const QualityInfo& next = QualityInfo::Get(quality);
+    PayItem(call.Role, next.NeedItemId, next.NeedItemQuantity);
+    piece[Equipment::QUALITY] = quality;
+    Changed(call, heroId);
+}
+
+/// Gem 0 takes the gem out; a gem in the way goes back to the bag.
+void PlaceGem(Call& call)
+{
+    const int gemId = call.Int(0), pieceId = call.Int(1), heroId = call.Int(2), socketId = call.Int(3);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    int& socket = SocketOf(piece, socketId);
+    Require(socket >= Equipment::OpenSocket, "Open the socket first.");
+    Require(gemId >= 0, "There is no such gem.");
+    if (gemId > 0) {
+        Require(call.Role.Gems[gemId] >= 1, "That gem is not in your bag.", Status::CannotPay);
+        --call.Role.Gems[gemId];
+    }
+    if (socket > Equipment::OpenSocket)
+        ++call.Role.Gems[socket];
+    socket = gemId > 0 ? gemId : Equipment::OpenSocket;
+    Changed(call, heroId);
+}
+
+} // namespace
+
+HandlerTable EquipmentUpgradeHandlers()
+{
+    return {{Command::UnlockSocket, UnlockSocket},
+            {Command::LevelUpEquipment, LevelUpEquipment},
+            {Command::PromoteEquipment, PromoteEquipment},
+            {Command::EnhanceEquipmentQuality, EnhanceEquipmentQuality},
+            {Command::PlaceGem, PlaceGem}};
+}
+
+} // namespace velmor::sandbox
