@@ -420,10 +420,10 @@ void EquipmentDetailUI::ShowLimitBreak()
 
 void EquipmentDetailUI::ShowUpgradeLevel()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::SealLevelUpTitle))
+    if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
         return;
     if (equipment->Level() == DataHelper::EquipmentLevelMax(*equipment))
-        return GameUI::Instance().ShowMessage(getClientText(Text::SealLevelUpTitle),
+        return GameUI::Instance().ShowMessage(getClientText(Text::UpgradeTitle),
                                               getClientText(Text::SealLevelAtCap));
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
