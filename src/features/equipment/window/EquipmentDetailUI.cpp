@@ -423,8 +423,7 @@ void EquipmentDetailUI::ShowUpgradeLevel()
     if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
         return;
     if (equipment->Level() == DataHelper::EquipmentLevelMax(*equipment))
-        return GameUI::Instance().ShowMessage(getClientText(Text::UpgradeTitle),
-                                              getClientText(Text::SealLevelAtCap));
+        return GameUI::Instance().ShowMessage(getClientText(Text::UpgradeTitle), getClientText(Text::SealLevelAtCap));
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
     OpenEquipmentUpgrade(piece, Owned([this, piece, owner](EquipmentUpgradeUI& dialog, int toLevel) {
