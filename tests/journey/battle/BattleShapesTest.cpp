@@ -1,13 +1,8 @@
 #include "BattleJourney.h"
+#include "support/ui/Displays.h"
 
 namespace velmor {
 namespace {
-
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
 
 class BattleOnADisplay : public BattleJourney, public testing::WithParamInterface<Display> {};
 
@@ -34,14 +29,7 @@ TEST_P(BattleOnADisplay, FitsTheRivalsTheProfileAndTheForces)
     ui.Shot(Format("battle/shapes/{0}-soldiers", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"plainVietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -16,6 +16,7 @@
 #include "state/models/fight/FightingScript.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/text/TextStyle.h"
@@ -340,12 +341,6 @@ TEST_F(BattleReports, EachScoutOpensItsOwnDialog)
     ui.Shot("battle/scout-theirs");
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class ReportsOnADisplay : public BattleReports, public testing::WithParamInterface<Display> {};
 
 TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
@@ -379,14 +374,7 @@ TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
     ui.Shot(Format("battle/playback-report-{0}", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ReportsOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, ReportsOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -12,6 +12,7 @@
 #include "sandbox/world/Progress.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
+#include "support/ui/Displays.h"
 #include "ui_common/inventory/InventoryGridUI.h"
 
 namespace velmor {
@@ -423,12 +424,6 @@ TEST_F(HeroEquipmentWindow, AFilledSlotOpensTheWindowToStepReplaceAndTakeOff)
 namespace velmor {
 namespace {
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class EquipmentWindowOnADisplay : public HeroEquipmentWindow, public testing::WithParamInterface<Display> {};
 
 TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
@@ -467,14 +462,7 @@ TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
     EXPECT_GT(ui.Find("equipDetail/equipQualityLevel").Size().x, 200) << "a cached window lays out what it shows again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, EquipmentWindowOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, EquipmentWindowOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -11,6 +11,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
@@ -358,12 +359,6 @@ TEST_F(InventoryJourney, GemsCombineIntoTheNextLevel)
 namespace velmor {
 namespace {
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class InventoryOnADisplay : public InventoryJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
@@ -393,14 +388,7 @@ TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
     Shot(Format("{0}-expand", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, InventoryOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, InventoryOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

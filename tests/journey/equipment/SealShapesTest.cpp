@@ -1,15 +1,10 @@
 #include "SealJourney.h"
 #include "data/ids/ItemId.h"
 #include "engine/widgets/Toggle.h"
+#include "support/ui/Displays.h"
 
 namespace velmor {
 namespace {
-
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
 
 class SealScreensOnADisplay : public SealJourney, public testing::WithParamInterface<Display> {
 protected:
@@ -64,14 +59,7 @@ TEST_P(SealScreensOnADisplay, EveryDialogHasRoomForItsWords)
     ShotOf("SealFusionUI", "fusion");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SealScreensOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, SealScreensOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

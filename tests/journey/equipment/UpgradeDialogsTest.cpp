@@ -16,6 +16,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/equipment/EquipmentStats.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -147,12 +148,6 @@ TEST_F(UpgradeDialogs, TheQualityTableListsTheSetAtEachQuality)
     EXPECT_FALSE(ui.Read("EquipmentQualityInfoUI/row5/effectText").empty());
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class UpgradeDialogsOnADisplay : public UpgradeDialogs, public testing::WithParamInterface<Display> {};
 
 TEST_P(UpgradeDialogsOnADisplay, FitEachScreen)
@@ -184,14 +179,7 @@ TEST_P(UpgradeDialogsOnADisplay, FitEachScreen)
     Shot(Format("{0}-set-qualities", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, UpgradeDialogsOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, UpgradeDialogsOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -1,15 +1,10 @@
 #include "HeroDetailJourney.h"
+#include "support/ui/Displays.h"
 
 #include "base/Format.h"
 
 namespace velmor {
 namespace {
-
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
 
 class HeroDetailOnADisplay : public HeroDetailJourney, public testing::WithParamInterface<Display> {};
 
@@ -45,14 +40,7 @@ TEST_P(HeroDetailOnADisplay, EveryTabAndDialogHasRoom)
     shot("old-age");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, HeroDetailOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, HeroDetailOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

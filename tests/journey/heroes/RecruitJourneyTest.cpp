@@ -14,6 +14,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/rules/heroes/HeroCosts.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
@@ -466,12 +467,6 @@ TEST_F(PatrolJourney, BelowLevelFiveTheTabOnlySaysWhen)
     EXPECT_FALSE(ui.Shows("tabExplore/buttonPatrol"));
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class RecruitOnADisplay : public SummonJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
@@ -503,14 +498,7 @@ TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
     ui.Shot(Format("heroes/recruit/{0}-patrol", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RecruitOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, RecruitOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -2,15 +2,10 @@
 #include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "features/heroes/skills/HeroDetailTabSkill.h"
+#include "support/ui/Displays.h"
 
 namespace velmor {
 namespace {
-
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
 
 class SkillScreensOnADisplay : public HeroSkillsJourney, public testing::WithParamInterface<Display> {
 protected:
@@ -55,14 +50,7 @@ TEST_P(SkillScreensOnADisplay, EveryDialogHasRoomForItsWords)
     Shot("AutoChangeHeroSkillUI", "auto");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, SkillScreensOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, SkillScreensOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -5,6 +5,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/shop/ShopLists.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -118,12 +119,6 @@ TEST_F(ShopJourney, TooLittleCashSendsNothingAndARefusalKeepsTheDialog)
     EXPECT_EQ(Client().GetResourceAvailable(ResourceType::Cash), good.Cash * 2) << "nothing was paid";
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class ShopOnADisplay : public ShopJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(ShopOnADisplay, TheShopsAndTheirDialogHaveRoom)
@@ -140,14 +135,7 @@ TEST_P(ShopOnADisplay, TheShopsAndTheirDialogHaveRoom)
     Shot(Format("buy-{0}", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ShopOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, ShopOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

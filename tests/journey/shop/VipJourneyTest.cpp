@@ -9,6 +9,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/rules/shop/ShopLists.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 
 #include <algorithm>
@@ -153,12 +154,6 @@ TEST_F(VipJourney, TheBagUsesVipItemsThroughTheirDialog)
     EXPECT_TRUE(server.Received(Command::UseItem).empty()) << "the dialog sends, not the bag";
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class VipOnADisplay : public VipJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(VipOnADisplay, TheVipWindowAndItsItemsHaveRoom)
@@ -173,14 +168,7 @@ TEST_P(VipOnADisplay, TheVipWindowAndItsItemsHaveRoom)
     Shot(Format("exp-items-{0}", display.Name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, VipOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, VipOnADisplay, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor
