@@ -454,11 +454,21 @@ TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
     TapToLeave("InventoryGridBreakUI");
     TapToLeave("EquipmentViewUI");
 
+    // Bound to its wearer, so that the panel shows the effect.
+    Edit([](sandbox::Role& role) {
+        sandbox::Piece& weapon = role.Heroes[role.Warlord].Worn[EquipmentType::Weapon];
+        weapon[Equipment::PER_HERO_ID] = role.Warlord;
+        weapon[Equipment::PER_EFFECT_ID] = 1;
+        weapon[Equipment::PER_EFFECT_VALUE] = 5;
+        weapon[Equipment::PER_LEVEL] = 3;
+        sandbox::RefreshHeroes(role);
+    });
     OpenWarlord();
     ui.Tap("detailContentHero/slotWeapon");
     ui.WaitFor("EquipmentViewUI/equipDetail");
     ui.Wait(0.5);
     shot("hero-piece");
+    EXPECT_TRUE(ui.Shows("equipDetail/equipPerHeroDetail"));
     EXPECT_GT(ui.Find("equipDetail/equipQualityLevel").Size().x, 200) << "a cached window lays out what it shows again";
 }
 

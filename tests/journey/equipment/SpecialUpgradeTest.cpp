@@ -1,5 +1,6 @@
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
+#include "data/tables/heroes/AttibuteInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/TableView.h"
@@ -304,6 +305,59 @@ TEST_F(SpecialUpgrade, TheEffectRisesToLevelTen)
     EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), sent);
     TapToLeave(std::string(LevelUp));
     EXPECT_THAT(Read("equipPerLevel"), HasSubstr(": 10"));
+}
+
+TEST_F(SpecialUpgrade, ThePieceWindowsBindingWaitsForResearchAndLevelThirtyOne)
+{
+    BindHelmet(1, 5, 0, 0, 400);
+    EnterHome();
+    const auto setLevel = [this](int level, bool locked) {
+        Edit([=](sandbox::Role& role) {
+            role.Heroes[role.Warlord].Worn[EquipmentType::Helmet][Equipment::LEVEL] = level;
+            if (locked)
+                role.LockedFeatures.insert(static_cast<int>(GameFeature::EquipmentSpecial));
+            else
+                role.LockedFeatures.erase(static_cast<int>(GameFeature::EquipmentSpecial));
+            sandbox::RefreshHeroes(role);
+        });
+    };
+    setLevel(30, true);
+    OpenOwn(Warlord());
+    ui.Tap("detailContentHero/slotHelmet");
+    ui.WaitFor("EquipmentViewUI/equipDetail");
+    ui.Wait(0.5);
+    EXPECT_TRUE(ui.Shows("equipDetail/upgradeHeroLocked"));
+    EXPECT_THAT(ui.Read("equipDetail/equipPerHeroDetail"), HasSubstr(HeroInfo::Get(Warlord()).Name))
+        << "the panel shows the bound effect";
+
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    ui.WaitFor("MessageActionUI");
+    EXPECT_FALSE(ui.Shows(Dialog)) << "research comes first";
+    TapToLeave("MessageActionUI", "buttonClose");
+
+    setLevel(30, false);
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    EXPECT_EQ(Message(), "Raise it to level 31 first.");
+    EXPECT_FALSE(ui.Shows(Dialog));
+
+    setLevel(31, false);
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    ui.WaitFor(Format("{0}/textTitle", Dialog));
+    ui.Wait(0.5);
+    for (int roll = 0; roll < 10 && !Helmet()->PerCanRevert(); ++roll) {
+        Roll(true);
+        if (ui.Shows("MessageUI"))
+            Message();
+    }
+    ASSERT_TRUE(Helmet()->PerCanRevert());
+    EXPECT_THAT(LastSent(Command::DacChe, 2), ElementsAre(Helmet()->Id(), Warlord())) << "the wearer is named";
+    const int effect = Helmet()->NextPerEffectId();
+    ui.Tap(At("buttonKeep"));
+    ui.Wait(0.5);
+    TapToLeave(std::string(Dialog));
+    EXPECT_EQ(Helmet()->PerEffectId(), effect);
+    EXPECT_THAT(ui.Read("equipDetail/equipPerHeroDetail"), HasSubstr(AttibuteInfo::Get(effect).Name))
+        << "the panel is redrawn with the kept effect";
 }
 
 struct Display {
