@@ -295,21 +295,25 @@ TEST_F(EquipmentWindow, MarketAndOverviewModesOfferNoTabsAndNoUpgrades)
     EXPECT_TRUE(ui.Shows("EquipmentViewUI/groupToggle"));
     TapToLeave("EquipmentViewUI");
 
+    // The market opens from level 10; the kept window forgets what it told a lower level.
     int sold = 0, bought = 0, closed = 0;
-    OpenEquipmentView(
-        Owned([&](EquipmentViewUI& window) { window.ShowMarketSell(armour, nullptr, Owned([&] { ++sold; })); }),
-        Owned([&] { ++closed; }));
-    ui.WaitFor("EquipmentViewUI/equipDetail");
-    EXPECT_FALSE(ui.Shows("EquipmentViewUI/groupToggle"));
-    EXPECT_FALSE(ui.Shows("equipDetail/objButtonLimitBreak"));
-    EXPECT_FALSE(ui.Shows("equipDetail/objGroupEquipments"));
-    EXPECT_EQ(Client().GameModel().Level() > 9, !ui.Shows("equipDetail/objSellRequireLevel"));
-    if (Client().GameModel().Level() > 9) {
-        ui.Tap("equipDetail/buttonSell");
-        EXPECT_EQ(sold, 1);
+    for (const int level : {9, 10}) {
+        Edit([level](sandbox::Role& role) { role.Level = level; });
+        OpenEquipmentView(
+            Owned([&](EquipmentViewUI& window) { window.ShowMarketSell(armour, nullptr, Owned([&] { ++sold; })); }),
+            Owned([&] { ++closed; }));
+        ui.WaitFor("EquipmentViewUI/equipDetail");
+        ui.Wait(0.5);
+        EXPECT_FALSE(ui.Shows("EquipmentViewUI/groupToggle"));
+        EXPECT_FALSE(ui.Shows("equipDetail/objButtonLimitBreak"));
+        EXPECT_FALSE(ui.Shows("equipDetail/objGroupEquipments"));
+        EXPECT_EQ(ui.Shows("equipDetail/objSellRequireLevel"), level == 9) << level;
+        if (level == 10)
+            ui.Tap("equipDetail/buttonSell");
+        TapToLeave("EquipmentViewUI");
     }
-    TapToLeave("EquipmentViewUI");
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(closed, 2);
 
     OpenEquipmentView(Owned(
         [&](EquipmentViewUI& window) { window.ShowMarketBuy(armour, nullptr, 1234567, Owned([&] { ++bought; })); }));

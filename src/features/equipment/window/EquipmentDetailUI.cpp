@@ -244,8 +244,8 @@ void EquipmentDetailUI::ShowMarketSell(Ref<Equipment> equip, Ref<HeroAttributes>
     buttonSell.SetActive(true);
     const int level = Client().GameModel().Level();
     buttonSell.SetEnableButton(level > SellLevel);
-    if (level <= SellLevel)
-        objSellRequireLevel.SetActive(true);
+    // A kept window may have told a lower level before.
+    objSellRequireLevel.SetActive(level <= SellLevel);
     objButtonReplace.SetActive(false);
     RefreshEquipment(std::move(equip), std::move(attr), {});
     HideUpgrades();
