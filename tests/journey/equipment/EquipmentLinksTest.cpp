@@ -14,6 +14,7 @@
 #include "state/models/player/GameModel.h"
 #include "state/requests/Command.h"
 #include "support/ui/Journey.h"
+#include "ui_common/inventory/InventoryGemCell.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ TEST_F(EquipmentLinks, TheDetailButtonsUpgradeThroughTheirDialogs)
     EXPECT_EQ(Client().Inventory().GetGemCount(gem), owned - 1);
 }
 
-TEST_F(EquipmentLinks, TheSocketsGemCombinesWithTwoOfItsKindFromTheBag)
+TEST_F(EquipmentLinks, ASocketsGemCombinesWithTwoFromTheBagSwapsAndComesOut)
 {
     EnterHome();
     Unlock();
@@ -193,6 +194,32 @@ TEST_F(EquipmentLinks, TheSocketsGemCombinesWithTwoOfItsKindFromTheBag)
     TapToLeave("EquipmentAttachGemUI");
     EXPECT_EQ(shown()->Geme1(), next);
     EXPECT_EQ(Client().Inventory().GetGemCount(next), 5);
+
+    // Swapped for another gem, whatever the filter; then taken out. Each gem in the way goes back to the bag.
+    const auto tapCell = [this](int index) {
+        ui.Wait(0.5);
+        ui.TapAt(TableView(ui.Find("EquipmentAttachGemUI/grid/table")).CellAt(index).ScreenRect().Center());
+        ui.WaitUntilGone("EquipmentAttachGemUI");
+    };
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    InventoryGridGemUI& grid = ui.Find("EquipmentAttachGemUI").Get<EquipmentAttachGemUI>().Grid();
+    grid.SelectFilter(GemInfo::Get(gem).Type + 1);
+    ASSERT_GE(grid.Gems().size(), 2u);
+    EXPECT_EQ(grid.Gems()[0], InventoryGemCell::Retrieve) << "the take-out entry stays first";
+    const int other = grid.Gems()[1];
+    EXPECT_EQ(GemInfo::Get(other).Type, GemInfo::Get(gem).Type + 1);
+    const int others = Client().Inventory().GetGemCount(other);
+    tapCell(1);
+    EXPECT_EQ(LastSent(Command::PlaceGem, 4), (std::vector{other, id, 0, 1}));
+    EXPECT_EQ(shown()->Geme1(), other);
+    EXPECT_EQ(Client().Inventory().GetGemCount(next), 6);
+    EXPECT_EQ(Client().Inventory().GetGemCount(other), others - 1);
+
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    tapCell(0);
+    EXPECT_EQ(LastSent(Command::PlaceGem, 1), (std::vector{0})) << "the take-out entry goes as gem 0";
+    EXPECT_EQ(shown()->Geme1(), Equipment::OpenSocket);
+    EXPECT_EQ(Client().Inventory().GetGemCount(other), others);
 }
 
 /// The bag's Details and Dismantle buttons.
