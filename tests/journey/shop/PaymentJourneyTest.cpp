@@ -119,6 +119,8 @@ TEST_F(PaymentJourney, ATopUpIsVerifiedConfirmedAndAnnouncedOnce)
     services.Store().Listener.OnPurchased(Paid("pack_large", "order-1"));
     EXPECT_EQ(LoadingText(), TextData::getClientText(Text::VerifyingPurchase));
     Shot("verifying");
+    ui.WaitFor("MessageUI");
+    Shot("thanks");
     EXPECT_THAT(TakeMessage(), Pair("STORE", TextData::getClientText(Text::PurchaseComplete)));
 
     EXPECT_EQ(Verifications().size(), 1u);
@@ -234,6 +236,7 @@ TEST_F(PaymentJourney, PacksWithoutWholeFiguresAreLeftOutAndLogged)
     OpenPayment();
     EXPECT_TRUE(ui.FindAll(Row).empty());
     EXPECT_TRUE(ui.ShowsText("No packs are on sale right now. Please try again later."));
+    Shot("empty");
 }
 
 TEST_F(PaymentJourney, TheHomeLeadsToTheRightScreenAndTab)
