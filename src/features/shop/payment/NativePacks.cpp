@@ -46,6 +46,12 @@ std::vector<NativePack> ReadNativePacks(const OrderedMap<std::string, std::strin
     return packs;
 }
 
+std::string NameOf(const std::string& pack)
+{
+    const Json read = Json::parse(pack, nullptr, false);
+    return read.is_object() ? TextOf(read, "name") : std::string();
+}
+
 std::optional<float> PriceInUsd(std::string_view name)
 {
     std::string figure(name);

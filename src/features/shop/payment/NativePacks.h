@@ -27,6 +27,9 @@ struct NativePack {
 /// number is left out, and the log says so: its bonus would be a guess.
 std::vector<NativePack> ReadNativePacks(const OrderedMap<std::string, std::string>& entries);
 
+/// A pack's "name" (its price) from the list's JSON text of it; empty when it has none.
+std::string NameOf(const std::string& pack);
+
 /// The purchase log's figure: the price written as a number and "USD". Nothing when it is written otherwise.
 std::optional<float> PriceInUsd(std::string_view name);
 

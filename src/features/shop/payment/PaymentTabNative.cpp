@@ -20,10 +20,7 @@ void LogPurchase(const std::string& packId)
 {
     GameFlow& flow = GameFlow::Instance();
     const std::string* pack = flow.Web().GetNativePacks().Find(LoggedPackId(packId));
-    if (!pack)
-        return;
-    const std::vector<NativePack> read = ReadNativePacks({{packId, *pack}});
-    if (const std::optional<float> price = read.empty() ? std::nullopt : PriceInUsd(read.front().Name))
+    if (const std::optional<float> price = pack ? PriceInUsd(NameOf(*pack)) : std::nullopt)
         flow.Facebook().LogPurchase(*price, "USD");
 }
 
