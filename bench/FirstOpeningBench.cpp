@@ -178,6 +178,7 @@ std::vector<Opening> Openings()
         {"ShopUI", {}, "HomeMenu/buttonShop", "ShopUI/ShopItemRow"},
         {"BuyShopItemUI", {"HomeMenu/buttonShop"}, "tabSpecial/ShopItemRow[0]/buttonBuy", "BuyShopItemUI/buttonBuy"},
         {"VipUI", {}, "HomePlayerCard/buttonVip", "VipUI/selectedVipLevel"},
+        {"PaymentUI", {}, "HomeUI/cashBar", "PaymentUI/PaymentPriceRow"},
         {"VipAddTimeUI", {"HomePlayerCard/buttonVip"}, "VipUI/buttonAddTime", "VipAddTimeUI/VipAddTimeCell"},
         {"VipAddExpUI", {"HomePlayerCard/buttonVip"}, "VipUI/objBtnAddExp", "VipAddExpUI/VipAddTimeCell"},
         {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
