@@ -18,7 +18,8 @@ protected:
     void OpenShop()
     {
         ui.Tap("HomeMenu/buttonShop");
-        ui.WaitFor("ShopUI/tabSpecial/table");
+        ui.WaitFor("ShopUI/tabSaleOff");
+        ui.Tap("ShopUI/toggleSpecial");
         ui.Wait(0.5);
     }
 
