@@ -1,6 +1,7 @@
 import Velmor
 
 // An offer: what it holds, its discount, and its price before and now. A sold one is stamped over.
+// Twelve stand in the shop at its first opening, so it is kept to few items.
 TapArea {
     id: cell
 
@@ -11,45 +12,44 @@ TapArea {
     implicitWidth: 176
     implicitHeight: 204
 
-    Face {
-        id: face
+    Rectangle {
         anchors.fill: parent
         scale: cell.tappable && cell.pressed ? 0.96 : 1
-        base: cell.tappable && cell.pressed ? Theme.panel : Theme.panelLight
+        radius: Theme.radius
+        color: cell.tappable && cell.pressed ? Theme.panel : Theme.panelLight
         border.color: Theme.rim
-
-        Item {
-            id: reward
-            anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter }
-            width: 100
-            height: 100
-
-            GiftResourceCell { id: resourceCell; size: 100; visible: false }
-            InventoryItemCell { id: itemCell; size: 100; visible: false }
-        }
-        Label {
-            id: basePrice
-            anchors { top: reward.bottom; topMargin: 4; left: parent.left; right: parent.right; margins: 8 }
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.muted
-            font.pixelSize: Theme.smallText
-            font.strikeout: true
-        }
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
-            height: 40
-            radius: Theme.radius
-            color: Theme.well
-            border.color: Theme.goldDark
-
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.smallGap
-
-                Picture { anchors.verticalCenter: parent.verticalCenter; size: 26; sprite: "icon/diamond" }
-                Value { id: saleoffPrice; anchors.verticalCenter: parent.verticalCenter; color: Theme.gold; font.pixelSize: Theme.headingText }
-            }
-        }
+        border.width: 2
+    }
+    GiftResourceCell { id: resourceCell; x: 38; y: 14; size: 100; visible: false }
+    InventoryItemCell { id: itemCell; x: 38; y: 14; size: 100; visible: false }
+    Label {
+        id: basePrice
+        x: 8
+        y: 118
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.muted
+        font.pixelSize: Theme.smallText
+        font.strikeout: true
+    }
+    Rectangle {
+        id: priceWell
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 8 }
+        height: 40
+        radius: Theme.radius
+        color: Theme.well
+        border.color: Theme.goldDark
+    }
+    Picture {
+        anchors { verticalCenter: priceWell.verticalCenter; right: priceWell.horizontalCenter; rightMargin: saleoffPrice.width / 2 - 10 }
+        size: 26
+        sprite: "icon/diamond"
+    }
+    Value {
+        id: saleoffPrice
+        anchors { verticalCenter: priceWell.verticalCenter; horizontalCenter: priceWell.horizontalCenter; horizontalCenterOffset: 16 }
+        color: Theme.gold
+        font.pixelSize: Theme.headingText
     }
     Rectangle {
         anchors { top: parent.top; right: parent.right; topMargin: -6; rightMargin: -6 }
@@ -69,17 +69,16 @@ TapArea {
         radius: Theme.radius
         color: "#B0100A08"
 
-        Rectangle {
+        Heading {
             anchors.centerIn: parent
-            width: stamp.implicitWidth + 28
-            height: 48
             rotation: -14
-            radius: Theme.radius
-            color: "transparent"
-            border.color: Theme.good
-            border.width: 3
-
-            Heading { id: stamp; anchors.centerIn: parent; color: Theme.good; text: qsTr("Sold") }
+            leftPadding: 14
+            rightPadding: 14
+            color: Theme.good
+            style: Text.Outline
+            styleColor: Theme.panelDark
+            font.pixelSize: Theme.titleText
+            text: qsTr("Sold")
         }
     }
 }
