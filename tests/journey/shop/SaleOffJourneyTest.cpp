@@ -113,6 +113,10 @@ TEST_F(SaleOffJourney, HourlyAtTheServersPriceAndDailyAtTheTablesAreBoughtOnceEa
         EXPECT_FALSE(ui.Shows("ConfirmBuySaleOffUI")) << "a sold offer opens nothing";
     }
     EXPECT_EQ(server.Received(Command::BuySaleOff).size(), 2u) << "each purchase is sent once";
+    TapToLeave("ShopUI");
+    TapToOpen("objTimeLimitSaleOffGroup", "ShopUI");
+    EXPECT_EQ(ui.Read("ShopUI/textTitle"), "Offers") << "the hourly sale opens the offers";
+    EXPECT_TRUE(ui.Shows(Cell(Hourly, 0, "objSold"))) << "still sold when the window opens again";
     EXPECT_FALSE(ui.Shows(Cell(Hourly, 1, "objSold"))) << "only what was bought is sold";
 }
 
