@@ -84,6 +84,16 @@ struct Mail {
     bool IsNew = true;
 };
 
+/// One rotating group of sale-offs, rows of `SaleOffInfo`.
+struct SaleOffGroup {
+    int64_t RefreshAt = 0;
+    int Rotation = 0;
+    std::vector<int> Offers;
+    /// By position, the hourly group's own prices; 0 stands for the table's.
+    std::vector<int> Prices;
+    std::vector<int> Bought;
+};
+
 /// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
 /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
 struct Role {
@@ -170,6 +180,9 @@ struct Role {
     std::map<int, int> Deeds;
     std::map<int, int> DeedsToday;
     std::vector<int> ClaimedToday;
+
+    /// Hourly, daily, weekly.
+    std::array<SaleOffGroup, 3> SaleOffs;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.
