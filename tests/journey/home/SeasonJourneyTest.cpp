@@ -1,10 +1,7 @@
 #include "base/Format.h"
 #include "data/tables/world/SeasonInfo.h"
-#include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Journey.h"
-
-#include <limits>
 
 namespace velmor {
 namespace {
@@ -16,11 +13,6 @@ constexpr double NoticeSeconds = 4;
 
 TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
 {
-    // The hourly offers turn over on the season's last second too; their push would race the reads below.
-    server.EditNewRoles([](sandbox::Role& role) {
-        for (sandbox::SaleOffGroup& group : role.SaleOffs)
-            group.RefreshAt = std::numeric_limits<int64_t>::max();
-    });
     EnterHome();
     ui.Tap("HomeUI/buttonSeason");
     ui.WaitFor("SeasonInfoUI");
