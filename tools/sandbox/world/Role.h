@@ -84,6 +84,15 @@ struct Mail {
     bool IsNew = true;
 };
 
+/// A piece for sale on the equipment market.
+struct Listing {
+    std::string OwnerId;
+    std::string OwnerName;
+    int64_t CreatedAt = 0;
+    int Price = 0;
+    Piece Equipment;
+};
+
 /// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
 /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
 struct Role {
@@ -152,6 +161,8 @@ struct Role {
     /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
     std::map<int, int> BagSizes;
     int LastPieceId = 0;
+    /// The market as this player finds it, by listing id. The role's own listings are among them.
+    std::map<int, Listing> Market;
 
     /// Laid out as `SummonPack::Index`.
     std::array<int, 3> Summons{};
