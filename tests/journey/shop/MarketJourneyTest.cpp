@@ -1,5 +1,7 @@
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/equipment/ClothesKindInfo.h"
+#include "engine/text/Unicode.h"
 #include "engine/widgets/TableView.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
@@ -342,7 +344,7 @@ TEST_P(MarketOnADisplay, TheMarketAndSellingHaveRoom)
     OpenMarket();
     Shot(Format("market-{0}", display.Name));
     ui.Tap("tabMarket/dropdownKind");
-    ui.Tap(display.Language == UILanguage::EN ? "'DRAGONFIRE(11)'" : "tabMarket/dropdownKind");
+    ui.Tap(Format("'{0}(11)'", Unicode::ToUpper(ClothesKindInfo::Get(Dragonfire).Name)));
     ui.Wait(0.5);
     Shot(Format("market-kind-{0}", display.Name));
     ui.Tap("ShopUI/toggleSellToMarket");

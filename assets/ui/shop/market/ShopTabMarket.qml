@@ -34,23 +34,18 @@ Item {
                 MarketTypeToggle { id: tabType5 }
             }
             Spacer {}
+            RoundButton { id: buttonPrev; icon: "icon/chevron-left"; size: Theme.touch }
+            Value { id: pageText; Layout.minimumWidth: 90; horizontalAlignment: Text.AlignHCenter; text: "--/--" }
+            RoundButton { id: buttonNext; icon: "icon/chevron-right"; size: Theme.touch }
         }
         Table {
             id: m_tableView
             Layout.fillWidth: true
             Layout.fillHeight: true
-            rowHeight: 156
+            rowHeight: 150
 
             Template { MarketItemRow {} }
             EmptyNote { id: objEmpty; parent: m_tableView; visible: false; text: qsTr("Nothing of this kind is for sale right now.") }
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gap
-
-            RoundButton { id: buttonPrev; icon: "icon/chevron-left" }
-            Value { id: pageText; Layout.minimumWidth: 100; horizontalAlignment: Text.AlignHCenter; text: "--/--" }
-            RoundButton { id: buttonNext; icon: "icon/chevron-right" }
         }
     }
 }
