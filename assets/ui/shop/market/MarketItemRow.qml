@@ -2,12 +2,19 @@ import Velmor
 
 // Two listings side by side; a lone one keeps its half.
 RowLayout {
-    id: row
+    component Half: Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        implicitWidth: 560
+        implicitHeight: children[0].implicitHeight
+    }
+
+    property list<Item> itemCells: [itemLeft, itemRight]
 
     Node.controller: "MarketItemRow"
     spacing: Theme.gap
 
-    MarketItemCell { id: itemLeft; Layout.preferredWidth: (row.width - row.spacing) / 2; Layout.fillHeight: true }
-    MarketItemCell { id: itemRight; Layout.preferredWidth: (row.width - row.spacing) / 2; Layout.fillHeight: true }
-    Spacer {}
+    Half { MarketItemCell { id: itemLeft; anchors.fill: parent } }
+    Half { MarketItemCell { id: itemRight; anchors.fill: parent } }
 }

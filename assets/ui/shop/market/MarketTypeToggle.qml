@@ -4,7 +4,7 @@ import Velmor
 ToggleArea {
     id: toggle
 
-    property int count: 0
+    property alias summary: badge.label
 
     Layout.fillWidth: true
     Layout.maximumWidth: 96
@@ -17,5 +17,5 @@ ToggleArea {
         border.color: toggle.checked ? Theme.gold : Theme.wellRim
     }
     Picture { anchors.centerIn: parent; size: 48 }
-    Badge { visible: toggle.count > 0; text: toggle.count }
+    Badge { id: badge; visible: false }
 }

@@ -2,6 +2,9 @@ import Velmor
 
 // The equipment that other players sell: a kind, within it a type, and six listings a page.
 Item {
+    // The count on each type's badge.
+    property list<Item> typeSummary: [tabType0.summary, tabType1.summary, tabType2.summary, tabType3.summary, tabType4.summary, tabType5.summary]
+
     Node.controller: "ShopTabMarket"
     anchors.fill: parent
 

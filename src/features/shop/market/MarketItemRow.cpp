@@ -26,14 +26,12 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
                           UIHelper::LocalTime(record->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy")));
 }
 
-MarketItemRow::MarketItemRow() : itemLeft(this, "itemLeft"), itemRight(this, "itemRight") {}
-
 void MarketItemRow::ShowItems(int row, const TradeRecord& left, const TradeRecord* right)
 {
-    itemLeft->ShowItem(2 * row, &left);
-    itemRight->SetActive(right != nullptr);
+    Left().ShowItem(2 * row, &left);
+    Right().SetActive(right != nullptr);
     if (right)
-        itemRight->ShowItem(2 * row + 1, right);
+        Right().ShowItem(2 * row + 1, right);
 }
 
 } // namespace velmor

@@ -28,17 +28,15 @@ private:
 /// Two listings side by side.
 class MarketItemRow final : public Controller {
 public:
-    MarketItemRow();
-
     /// The right cell shows only when there is a right listing.
     void ShowItems(int row, const TradeRecord& left, const TradeRecord* right);
 
-    MarketItemCell& Left() const { return *itemLeft; }
-    MarketItemCell& Right() const { return *itemRight; }
+    MarketItemCell& Left() const { return itemCells[0]; }
+    MarketItemCell& Right() const { return itemCells[1]; }
 
 private:
-    Child<MarketItemCell> itemLeft;
-    Child<MarketItemCell> itemRight;
+    /// Left, then right.
+    List<MarketItemCell> itemCells{this, "itemCells"};
 };
 
 } // namespace velmor

@@ -95,8 +95,11 @@ void ShopTabMarket::Redraw()
                 : Format("{0}({1})", Unicode::ToUpper(ClothesKindInfo::Get(kind).Name), CountAt(summaryRecords, kind));
     dropdownKind.SetOptions(options);
     dropdownKind.SetIndexSilently(currentKind);
-    for (int type = 0; type < tabToggles.Count(); ++type)
-        tabToggles[type].SetProperty("count", CountAt(summaryType, type));
+    for (int type = 0; type < typeSummary.Count(); ++type) {
+        const int count = CountAt(summaryType, type);
+        typeSummary[type].Parent().SetActive(count > 0);
+        typeSummary[type].SetText(Format("{0}", count));
+    }
     pageText.SetText(pageCount == 0 ? "--/--" : Format("{0}/{1}", currentPage + 1, pageCount));
     objEmpty.SetActive(!listRecords || listRecords->empty());
     m_tableView.ReloadData();

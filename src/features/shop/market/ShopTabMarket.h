@@ -42,6 +42,8 @@ private:
     List<Toggle> tabToggles{this, "toggleGroup"};
     /// One for each toggle, in their order.
     List<Image> typeIcons{this, "toggleGroup"};
+    /// Each inside the badge that shows it.
+    List<Label> typeSummary{this, "typeSummary"};
     Node toggleGroup{this, "toggleGroup"};
     Dropdown dropdownKind{this, "dropdownKind", &ShopTabMarket::OnFilterChanged};
     Label pageText{this, "pageText"};
