@@ -166,6 +166,23 @@ TEST_F(MarketJourney, AFailedFetchEmptiesThePageAndSaysSo)
     EXPECT_EQ(ui.Read("tabMarket/dropdownKind"), "All kinds (0)");
 }
 
+TEST_F(MarketJourney, AnEmptyMarketSaysSoAndCountsTheKindsItLeavesOutAsNone)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.Market.clear(); });
+    EnterHome();
+    OpenShop();
+    ui.Tap("ShopUI/toggleMarket");
+    ui.WaitFor("tabMarket/objEmpty");
+    EXPECT_EQ(ui.Read("tabMarket/pageText"), "--/--");
+    EXPECT_EQ(ui.Read("tabMarket/dropdownKind"), "All kinds (0)");
+    ui.Tap("tabMarket/dropdownKind");
+    ui.Tap(Format("'{0}(0)'", Unicode::ToUpper(ClothesKindInfo::Get(Dragonfire).Name)));
+    ui.Wait(0.5);
+    EXPECT_THAT(LastFetch(), ElementsAre(Dragonfire, 0, 0, 6));
+    EXPECT_TRUE(ui.Shows("tabMarket/objEmpty"));
+    Shot("empty");
+}
+
 TEST_F(MarketJourney, BuysAListingThatJoinsTheBag)
 {
     EnterHome();

@@ -41,6 +41,9 @@ void FetchMarket(Call& call)
         if (kind == 0 || clothes.Type == type)
             matching.emplace_back(id, &listing);
     }
+    // Kinds past the last one listed are left out, as a server may.
+    while (kinds.size() > 1 && kinds.back() == 0)
+        kinds.pop_back();
     std::ranges::stable_sort(matching, std::greater{}, [](const auto& entry) { return entry.second->CreatedAt; });
     std::vector<FBEncode> records;
     const auto first = static_cast<size_t>(page) * static_cast<size_t>(pageSize);
