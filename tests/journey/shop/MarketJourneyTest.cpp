@@ -3,6 +3,7 @@
 #include "data/tables/equipment/ClothesKindInfo.h"
 #include "engine/text/Unicode.h"
 #include "engine/widgets/TableView.h"
+#include "engine/widgets/Toggle.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -150,6 +151,16 @@ TEST_F(MarketJourney, BrowsesByKindTypeAndPage)
     ui.Wait(0.5);
     EXPECT_EQ(server.Received(Command::FetchMarket).size(), before + 2) << "choosing the tab again fetches again";
     EXPECT_THAT(LastFetch(), ElementsAre(Dragonfire, Armour, 0, 6)) << "the filter stays while the shop does";
+
+    TapToLeave("ShopUI");
+    OpenMarket();
+    EXPECT_THAT(LastFetch(), ElementsAre(0, 0, 0, 6)) << "a closed shop forgets the filter";
+    EXPECT_EQ(ui.Read("tabMarket/dropdownKind"), "All kinds (23)");
+    ui.Tap("tabMarket/dropdownKind");
+    ui.Tap("'DRAGONFIRE(11)'");
+    ui.Wait(0.5);
+    EXPECT_TRUE(Toggle(ui.Find("tabMarket/tabType0")).IsOn());
+    EXPECT_FALSE(Toggle(ui.Find("tabMarket/tabType1")).IsOn());
 }
 
 TEST_F(MarketJourney, AFailedFetchEmptiesThePageAndSaysSo)

@@ -35,7 +35,7 @@ void ShopTabMarket::OnCreate()
 {
     for (int position = 0; position < tabToggles.Count(); ++position)
         tabToggles[position].OnChanged().Add(Owned([this, position](bool on) { OnTabChanged(position, on); }));
-    // Each type shows the first piece of its kind that the realm has.
+    // Each type shows the realm's first piece of that type.
     for (int type = 0; type < typeIcons.Count(); ++type)
         for (const ClothesInfo& clothes : ClothesInfo::All())
             if (clothes.Type == type) {
@@ -151,6 +151,8 @@ void ShopTabMarket::Clean()
     currentKind = 0;
     dropdownKind.SetIndexSilently(0);
     currentType = 0;
+    if (tabToggles.Count() > 0)
+        tabToggles[0].SetOnSilently(true);
     currentPage = 0;
     listRecords.reset();
     pageCount = 0;
