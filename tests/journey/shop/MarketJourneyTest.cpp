@@ -132,6 +132,8 @@ TEST_F(MarketJourney, BrowsesByKindTypeAndPage)
     ui.Wait(0.5);
     EXPECT_THAT(LastFetch(), ElementsAre(Dragonfire, Armour, 0, 6));
     EXPECT_EQ(ui.Read("tabMarket/pageText"), "1/2");
+    Shot("armour");
+    EXPECT_TRUE(ui.ShowsText("Quill <b>of</b> Ashby")) << "a seller's name is shown as typed";
     ui.Tap("tabMarket/buttonNext");
     ui.Wait(0.5);
     EXPECT_THAT(LastFetch(), ElementsAre(Dragonfire, Armour, 1, 6));
