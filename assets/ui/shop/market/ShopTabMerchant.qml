@@ -16,7 +16,7 @@ Item {
             spacing: Theme.smallGap
 
             Caption { text: qsTr("Tap a piece to sell it. Pieces with gems and seals cannot be sold.") ; Layout.preferredWidth: gridInventory.implicitWidth; wrapMode: Text.WordWrap }
-            InventoryGridEquipmentUI { id: gridInventory; Layout.fillHeight: true; sortable: true; cellSize: 96 }
+            InventoryGridEquipmentUI { id: gridInventory; Layout.fillHeight: true; sortable: true; cellSize: 104 }
         }
         WellColumn {
             Layout.fillWidth: true
