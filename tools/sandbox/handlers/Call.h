@@ -47,6 +47,7 @@ HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
 HandlerTable JobHandlers();
+HandlerTable MarketHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
