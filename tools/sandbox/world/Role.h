@@ -92,112 +92,114 @@ struct SaleOffGroup {
     /// By position, the hourly group's own prices; 0 stands for the table's.
     std::vector<int> Prices;
     std::vector<int> Bought;
-    /// A piece for sale on the equipment market.
-    struct Listing {
-        std::string OwnerId;
-        std::string OwnerName;
-        int64_t CreatedAt = 0;
-        int Price = 0;
-        Piece Equipment;
-    };
+};
 
-    /// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
-    /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
-    struct Role {
-        std::string UserId;
-        std::string Name;
-        int Kingdom = 0;
-        int Level = 1;
-        int GuildId = 0;
-        int VipLevel = 0;
-        int64_t VipEndsAt = 0;
-        /// In total; see `VipExpOf`.
-        int VipExp = 0;
-        int64_t VipRewardTakenAt = 0;
-        int64_t ShieldEndsAt = 0;
+/// A piece for sale on the equipment market.
+struct Listing {
+    std::string OwnerId;
+    std::string OwnerName;
+    int64_t CreatedAt = 0;
+    int Price = 0;
+    Piece Equipment;
+};
 
-        int TutorialStep = 0;
-        bool GotTutorialReward = false;
-        std::map<int, int> ContextTutorials;
+/// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
+/// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
+struct Role {
+    std::string UserId;
+    std::string Name;
+    int Kingdom = 0;
+    int Level = 1;
+    int GuildId = 0;
+    int VipLevel = 0;
+    int64_t VipEndsAt = 0;
+    /// In total; see `VipExpOf`.
+    int VipExp = 0;
+    int64_t VipRewardTakenAt = 0;
+    int64_t ShieldEndsAt = 0;
 
-        /// The kinds of account that are linked, and those whose reward is taken.
-        enum class Link { Email, Facebook, Google };
-        std::set<Link> Links;
-        std::set<Link> RewardedLinks;
-        std::set<std::string> UsedGiftCodes;
+    int TutorialStep = 0;
+    bool GotTutorialReward = false;
+    std::map<int, int> ContextTutorials;
 
-        /// By `ResourceType`, as of `SettledAt`.
-        std::map<int, int64_t> Stock;
-        int64_t SettledAt = 0;
-        int64_t TurnsSettledAt = 0;
+    /// The kinds of account that are linked, and those whose reward is taken.
+    enum class Link { Email, Facebook, Google };
+    std::set<Link> Links;
+    std::set<Link> RewardedLinks;
+    std::set<std::string> UsedGiftCodes;
 
-        std::map<int, Castle> Castles;
-        /// Campaign wins by castle id, for each castle that may be attacked.
-        std::map<int, int> Campaigns;
+    /// By `ResourceType`, as of `SettledAt`.
+    std::map<int, int64_t> Stock;
+    int64_t SettledAt = 0;
+    int64_t TurnsSettledAt = 0;
 
-        std::map<int, Hero> Heroes;
-        /// Heroes sent home, which the client is told to forget.
-        std::set<int> RetiredHeroes;
-        int Warlord = 0;
-        /// The holder of each general's title that is active.
-        std::map<int, int> Titles;
+    std::map<int, Castle> Castles;
+    /// Campaign wins by castle id, for each castle that may be attacked.
+    std::map<int, int> Campaigns;
 
-        /// Peasants are in `Stock`.
-        BySoldierType<int64_t> Soldiers{};
-        BySoldierType<Recruitment> Recruiting{};
-        BySoldierType<int> SoldierLevels{};
-        BySoldierType<int> SoldierDamage{};
-        BySoldierType<int> SoldierHitPoints{};
-        int Morale = 0;
-        int Bases = 1;
-        /// By base, laid out as `PackTroopParams::Index`.
-        std::map<int, std::vector<int>> Defence;
-        BattleRecords Battles;
+    std::map<int, Hero> Heroes;
+    /// Heroes sent home, which the client is told to forget.
+    std::set<int> RetiredHeroes;
+    int Warlord = 0;
+    /// The holder of each general's title that is active.
+    std::map<int, int> Titles;
 
-        std::set<int> Researched;
-        /// When each research ends or ended.
-        std::map<int, int64_t> ResearchEndsAt;
-        std::map<int, int> ResearchEffects;
-        int ResearchSlots = 1;
-        std::set<int> LockedFeatures;
-        int FreeSkipMinutes = 0;
+    /// Peasants are in `Stock`.
+    BySoldierType<int64_t> Soldiers{};
+    BySoldierType<Recruitment> Recruiting{};
+    BySoldierType<int> SoldierLevels{};
+    BySoldierType<int> SoldierDamage{};
+    BySoldierType<int> SoldierHitPoints{};
+    int Morale = 0;
+    int Bases = 1;
+    /// By base, laid out as `PackTroopParams::Index`.
+    std::map<int, std::vector<int>> Defence;
+    BattleRecords Battles;
 
-        std::map<int, int> Items;
-        std::map<int, int> Gems;
-        /// A piece that has left is an empty entry, which the client takes for its removal.
-        std::map<int, Piece> Bag;
-        /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
-        std::map<int, int> BagSizes;
-        int LastPieceId = 0;
-        /// The market as this player finds it, by listing id. The role's own listings are among them.
-        std::map<int, Listing> Market;
+    std::set<int> Researched;
+    /// When each research ends or ended.
+    std::map<int, int64_t> ResearchEndsAt;
+    std::map<int, int> ResearchEffects;
+    int ResearchSlots = 1;
+    std::set<int> LockedFeatures;
+    int FreeSkipMinutes = 0;
 
-        /// Laid out as `SummonPack::Index`.
-        std::array<int, 3> Summons{};
-        /// Recruiting draws so far: the next one's kind follows from it.
-        int Draws = 0;
-        /// Hero-bound rolls and their draws so far: the next outcome follows from it.
-        int SpecialRolls = 0;
+    std::map<int, int> Items;
+    std::map<int, int> Gems;
+    /// A piece that has left is an empty entry, which the client takes for its removal.
+    std::map<int, Piece> Bag;
+    /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
+    std::map<int, int> BagSizes;
+    int LastPieceId = 0;
+    /// The market as this player finds it, by listing id. The role's own listings are among them.
+    std::map<int, Listing> Market;
 
-        std::map<int, Mail> Inbox;
-        std::map<int, Mail> Letters;
+    /// Laid out as `SummonPack::Index`.
+    std::array<int, 3> Summons{};
+    /// Recruiting draws so far: the next one's kind follows from it.
+    int Draws = 0;
+    /// Hero-bound rolls and their draws so far: the next outcome follows from it.
+    int SpecialRolls = 0;
 
-        /// By line and group: the active quest, or 0 once the group is through.
-        std::map<int, std::map<int, int>> Quests;
-        int Chapter = 0;
-        /// By `Deed`.
-        std::map<int, int> Deeds;
-        std::map<int, int> DeedsToday;
-        std::vector<int> ClaimedToday;
+    std::map<int, Mail> Inbox;
+    std::map<int, Mail> Letters;
 
-        /// Hourly, daily, weekly.
-        std::array<SaleOffGroup, 3> SaleOffs;
+    /// By line and group: the active quest, or 0 once the group is through.
+    std::map<int, std::map<int, int>> Quests;
+    int Chapter = 0;
+    /// By `Deed`.
+    std::map<int, int> Deeds;
+    std::map<int, int> DeedsToday;
+    std::vector<int> ClaimedToday;
 
-        int64_t Amount(int resourceType) const;
-        /// These refuse the request when the player has no such thing.
-        Castle& GetCastle(int castleId);
-        Building& GetBuilding(int castleId, int type);
-        Hero& GetHero(int heroId);
-    };
+    /// Hourly, daily, weekly.
+    std::array<SaleOffGroup, 3> SaleOffs;
+
+    int64_t Amount(int resourceType) const;
+    /// These refuse the request when the player has no such thing.
+    Castle& GetCastle(int castleId);
+    Building& GetBuilding(int castleId, int type);
+    Hero& GetHero(int heroId);
+};
 
 } // namespace velmor::sandbox
