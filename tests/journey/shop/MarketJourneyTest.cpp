@@ -27,7 +27,7 @@ protected:
     void OpenShop()
     {
         ui.Tap("HomeMenu/buttonShop");
-        ui.WaitFor("ShopUI/tabSpecial/table");
+        ui.WaitFor("ShopUI/tabSaleOff");
     }
 
     void OpenMarket()
