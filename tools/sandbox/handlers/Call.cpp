@@ -8,7 +8,7 @@ Handler FindHandler(Command command)
         AccountHandlers, BattleHandlers,         BuildingHandlers,   EquipmentHandlers, EquipmentUpgradeHandlers,
         GuildHandlers,   HeroDetailHandlers,     HeroRosterHandlers, HeroSkillHandlers, InventoryHandlers,
         JobHandlers,     QuestHandlers,          RecruitHandlers,    ResearchHandlers,  SealHandlers,
-        ShopHandlers,    SpecialUpgradeHandlers, SpeedUpHandlers,
+        ShopHandlers,    SpecialUpgradeHandlers, SpeedUpHandlers,    JackpotHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

@@ -5,6 +5,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
@@ -85,7 +86,6 @@ void AddOffers(FBEncode& activity, int64_t now)
         .addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
         .addObject(21, SaleOffsOf(Daily, midnight))
         .addObject(22, SaleOffsOf(Weekly, Calendar::EndOf(Calendar::Week, now)))
-        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800))
         .addObject(39, BundleOf(1, {RewardKind::Resource, ResourceType::Gold, 200'000}, 180, 90, midnight))
         .addObject(40, BundleOf(2, {RewardKind::Resource, ResourceType::Food, 200'000}, 180, 108, midnight))
         .addObject(41, BundleOf(3, {RewardKind::Item, ItemId::HoaCuong, 2'000}, 100, 60, midnight))
@@ -117,6 +117,7 @@ FBEncode ActivityElement(const Role& role)
     AddOffers(activity, role.SettledAt);
     EndSeasonalEvents(activity);
     AddVipReward(activity, role);
+    AddJackpots(activity, role);
     return activity;
 }
 

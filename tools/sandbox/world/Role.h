@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/Wheels.h"
 
 #include <array>
 #include <cstdint>
@@ -170,6 +171,9 @@ struct Role {
     std::map<int, int> Deeds;
     std::map<int, int> DeedsToday;
     std::vector<int> ClaimedToday;
+
+    JackpotWheel Jackpot;
+    MiniJackpotWheel MiniJackpot;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

@@ -22,6 +22,7 @@
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
+#include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
@@ -304,6 +305,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RefreshHeroes(role);
     SetUpBattles(role);
     SetUpShop(role);
+    SetUpJackpots(role);
     return role;
 }
 
