@@ -121,6 +121,7 @@ TEST_F(WheelJourney, SpinsFreeThenForCashThenTenTimes)
     EXPECT_THAT(LastSent(Command::BuyJackpot, 2), ElementsAre(10, 180));
     EXPECT_TRUE(Lit("JackpotUI", Slots).empty());
     EXPECT_FALSE(ui.Shows("JackpotUI/objLockOverlay"));
+    ui.Wait(2);
     ui.Shot("shop/jackpot/ten");
     TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
     EXPECT_EQ(server.Received(Command::BuyJackpot).size(), 3u);

@@ -5,7 +5,6 @@ Dialog {
     Node.controller: "JackpotUI"
     title: qsTr("Jackpot")
     dialogWidth: 1150
-    dialogHeight: 700
 
     // The spin's easing, a TweenType: Cubic_EaseInOut.
     property int tweenType: 9
@@ -71,7 +70,7 @@ Dialog {
                 WheelSlot { id: slot10; Layout.row: 3; Layout.column: 1 }
                 WheelSlot { id: slot11; Layout.row: 3; Layout.column: 0 }
                 WheelSlot { id: slot12; Layout.row: 2; Layout.column: 0 }
-                WheelSlot { id: objRewardBigCash; Layout.row: 1; Layout.column: 0; prize: true }
+                WheelPrizeSlot { id: objRewardBigCash; Layout.row: 1; Layout.column: 0 }
 
                 ColumnLayout {
                     Layout.row: 1
@@ -106,6 +105,7 @@ Dialog {
                 anchors.fill: parent
 
                 Template { id: flyingReward; WheelSlot {} }
+                Template { id: flyingPrize; WheelPrizeSlot {} }
                 Picture { id: tetflowerEffect; size: 120; sprite: "jackpot/flower"; visible: false }
             }
         }

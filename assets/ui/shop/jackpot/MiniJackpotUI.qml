@@ -5,7 +5,6 @@ Dialog {
     Node.controller: "MiniJackpotUI"
     title: qsTr("Lucky spin")
     dialogWidth: 1080
-    dialogHeight: 700
     keepInstance: true
 
     // The spin's easing, a TweenType: Cubic_EaseInOut.
@@ -69,18 +68,18 @@ Dialog {
                 rowSpacing: Theme.smallGap
                 columnSpacing: Theme.smallGap
 
-                WheelSlot { id: slot0; Layout.row: 0; Layout.column: 0 }
-                WheelSlot { id: slot1; Layout.row: 0; Layout.column: 1 }
-                WheelSlot { id: slot2; Layout.row: 0; Layout.column: 2 }
-                WheelSlot { id: slot3; Layout.row: 0; Layout.column: 3 }
-                WheelSlot { id: slot4; Layout.row: 1; Layout.column: 3 }
-                WheelSlot { id: slot5; Layout.row: 2; Layout.column: 3 }
-                WheelSlot { id: slot6; Layout.row: 3; Layout.column: 3 }
-                WheelSlot { id: slot7; Layout.row: 3; Layout.column: 2 }
-                WheelSlot { id: slot8; Layout.row: 3; Layout.column: 1 }
-                WheelSlot { id: slot9; Layout.row: 3; Layout.column: 0 }
-                WheelSlot { id: slot10; Layout.row: 2; Layout.column: 0 }
-                WheelSlot { id: objRewardBigCash; Layout.row: 1; Layout.column: 0; prize: true }
+                TickedWheelSlot { id: slot0; Layout.row: 0; Layout.column: 0 }
+                TickedWheelSlot { id: slot1; Layout.row: 0; Layout.column: 1 }
+                TickedWheelSlot { id: slot2; Layout.row: 0; Layout.column: 2 }
+                TickedWheelSlot { id: slot3; Layout.row: 0; Layout.column: 3 }
+                TickedWheelSlot { id: slot4; Layout.row: 1; Layout.column: 3 }
+                TickedWheelSlot { id: slot5; Layout.row: 2; Layout.column: 3 }
+                TickedWheelSlot { id: slot6; Layout.row: 3; Layout.column: 3 }
+                TickedWheelSlot { id: slot7; Layout.row: 3; Layout.column: 2 }
+                TickedWheelSlot { id: slot8; Layout.row: 3; Layout.column: 1 }
+                TickedWheelSlot { id: slot9; Layout.row: 3; Layout.column: 0 }
+                TickedWheelSlot { id: slot10; Layout.row: 2; Layout.column: 0 }
+                TickedWheelPrizeSlot { id: objRewardBigCash; Layout.row: 1; Layout.column: 0 }
 
                 ColumnLayout {
                     Layout.row: 1
@@ -110,6 +109,7 @@ Dialog {
                 anchors.fill: parent
 
                 Template { id: flyingReward; WheelSlot {} }
+                Template { id: flyingPrize; WheelPrizeSlot {} }
             }
         }
         Item {

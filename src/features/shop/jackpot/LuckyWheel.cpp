@@ -109,9 +109,8 @@ Routine LuckyWheel::PlayResult(int index)
 Routine LuckyWheel::FlyUp(int slot)
 {
     const Node layer = flyingReward.Source().Parent();
-    flying = flyingReward.Create(layer);
     const bool prize = slot == prizeSlot;
-    flying.SetProperty("prize", prize);
+    flying = (prize ? flyingPrize : flyingReward).Create(layer);
     if (!prize)
         ShowSlot(flying.FindNode("cell").Get<GiftItemCell>(), slot);
     const Node shown = prize ? objRewardBigCash : rewardGifts[slot].GetNode();

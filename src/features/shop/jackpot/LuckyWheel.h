@@ -48,6 +48,7 @@ private:
     Routine FlyUp(int slot);
 
     Template<Node> flyingReward{this, "flyingReward"};
+    Template<Node> flyingPrize{this, "flyingPrize"};
     TweenType tweenType = TweenType::Linear;
     int prizeSlot;
     Node flying;
