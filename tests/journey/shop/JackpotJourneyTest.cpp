@@ -165,8 +165,12 @@ TEST_F(WheelJourney, TooLittleCashSendsNoSpinAndLeavesTheWheelFree)
     TapToLeave("MessageUI", "buttonConfirm");
     EXPECT_TRUE(server.Received(Command::BuyJackpot).empty());
     EXPECT_FALSE(ui.Shows("JackpotUI/objLockOverlay"));
-    server.RefuseNext(1, "The wheel is closed.");
     Edit([](sandbox::Role& role) { role.Stock[ResourceType::Cash] = 500; });
+    ui.Tap("JackpotUI/buttonLuckyx1");
+    TapToLeave("ConfirmCash2UI", "buttonCancel");
+    EXPECT_TRUE(server.Received(Command::BuyJackpot).empty()) << "declined: nothing sent";
+    EXPECT_FALSE(ui.Shows("JackpotUI/objLockOverlay"));
+    server.RefuseNext(1, "The wheel is closed.");
     ui.Tap("JackpotUI/buttonLuckyx1");
     ConfirmSpending();
     ui.WaitFor("MessageUI");
