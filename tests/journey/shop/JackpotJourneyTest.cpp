@@ -148,6 +148,8 @@ TEST_F(WheelJourney, NewRewardsAndTheBigPrize)
     WaitForReply("JackpotUI");
     ui.Wait(SpinSeconds + 0.3);
     EXPECT_THAT(Lit("JackpotUI", Slots), ElementsAre(Prize)) << "the server's 1000 is the last slot";
+    ui.Wait(1.5);
+    ui.Shot("shop/jackpot/prize-flying");
     WaitForResult("JackpotUI");
     EXPECT_EQ(Cash(), cash + prize);
 }
@@ -213,6 +215,7 @@ TEST_F(WheelJourney, TheLuckySpinClosedMidSpinSpinsAgain)
     for (const int won : {sandbox::SpinSlot(seed, MiniSlots), sandbox::SpinSlot(seed, MiniSlots)})
         EXPECT_TRUE(ui.Shows(SlotPath("MiniJackpotUI", won, MiniSlots) + "/tick")) << "slot " << won;
 
+    ui.Shot("shop/jackpot/mini-won");
     ui.Tap("MiniJackpotUI/buttonSpinx10");
     ui.WaitFor("GiftCodeRewardsUI");
     EXPECT_THAT(LastSent(Command::SpinMiniJackpot, 1), ElementsAre(10));
