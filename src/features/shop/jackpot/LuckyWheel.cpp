@@ -45,8 +45,8 @@ void LuckyWheel::ClearSpin()
     objLockOverlay.SetActive(false);
     for (const Node& border : overlayBorders)
         border.SetActive(false);
-    if (flying)
-        flying.Destroy();
+    flyingReward.Resize(0);
+    flyingPrize.Resize(0);
 }
 
 void LuckyWheel::LockForResult()
@@ -110,7 +110,11 @@ Routine LuckyWheel::FlyUp(int slot)
 {
     const Node layer = flyingReward.Source().Parent();
     const bool prize = slot == prizeSlot;
-    flying = (prize ? flyingPrize : flyingReward).Create(layer);
+    // Kept after its flight, so that later spins make nothing new.
+    Template<Node>& copies = prize ? flyingPrize : flyingReward;
+    copies.Resize(1);
+    const Node flying = copies[0];
+    flying.SetOpacity(1);
     if (!prize)
         ShowSlot(flying.FindNode("cell").Get<GiftItemCell>(), slot);
     const Node shown = prize ? objRewardBigCash : rewardGifts[slot].GetNode();
@@ -123,7 +127,7 @@ Routine LuckyWheel::FlyUp(int slot)
             break;
         co_await NextFrame();
     }
-    flying.Destroy();
+    copies.Resize(0);
 }
 
 } // namespace velmor

@@ -51,7 +51,6 @@ private:
     Template<Node> flyingPrize{this, "flyingPrize"};
     TweenType tweenType = TweenType::Linear;
     int prizeSlot;
-    Node flying;
     RoutineHandle spin;
 };
 
