@@ -212,6 +212,8 @@ std::vector<Opening> Openings()
         {"PaymentUI", {}, "HomeUI/cashBar", "PaymentUI/PaymentPriceRow"},
         {"VipAddTimeUI", {"HomePlayerCard/buttonVip"}, "VipUI/buttonAddTime", "VipAddTimeUI/VipAddTimeCell"},
         {"VipAddExpUI", {"HomePlayerCard/buttonVip"}, "VipUI/objBtnAddExp", "VipAddExpUI/VipAddTimeCell"},
+        {"JackpotUI", {}, "HomeOffers/objJackpot", "JackpotUI/luckyx10Price"},
+        {"MiniJackpotUI", {}, "HomeOffers/objEventMiniJackpot", "MiniJackpotUI/currentTickets"},
         {"RecruitHeroUI/summon", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleSummon", "tabSummon/heroName"},
         {"RecruitHeroUI/explore", {"HomeUI/buttonRecruit"}, "RecruitHeroUI/toggleExplore", "tabExplore/buttonPatrol"},
         {"PatrolAssignHeroUI",

@@ -46,6 +46,7 @@ HandlerTable HeroDetailHandlers();
 HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
+HandlerTable JackpotHandlers();
 HandlerTable JobHandlers();
 HandlerTable MarketHandlers();
 HandlerTable QuestHandlers();

@@ -4,6 +4,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/ShopWorld.h"
@@ -67,7 +68,6 @@ void AddOffers(FBEncode& activity, int64_t now)
     const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
     const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
     activity.addArrayInt(11, firstTopUp)
-        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800))
         .addObject(39, BundleOf(1, {RewardKind::Resource, ResourceType::Gold, 200'000}, 180, 90, midnight))
         .addObject(40, BundleOf(2, {RewardKind::Resource, ResourceType::Food, 200'000}, 180, 108, midnight))
         .addObject(41, BundleOf(3, {RewardKind::Item, ItemId::HoaCuong, 2'000}, 100, 60, midnight))
@@ -100,6 +100,7 @@ FBEncode ActivityElement(const Role& role)
     EndSeasonalEvents(activity);
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);
+    AddJackpots(activity, role);
     return activity;
 }
 

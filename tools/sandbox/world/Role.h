@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/Wheels.h"
 
 #include <array>
 #include <cstdint>
@@ -194,6 +195,8 @@ struct Role {
 
     /// Hourly, daily, weekly.
     std::array<SaleOffGroup, 3> SaleOffs;
+    JackpotWheel Jackpot;
+    MiniJackpotWheel MiniJackpot;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

@@ -22,6 +22,7 @@
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
+#include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/MarketWorld.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
@@ -308,6 +309,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     SetUpShop(role);
     RotateSaleOffs(role, now);
     SetUpMarket(role);
+    SetUpJackpots(role);
     return role;
 }
 

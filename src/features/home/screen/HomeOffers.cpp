@@ -1,8 +1,11 @@
 #include "features/home/screen/HomeOffers.h"
 
+#include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
 #include "features/shop/ShopUI.h"
+#include "features/shop/jackpot/JackpotUI.h"
+#include "features/shop/jackpot/MiniJackpotUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/PriceModel.h"
@@ -104,6 +107,19 @@ void HomeOffers::RefreshTimerSaleOffChest()
     timerSaleOff.SetActive(secondsLeft > 0);
     if (secondsLeft > 0)
         timerSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
+}
+
+void HomeOffers::OpenJackpot()
+{
+    GameFlow::Instance().NET_FetchJackpot(Owned([](bool success) {
+        if (success)
+            ShowJackpot();
+    }));
+}
+
+void HomeOffers::OpenMiniJackpot()
+{
+    ShowMiniJackpot();
 }
 
 void HomeOffers::RefreshMiniJackpotTimer()

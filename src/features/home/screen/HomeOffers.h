@@ -21,8 +21,11 @@ private:
     void ShowHourlySale();
     void RefreshTimerSaleOffChest();
     void RefreshMiniJackpotTimer();
+    void OpenJackpot();
+    void OpenMiniJackpot();
 
     Node objJackpot{this, "objJackpot"};
+    Button buttonJackpot{this, "objJackpot", &HomeOffers::OpenJackpot};
     Node objNotifyJackpot{this, "objJackpot.badge"};
     Child<NumberRun> bigJackpotCash{this, "bigJackpotCash"};
     Node objTimeLimitSaleOffGroup{this, "objTimeLimitSaleOffGroup"};
@@ -34,6 +37,7 @@ private:
     Node objEventPayMilestones{this, "objEventPayMilestones"};
     Node objNotifyPayMilestone{this, "objEventPayMilestones.badge"};
     Node objEventMiniJackpot{this, "objEventMiniJackpot"};
+    Button buttonMiniJackpot{this, "objEventMiniJackpot", &HomeOffers::OpenMiniJackpot};
     Node objNotifyMiniJackpot{this, "objEventMiniJackpot.badge"};
     Label miniJackpotTimer{this, "objEventMiniJackpot.timer"};
     ChangeWatch versionActivity;
