@@ -2,6 +2,7 @@
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/RewardKind.h"
+#include "data/text/TextData.h"
 #include "engine/widgets/Label.h"
 #include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Role.h"
@@ -39,11 +40,13 @@ protected:
     void OpenJackpot() { TapToOpen("HomeOffers/objJackpot", "JackpotUI"); }
     void OpenMiniJackpot() { TapToOpen("HomeOffers/objEventMiniJackpot", "MiniJackpotUI"); }
 
-    void ConfirmSpending()
+    /// Every paid spin and draw asks first, under its own title.
+    void ConfirmSpending(Text title, int cash)
     {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
+        ui.WaitFor("ConfirmCash2UI");
+        EXPECT_STRCASEEQ(ui.Read("ConfirmCash2UI/textTitle").c_str(), TextData::getClientText(title).c_str());
+        EXPECT_EQ(ui.Read("ConfirmCash2UI/textCash"), std::to_string(cash));
+        TapToLeave("ConfirmCash2UI", "buttonConfirm");
     }
 
     static std::string SlotPath(std::string_view window, int slot, int slots)
@@ -107,16 +110,23 @@ TEST_F(WheelJourney, SpinsFreeThenForCashThenTenTimes)
     EXPECT_EQ(Cash(), cash);
 
     // For cash: asked, paid once. From the last won slot, two turns and the way to the next.
+    uint32_t seed = 1;
+    sandbox::SpinSlot(seed, Slots);
+    const int second = sandbox::SpinSlot(seed, Slots);
+    ASSERT_NE(second, Prize) << "the prize would pay the spin back";
     ui.Tap("JackpotUI/buttonLuckyx1");
-    ConfirmSpending();
+    ConfirmSpending(Text::JackpotSpinTitle, 20);
     WaitForReply("JackpotUI");
     EXPECT_THAT(LastSent(Command::BuyJackpot, 2), ElementsAre(9, 20));
+    ui.Wait(SpinSeconds + 0.3);
+    EXPECT_THAT(Lit("JackpotUI", Slots), ElementsAre(second)) << "from slot " << first;
     WaitForResult("JackpotUI");
     EXPECT_EQ(server.Received(Command::BuyJackpot).size(), 2u);
+    EXPECT_EQ(Cash(), cash - 20);
 
     // Ten: the pop-up, and no spin on the wheel.
     ui.Tap("JackpotUI/buttonLuckyx10");
-    ConfirmSpending();
+    ConfirmSpending(Text::JackpotSpinTitle, 180);
     ui.WaitFor("GiftCodeRewardsUI");
     EXPECT_THAT(LastSent(Command::BuyJackpot, 2), ElementsAre(10, 180));
     EXPECT_TRUE(Lit("JackpotUI", Slots).empty());
@@ -136,7 +146,7 @@ TEST_F(WheelJourney, NewRewardsAndTheBigPrize)
     TapToLeave("HeroDetailUI");
     const int firstGift = Client().Activity().Jackpot().Rewards()[0]->Id();
     ui.Tap("JackpotUI/buttonRefresh");
-    ConfirmSpending();
+    ConfirmSpending(Text::JackpotRefreshTitle, 10);
     ui.WaitUntil([&] { return Client().Activity().Jackpot().Rewards()[0]->Id() != firstGift; }, "new rewards");
     EXPECT_THAT(LastSent(Command::RefreshJackpot, 1), ElementsAre(10));
 
@@ -174,7 +184,7 @@ TEST_F(WheelJourney, TooLittleCashSendsNoSpinAndLeavesTheWheelFree)
     EXPECT_FALSE(ui.Shows("JackpotUI/objLockOverlay"));
     server.RefuseNext(1, "The wheel is closed.");
     ui.Tap("JackpotUI/buttonLuckyx1");
-    ConfirmSpending();
+    ConfirmSpending(Text::JackpotSpinTitle, 20);
     ui.WaitFor("MessageUI");
     TapToLeave("MessageUI", "buttonConfirm");
     EXPECT_FALSE(ui.Shows("JackpotUI/objLockOverlay")) << "a refused spin unlocks the wheel";
@@ -247,9 +257,18 @@ TEST_F(WheelJourney, ASlotOffTheWheelShowsItsRewardWithoutASpin)
     EXPECT_FALSE(ui.Shows("MiniJackpotUI/objLockOverlay"));
     ui.Shot("shop/jackpot/off-the-wheel");
     TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+
+    // The server's 1000 is the prize slot, and it pays the prize.
+    Edit([](sandbox::Role& role) { role.MiniJackpot.Seed = SeedFor(MiniSlots - 1, MiniSlots + 1); });
+    const int64_t cash = Cash();
     ui.Tap("MiniJackpotUI/buttonSpinx1");
     WaitForReply("MiniJackpotUI");
     EXPECT_EQ(server.Received(Command::SpinMiniJackpot).size(), 2u);
+    ui.Wait(SpinSeconds + 0.3);
+    EXPECT_THAT(Lit("MiniJackpotUI", MiniSlots), ElementsAre(MiniSlots - 1));
+    WaitForResult("MiniJackpotUI");
+    EXPECT_TRUE(ui.Shows("MiniJackpotUI/objRewardBigCash/tick"));
+    EXPECT_EQ(Cash(), cash + 5'000);
 }
 
 class WheelsOnADisplay : public WheelJourney, public testing::WithParamInterface<Display> {};
