@@ -152,8 +152,33 @@ Dialog {
                     text: qsTr("Each spin takes a ticket. Buying diamonds during the event earns more.")
                 }
                 Spacer { vertical: true }
-                DialogButton { id: buttonSpinx1; Layout.fillWidth: true; main: true; text: qsTr("Spin") }
-                DialogButton { id: buttonSpinx10; Layout.fillWidth: true; text: qsTr("Spin ×10"); label.font.family: Theme.textFont }
+                // Each button says how many tickets it takes, as the jackpot's say their price.
+                DialogButton {
+                    id: buttonSpinx1
+                    Layout.fillWidth: true
+                    main: true
+                    text: qsTr("Spin")
+
+                    Value {
+                        text: "1"
+                        leftPadding: 36
+
+                        Picture { anchors { left: parent.left; verticalCenter: parent.verticalCenter } size: 32; sprite: "jackpot/ticket" }
+                    }
+                }
+                DialogButton {
+                    id: buttonSpinx10
+                    Layout.fillWidth: true
+                    text: qsTr("Spin ×10")
+                    label.font.family: Theme.textFont
+
+                    Value {
+                        text: "10"
+                        leftPadding: 36
+
+                        Picture { anchors { left: parent.left; verticalCenter: parent.verticalCenter } size: 32; sprite: "jackpot/ticket" }
+                    }
+                }
             }
             // Keeps the buttons still while a result plays.
             Rectangle {
