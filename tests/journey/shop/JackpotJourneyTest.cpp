@@ -233,6 +233,14 @@ TEST_F(WheelJourney, TheLuckySpinClosedMidSpinSpinsAgain)
     TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
     EXPECT_EQ(ui.Read("MiniJackpotUI/currentTickets"), "Tickets: 0/12");
     EXPECT_EQ(Label(ui.Find("MiniJackpotUI/currentTickets")).GetText(), "Tickets: 0/12") << "none left, none green";
+
+    // The server judges the tickets: its refusal leaves the wheel free.
+    ui.Tap("MiniJackpotUI/buttonSpinx1");
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(server.Received(Command::SpinMiniJackpot).size(), 4u);
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_FALSE(ui.Shows("MiniJackpotUI/objLockOverlay"));
+    EXPECT_TRUE(Lit("MiniJackpotUI", MiniSlots).empty());
 }
 
 TEST_F(WheelJourney, ASlotOffTheWheelShowsItsRewardWithoutASpin)
