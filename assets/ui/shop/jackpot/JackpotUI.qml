@@ -92,11 +92,18 @@ Dialog {
                         Picture { size: 40; sprite: "icon/diamond" }
                         NumberRun { id: numberRun; digitSize: 44; color: Theme.goldLight }
                     }
+                    // Two short lines, so that no word is left alone on a line of its own.
                     Caption {
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
-                        text: qsTr("Shared by every player: the slot of the chest wins it all.")
+                        text: qsTr("Shared by every player.")
+                    }
+                    Caption {
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: qsTr("The chest's slot wins it all.")
                     }
                     Spacer { vertical: true }
                 }
