@@ -332,6 +332,32 @@ TEST_F(MarketJourney, BelowTheFloorNothingIsSentAndTheServersRefusalKeepsBothDia
     EXPECT_FALSE(ui.Shows("tabMerhant/objNoItem"));
 }
 
+TEST_F(MarketJourney, ATypedPriceLosesItsSeparatorsAndOneTooLargeIsRefused)
+{
+    EnterHomeAbleToSell();
+    OpenSellTab();
+    const Ref<Equipment> piece = OpenPriceDialog();
+    const int floor = DataHelper::EquipmentMinPrice(*piece);
+    // The field takes only digits and separators.
+    for (const auto& [typed, price] :
+         {std::pair{"12.500", "12500"}, {"12,500", "12500"}, {"1.2,5", "125"}, {"99999999999", "0"}}) {
+        ui.Type("ConfirmSellToMarketUI/inputPrice", typed);
+        ui.PressEnter();
+        EXPECT_EQ(ui.Read("ConfirmSellToMarketUI/inputPrice"), price) << typed;
+    }
+    ui.Type("ConfirmSellToMarketUI/inputPrice", "99999999999");
+    ui.Tap("ConfirmSellToMarketUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(server.Received(Command::AddToMarket).empty()) << "a number past 32 bits is 0, below the floor";
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    // Confirmed while still typing, with the separators a player may add.
+    ui.Type("ConfirmSellToMarketUI/inputPrice", StringHelper::FormatNumberDecimal(floor + 1000));
+    ui.Tap("ConfirmSellToMarketUI/buttonConfirm");
+    ui.WaitUntilGone("ConfirmSellToMarketUI");
+    EXPECT_THAT(LastSent(Command::AddToMarket, 2), ElementsAre(piece->Id(), floor + 1000));
+}
+
 TEST_F(MarketJourney, TheServerRefusesASixthListingThatTheClientLetsThrough)
 {
     EnterHomeAbleToSell();

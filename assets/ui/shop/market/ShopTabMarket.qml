@@ -45,7 +45,9 @@ Item {
             id: m_tableView
             Layout.fillWidth: true
             Layout.fillHeight: true
-            rowHeight: 150
+            // A page of six fits without scrolling.
+            rowHeight: 146
+            spacing: Theme.smallGap
 
             Template { MarketItemRow {} }
             EmptyNote { id: objEmpty; parent: m_tableView; visible: false; text: qsTr("Nothing of this kind is for sale right now.") }
