@@ -83,6 +83,26 @@ TEST_F(HeroRosterHandlers, TitlesAndTheWarlordKeepTheirRules)
     EXPECT_EQ(Client().GetHero(own)->Title(), 0) << "the warlord gives up the title";
 }
 
+TEST_F(HeroRosterHandlers, AHeroReleasedFromDutyPutsTheGearWornBackInTheBag)
+{
+    const auto inBag = [this](int pieceId) {
+        for (const auto& [id, piece] : Client().Inventory().Equipments())
+            if (id == pieceId)
+                return !piece->IsEmpty();
+        return false;
+    };
+    const int hero = HeroOf(true);
+    int pieceId = 0;
+    Edit([&](sandbox::Role& role) {
+        auto& [id, piece] = *std::ranges::find_if(role.Bag, [](const auto& entry) { return !entry.second.empty(); });
+        pieceId = id;
+        role.Heroes.at(hero).Worn[0] = std::exchange(piece, {});
+    });
+    Session().NET_FastUnassignHero(hero, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_TRUE(inBag(pieceId));
+}
+
 TEST_F(HeroRosterHandlers, TheWarlordStaysAndARetiredHeroLeavesTheRewards)
 {
     const int hero = HeroOf(false);
