@@ -12,7 +12,9 @@ Text {
     font.pixelSize: Theme.normalText
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
-    fontSizeMode: Text.HorizontalFit
+    // Fitting lays the text out many times over, so it is asked for only when the text is too wide, and Qt then
+    // fits it once the layouts have settled rather than at each passing width while a screen is filled.
+    fontSizeMode: implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.smallestText
     elide: Text.ElideRight
     style: outlined ? Text.Outline : Text.Normal
