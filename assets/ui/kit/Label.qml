@@ -1,7 +1,7 @@
 import Velmor
 
 // One line. When it is given less room than it needs, it first shrinks and then is cut off.
-Text {
+LabelBase {
     // Says that being cut off is fine here, as for a chat preview.
     property bool mayElide: false
     // For text that stands on a picture.
@@ -12,9 +12,6 @@ Text {
     font.pixelSize: Theme.normalText
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
-    // Fitting lays the text out many times over, so it is asked for only when the text is too wide, and Qt then
-    // fits it once the layouts have settled rather than at each passing width while a screen is filled.
-    fontSizeMode: implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.smallestText
     elide: Text.ElideRight
     style: outlined ? Text.Outline : Text.Normal

@@ -5,6 +5,7 @@
 #include "engine/widgets/qt/ClipItem.h"
 #include "engine/widgets/qt/ControlItem.h"
 #include "engine/widgets/qt/GradientLabelItem.h"
+#include "engine/widgets/qt/LabelItem.h"
 #include "engine/widgets/qt/PictureItem.h"
 
 namespace velmor {
@@ -27,6 +28,9 @@ void RegisterQmlTypes()
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
     Register<GradientLabelItem>("GradientLabelBase");
+    // A type of another module shows the properties that Qt added to its base only through a revision of it here.
+    qmlRegisterRevision<QQuickText, 0>(Module, 1, 0);
+    Register<LabelItem>("LabelBase");
     Register<ButtonItem>("TapArea");
     Register<ToggleItem>("ToggleArea");
     Register<DropdownItem>("DropdownBase");
