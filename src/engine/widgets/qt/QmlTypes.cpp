@@ -7,6 +7,7 @@
 #include "engine/widgets/qt/GradientLabelItem.h"
 #include "engine/widgets/qt/LabelItem.h"
 #include "engine/widgets/qt/PictureItem.h"
+#include "engine/widgets/qt/PipsItem.h"
 
 namespace velmor {
 namespace {
@@ -27,6 +28,7 @@ void RegisterQmlTypes()
     qmlRegisterAnonymousType<ControlItem>(Module, 1);
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
+    Register<PipsItem>("PipsBase");
     Register<GradientLabelItem>("GradientLabelBase");
     // A type of another module shows the properties that Qt added to its base only through a revision of it here.
     qmlRegisterRevision<QQuickText, 0>(Module, 1, 0);
