@@ -1,5 +1,6 @@
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
+#include "features/heroes/HeroListUI.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
@@ -57,7 +58,17 @@ void OpenPieceOfTheBag(const ClientModel& client)
 struct Opening {
     const char* dialog;
     void (*open)(Home&);
+    /// A screen of its own, as the roster is, rather than a dialog: the game releases it.
+    bool screen = false;
 };
+
+/// As the dock's Heroes button opens the roster, once its fade has covered the home.
+void OpenRoster(Home&)
+{
+    GameUI& ui = GameUI::Instance();
+    ui.ShowUIWithOverlayBackgroundAsync<HeroListUI>("UI/HeroListUI",
+                                                    ui.Owned([](HeroListUI& list) { list.Show(FILTER_POWER, {}); }));
+}
 
 const Opening Openings[] = {
     {"BuildingUI", [](Home& home) { OpenBuilding(home.Client().GetCastle(1), BuildingType::Farm); }},
@@ -67,6 +78,7 @@ const Opening Openings[] = {
     {"RecruitHeroUI", [](Home&) { OpenRecruitHero(); }},
     {"HeroDetailUI", [](Home& home) { OpenHeroDetail({.List = OwnHeroes(home), .Index = 2}); }},
     {"EquipmentViewUI", [](Home& home) { OpenPieceOfTheBag(home.Client()); }},
+    {"HeroListUI", OpenRoster, true},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
@@ -100,7 +112,11 @@ void Report(benchmark::State& state, const FrameTime& frame, Milliseconds& drawi
 
 void Close(Home& home, const Opening& opening)
 {
-    home.ui.Find(opening.dialog).Get<DialogController>().Release();
+    const Node shown = home.ui.Find(opening.dialog);
+    if (opening.screen)
+        GameUI::Instance().ReleaseUI(&shown.Get<UIController>(), false);
+    else
+        shown.Get<DialogController>().Release();
     home.ui.Wait(0.5);
     home.ui.Render();
 }

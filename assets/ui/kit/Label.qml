@@ -1,7 +1,7 @@
 import Velmor
 
 // One line. When it is given less room than it needs, it first shrinks and then is cut off.
-Text {
+LabelBase {
     // Says that being cut off is fine here, as for a chat preview.
     property bool mayElide: false
     // For text that stands on a picture.
@@ -12,7 +12,6 @@ Text {
     font.pixelSize: Theme.normalText
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
-    fontSizeMode: Text.HorizontalFit
     minimumPixelSize: Theme.smallestText
     elide: Text.ElideRight
     style: outlined ? Text.Outline : Text.Normal

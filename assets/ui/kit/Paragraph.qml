@@ -4,7 +4,7 @@ import Velmor
 Label {
     Layout.fillWidth: true
     wrapMode: Text.Wrap
-    fontSizeMode: Text.FixedSize
+    shrinks: false
     elide: Text.ElideNone
     verticalAlignment: Text.AlignTop
 }

@@ -77,12 +77,13 @@ bool IsTemplate(const Node& node)
     return qobject_cast<TemplateItem*>(&ItemOf(node)) != nullptr;
 }
 
-Node Clone(const Node& templateNode, const Node& parent)
+Node Clone(const Node& templateNode, const Node& parent, std::optional<Vector2> size)
 {
     auto& source = ItemOf<TemplateItem>(templateNode);
     if (!source.content)
         throw LayoutError(templateNode.Describe() + " is empty");
-    const Node copy = Stage::Current().Instantiate(*source.content, ItemOf(parent), true);
+    const std::optional<QSizeF> pixels = size ? std::optional(QSizeF(size->x, size->y)) : std::nullopt;
+    const Node copy = Stage::Current().Instantiate(*source.content, ItemOf(parent), true, {}, pixels);
     if (source.parentItem() == &ItemOf(parent))
         ItemOf(copy).stackBefore(&source);
     return copy;

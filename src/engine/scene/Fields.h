@@ -2,6 +2,7 @@
 
 #include "engine/scene/Controller.h"
 
+#include <optional>
 #include <type_traits>
 
 // The kinds of field through which a controller holds parts of its layout. `T` is a widget or a controller.
@@ -22,7 +23,8 @@ std::vector<Node> RequireAll(Controller* controller, std::string_view id, Matche
 std::vector<Node> Descendants(const Node& root, Matcher matches);
 
 bool IsTemplate(const Node& node);
-Node Clone(const Node& templateNode, const Node& parent);
+/// With a size, the copy is made at that size, as a table makes its cells.
+Node Clone(const Node& templateNode, const Node& parent, std::optional<Vector2> size = {});
 
 template <class T>
 bool Matches(const Node& node)

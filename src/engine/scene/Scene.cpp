@@ -101,6 +101,19 @@ Node Scene::Instantiate(std::string_view path, const Node& parent, bool active)
     }
 }
 
+Node Scene::InstantiateFilling(std::string_view path, const Node& parent, bool active)
+{
+    const QString name = LayoutLibrary::NameOf(path);
+    try {
+        const Node made =
+            stage->Instantiate(stage->layouts.Load(name), ItemOf(parent), active, name, ItemOf(parent).size());
+        made.FillParent();
+        return made;
+    } catch (const LayoutError& error) {
+        throw LayoutError(Format("Layout {0}: {1}", path, error.what()));
+    }
+}
+
 void Scene::LoadAsync(std::string_view path)
 {
     if (!stage->options.stepped)

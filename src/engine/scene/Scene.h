@@ -39,6 +39,8 @@ public:
     /// "UI/FarmUI" and "EN/UI/FarmUI_EN" both name the layout FarmUI.qml, in whichever folder it is.
     /// Throws `LayoutError`, and then leaves nothing behind.
     Node Instantiate(std::string_view path, const Node& parent, bool active = true);
+    /// The same, made at the size of the parent and then kept filling it.
+    Node InstantiateFilling(std::string_view path, const Node& parent, bool active = true);
 
     /// Compiles a layout in the background, so that instantiating it later is quick.
     void LoadAsync(std::string_view path);

@@ -36,9 +36,7 @@ Node UIManager::InstanceOf(const std::string& path)
 {
     if (const Node cached = GetLoadedUI(path))
         return cached;
-    const Node instance = Scene::Current().Instantiate(GetUIPath(path), RootUI, false);
-    instance.FillParent();
-    return cachedUIData[path].instanceUI = instance;
+    return cachedUIData[path].instanceUI = Scene::Current().InstantiateFilling(GetUIPath(path), RootUI, false);
 }
 
 void UIManager::ShowUIOnTop(UIController& instanceUI, bool overlap)

@@ -304,6 +304,9 @@ TEST_F(SpecialUpgrade, TheEffectRisesToLevelTen)
     ui.Shot("equipment/special/level-ten");
     const size_t sent = server.Received(Command::DacCheLevelUp).size();
     ui.Tap(Format("{0}/buttonConfirm", LevelUp));
+    // Titled as the other level caps are, not as the binding's own messages.
+    ui.WaitFor("MessageUI/textTitle");
+    EXPECT_EQ(ui.Read("MessageUI/textTitle"), Text(Text::UpgradeTitle));
     EXPECT_EQ(Message(), Text(Text::BindingMaxLevel));
     EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), sent);
     TapToLeave(std::string(LevelUp));

@@ -218,6 +218,27 @@ TEST_F(Widgets, AGradientRunsDownEachLineAndALineWithoutHeightIsSkipped)
     EXPECT_EQ(rows, "rbrb") << "each of the two lines from red to blue";
 }
 
+TEST_F(Widgets, ALabelShrinksOnlyTheTextThatIsTooWideAndGrowsBackWithRoom)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Label line(probe.FindNode("line"));
+    line.SetText("Commander of the Northern Marches");
+    const auto shown = [&](float width) {
+        probe.FindNode("row").SetWidth(width);
+        ui.Render();
+        return std::pair(line.Property<float>("contentWidth"), line.Property<bool>("truncated"));
+    };
+    const float natural = line.PreferredSize().x;
+    // Room enough, a little short, far too short, then room again: shrunk rather than cut while it can be.
+    EXPECT_FLOAT_EQ(shown(600).first, natural);
+    const auto [shrunk, cut] = shown(natural * 0.85f);
+    EXPECT_LE(shrunk, natural * 0.85f);
+    EXPECT_FALSE(cut);
+    EXPECT_TRUE(shown(natural * 0.3f).second) << "smaller than the smallest size, it is cut off";
+    EXPECT_FLOAT_EQ(shown(600).first, natural);
+    EXPECT_FALSE(line.Property<bool>("truncated"));
+}
+
 TEST(RichText, LeavesWhatIsMalformedAsText)
 {
     const std::pair<const char*, const char*> cases[] = {{"<color=#F00>a</color></color></b>", "a"},

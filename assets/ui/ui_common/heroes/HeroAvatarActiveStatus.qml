@@ -20,6 +20,6 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        fontSizeMode: Text.FixedSize
+        shrinks: false
     }
 }

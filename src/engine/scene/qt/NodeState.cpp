@@ -18,33 +18,43 @@ int Depth(const QQmlContext* context)
     return depth;
 }
 
-/// Collects the ids that a controller may use: those of every file that shaped its node, but not those that a nested
-/// layout with its own controller keeps to itself.
-class IdCollector {
+bool IsKit(const QQmlContext& context)
+{
+    return context.baseUrl().path().contains(u"/kit/");
+}
+
+} // namespace
+
+/// The ids that a controller may use: those of every file that shaped its node, but not those that a nested layout
+/// with its own controller keeps to itself. Each file is asked for an id by name, which is much quicker than asking
+/// every item for its own.
+class IdIndex {
 public:
-    QHash<QString, QQuickItem*> Collect(QQuickItem& root)
+    explicit IdIndex(QQuickItem& root)
     {
-        ownFiles.insert(qmlContext(&root));
+        AddFile(qmlContext(&root));
         Visit(root, false);
-        // Asking an item for its id searches its file's ids, so only the items of the own files are asked.
-        for (QQuickItem* item : items)
-            if (ownFiles.contains(qmlContext(item)))
-                if (const QString id = NodeState::IdOf(*item); !id.isEmpty())
-                    found.push_back({id, item});
         // The outermost file's use of an id wins.
-        std::ranges::stable_sort(found, {}, [](const Found& entry) { return Depth(qmlContext(entry.item)); });
-        QHash<QString, QQuickItem*> ids;
-        for (const Found& entry : found)
-            if (!ids.contains(entry.id))
-                ids.insert(entry.id, entry.item);
-        return ids;
+        std::ranges::stable_sort(files, {}, Depth);
+        std::erase_if(files, [](const QQmlContext* file) { return IsKit(*file); });
+    }
+
+    QQuickItem* Find(const QString& id) const
+    {
+        for (const QQmlContext* file : files)
+            if (auto* item = qobject_cast<QQuickItem*>(file->objectForName(id)))
+                // An item answers to the id of the file it was written in, and only while it is below the node.
+                if (qmlContext(item) == file && items.contains(item))
+                    return item;
+        return nullptr;
     }
 
 private:
-    struct Found {
-        QString id;
-        QQuickItem* item;
-    };
+    void AddFile(const QQmlContext* file)
+    {
+        if (file && std::ranges::find(files, file) == files.end())
+            files.push_back(file);
+    }
 
     void Visit(QQuickItem& parent, bool nested)
     {
@@ -53,17 +63,17 @@ private:
             if (state && state->destroyed)
                 continue;
             if (!nested)
-                ownFiles.insert(qmlContext(child));
-            items.push_back(child);
+                AddFile(qmlContext(child));
+            items.insert(child);
             Visit(*child, nested || (state && state->HasControllers()));
         }
     }
 
-    std::vector<QQuickItem*> items;
-    std::vector<Found> found;
-    QSet<const QQmlContext*> ownFiles;
+    std::vector<const QQmlContext*> files;
+    QSet<const QQuickItem*> items;
 };
 
+namespace {
 } // namespace
 
 NodeTransform::NodeTransform(QQuickItem& item) : item(item)
@@ -122,7 +132,7 @@ QString NodeState::IdOf(const QQuickItem& item)
 {
     const QQmlContext* context = qmlContext(&item);
     const QString id = context ? context->nameForObject(&item) : QString();
-    return id.isEmpty() || context->baseUrl().path().contains(u"/kit/") ? QString() : id;
+    return id.isEmpty() || IsKit(*context) ? QString() : id;
 }
 
 bool NodeState::IsSwitchedOn(const QQuickItem& item)
@@ -134,9 +144,14 @@ bool NodeState::IsSwitchedOn(const QQuickItem& item)
 QQuickItem* NodeState::FindItem(const QString& id)
 {
     if (!ids)
-        ids = IdCollector().Collect(item);
-    QQuickItem* found = ids->value(id);
+        ids = std::make_unique<IdIndex>(item);
+    QQuickItem* found = ids->Find(id);
     return found ? found : qobject_cast<QQuickItem*>(item.property(id.toUtf8()).value<QObject*>());
+}
+
+void NodeState::ForgetIds()
+{
+    ids.reset();
 }
 
 NodeTransform& NodeState::Transform()

@@ -11,6 +11,8 @@
 
 namespace velmor {
 
+class IdIndex;
+
 /// Shifts and scales an item's picture without touching what its anchors or layout decided.
 class NodeTransform final : public QQuickTransform {
 public:
@@ -53,7 +55,7 @@ public:
     bool HasControllers() const { return !controllerName.isEmpty() || !otherControllerNames.isEmpty(); }
     QQuickItem* FindItem(const QString& id);
     /// The index of ids is only worth keeping while a layout is being bound.
-    void ForgetIds() { ids.reset(); }
+    void ForgetIds();
     NodeTransform& Transform();
     bool HasOffset() const { return transform && transform->offset != Vector2{}; }
 
@@ -83,7 +85,7 @@ public:
 private:
     explicit NodeState(QQuickItem& item);
 
-    std::optional<QHash<QString, QQuickItem*>> ids;
+    std::unique_ptr<IdIndex> ids;
     std::unique_ptr<NodeTransform> transform;
     std::vector<std::unique_ptr<QObject>> extensions;
 };

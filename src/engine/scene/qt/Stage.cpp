@@ -109,7 +109,8 @@ bool Stage::eventFilter(QObject*, QEvent* event)
     return options.stepped && !rendering && event->type() == QEvent::UpdateRequest;
 }
 
-Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName)
+Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName,
+                        std::optional<QSizeF> size)
 {
     QQmlContext* context = component.creationContext();
     std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
@@ -118,6 +119,9 @@ Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool activ
         item->setParentItem(&parent);
         if (!active)
             item->setVisible(false);
+        // Before the anchors and rows inside are completed: each pass over them lays out every text again.
+        if (size)
+            item->setSize(*size);
     }
     if (object)
         component.completeCreate();

@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <optional>
+
 namespace velmor {
 
 /// The Qt side of the `Scene`.
@@ -23,7 +25,9 @@ public:
     /// Screen pixels for each unit of a layout.
     qreal PixelsPerUnit() const { return root.scale() * window.effectiveDevicePixelRatio(); }
 
-    Node Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName = {});
+    /// Given a size, the layout is laid out at that size from the start, and not again once it is placed.
+    Node Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName = {},
+                     std::optional<QSizeF> size = {});
     void Frame(double deltaSeconds);
     void UpdateLayouts();
     /// Draws now, as a stepped scene otherwise never does.

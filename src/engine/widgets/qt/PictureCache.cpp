@@ -20,6 +20,10 @@ namespace velmor {
 namespace {
 
 constexpr qsizetype CachedImageBytes = 24 << 20;
+/// Icons, portraits and frames keep a room of their own: one drawing of the world map or a backdrop fills most of
+/// the other, and would otherwise push out the small pictures that every dialog shows.
+constexpr qsizetype CachedSmallImageBytes = 8 << 20;
+constexpr qsizetype LargestSmallImage = 256 * 256;
 constexpr qsizetype CachedDrawings = 96;
 /// Fewer are drawn at once on the main thread, where handing them out would cost more than it saves.
 constexpr qsizetype MinimumShared = 3;
@@ -39,10 +43,11 @@ QSvgRenderer* Drawing(const QString& file)
     return drawings.object(file);
 }
 
-QCache<QString, QImage>& Images()
+QCache<QString, QImage>& Images(QSize pixels)
 {
-    static QCache<QString, QImage> images(CachedImageBytes);
-    return images;
+    static QCache<QString, QImage> large(CachedImageBytes);
+    static QCache<QString, QImage> small(CachedSmallImageBytes);
+    return qsizetype{pixels.width()} * pixels.height() <= LargestSmallImage ? small : large;
 }
 
 QString KeyOf(const PictureCache::Request& request)
@@ -104,13 +109,13 @@ QSizeF PictureCache::NativeSize(const QString& file)
 QImage PictureCache::Render(const Request& request)
 {
     const QString key = KeyOf(request);
-    if (const QImage* cached = Images().object(key))
+    if (const QImage* cached = Images(request.pixels).object(key))
         return *cached;
     QImage image(request.pixels, QImage::Format_ARGB32_Premultiplied);
     Paint(image, Drawing(request.file), request.file);
     if (!IsPlain(request))
         Recolor(image, request.tint.rgb(), request.grey);
-    Images().insert(key, new QImage(image), image.sizeInBytes());
+    Images(request.pixels).insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
@@ -126,7 +131,7 @@ void PictureCache::Prepare(std::span<const Request> requests)
     std::map<QString, std::vector<Job>> byFile;
     QSet<QString> wanted;
     for (const Request& request : requests)
-        if (QString key = KeyOf(request); !Images().contains(key) && !wanted.contains(key) &&
+        if (QString key = KeyOf(request); !Images(request.pixels).contains(key) && !wanted.contains(key) &&
                                           (byFile.contains(request.file) || byFile.size() < MostSharedFiles)) {
             wanted.insert(key);
             // Allocated here, so that the pixels come from the main thread's memory.
@@ -166,7 +171,7 @@ void PictureCache::Prepare(std::span<const Request> requests)
     for (auto& [file, jobs] : byFile)
         for (Job& job : jobs) {
             const qsizetype bytes = job.image.sizeInBytes();
-            Images().insert(job.key, new QImage(std::move(job.image)), bytes);
+            Images(job.request->pixels).insert(job.key, new QImage(std::move(job.image)), bytes);
         }
 }
 

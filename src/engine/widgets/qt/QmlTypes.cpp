@@ -5,7 +5,9 @@
 #include "engine/widgets/qt/ClipItem.h"
 #include "engine/widgets/qt/ControlItem.h"
 #include "engine/widgets/qt/GradientLabelItem.h"
+#include "engine/widgets/qt/LabelItem.h"
 #include "engine/widgets/qt/PictureItem.h"
+#include "engine/widgets/qt/PipsItem.h"
 
 namespace velmor {
 namespace {
@@ -26,7 +28,11 @@ void RegisterQmlTypes()
     qmlRegisterAnonymousType<ControlItem>(Module, 1);
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
+    Register<PipsItem>("PipsBase");
     Register<GradientLabelItem>("GradientLabelBase");
+    // A type of another module shows the properties that Qt added to its base only through a revision of it here.
+    qmlRegisterRevision<QQuickText, 0>(Module, 1, 0);
+    Register<LabelItem>("LabelBase");
     Register<ButtonItem>("TapArea");
     Register<ToggleItem>("ToggleArea");
     Register<DropdownItem>("DropdownBase");

@@ -138,7 +138,10 @@ Node TableState::Dequeue(Node cellTemplate)
     }
     auto reusable = std::ranges::find(spare, cellTemplate, &Cell::source);
     if (reusable == spare.end()) {
-        spare.push_back({binding::Clone(cellTemplate, content), cellTemplate});
+        const QSizeF size = RowRect(*rowBeingFilled).size();
+        spare.push_back({binding::Clone(cellTemplate, content,
+                                        Vector2{static_cast<float>(size.width()), static_cast<float>(size.height())}),
+                         cellTemplate});
         reusable = spare.end() - 1;
     }
     const Cell cell = visible[*rowBeingFilled] = *reusable;

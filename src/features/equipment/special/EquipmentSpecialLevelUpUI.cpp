@@ -70,7 +70,7 @@ void EquipmentSpecialLevelUpUI::LevelUp()
 {
     if (equipment->PerLevel() != MaxLevel)
         return onLevelUp();
-    GameUI::Instance().ShowMessage(TextData::getClientText(Text::HeroBindingTitle),
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                    TextData::getClientText(Text::BindingMaxLevel));
 }
 
