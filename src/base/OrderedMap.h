@@ -23,7 +23,8 @@ public:
     OrderedMap(const OrderedMap&) = default;
     OrderedMap& operator=(const OrderedMap&) = default;
     OrderedMap(OrderedMap&& other) noexcept
-        : entries(std::move(other.entries)), slots(std::move(other.slots)), shift(std::exchange(other.shift, 64))
+        : entries(std::move(other.entries)), slots(std::move(other.slots)), shift(std::exchange(other.shift, 64)),
+          mixed(other.mixed)
     {
         other.Clear();
     }
@@ -32,6 +33,7 @@ public:
         entries = std::move(other.entries);
         slots = std::move(other.slots);
         shift = std::exchange(other.shift, 64);
+        mixed = other.mixed;
         other.Clear();
         return *this;
     }
@@ -140,11 +142,14 @@ private:
     // At most half full, so that a probe is short.
     static size_t TableSizeFor(size_t count) { return count == 0 ? 0 : std::bit_ceil(std::max<size_t>(8, 2 * count)); }
 
+    // Keys that run one after another take slots one after another, so that a batch walks the table in order. Keys
+    // that crowd into the same slots make the table mix them instead, from then on.
     size_t Home(const Key& key) const
     {
-        // Ids often run in steps, which a mask of the low bits alone would crowd together.
-        const uint64_t hash = static_cast<uint64_t>(std::hash<Key>{}(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(hash >> shift);
+        const auto hash = static_cast<uint64_t>(std::hash<Key>{}(key));
+        if (mixed)
+            return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);
+        return static_cast<size_t>(hash) & (slots.size() - 1);
     }
 
     size_t SlotOf(const Key& key) const
@@ -161,13 +166,21 @@ private:
         }
     }
 
-    void Place(size_t index)
+    // False when the keys crowd together, after which they are mixed and the table is to be laid again.
+    bool Place(size_t index)
     {
+        constexpr size_t CrowdedProbes = 32;
         const size_t mask = slots.size() - 1;
         size_t slot = Home(entries[index].first);
-        while (slots[slot] != 0)
+        for (size_t probes = 0; slots[slot] != 0; ++probes) {
+            if (probes == CrowdedProbes && !mixed) {
+                mixed = true;
+                return false;
+            }
             slot = (slot + 1) & mask;
+        }
         slots[slot] = static_cast<uint32_t>(index + 1);
+        return true;
     }
 
     // Lays the table anew at this size, a power of two.
@@ -175,8 +188,10 @@ private:
     {
         slots.assign(size, 0);
         shift = size == 0 ? 64 : 64 - std::countr_zero(size);
-        for (size_t index = 0; index < entries.size(); ++index)
-            Place(index);
+        for (size_t index = 0; index < entries.size(); ++index) {
+            if (!Place(index))
+                return Index(size);
+        }
     }
 
     Value& Append(const Key& key, Value value)
@@ -184,7 +199,8 @@ private:
         if (TableSizeFor(entries.size() + 1) > slots.size())
             Index(TableSizeFor(std::max<size_t>(entries.size() + 1, 2 * entries.size())));
         entries.emplace_back(key, std::move(value));
-        Place(entries.size() - 1);
+        if (!Place(entries.size() - 1))
+            Index(slots.size());
         return entries.back().second;
     }
 
@@ -202,6 +218,7 @@ private:
     /// One more than the entry's position; zero for a free slot.
     std::vector<uint32_t> slots;
     int shift = 64;
+    bool mixed = false;
 };
 
 } // namespace velmor
