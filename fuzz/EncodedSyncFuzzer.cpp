@@ -24,6 +24,11 @@ struct Book : SyncModel {
     Field<int> Count{this, 1};
 };
 
+// A root whose sync elements name the book, as a message's sync data does.
+struct Shelf : SyncModel {
+    Field<Book> Library{this, 3};
+};
+
 void Describe(std::ostream& out, const SyncMapModel<Item>& items)
 {
     out << "v" << items.Version() << '\n';
@@ -43,12 +48,17 @@ void Describe(std::ostream& out, const SyncMapModel<Item>& items)
 template <class Sync>
 std::string SyncedState(std::span<const uint8_t> known, std::span<const uint8_t> payload, Sync sync)
 {
-    Book book;
+    Shelf shelf;
+    Book& book = shelf.Library();
     DecodeAndSync(book, known);
     book.Items().SetSyncFlag(SyncObject::FLAG_SYNC_RESET);
-    const bool intact = sync(book, payload);
+    bool intact = true;
+    if constexpr (std::is_invocable_v<Sync, Shelf&, std::span<const uint8_t>>)
+        sync(shelf, payload);
+    else
+        intact = sync(book, payload);
     std::ostringstream out;
-    out << intact << " v" << book.Version() << " count " << book.Count() << '\n';
+    out << intact << " v" << shelf.Version() << ' ' << book.Version() << " count " << book.Count() << '\n';
     Describe(out, book.Items());
     Describe(out, book.Others());
     return out.str();
@@ -73,6 +83,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string direct = SyncedState(
         known, payload, [](Book& book, std::span<const uint8_t> bytes) { return DecodeAndSync(book, bytes); });
     if (viewed != direct)
+        std::abort();
+
+    // The second half as a sync element of a message, decoded where it sat or synced from its bytes. Unless it names
+    // a child itself, it is given the book's key first.
+    std::vector<uint8_t> element;
+    if (payload.empty() || payload[0] != SyncModel::PROP_SYNC_KEY)
+        element = {SyncModel::PROP_SYNC_KEY, static_cast<uint8_t>(WireType::Int), 3};
+    element.insert(element.end(), payload.begin(), payload.end());
+    const std::string elementViewed = SyncedState(known, element, [](Shelf& shelf, std::span<const uint8_t> bytes) {
+        MsgDecode decoded;
+        decoded.decode(bytes, 1);
+        shelf.NetSync(decoded);
+    });
+    const std::string elementDirect =
+        SyncedState(known, element, [](Shelf& shelf, std::span<const uint8_t> bytes) { shelf.NetSync(bytes); });
+    if (elementViewed != elementDirect)
         std::abort();
     return 0;
 }

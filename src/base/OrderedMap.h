@@ -1,21 +1,42 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace velmor {
 
 /// A map that iterates in insertion order. Adding or removing an entry invalidates iterators and references.
+/// The index is one flat table of positions: a node for each entry cost an allocation for each record that arrived.
 template <class Key, class Value>
 class OrderedMap {
 public:
     using Entry = std::pair<Key, Value>;
 
     OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = default;
+    OrderedMap& operator=(const OrderedMap&) = default;
+    OrderedMap(OrderedMap&& other) noexcept
+        : entries(std::move(other.entries)), slots(std::move(other.slots)), shift(std::exchange(other.shift, 64)),
+          mixed(other.mixed)
+    {
+        other.Clear();
+    }
+    OrderedMap& operator=(OrderedMap&& other) noexcept
+    {
+        entries = std::move(other.entries);
+        slots = std::move(other.slots);
+        shift = std::exchange(other.shift, 64);
+        mixed = other.mixed;
+        other.Clear();
+        return *this;
+    }
 
     OrderedMap(std::initializer_list<Entry> initial)
     {
@@ -26,8 +47,8 @@ public:
     /// Null when the key is absent.
     const Value* Find(const Key& key) const
     {
-        const auto found = positions.find(key);
-        return found == positions.end() ? nullptr : &entries[found->second].second;
+        const size_t slot = SlotOf(key);
+        return slot == NoSlot ? nullptr : &entries[slots[slot] - 1].second;
     }
 
     Value* Find(const Key& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
@@ -47,37 +68,33 @@ public:
         return value ? *value : std::move(fallback);
     }
 
-    bool Contains(const Key& key) const { return positions.contains(key); }
+    bool Contains(const Key& key) const { return SlotOf(key) != NoSlot; }
 
     /// Adds a default value when the key is absent.
     Value& operator[](const Key& key)
     {
-        const auto [position, added] = positions.try_emplace(key, entries.size());
-        if (added)
-            entries.emplace_back(key, Value{});
-        return entries[position->second].second;
+        if (Value* known = Find(key))
+            return *known;
+        return Append(key, Value{});
     }
 
     /// A replaced entry keeps its place.
     void Set(const Key& key, Value value)
     {
-        const auto [position, added] = positions.try_emplace(key, entries.size());
-        if (added)
-            entries.emplace_back(key, std::move(value));
+        if (Value* known = Find(key))
+            *known = std::move(value);
         else
-            entries[position->second].second = std::move(value);
+            Append(key, std::move(value));
     }
 
     bool Remove(const Key& key)
     {
-        const auto found = positions.find(key);
-        if (found == positions.end())
+        const size_t slot = SlotOf(key);
+        if (slot == NoSlot)
             return false;
-        const std::size_t removed = found->second;
-        positions.erase(found);
-        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(removed));
-        for (std::size_t index = removed; index < entries.size(); ++index)
-            positions[entries[index].first] = index;
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(slots[slot] - 1));
+        // Every later entry moves down one place, so the table is laid again.
+        Index(slots.size());
         return true;
     }
 
@@ -85,13 +102,14 @@ public:
     void Reserve(std::size_t count)
     {
         entries.reserve(count);
-        positions.reserve(count);
+        if (TableSizeFor(count) > slots.size())
+            Index(TableSizeFor(count));
     }
 
     void Clear()
     {
         entries.clear();
-        positions.clear();
+        std::fill(slots.begin(), slots.end(), 0);
     }
 
     std::vector<Key> Keys() const
@@ -119,6 +137,73 @@ public:
     auto end() const { return entries.end(); }
 
 private:
+    static constexpr size_t NoSlot = SIZE_MAX;
+
+    // At most half full, so that a probe is short.
+    static size_t TableSizeFor(size_t count) { return count == 0 ? 0 : std::bit_ceil(std::max<size_t>(8, 2 * count)); }
+
+    // Keys that run one after another take slots one after another, so that a batch walks the table in order. Keys
+    // that crowd into the same slots make the table mix them instead, from then on.
+    size_t Home(const Key& key) const
+    {
+        const auto hash = static_cast<uint64_t>(std::hash<Key>{}(key));
+        if (mixed)
+            return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);
+        return static_cast<size_t>(hash) & (slots.size() - 1);
+    }
+
+    size_t SlotOf(const Key& key) const
+    {
+        if (slots.empty())
+            return NoSlot;
+        const size_t mask = slots.size() - 1;
+        for (size_t slot = Home(key);; slot = (slot + 1) & mask) {
+            const uint32_t position = slots[slot];
+            if (position == 0)
+                return NoSlot;
+            if (entries[position - 1].first == key)
+                return slot;
+        }
+    }
+
+    // False when the keys crowd together, after which they are mixed and the table is to be laid again.
+    bool Place(size_t index)
+    {
+        constexpr size_t CrowdedProbes = 32;
+        const size_t mask = slots.size() - 1;
+        size_t slot = Home(entries[index].first);
+        for (size_t probes = 0; slots[slot] != 0; ++probes) {
+            if (probes == CrowdedProbes && !mixed) {
+                mixed = true;
+                return false;
+            }
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = static_cast<uint32_t>(index + 1);
+        return true;
+    }
+
+    // Lays the table anew at this size, a power of two.
+    void Index(size_t size)
+    {
+        slots.assign(size, 0);
+        shift = size == 0 ? 64 : 64 - std::countr_zero(size);
+        for (size_t index = 0; index < entries.size(); ++index) {
+            if (!Place(index))
+                return Index(size);
+        }
+    }
+
+    Value& Append(const Key& key, Value value)
+    {
+        if (TableSizeFor(entries.size() + 1) > slots.size())
+            Index(TableSizeFor(std::max<size_t>(entries.size() + 1, 2 * entries.size())));
+        entries.emplace_back(key, std::move(value));
+        if (!Place(entries.size() - 1))
+            Index(slots.size());
+        return entries.back().second;
+    }
+
     static std::string Describe(const Key& key)
     {
         if constexpr (std::is_convertible_v<Key, std::string>)
@@ -130,7 +215,10 @@ private:
     }
 
     std::vector<Entry> entries;
-    std::unordered_map<Key, std::size_t> positions;
+    /// One more than the entry's position; zero for a free slot.
+    std::vector<uint32_t> slots;
+    int shift = 64;
+    bool mixed = false;
 };
 
 } // namespace velmor

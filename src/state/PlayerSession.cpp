@@ -118,7 +118,19 @@ void PlayerSession::SyncClientModel(const MsgDecode& data)
     const int formerGuildId = client->CommunicationData().GuildId();
     const int formerLevel = client->GameModel().Level();
     client->NetSync(data);
+    AfterSync(formerGuildId, formerLevel);
+}
 
+void PlayerSession::SyncClientModel(std::span<const uint8_t> element)
+{
+    const int formerGuildId = client->CommunicationData().GuildId();
+    const int formerLevel = client->GameModel().Level();
+    client->NetSync(element);
+    AfterSync(formerGuildId, formerLevel);
+}
+
+void PlayerSession::AfterSync(int formerGuildId, int formerLevel)
+{
     if (formerGuildId > 0 && client->CommunicationData().GuildId() == 0)
         ForgetGuild();
     if (const int level = client->GameModel().Level(); formerLevel > 0 && level > formerLevel)

@@ -46,6 +46,8 @@ public:
     /// Replaced at every logout, so do not keep the reference.
     ClientModel& Client() const { return *client; }
     void SyncClientModel(const MsgDecode& data);
+    /// The same from the element's bytes.
+    void SyncClientModel(std::span<const uint8_t> element);
     /// Also true while no role is loaded.
     bool IsTutorialFinished() const;
 
@@ -72,6 +74,8 @@ public:
     bool IsBanIAP = false;
 
 private:
+    void AfterSync(int formerGuildId, int formerLevel);
+
     struct Members;
 
     void InitClientModel();

@@ -47,3 +47,22 @@ TEST(OrderedMap, KeepsInsertionOrderThroughRemovalAndReplacement)
     EXPECT_EQ(map.At(5), 'c');
     EXPECT_THROW(map.At(2), std::out_of_range);
 }
+
+// Keys that share their low bits, as ids in steps do, must be found as surely as ids that follow one another.
+TEST(OrderedMap, FindsEveryKeyOfLargeAndCrowdedSetsThroughRemoval)
+{
+    for (const int step : {1, 1 << 12, 1 << 20, -7}) {
+        OrderedMap<int, int> map;
+        for (int i = 0; i < 3000; ++i)
+            map.Set(i * step, i);
+        for (int i = 0; i < 3000; i += 3)
+            map.Remove(i * step);
+        for (int i = 0; i < 3000; ++i) {
+            const int* found = map.Find(i * step);
+            EXPECT_EQ(found ? *found : -1, i % 3 == 0 ? -1 : i) << step << ' ' << i;
+        }
+        EXPECT_EQ(map.size(), 2000u);
+        EXPECT_EQ(map.begin()->first, step);
+        EXPECT_FALSE(map.Contains(1 + 3000 * step));
+    }
+}

@@ -6,11 +6,17 @@
 
 namespace velmor {
 
+/// Takes a sync element's bytes, to sync the models straight from them.
+using OnSyncPayload = Callback<std::span<const uint8_t>>;
+
 /// Takes a reply or a push, on the main thread.
 class MsgReceiveHandler {
 public:
     virtual ~MsgReceiveHandler() = default;
     virtual Ref<MsgReceiveResponse> HandleMsgReceive(const NetMessage& netMessage) = 0;
+
+    /// Used for sync elements left encoded, when set; otherwise they are decoded for the handler's own sync.
+    OnSyncPayload onSyncPayload;
 };
 
 using OnSyncModel = Callback<const MsgDecode&>;
@@ -27,6 +33,18 @@ public:
         for (const MsgDecode* element : netMessage.SyncData) {
             if (element)
                 onSyncModel(*element);
+        }
+        for (const std::span<const uint8_t> element : netMessage.SyncPayloads) {
+            if (element.empty())
+                continue;
+            if (this->onSyncPayload) {
+                this->onSyncPayload(element);
+            } else {
+                // At the depth the element has inside its message.
+                MsgDecode decoded;
+                decoded.decode(element, 1);
+                onSyncModel(decoded);
+            }
         }
         auto response = MakeRef<T>();
         response->Init(netMessage);

@@ -3,7 +3,8 @@
 namespace velmor {
 
 NetMessage::NetMessage(const MsgDecode& de)
-    : ResponseId(de.getLong(PROP_HEADER_ID)), MsgData(de), SyncData(de.getArrayBinary(PROP_HEADER_SYNC_DATA))
+    : ResponseId(de.getLong(PROP_HEADER_ID)), MsgData(de), SyncData(de.getArrayBinary(PROP_HEADER_SYNC_DATA)),
+      SyncPayloads(de.getObject(PROP_HEADER_SYNC_DATA).AsEncoded())
 {
     const std::optional<int> command = de.getIntExact(PROP_HEADER_CMD);
     const std::optional<int> status = de.getIntExact(PROP_HEADER_STATUS);

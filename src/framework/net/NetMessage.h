@@ -32,6 +32,8 @@ struct NetMessage {
     MsgDecode MsgData;
     /// Points into MsgData. Elements may be null.
     std::span<const MsgDecode* const> SyncData;
+    /// The same elements still encoded, when MsgData was decoded leaving them so; an empty one is null.
+    std::span<const std::span<const uint8_t>> SyncPayloads;
 };
 
 } // namespace velmor

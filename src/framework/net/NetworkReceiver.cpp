@@ -21,7 +21,10 @@ void NetworkReceiver::Receive(std::span<const uint8_t> chunk, std::vector<MsgDec
     TovBinaryReader reader(stream);
     size_t unfinished = stream.size();
     while (const auto payload = ReadMsg(reader)) {
-        listMsgs.emplace_back().decode(*payload);
+        if (leftEncoded)
+            listMsgs.emplace_back().decodeLeavingEncoded(*payload, *leftEncoded);
+        else
+            listMsgs.emplace_back().decode(*payload);
         unfinished = reader.available();
     }
     stream.erase(stream.begin(), stream.end() - static_cast<ptrdiff_t>(isError ? 0 : unfinished));

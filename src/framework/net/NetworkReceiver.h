@@ -11,6 +11,10 @@ class TovBinaryReader;
 /// Reassembles the frames of one connection from chunks of any size.
 class NetworkReceiver {
 public:
+    NetworkReceiver() = default;
+    /// Leaves the elements of this object array of each message encoded, for a sync straight from their bytes.
+    explicit NetworkReceiver(int encodedKey) : leftEncoded(encodedKey) {}
+
     /// Appends a message for each frame that the chunk completes, also when its payload is damaged.
     void Receive(std::span<const uint8_t> chunk, std::vector<MsgDecode>& listMsgs);
 
@@ -23,6 +27,7 @@ private:
     /// The bytes of the frame in progress.
     std::vector<uint8_t> stream;
     bool isError = false;
+    std::optional<int> leftEncoded;
 };
 
 } // namespace velmor

@@ -6,8 +6,8 @@ namespace velmor {
 namespace {
 
 // An array of another kind reads as empty here, and so changes nothing.
-template <class T, class Element>
-void ReplaceUnlessEmpty(std::vector<T>& values, std::span<const Element> elements)
+template <class Values, class Element>
+void ReplaceUnlessEmpty(Values& values, std::span<const Element> elements)
 {
     if (!elements.empty())
         values.assign(elements.begin(), elements.end());

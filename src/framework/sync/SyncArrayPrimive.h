@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncObject.h"
 
 #include <string>
@@ -31,7 +32,8 @@ public:
     /// Sync's change for a non-empty array, without counting a sync.
     void ReplaceValues(std::span<const T> replacement) { values.assign(replacement.begin(), replacement.end()); }
     bool Contains(const T& value) const;
-    const std::vector<T>& Values() const { return values; }
+    /// A copy. The list itself lives in the records' pool, as thousands of records arrive with two lists each.
+    std::vector<T> Values() const { return {values.begin(), values.end()}; }
 
     auto begin() const { return values.begin(); }
     auto end() const { return values.end(); }
@@ -45,7 +47,7 @@ public:
     }
 
 private:
-    std::vector<T> values;
+    std::vector<T, ModelAllocator<T>> values;
 };
 
 extern template class SyncArrayPrimive<int>;

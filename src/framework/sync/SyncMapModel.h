@@ -153,12 +153,26 @@ private:
             FindOrAdd(id)->Sync(payload);
     }
 
+    Ref<T> NewRecord()
+    {
+        if constexpr (std::derived_from<T, SyncModel>) {
+            std::shared_ptr<T> element = SyncModel::MakeWithLayout<T>(recordLayout);
+            recordLayout = element->GetLayout();
+            return Ref<T>(std::move(element));
+        } else {
+            return MakeModel<T>();
+        }
+    }
+
+    /// The layout of this map's records once one is made.
+    SyncModel::LayoutHandle recordLayout = nullptr;
+
     // The reference keeps the record alive through a sync that removes it from the map.
     Ref<T> FindOrAdd(int id)
     {
         if (const Ref<T>* known = this->entries.Find(id))
             return *known;
-        Ref<T> element = MakeModel<T>();
+        Ref<T> element = NewRecord();
         this->entries.Set(id, element);
         OnElementAdded(id, element);
         return element;

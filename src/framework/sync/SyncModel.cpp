@@ -167,7 +167,29 @@ const SyncModel::Layout& SyncModel::Layout::Empty()
     return Registry().Root;
 }
 
-SyncModel::SyncModel() : layout(&Layout::Empty()) {}
+namespace {
+
+thread_local const void* expectedLayout = nullptr;
+
+} // namespace
+
+SyncModel::ExpectedLayout::ExpectedLayout(LayoutHandle known)
+{
+    expectedLayout = known;
+}
+
+SyncModel::ExpectedLayout::~ExpectedLayout()
+{
+    expectedLayout = nullptr;
+}
+
+SyncModel::SyncModel()
+    : layoutKnown(expectedLayout != nullptr),
+      layout(layoutKnown ? static_cast<const Layout*>(expectedLayout) : &Layout::Empty())
+{
+    // The children declared next are models of their own, with their own layouts.
+    expectedLayout = nullptr;
+}
 
 SyncModel::~SyncModel() = default;
 
@@ -201,6 +223,7 @@ void SyncModel::Assign(const Slot& slot, const MsgValue& value)
     case SlotType::Child:
     case SlotType::IntArray:
     case SlotType::Records:
+    case SlotType::Model:
         Member<ChildPointer>(slot)->Sync(value);
         break;
     }
@@ -356,12 +379,18 @@ bool SyncModel::SyncsPayloadEncoded(std::span<const uint8_t> payload) const
 
 bool SyncModel::SyncPayload(std::span<const uint8_t> payload)
 {
-    if (!SyncsPayloadEncoded(payload)) {
-        MsgDecode decoded;
-        const bool intact = decoded.decode(payload);
-        Sync(decoded);
-        return intact;
-    }
+    if (TrySyncEncoded(payload))
+        return true;
+    MsgDecode decoded;
+    const bool intact = decoded.decode(payload);
+    Sync(decoded);
+    return intact;
+}
+
+bool SyncModel::TrySyncEncoded(std::span<const uint8_t> payload)
+{
+    if (!SyncsPayloadEncoded(payload))
+        return false;
     CountSync();
     TovBinaryReader reader(payload);
     while (reader.available() > 0) {
@@ -382,6 +411,31 @@ void SyncModel::NetSync(const MsgDecode& element)
         return;
     if (const Slot* slot = layout->Find(FieldTag(FieldGroup::Object, static_cast<int>(key))))
         Child(*slot)->Sync(element);
+}
+
+// The encoded path takes an element that names its child first, with an int, and then holds only what the child's
+// own encoded path takes; anything else is decoded, at the depth it has inside its message.
+void SyncModel::NetSync(std::span<const uint8_t> element)
+{
+    try {
+        TovBinaryReader reader(element);
+        if (readVarInt(reader) == PROP_SYNC_KEY && static_cast<WireType>(reader.ReadByte()) == WireType::Int) {
+            const int key = readVarInt(reader);
+            const Slot* slot =
+                key >= 0 && key < FieldKeyCount ? layout->Find(FieldTag(FieldGroup::Object, key)) : nullptr;
+            if (!slot)
+                return;
+            // A child that declares the key's own field would take it from the decoded view.
+            auto* child = static_cast<SyncModel*>(slot->Type == SlotType::Model ? Child(*slot) : nullptr);
+            if (child && !child->layout->Find(FieldTag(FieldGroup::Primitive, PROP_SYNC_KEY)) &&
+                child->TrySyncEncoded(element.subspan(element.size() - reader.available())))
+                return;
+        }
+    } catch (const std::logic_error&) {
+    }
+    MsgDecode decoded;
+    decoded.decode(element, 1);
+    NetSync(decoded);
 }
 
 void SyncModel::SyncPrimitve(int key, int value)
@@ -425,6 +479,7 @@ void SyncModel::CopyFrom(const SyncModel& source)
         case SlotType::Child:
         case SlotType::IntArray:
         case SlotType::Records:
+        case SlotType::Model:
             Member<ChildPointer>(mine) = source.Member<ChildPointer>(theirs);
             break;
         }
@@ -466,6 +521,8 @@ void SyncModel::Declare(int key, ChildPointer& field, SlotType type)
 
 void SyncModel::Add(FieldGroup group, int key, SlotType type, const void* field)
 {
+    if (layoutKnown)
+        return;
     const auto offset = static_cast<const std::byte*>(field) - reinterpret_cast<const std::byte*>(this);
     layout = &layout->With({FieldTag(group, key), type, offset});
 }

@@ -30,6 +30,8 @@ public:
     void Sync(const MsgValue& value) override;
     /// Hands one root element to the child that it names.
     void NetSync(const MsgDecode& element);
+    /// The same from the element's bytes, straight into the child's records where its class allows it.
+    void NetSync(std::span<const uint8_t> element);
     /// Syncs from a record's encoded fields, after `primitiveBytes` of header, as Sync of its decoded view would.
     /// False at the first thing it does not mirror exactly (an unknown key, another kind, damage): some fields may be
     /// written by then, and the caller syncs from the decoded view, which writes them again. No version is counted
@@ -60,9 +62,32 @@ private:
     friend class Field;
     struct Slot;
     class Layout;
+
+public:
+    /// The fields of a class, as every instance of it declares them.
+    using LayoutHandle = const Layout*;
+
+    LayoutHandle GetLayout() const { return layout; }
+
+    /// A model of class T, whose fields are `known` unless that is null. A map that makes thousands of records of one
+    /// class hands over the layout of the first, so that the others need not find it again field by field.
+    template <class T>
+    static std::shared_ptr<T> MakeWithLayout(LayoutHandle known)
+    {
+        const ExpectedLayout expected(known);
+        return MakeModel<T>();
+    }
+
+private:
+    // Taken by the next model made on this thread, which is the one that MakeWithLayout makes.
+    struct ExpectedLayout {
+        explicit ExpectedLayout(LayoutHandle known);
+        ~ExpectedLayout();
+    };
+
     class PendingInts;
-    /// IntArray and Records are children whose exact class the encoded path mirrors.
-    enum class SlotType : uint8_t { Bool, Int, Long, String, Child, IntArray, Records };
+    /// IntArray, Records and Model are children whose exact class the encoded path mirrors.
+    enum class SlotType : uint8_t { Bool, Int, Long, String, Child, IntArray, Records, Model };
 
     void Declare(int key, bool& field);
     void Declare(int key, int& field);
@@ -71,12 +96,16 @@ private:
     void Declare(int key, std::shared_ptr<SyncObject>& field, SlotType type);
     bool AssignEncoded(size_t index, WireType type, TovBinaryReader& fields, PendingInts& arrays);
     bool SyncsPayloadEncoded(std::span<const uint8_t> payload) const;
+    /// Syncs as SyncPayload's encoded path does, or returns false having changed nothing.
+    bool TrySyncEncoded(std::span<const uint8_t> payload);
     void Add(FieldGroup group, int key, SlotType type, const void* field);
     void Assign(const Slot& slot, const MsgValue& value);
     SyncObject* Child(const Slot& slot) const;
     template <class T>
     T& Member(const Slot& slot) const;
 
+    /// Set when the layout was known before the fields were declared, which then add nothing.
+    bool layoutKnown;
     /// The fields in the order of MsgDecode::Fields, so that a sync is one walk over both.
     /// Every model that declares the same fields in the same order shares one.
     const Layout* layout;
@@ -136,6 +165,8 @@ private:
             return SyncModel::SlotType::IntArray;
         else if constexpr (IsRecords(static_cast<const T*>(nullptr)))
             return SyncModel::SlotType::Records;
+        else if constexpr (std::derived_from<T, SyncModel> && PlainSync<T>)
+            return SyncModel::SlotType::Model;
         else
             return SyncModel::SlotType::Child;
     }

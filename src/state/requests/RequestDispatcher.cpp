@@ -79,7 +79,12 @@ Ref<MsgReceiveHandler> RequestDispatcher::NewHandler(const Reply& reply, ReplySy
     if (sync == ReplySync::Apply)
         onSyncModel =
             Owned([this](const MsgDecode& data) { Guarded("sync data", [&] { player.SyncClientModel(data); }); });
-    return reply.NewHandler(std::move(onSyncModel), Owned(std::move(step)));
+    Ref<MsgReceiveHandler> handler = reply.NewHandler(std::move(onSyncModel), Owned(std::move(step)));
+    if (sync == ReplySync::Apply)
+        handler->onSyncPayload = Owned([this](std::span<const uint8_t> element) {
+            Guarded("sync data", [&] { player.SyncClientModel(element); });
+        });
+    return handler;
 }
 
 void RequestDispatcher::ApplyGamePolicy(const Response& response, const Reply& reply, SendMode mode)

@@ -103,5 +103,42 @@ TEST(MessageHandler, SyncsBeforeTheResponseAlsoOnFailure)
     EXPECT_FALSE(response->Success());
 }
 
+// The game's connection leaves sync data encoded, so that the models are synced straight from its bytes.
+TEST(MessageHandler, SyncDataLeftEncodedKeepsItsOrderAndOutlivesTheStream)
+{
+    struct Response : MsgReceiveResponse {
+        void DecodeMsg(const MsgDecode& de) override { Amount = de.getInt(0); }
+        int Amount = 0;
+    };
+    std::vector<MsgDecode> messages;
+    {
+        NetworkReceiver receiver(NetMessage::PROP_HEADER_SYNC_DATA);
+        receiver.Receive(NetworkSend::CreateSendBytes(Hex("000109 7A0107 780F03 037D0101 00 037D0102")), messages);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const NetMessage message(messages.front());
+    EXPECT_TRUE(message.SyncData.empty());
+
+    Owner owner;
+    std::vector<Bytes> synced;
+    int amount = 0;
+    MessageHandler<Response> direct;
+    direct.onSyncPayload = owner.Owned([&](std::span<const uint8_t> element) {
+        EXPECT_EQ(amount, 0) << "the response came first";
+        synced.emplace_back(element.begin(), element.end());
+    });
+    direct.onHandleMsg = owner.Owned([&](Ref<Response> response) { amount = response->Amount; });
+    direct.HandleMsgReceive(message);
+    EXPECT_THAT(synced, testing::ElementsAre(Hex("7D0101"), Hex("7D0102")));
+    EXPECT_EQ(amount, 9);
+
+    // A handler that syncs from views gets the elements decoded.
+    std::vector<int> keys;
+    MessageHandler<Response> viewed;
+    viewed.onSyncModel = owner.Owned([&](const MsgDecode& element) { keys.push_back(element.getInt(125)); });
+    viewed.HandleMsgReceive(message);
+    EXPECT_THAT(keys, testing::ElementsAre(1, 2));
+}
+
 } // namespace
 } // namespace velmor

@@ -33,6 +33,12 @@ struct Book : SyncModel {
     Field<int> Count{this, 1};
 };
 
+// A root whose sync elements name the book, as a message's sync data does.
+struct Shelf : SyncModel {
+    static constexpr int BookKey = 3;
+    Field<Book> Library{this, BookKey};
+};
+
 std::string Describe(const Item& item)
 {
     std::ostringstream out;
@@ -153,7 +159,8 @@ struct Synced {
 template <class Sync>
 Synced SyncBoth(const Bytes& known, const Bytes& payload, Sync sync)
 {
-    Book book;
+    Shelf shelf;
+    Book& book = shelf.Library();
     book.Items().SetSyncFlag(SyncObject::FLAG_SYNC_RESET);
     book.Sync(MsgDecode(FBEncode()));
     if (!known.empty()) {
@@ -161,8 +168,13 @@ Synced SyncBoth(const Bytes& known, const Bytes& payload, Sync sync)
         decoded.decode(known);
         book.Sync(decoded);
     }
-    const bool intact = sync(book, payload);
-    return {Describe(book), intact};
+    if constexpr (std::is_invocable_v<Sync, Shelf&, const Bytes&>) {
+        sync(shelf, payload);
+        return {"shelf v" + std::to_string(shelf.Version()) + '\n' + Describe(book), true};
+    } else {
+        const bool intact = sync(book, payload);
+        return {Describe(book), intact};
+    }
 }
 
 void ExpectSameModels(const Bytes& known, const Bytes& payload)
@@ -177,6 +189,17 @@ void ExpectSameModels(const Bytes& known, const Bytes& payload)
         SyncBoth(known, payload, [](Book& book, const Bytes& bytes) { return DecodeAndSync(book, bytes); });
     ASSERT_EQ(direct.State, viewed.State);
     ASSERT_EQ(direct.Intact, viewed.Intact);
+
+    // The same bytes as a sync element of a message, decoded where it sat or synced from its bytes.
+    const Bytes element = Encoded(SyncElement(Shelf::BookKey)) + payload;
+    const Synced fromElementView = SyncBoth(known, element, [](Shelf& shelf, const Bytes& bytes) {
+        MsgDecode decoded;
+        decoded.decode(bytes, 1);
+        shelf.NetSync(decoded);
+    });
+    const Synced fromElementBytes =
+        SyncBoth(known, element, [](Shelf& shelf, const Bytes& bytes) { shelf.NetSync(std::span(bytes)); });
+    ASSERT_EQ(fromElementBytes.State, fromElementView.State);
 }
 
 // Known records hold other values first, so that a field the bytes leave alone shows.

@@ -41,6 +41,17 @@ bool MsgDecode::decode(std::span<const uint8_t> object, int enclosingDepth)
     return PayloadParser(*storage, enclosingDepth).Parse(object, *this);
 }
 
+bool MsgDecode::decodeLeavingEncoded(std::span<const uint8_t> payload, int objectKey)
+{
+    const auto storage = std::make_shared<MsgArena>(payload.size());
+    arenaOwner = storage;
+    auto* copy = storage->Allocate<uint8_t>(payload.size());
+    std::ranges::copy(payload, copy);
+    PayloadParser parser(*storage);
+    parser.LeaveEncoded(objectKey);
+    return parser.Parse({copy, payload.size()}, *this);
+}
+
 bool MsgDecode::getBoolean(int key) const
 {
     return Find(FieldGroup::Primitive, key).AsInteger() != 0;

@@ -39,6 +39,9 @@ public:
     bool decode(std::span<const uint8_t> payload);
     /// Decodes an object that sat inside a payload, `enclosingDepth` objects deep, as decoding the payload would.
     bool decode(std::span<const uint8_t> object, int enclosingDepth);
+    /// Decodes a payload but leaves the elements of its object array `objectKey` encoded (MsgValue::Kind::Encoded),
+    /// each checked only to fit the bytes. The payload is copied, so that their bytes live as long as the message.
+    bool decodeLeavingEncoded(std::span<const uint8_t> payload, int objectKey);
 
     /// An absent number is -1 (so an absent time is ServerEpoch - 1); anything else absent is false, null or empty.
     bool getBoolean(int key) const;

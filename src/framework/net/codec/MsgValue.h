@@ -26,6 +26,8 @@ public:
         Strings,
         Objects,
         Map,
+        /// An object array whose elements were left encoded, for a reader that syncs straight from their bytes.
+        Encoded,
     };
 
     MsgValue() = default;
@@ -56,6 +58,8 @@ public:
     std::span<const MsgDecode* const> AsObjects() const { return As<const MsgDecode*>(Kind::Objects); }
     /// In wire order. The values are integers, int arrays or long arrays.
     std::span<const MsgEntry> AsMap() const;
+    /// The bytes of each element; an empty one is a null element.
+    std::span<const std::span<const uint8_t>> AsEncoded() const { return As<std::span<const uint8_t>>(Kind::Encoded); }
 
 private:
     friend class PayloadParser;

@@ -127,7 +127,11 @@ PayloadParser::PayloadParser(MsgArena& storage, int enclosingDepth) : arena(stor
         fields.Set(FieldTag(FieldGroup::String, key), {Kind::String, text.data(), text.size()}, Replaces);
     } else if (type != WireType::KeyOnly) {
         const bool mapOfArrays = type == WireType::IntArrayMap || type == WireType::LongArrayMap;
-        fields.Set(FieldTag(FieldGroup::Object, key), ReadComposite(reader, type), mapOfArrays ? Fails : Replaces);
+        const int tag = FieldTag(FieldGroup::Object, key);
+        if (tag == encodedTag && depth == 1 && type == WireType::ObjectArray) [[unlikely]]
+            fields.Set(tag, ReadEncodedObjects(reader), Replaces);
+        else
+            fields.Set(tag, ReadComposite(reader, type), mapOfArrays ? Fails : Replaces);
     }
 }
 
@@ -238,6 +242,12 @@ MsgValue PayloadParser::ReadComposite(Reader& reader, WireType type)
     default:
         throw std::invalid_argument("Unknown field type");
     }
+}
+
+// Each element is read as an object would be, its length against the bytes left, but not parsed.
+MsgValue PayloadParser::ReadEncodedObjects(Reader& reader)
+{
+    return ReadArray(reader, Kind::Encoded, [](Reader& r) { return r.ReadBytes(readCount(r)); });
 }
 
 std::string_view PayloadParser::readStringUTF8(Reader& reader)

@@ -18,6 +18,8 @@ public:
     explicit PayloadParser(MsgArena& storage, int enclosingDepth = 0);
 
     bool Parse(std::span<const uint8_t> bytes, MsgDecode& object);
+    /// The root's object array with this key is read as MsgValue::Kind::Encoded.
+    void LeaveEncoded(int objectKey) { encodedTag = FieldTag(FieldGroup::Object, objectKey); }
 
 private:
     class FieldList;
@@ -26,6 +28,7 @@ private:
     void ReadField(TovBinaryReader& reader, FieldList& fields);
     static MsgValue ReadPrimitive(TovBinaryReader& reader, WireType type);
     MsgValue ReadComposite(TovBinaryReader& reader, WireType type);
+    MsgValue ReadEncodedObjects(TovBinaryReader& reader);
     std::string_view readStringUTF8(TovBinaryReader& reader);
     const MsgDecode* ReadObject(TovBinaryReader& reader);
     template <class Read>
@@ -46,6 +49,7 @@ private:
     };
     OpenFields openFields;
     int depth = 0;
+    int encodedTag = -1;
     /// Objects are read from inside the payload, so words may be loaded up to its end.
     const uint8_t* payloadEnd = nullptr;
 };

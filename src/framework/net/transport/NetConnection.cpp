@@ -1,5 +1,6 @@
 #include "framework/net/transport/NetConnection.h"
 
+#include "framework/net/NetMessage.h"
 #include "framework/net/NetworkReceiver.h"
 #include "framework/net/NetworkSend.h"
 
@@ -72,7 +73,8 @@ void NetConnection::ReadMessages()
 {
     const bool isStream = transport == Transport::Tcp;
     Bytes readBuffer(isStream ? READ_BUFFER_SIZE : MaxDatagramSize);
-    NetworkReceiver receiver;
+    // The models are synced from the bytes of the sync data on the main thread; decoding them here would be waste.
+    NetworkReceiver receiver(NetMessage::PROP_HEADER_SYNC_DATA);
     while (IsLive()) {
         const size_t size = socket.Read(readBuffer);
         if (size == 0 && isStream)
