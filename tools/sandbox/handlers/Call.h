@@ -50,6 +50,7 @@ HandlerTable JobHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
+HandlerTable SaleOffEventHandlers();
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
 HandlerTable SpecialUpgradeHandlers();

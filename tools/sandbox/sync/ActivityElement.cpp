@@ -6,6 +6,7 @@
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/EventId.h"
@@ -64,19 +65,6 @@ FBEncode SaleOffsOf(SaleOffGroup group, int64_t endsAt)
     return FBEncode().addLong(0, endsAt).addArrayInt(3, ids).addArrayInt(4, discounts);
 }
 
-FBEncode BundleOf(int id, const std::vector<int>& reward, int fullPrice, int price, int64_t endsAt)
-{
-    constexpr int BuyLimit = 3;
-    return FBEncode()
-        .addLong(0, endsAt)
-        .addLong(2, endsAt)
-        .addInt(4, fullPrice)
-        .addInt(5, price)
-        .addInt(6, BuyLimit)
-        .addObject(7, GiftPackOf({reward}))
-        .addInt(8, id);
-}
-
 void AddOffers(FBEncode& activity, int64_t now)
 {
     const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
@@ -85,11 +73,7 @@ void AddOffers(FBEncode& activity, int64_t now)
         .addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
         .addObject(21, SaleOffsOf(Daily, midnight))
         .addObject(22, SaleOffsOf(Weekly, Calendar::EndOf(Calendar::Week, now)))
-        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800))
-        .addObject(39, BundleOf(1, {RewardKind::Resource, ResourceType::Gold, 200'000}, 180, 90, midnight))
-        .addObject(40, BundleOf(2, {RewardKind::Resource, ResourceType::Food, 200'000}, 180, 108, midnight))
-        .addObject(41, BundleOf(3, {RewardKind::Item, ItemId::HoaCuong, 2'000}, 100, 60, midnight))
-        .addObject(42, BundleOf(4, {RewardKind::Item, ItemId::HacThach, 100}, 200, 140, midnight));
+        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800));
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
@@ -117,6 +101,7 @@ FBEncode ActivityElement(const Role& role)
     AddOffers(activity, role.SettledAt);
     EndSeasonalEvents(activity);
     AddVipReward(activity, role);
+    AddSaleOffEvents(activity, role);
     return activity;
 }
 

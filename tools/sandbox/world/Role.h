@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/SaleOffOffers.h"
 
 #include <array>
 #include <cstdint>
@@ -170,6 +171,8 @@ struct Role {
     std::map<int, int> Deeds;
     std::map<int, int> DeedsToday;
     std::vector<int> ClaimedToday;
+
+    SaleOffOffers SaleOffs;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

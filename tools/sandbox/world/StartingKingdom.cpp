@@ -25,6 +25,7 @@
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
+#include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/SampleSeals.h"
 #include "sandbox/world/ShopWorld.h"
@@ -304,6 +305,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RefreshHeroes(role);
     SetUpBattles(role);
     SetUpShop(role);
+    SetUpSaleOffEvents(role);
     return role;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
+#include "features/events/window/OpenEvents.h"
 #include "features/shop/ShopUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -104,6 +105,11 @@ void HomeOffers::RefreshTimerSaleOffChest()
     timerSaleOff.SetActive(secondsLeft > 0);
     if (secondsLeft > 0)
         timerSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
+}
+
+void HomeOffers::ShowSaleOffEvents()
+{
+    velmor::ShowSaleOffEvents();
 }
 
 void HomeOffers::RefreshMiniJackpotTimer()
