@@ -118,17 +118,17 @@ TEST_F(SaleOffEventsJourney, ASetShowsOnlyItsOwnPiecesAndThePriceThatItSends)
 {
     EnterHome();
     OpenOffers();
-    EXPECT_EQ(ui.FindAll("tabEquipments/set1Equips/InventoryCell").size(), 4u);
+    EXPECT_EQ(ui.FindAll("tabEquipments/pack1Pieces/InventoryCell").size(), 4u);
     ui.Tap("listToggles/'Dragonfire Set'");
     ui.Wait(0.5);
     EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Dragonfire Set");
-    EXPECT_EQ(ui.FindAll("tabEquipments/set1Equips/InventoryCell").size(), 3u) << "no piece of the other set stays";
+    EXPECT_EQ(ui.FindAll("tabEquipments/pack1Pieces/InventoryCell").size(), 3u) << "no piece of the other set stays";
     EXPECT_FALSE(ui.Shows("tabEquipments/originalCash1Text")) << "2000 for 2000 is no discount";
     EXPECT_FALSE(ui.Shows("tabEquipments/saleOffBadge1"));
     EXPECT_EQ(ui.Read("tabEquipments/saleOffCash1Text"), "2000");
     EXPECT_EQ(ui.Read("tabEquipments/saleOffPercent2Text"), "-30%");
 
-    TapToOpen("tabEquipments/set1Equips/InventoryCell[0]", "EquipmentViewUI");
+    TapToOpen("tabEquipments/pack1Pieces/InventoryCell[0]", "EquipmentViewUI");
     EXPECT_TRUE(ui.ShowsText("Dragonfire Helm"));
     Shot("piece");
     TapToLeave("EquipmentViewUI");

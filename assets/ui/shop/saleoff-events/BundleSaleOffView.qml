@@ -21,18 +21,12 @@ Well {
             Value { id: refreshTimer; color: Theme.gold }
         }
         Spacer { vertical: true }
-        Grid {
-            id: giftCells
+        // Room for four goods.
+        Row {
             Layout.alignment: Qt.AlignHCenter
-            columns: 3
             spacing: Theme.gap
 
-            GiftItemCell { size: 112 }
-            GiftItemCell { size: 112 }
-            GiftItemCell { size: 112 }
-            GiftItemCell { size: 112 }
-            GiftItemCell { size: 112 }
-            GiftItemCell { size: 112 }
+            Template { id: giftCells; BundleGiftCell {} }
         }
         Spacer { vertical: true }
         RowLayout {

@@ -67,17 +67,13 @@ ColumnLayout {
                 Heading { id: set1NameText; Layout.fillWidth: true; Layout.rightMargin: 84 }
                 Caption { id: set1DescText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
                 Spacer { vertical: true }
+                // Room for 4 pieces.
                 Row {
-                    id: set1Equips
+                    id: pack1Pieces
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.smallGap
 
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
+                    Template { id: set1Equips; InventoryCell { size: 72; tappable: true } }
                 }
                 Spacer { vertical: true }
                 RowLayout {
@@ -124,18 +120,16 @@ ColumnLayout {
                 spacing: Theme.smallGap
 
                 Heading { id: set2NameText; Layout.fillWidth: true; Layout.rightMargin: 84 }
+                // Pack 2 has no description: the line keeps its pieces level with those of pack 1.
+                Caption { Layout.fillWidth: true }
                 Spacer { vertical: true }
+                // Room for 6 pieces.
                 Row {
-                    id: set2Equips
+                    id: pack2Pieces
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.smallGap
 
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
-                    InventoryCell { size: 72; tappable: true }
+                    Template { id: set2Equips; InventoryCell { size: 72; tappable: true } }
                 }
                 Spacer { vertical: true }
                 RowLayout {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
+#include "state/models/rewards/GiftPack.h"
 #include "state/rules/shop/SaleOffPrice.h"
 #include "ui_common/rewards/GiftItemCell.h"
 #include "ui_common/text/TimeText.h"
@@ -39,18 +40,16 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     saleoffPrice.SetText(Format("{0}", model.SaleOffCash()));
     saleoffPercent.SetText(Format("-{0}%", DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash())));
 
-    // A cell past the goods shows nothing, whatever the bundle before it held.
-    int used = 0;
-    const auto show = [this, &used](const auto& reward) {
-        if (used < giftCells.Count())
-            giftCells[used++].ShowGift(*reward);
-    };
-    for (const auto& [key, resource] : model.Rewards().Resources())
-        show(resource);
-    for (const auto& [key, item] : model.Rewards().Items())
-        show(item);
-    for (int cell = 0; cell < giftCells.Count(); ++cell)
-        giftCells[cell].GetNode().SetActive(cell < used);
+    // One cell for each good, so none keeps what another bundle held; what the row has no room for is left out.
+    const GiftPack& goods = model.Rewards();
+    giftCells.Resize(std::min(goods.Resources().Count() + goods.Items().Count(), GoodsRoom));
+    int cell = 0;
+    for (const auto& [key, resource] : goods.Resources())
+        if (cell < giftCells.Count())
+            giftCells[cell++].ShowGift(*resource);
+    for (const auto& [key, item] : goods.Items())
+        if (cell < giftCells.Count())
+            giftCells[cell++].ShowGift(*item);
 
     ButtonBuy.SetEnableButton(more);
     RefreshTimer();

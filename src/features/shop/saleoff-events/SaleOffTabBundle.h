@@ -30,7 +30,9 @@ private:
     Label basePrice{this, "basePrice"};
     Label saleoffPrice{this, "saleoffPrice"};
     Label saleoffPercent{this, "saleoffPercent"};
-    List<GiftItemCell> giftCells{this, "giftCells"};
+    /// As many as the row has room for.
+    static constexpr int GoodsRoom = 4;
+    Template<GiftItemCell> giftCells{this, "giftCells"};
     std::int64_t nextRefreshAt = 0;
 };
 

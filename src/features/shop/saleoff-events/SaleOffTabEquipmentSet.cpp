@@ -44,8 +44,8 @@ std::vector<Ref<Equipment>> PiecesOf(const GiftPack& pack)
 
 VELMOR_CONTROLLER(SaleOffTabEquipmentSet);
 
-SaleOffTabEquipmentSet::PackView::PackView(Controller* tab, int pack)
-    : equips(tab, Format("set{0}Equips", pack)), originalCash(tab, Format("originalCash{0}Text", pack)),
+SaleOffTabEquipmentSet::PackView::PackView(Controller* tab, int pack, int room)
+    : equips(tab, Format("set{0}Equips", pack)), room(room), originalCash(tab, Format("originalCash{0}Text", pack)),
       saleOffCash(tab, Format("saleOffCash{0}Text", pack)), saleOffBadge(tab, Format("saleOffBadge{0}", pack)),
       saleOffPercent(tab, Format("saleOffPercent{0}Text", pack)), numBought(tab, Format("numBough{0}Text", pack)),
       buttonBuy(tab, Format("buttonBuy{0}", pack))
@@ -71,11 +71,8 @@ void SaleOffTabEquipmentSet::OnCreate()
         listToggles[position].SetActive(false);
         listToggles[position].OnChanged().Add(Owned([this, position](bool on) { OnTabChanged(position, on); }));
     }
-    for (int pack = 0; pack < static_cast<int>(packs.size()); ++pack) {
+    for (int pack = 0; pack < static_cast<int>(packs.size()); ++pack)
         packs[pack].buttonBuy.OnClick().Add(Owned([this, pack] { BuySet(pack); }));
-        for (int idx = 0; idx < packs[pack].equips.Count(); ++idx)
-            packs[pack].equips[idx].OnClick().Add(Owned([this, pack, idx] { ShowOverviewEquipSet(pack, idx); }));
-    }
 }
 
 void SaleOffTabEquipmentSet::OnSwitch(bool active)
@@ -135,15 +132,16 @@ void SaleOffTabEquipmentSet::Refresh()
     set1NameText.SetText(set->SetPack1Name());
     set1DescText.SetText(set->SetPack1Decs());
     set2NameText.SetText(set->SetPack2Name());
-    ShowPack(packs[0],
+    ShowPack(0,
              {set->Set1Rewards(), set->OriginalCash1(), set->SaleOffCash1(), set->NumBought1(), set->NumCanBought1()});
-    ShowPack(packs[1],
+    ShowPack(1,
              {set->Set2Rewards(), set->OriginalCash2(), set->SaleOffCash2(), set->NumBought2(), set->NumCanBought2()});
     RefreshTimer();
 }
 
-void SaleOffTabEquipmentSet::ShowPack(const PackView& view, const PackOffer& offer) const
+void SaleOffTabEquipmentSet::ShowPack(int pack, const PackOffer& offer)
 {
+    PackView& view = packs[static_cast<std::size_t>(pack)];
     const bool more = offer.NumBought < offer.NumCanBought;
     view.numBought.SetText(
         Format(more ? "<color=#00ff00>{0}</color>/{1}" : "{0}/{1}", offer.NumBought, offer.NumCanBought));
@@ -159,13 +157,12 @@ void SaleOffTabEquipmentSet::ShowPack(const PackView& view, const PackOffer& off
         view.saleOffPercent.SetText(
             Format("-{0}%", DataHelper::DiscountPercent(offer.OriginalCash, offer.SaleOffCash)));
 
-    // Cells past the last piece are hidden, so no piece of another set stays in them.
+    // One cell for each piece, so none keeps a piece of another set; what the row has no room for is left out.
     const std::vector<Ref<Equipment>> pieces = PiecesOf(offer.Rewards);
-    for (int cell = 0; cell < view.equips.Count(); ++cell) {
-        const bool used = cell < static_cast<int>(pieces.size());
-        view.equips[cell].GetNode().SetActive(used);
-        if (used)
-            view.equips[cell].Show(pieces[static_cast<std::size_t>(cell)], false, 0);
+    view.equips.Resize(std::min(static_cast<int>(pieces.size()), view.room));
+    for (int idx = 0; idx < view.equips.Count(); ++idx) {
+        view.equips[idx].Show(pieces[static_cast<std::size_t>(idx)], false, 0);
+        view.equips[idx].OnClick().Set(Owned([this, pack, idx] { ShowOverviewEquipSet(pack, idx); }));
     }
 }
 

@@ -35,9 +35,11 @@ public:
 private:
     /// The labels, cells and button of pack 1 or 2.
     struct PackView {
-        PackView(Controller* tab, int pack);
+        PackView(Controller* tab, int pack, int room);
 
-        List<InventoryCell> equips;
+        /// One cell for each piece, as many as the row has room for.
+        Template<InventoryCell> equips;
+        int room;
         Label originalCash;
         Label saleOffCash;
         Node saleOffBadge;
@@ -56,7 +58,7 @@ private:
     void OnCreate() override;
     void OnSwitch(bool active) override;
     void OnTabChanged(int position, bool on);
-    void ShowPack(const PackView& view, const PackOffer& offer) const;
+    void ShowPack(int pack, const PackOffer& offer);
     void RefreshTimer();
     void BuySet(int setIdx);
     void ShowOverviewEquipSet(int pack, int idx) const;
@@ -71,7 +73,7 @@ private:
     Label set1NameText{this, "set1NameText"};
     Label set1DescText{this, "set1DescText"};
     Label set2NameText{this, "set2NameText"};
-    std::array<PackView, 2> packs{{{this, 1}, {this, 2}}};
+    std::array<PackView, 2> packs{{{this, 1, 4}, {this, 2, 6}}};
     Node groupTimer{this, "groupTimer"};
     Label refreshTimer{this, "refreshTimer"};
 
