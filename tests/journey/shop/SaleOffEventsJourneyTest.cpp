@@ -153,6 +153,30 @@ TEST_F(SaleOffEventsJourney, ASetShowsOnlyItsOwnPiecesAndThePriceThatItSends)
     EXPECT_TRUE(ui.Shows("tabResources/bundle1")) << "the tab moves to the bundles";
 }
 
+TEST_F(SaleOffEventsJourney, ASetWithoutAToggleIsNeitherShownNorSold)
+{
+    static constexpr int Unlisted = 9;
+    EnterHome();
+    OpenOffers();
+    Edit([](sandbox::Role& role) { role.SaleOffs.Sets[Unlisted] = {.Name = "Stray Set", .Priority = 20}; });
+    ui.Wait(0.5);
+    EXPECT_THAT(Toggles(), ElementsAre("Lionguard Set", "Dragonfire Set")) << "no toggle stands for set 9";
+    EXPECT_FALSE(ui.ShowsText("Stray Set"));
+
+    // With only that one enabled, the sets stay offered but there is nothing to show or buy.
+    Edit([](sandbox::Role& role) {
+        role.SaleOffs.Sets[Lionguard].Disabled = true;
+        role.SaleOffs.Sets[Dragonfire].Disabled = true;
+    });
+    ui.Wait(0.5);
+    EXPECT_TRUE(ui.Shows("RewardTabSaleOff/toggleEquipments"));
+    EXPECT_TRUE(ui.Shows("tabEquipments/emptyNote"));
+    EXPECT_FALSE(ui.Shows("tabEquipments/buttonBuy1"));
+    EXPECT_THAT(Toggles(), testing::IsEmpty());
+    Shot("sets-none");
+    EXPECT_TRUE(server.Received(Command::BuySaleOffEquipSet).empty());
+}
+
 TEST_F(SaleOffEventsJourney, ABundleIsBoughtUpToItsLimit)
 {
     services.Analytics().Available = true;

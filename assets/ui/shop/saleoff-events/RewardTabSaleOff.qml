@@ -40,17 +40,23 @@ RowLayout {
         }
         Spacer { vertical: true }
         Button { id: btnReceive; Layout.fillWidth: true; main: true; icon: "icon/gift"; text: qsTr("Open") }
-        ColumnLayout {
+        Item {
             id: groupChestTimer
             Layout.fillWidth: true
-            spacing: 0
+            implicitHeight: chestTimer.implicitHeight
 
-            Caption { Layout.alignment: Qt.AlignHCenter; text: qsTr("Refills in") }
-            RowLayout {
-                Layout.alignment: Qt.AlignHCenter
+            Column {
+                id: chestTimer
+                anchors.horizontalCenter: parent.horizontalCenter
 
-                Picture { size: 28; sprite: "icon/clock" }
-                Value { id: timerText; color: Theme.gold; font.pixelSize: Theme.headingText }
+                Caption { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Refills in") }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.smallGap
+
+                    Picture { anchors.verticalCenter: parent.verticalCenter; size: 28; sprite: "icon/clock" }
+                    Value { id: timerText; color: Theme.gold; font.pixelSize: Theme.headingText }
+                }
             }
         }
         Button { id: buttonChestInfo; Layout.fillWidth: true; icon: "icon/info"; text: qsTr("Details") }

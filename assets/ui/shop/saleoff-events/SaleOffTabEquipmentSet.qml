@@ -10,6 +10,7 @@ ColumnLayout {
         id: listToggles
         Node.toggleGroup: true
         Layout.fillWidth: true
+        Layout.fillHeight: false
         spacing: Theme.smallGap
 
         Tab { visible: false; Layout.preferredWidth: 1 }
@@ -31,6 +32,7 @@ ColumnLayout {
             spacing: Theme.smallGap
 
             RowLayout {
+                Layout.fillHeight: false
                 spacing: Theme.gap
 
                 ColumnLayout {

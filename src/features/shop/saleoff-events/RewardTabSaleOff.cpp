@@ -46,10 +46,9 @@ void RewardTabSaleOff::OnCreate()
 {
     for (const Toggle* toggle : {&toggleEquipments, &toggleResources, &toggleUpgrades})
         toggle->OnChanged().Add(Owned([this, toggle](bool on) { OnTabChanged(*toggle, on); }));
-    for (const bool upgrades : {false, true}) {
-        SaleOffTabBundle& tab = upgrades ? *tabUpgrades : *tabResources;
-        for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index)
-            tab.ButtonBuy(index).OnClick().Add(Owned([this, upgrades, index] { BuyBundle(upgrades, index); }));
+    for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index) {
+        tabResources->ButtonBuy(index).OnClick().Add(Owned([this, index] { BuyBundleResource(index); }));
+        tabUpgrades->ButtonBuy(index).OnClick().Add(Owned([this, index] { BuyBundleUpgrade(index); }));
     }
 }
 

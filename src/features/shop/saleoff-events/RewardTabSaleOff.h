@@ -29,6 +29,9 @@ private:
     void OnTabChanged(const Toggle& toggle, bool on);
     void SelectFirstSubTab();
     void CheckEquipmentSets();
+    /// The buy buttons of the two views of each bundle sub-tab, index 0 or 1.
+    void BuyBundleResource(int index) { BuyBundle(false, index); }
+    void BuyBundleUpgrade(int index) { BuyBundle(true, index); }
     void BuyBundle(bool upgrades, int index);
     void ReceiveReward();
     void ShowChestRewardInfo();

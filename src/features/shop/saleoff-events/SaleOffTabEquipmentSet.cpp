@@ -56,7 +56,7 @@ std::vector<Ref<EquipmentSetSaleOffModel>> SaleOffTabEquipmentSet::SetsOnOffer()
 {
     std::vector<Ref<EquipmentSetSaleOffModel>> sets;
     for (const auto& [key, set] : Client().Activity().SaleOffEquipmentSets()) {
-        if (!set->IsSetDisable() && set->Id() >= 1 && set->Id() <= SetCount)
+        if (!set->IsSetDisable() && std::ranges::find(setIds, set->Id()) != setIds.end())
             sets.push_back(set);
     }
     std::ranges::stable_sort(sets, [](const auto& a, const auto& b) {
@@ -85,8 +85,14 @@ void SaleOffTabEquipmentSet::OnTabChanged(int position, bool on)
 {
     if (!on)
         return;
-    selectedSetId = position + 1;
+    selectedSetId = setIds.at(static_cast<std::size_t>(position));
     Refresh();
+}
+
+Toggle SaleOffTabEquipmentSet::ToggleOf(int setId) const
+{
+    const auto position = std::ranges::find(setIds, setId) - setIds.begin();
+    return listToggles[static_cast<int>(position)];
 }
 
 Ref<EquipmentSetSaleOffModel> SaleOffTabEquipmentSet::ShownSet() const
@@ -104,7 +110,7 @@ void SaleOffTabEquipmentSet::Refresh()
     for (const Toggle& toggle : listToggles)
         toggle.SetActive(false);
     for (const Ref<EquipmentSetSaleOffModel>& set : saleOffModels) {
-        const Toggle& toggle = listToggles[set->Id() - 1];
+        const Toggle toggle = ToggleOf(set->Id());
         // Taken out and put back, it goes last among its siblings: the toggles line up as the sets do.
         const Node row = toggle.Parent();
         toggle.SetParent(GetNode());
@@ -124,7 +130,7 @@ void SaleOffTabEquipmentSet::Refresh()
         return;
     }
     versionSaleOff.Changed(set->Version());
-    listToggles[set->Id() - 1].SetOnSilently(true);
+    ToggleOf(set->Id()).SetOnSilently(true);
 
     setNameText.SetText(set->SetName());
     setDescText.SetText(set->SetDecs());
@@ -162,7 +168,12 @@ void SaleOffTabEquipmentSet::ShowPack(int pack, const PackOffer& offer)
     view.equips.Resize(std::min(static_cast<int>(pieces.size()), view.room));
     for (int idx = 0; idx < view.equips.Count(); ++idx) {
         view.equips[idx].Show(pieces[static_cast<std::size_t>(idx)], false, 0);
-        view.equips[idx].OnClick().Set(Owned([this, pack, idx] { ShowOverviewEquipSet(pack, idx); }));
+        view.equips[idx].OnClick().Set(Owned([this, pack, idx] {
+            if (pack == 0)
+                ShowOverviewEquipSet1(idx);
+            else
+                ShowOverviewEquipSet2(idx);
+        }));
     }
 }
 

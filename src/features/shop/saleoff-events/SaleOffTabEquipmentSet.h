@@ -21,8 +21,8 @@ class GiftPack;
 /// pieces, prices and purchases, and the countdown to the end of its discount and then of its offer.
 class SaleOffTabEquipmentSet final : public UIGroup, public IRefreshUIListener {
 public:
-    /// The toggle at position p stands for set p + 1; other ids are not shown.
-    static constexpr int SetCount = 8;
+    /// The set that each toggle stands for, by position; other ids are not shown.
+    static constexpr std::array<int, 8> setIds{1, 2, 3, 4, 5, 6, 7, 8};
 
     void Refresh();
     void OnRefreshUI(UIController& controller) override;
@@ -61,7 +61,11 @@ private:
     void ShowPack(int pack, const PackOffer& offer);
     void RefreshTimer();
     void BuySet(int setIdx);
+    void ShowOverviewEquipSet1(int idx) const { ShowOverviewEquipSet(0, idx); }
+    void ShowOverviewEquipSet2(int idx) const { ShowOverviewEquipSet(1, idx); }
     void ShowOverviewEquipSet(int pack, int idx) const;
+    /// The toggle of a set that is shown.
+    Toggle ToggleOf(int setId) const;
     Ref<EquipmentSetSaleOffModel> ShownSet() const;
 
     List<Toggle> listToggles{this, "listToggles"};
