@@ -1,6 +1,6 @@
 import Velmor
 
-// The store, one shop on each tab. The offers, the market and selling open later.
+// The store, one shop on each tab. The market and selling open later.
 Dialog {
     Node.controller: "ShopUI"
     dialogWidth: 1256
@@ -9,7 +9,7 @@ Dialog {
     keepInstance: true
 
     TabBar {
-        Tab { id: toggleSaleOff; icon: "icon/sale"; text: qsTr("Offers"); interactable: false }
+        Tab { id: toggleSaleOff; icon: "icon/sale"; text: qsTr("Offers") }
         Tab { id: toggleSpecial; icon: "icon/star"; text: qsTr("Special") }
         Tab { id: toggleUpgrade; icon: "icon/upgrade"; text: qsTr("Upgrade") }
         Tab { id: toggleResource; icon: "icon/production"; text: qsTr("Resources") }
@@ -20,6 +20,7 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
+        ShopTabSaleOff { id: tabSaleOff; visible: false }
         ShopItemsTab { id: tabSpecial; visible: false; handler: 4 }
         ShopItemsTab { id: tabUpgrade; visible: false; handler: 2 }
         ShopItemsTab { id: tabResource; visible: false; handler: 3 }

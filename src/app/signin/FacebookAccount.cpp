@@ -106,6 +106,11 @@ void FacebookAccount::FacebookLogOut()
         facebook.LogOut();
 }
 
+void FacebookAccount::LogPurchase(float amount, const std::string& currency)
+{
+    facebook.LogPurchase(amount, currency);
+}
+
 void FacebookAccount::FacebookShareReward(Callback<bool> onDone)
 {
     FacebookLogin(Owned([this, onDone](const LinkedAccount* account) {

@@ -23,6 +23,8 @@ public:
     void FacebookLogin(OnLogin loginCallback, const std::string& permission = {});
     void FacebookLogOut();
     void FacebookShareReward(Callback<bool> onDone);
+    /// For the advertising reports.
+    void LogPurchase(float amount, const std::string& currency);
 
 private:
     void Initialize(Callback<> onDone);

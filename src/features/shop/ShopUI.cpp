@@ -1,5 +1,13 @@
 #include "features/shop/ShopUI.h"
 
+#include "app/GameFlow.h"
+#include "data/tables/shop/SaleOffInfo.h"
+#include "features/shop/saleoff/ConfirmBuySaleOffUI.h"
+#include "features/shop/saleoff/ShopTabSaleOff.h"
+#include "state/models/ClientModel.h"
+#include "state/models/events/ActivityModel.h"
+#include "state/requests/shop/ShopResponses.h"
+#include "state/rules/shop/SaleOffPrice.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
 namespace velmor {
@@ -10,6 +18,45 @@ void ShowShop(void (ShopUI::*show)(), Callback<> onClosed)
 {
     OpenDialog<ShopUI>("UI/ShopUI", GameUI::Instance().Owned([show](ShopUI& dialog) { (dialog.*show)(); }),
                        std::move(onClosed));
+}
+
+ShopUI::ShopUI() : tabSaleOff(this, "tabSaleOff") {}
+
+void ShopUI::OnUIRemoved()
+{
+    TabbedDialog::OnUIRemoved();
+    tabSaleOff->Clean();
+}
+
+void ShopUI::BuySaleOff(int group, int index, Callback<bool> onResponse)
+{
+    const ActivityModel& activity = GameFlow::Instance().Client().Activity();
+    const bool hourly = group == 0;
+    const TimedSaleOffModel& model = hourly       ? static_cast<const TimedSaleOffModel&>(activity.HourlySaleOff())
+                                     : group == 1 ? activity.DailySaleOff()
+                                                  : activity.WeeklySaleOff();
+    const int saleId = hourly ? activity.HourlySaleOff().SaleOffListIds()[index]
+                              : static_cast<const DailySaleOffModel&>(model).SaleOffList()[index];
+    if (model.IsSold(saleId) || !SaleOffInfo::Contains(saleId))
+        return;
+    const int priceOff = hourly ? activity.HourlySaleOff().SaleOffListPrices()[index] : 0;
+    const int offPrice = DataHelper::GetSaleOffInfo(saleId, priceOff).OffPrice;
+
+    GameUI& ui = GameUI::Instance();
+    ui.ShowUIWithOverlayBackgroundAsync<ConfirmBuySaleOffUI>(
+        "UI/ConfirmBuySaleOffUI", ui.Owned([saleId, offPrice, onResponse](ConfirmBuySaleOffUI& dialog) {
+            const auto buy = [&dialog, saleId, offPrice, onResponse] {
+                GameFlow::Instance().NET_BuySaleOff(
+                    saleId, offPrice, dialog.Owned([&dialog, onResponse](const BuySaleOffResponse& reply) {
+                        if (reply.Success()) {
+                            GameUI::Instance().ShowGiftRewards(reply.Reward);
+                            dialog.Close();
+                        }
+                        onResponse(reply.Success());
+                    }));
+            };
+            dialog.Show(saleId, offPrice, dialog.Owned(buy), dialog.Owned([&dialog] { dialog.Release(); }));
+        }));
 }
 
 } // namespace velmor

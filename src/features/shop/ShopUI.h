@@ -4,19 +4,29 @@
 
 namespace velmor {
 
-/// The player's store: the item shops, each on its tab. The market and the timed offers have tabs of their own.
+class ShopTabSaleOff;
+
+/// The player's store: the timed offers, the item shops, each on its tab. The market has tabs of its own.
 class ShopUI final : public TabbedDialog {
 public:
-    /// The timed offers are not sold here yet, so the first item shop stands in for them.
-    void Show() { ShowTab(special); }
+    ShopUI();
+
+    void Show() { ShowTab(saleOff); }
     void ShowTabSpecial() { ShowTab(special); }
     void ShowTabUpgrade() { ShowTab(upgrade); }
     void ShowTabResources() { ShowTab(resource); }
+    void OnUIRemoved() override;
+
+    /// Asks, then buys the offer at that position of the group (0 hourly, 1 daily, 2 weekly). Nothing happens for an
+    /// offer already bought; `onResponse` tells whether the purchase went through.
+    void BuySaleOff(int group, int index, Callback<bool> onResponse);
 
 private:
+    Tab saleOff{this, "toggleSaleOff", "tabSaleOff", Text::ShopSaleOffTab};
     Tab special{this, "toggleSpecial", "tabSpecial", Text::ShopSpecialTab};
     Tab upgrade{this, "toggleUpgrade", "tabUpgrade", Text::UpgradeTitle};
     Tab resource{this, "toggleResource", "tabResource", Text::ShopResourceTab};
+    Child<ShopTabSaleOff> tabSaleOff;
 };
 
 /// Opens the shop on the tab that `show` selects.

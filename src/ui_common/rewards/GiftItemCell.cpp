@@ -20,7 +20,7 @@ GiftItemCell::GiftItemCell()
 {
 }
 
-void GiftItemCell::ShowGift(std::span<const int> elements) const
+void GiftItemCell::ShowGift(std::span<const int> elements, bool optionCount) const
 {
     const RewardRow row(elements);
     SwitchTo(row.Kind());
@@ -28,9 +28,9 @@ void GiftItemCell::ShowGift(std::span<const int> elements) const
     case RewardKind::Resource:
         return resourceCell->Show(row.Id(), row.Amount(), false);
     case RewardKind::Item:
-        return itemCell->ShowItem(row.Id(), row.Amount(), false);
+        return itemCell->ShowItem(row.Id(), row.Amount(), optionCount);
     case RewardKind::Gem:
-        return gemCell->ShowGem(row.Id(), row.Amount(), false);
+        return gemCell->ShowGem(row.Id(), row.Amount(), optionCount);
     case RewardKind::Equipment:
         return ShowEquipment(row);
     case RewardKind::Hero:

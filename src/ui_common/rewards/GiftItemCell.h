@@ -22,7 +22,8 @@ public:
     GiftItemCell();
 
     /// See `RewardRow`. An unknown kind leaves the cell blank.
-    void ShowGift(std::span<const int> row) const;
+    /// With `optionCount` a single item or gem shows no amount.
+    void ShowGift(std::span<const int> row, bool optionCount = false) const;
     void ShowGift(const ResourceCell& resource) const;
     void ShowGift(const ItemCell& item) const;
     void ShowGift(const GemCell& gem) const;

@@ -57,7 +57,7 @@ void BuyShopItemUI::ShowBuyItem(std::string_view name, std::vector<int> unitCash
     const bool shown = giftType == RewardKind::Gem || giftType == RewardKind::Item || giftType == RewardKind::Resource;
     reward->GetNode().SetActive(shown);
     if (shown)
-        reward->ShowGift(std::vector<int>{giftType, resType, amount});
+        reward->ShowGift(std::vector<int>{giftType, resType, amount}, true);
     // Without an upper bound the slider has no far end to stand for.
     const bool bounded = maxAmount >= 0;
     inputCount->SetRange({1, bounded ? std::max(maxAmount, 1) : std::numeric_limits<int>::max()});

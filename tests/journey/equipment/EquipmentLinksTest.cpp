@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "data/ids/ItemId.h"
+#include "data/ids/ResourceType.h"
 #include "data/tables/equipment/QualityInfo.h"
+#include "data/tables/items/GemInfo.h"
 #include "engine/widgets/TableView.h"
 #include "features/equipment/inventory/EquipmentAttachGemUI.h"
 #include "features/equipment/inventory/InventoryGridGemUI.h"
@@ -12,6 +14,7 @@
 #include "state/models/player/GameModel.h"
 #include "state/requests/Command.h"
 #include "support/ui/Journey.h"
+#include "ui_common/inventory/InventoryGemCell.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
 #include <algorithm>
@@ -140,6 +143,83 @@ TEST_F(EquipmentLinks, TheDetailButtonsUpgradeThroughTheirDialogs)
     EXPECT_EQ(LastSent(Command::PlaceGem, 4), (std::vector{gem, id, 0, 2}));
     EXPECT_EQ(shown()->Geme2(), gem);
     EXPECT_EQ(Client().Inventory().GetGemCount(gem), owned - 1);
+}
+
+TEST_F(EquipmentLinks, ASocketsGemCombinesWithTwoFromTheBagSwapsAndComesOut)
+{
+    EnterHome();
+    Unlock();
+    Ref<Equipment> piece;
+    for (const auto& [id, entry] : Client().Inventory().Equipments())
+        if (entry && !entry->IsEmpty() && entry->Geme1() > 0)
+            piece = entry;
+    ASSERT_TRUE(piece);
+    const int id = piece->Id(), gem = piece->Geme1(), next = GemInfo::Get(gem).UpgradeTo;
+    const int held = Client().Inventory().GetGemCount(gem);
+    ASSERT_GE(held, 2);
+    ASSERT_GT(next, 0);
+    Open(piece);
+    const auto shown = [this] { return Window().Detail().Shown(); };
+
+    const std::string effect = ui.Read("equipDetail/socket1.effectValue");
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    EXPECT_TRUE(ui.Shows("EquipmentAttachGemUI/grid/objUpgrade"));
+    ui.Tap("EquipmentAttachGemUI/grid/objUpgrade");
+    ui.WaitUntilGone("EquipmentAttachGemUI");
+    EXPECT_EQ(LastSent(Command::LevelUpGem, 4), (std::vector{gem, 1, 0, id}));
+    EXPECT_EQ(shown()->Geme1(), next) << "the socket holds the next level";
+    EXPECT_EQ(Client().Inventory().GetGemCount(gem), held - (GemInfo::Get(next).NeedMaterial - 1));
+    EXPECT_NE(ui.Read("equipDetail/socket1.effectValue"), effect) << "the panel is redrawn";
+
+    // One more of the new level is too few: the client says so and sends nothing.
+    Edit([next](sandbox::Role& role) { role.Gems[next] = 1; });
+    const size_t sent = server.Received(Command::LevelUpGem).size();
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    ui.Tap("EquipmentAttachGemUI/grid/objUpgrade");
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(ui.ShowsText("Combining the gem in a socket takes at least two more of the same gem from your bag."));
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::LevelUpGem).size(), sent);
+
+    // Short of gold, the server refuses and the picker stays.
+    Edit([next](sandbox::Role& role) {
+        role.Gems[next] = 5;
+        role.Stock[ResourceType::Gold] = 0;
+    });
+    ui.Tap("EquipmentAttachGemUI/grid/objUpgrade");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::LevelUpGem).size(), sent + 1);
+    EXPECT_TRUE(ui.Shows("EquipmentAttachGemUI"));
+    TapToLeave("EquipmentAttachGemUI");
+    EXPECT_EQ(shown()->Geme1(), next);
+    EXPECT_EQ(Client().Inventory().GetGemCount(next), 5);
+
+    // Swapped for another gem, whatever the filter; then taken out. Each gem in the way goes back to the bag.
+    const auto tapCell = [this](int index) {
+        ui.Wait(0.5);
+        ui.TapAt(TableView(ui.Find("EquipmentAttachGemUI/grid/table")).CellAt(index).ScreenRect().Center());
+        ui.WaitUntilGone("EquipmentAttachGemUI");
+    };
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    InventoryGridGemUI& grid = ui.Find("EquipmentAttachGemUI").Get<EquipmentAttachGemUI>().Grid();
+    grid.SelectFilter(GemInfo::Get(gem).Type + 1);
+    ASSERT_GE(grid.Gems().size(), 2u);
+    EXPECT_EQ(grid.Gems()[0], InventoryGemCell::Retrieve) << "the take-out entry stays first";
+    const int other = grid.Gems()[1];
+    EXPECT_EQ(GemInfo::Get(other).Type, GemInfo::Get(gem).Type + 1);
+    const int others = Client().Inventory().GetGemCount(other);
+    tapCell(1);
+    EXPECT_EQ(LastSent(Command::PlaceGem, 4), (std::vector{other, id, 0, 1}));
+    EXPECT_EQ(shown()->Geme1(), other);
+    EXPECT_EQ(Client().Inventory().GetGemCount(next), 6);
+    EXPECT_EQ(Client().Inventory().GetGemCount(other), others - 1);
+
+    TapToOpen("equipDetail/socket1", "EquipmentAttachGemUI");
+    tapCell(0);
+    EXPECT_EQ(LastSent(Command::PlaceGem, 1), (std::vector{0})) << "the take-out entry goes as gem 0";
+    EXPECT_EQ(shown()->Geme1(), Equipment::OpenSocket);
+    EXPECT_EQ(Client().Inventory().GetGemCount(other), others);
 }
 
 /// The bag's Details and Dismantle buttons.

@@ -295,21 +295,25 @@ TEST_F(EquipmentWindow, MarketAndOverviewModesOfferNoTabsAndNoUpgrades)
     EXPECT_TRUE(ui.Shows("EquipmentViewUI/groupToggle"));
     TapToLeave("EquipmentViewUI");
 
+    // The market opens from level 10; the kept window forgets what it told a lower level.
     int sold = 0, bought = 0, closed = 0;
-    OpenEquipmentView(
-        Owned([&](EquipmentViewUI& window) { window.ShowMarketSell(armour, nullptr, Owned([&] { ++sold; })); }),
-        Owned([&] { ++closed; }));
-    ui.WaitFor("EquipmentViewUI/equipDetail");
-    EXPECT_FALSE(ui.Shows("EquipmentViewUI/groupToggle"));
-    EXPECT_FALSE(ui.Shows("equipDetail/objButtonLimitBreak"));
-    EXPECT_FALSE(ui.Shows("equipDetail/objGroupEquipments"));
-    EXPECT_EQ(Client().GameModel().Level() > 9, !ui.Shows("equipDetail/objSellRequireLevel"));
-    if (Client().GameModel().Level() > 9) {
-        ui.Tap("equipDetail/buttonSell");
-        EXPECT_EQ(sold, 1);
+    for (const int level : {9, 10}) {
+        Edit([level](sandbox::Role& role) { role.Level = level; });
+        OpenEquipmentView(
+            Owned([&](EquipmentViewUI& window) { window.ShowMarketSell(armour, nullptr, Owned([&] { ++sold; })); }),
+            Owned([&] { ++closed; }));
+        ui.WaitFor("EquipmentViewUI/equipDetail");
+        ui.Wait(0.5);
+        EXPECT_FALSE(ui.Shows("EquipmentViewUI/groupToggle"));
+        EXPECT_FALSE(ui.Shows("equipDetail/objButtonLimitBreak"));
+        EXPECT_FALSE(ui.Shows("equipDetail/objGroupEquipments"));
+        EXPECT_EQ(ui.Shows("equipDetail/objSellRequireLevel"), level == 9) << level;
+        if (level == 10)
+            ui.Tap("equipDetail/buttonSell");
+        TapToLeave("EquipmentViewUI");
     }
-    TapToLeave("EquipmentViewUI");
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(sold, 1);
+    EXPECT_EQ(closed, 2);
 
     OpenEquipmentView(Owned(
         [&](EquipmentViewUI& window) { window.ShowMarketBuy(armour, nullptr, 1234567, Owned([&] { ++bought; })); }));
@@ -454,11 +458,21 @@ TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
     TapToLeave("InventoryGridBreakUI");
     TapToLeave("EquipmentViewUI");
 
+    // Bound to its wearer, so that the panel shows the effect.
+    Edit([](sandbox::Role& role) {
+        sandbox::Piece& weapon = role.Heroes[role.Warlord].Worn[EquipmentType::Weapon];
+        weapon[Equipment::PER_HERO_ID] = role.Warlord;
+        weapon[Equipment::PER_EFFECT_ID] = 1;
+        weapon[Equipment::PER_EFFECT_VALUE] = 5;
+        weapon[Equipment::PER_LEVEL] = 3;
+        sandbox::RefreshHeroes(role);
+    });
     OpenWarlord();
     ui.Tap("detailContentHero/slotWeapon");
     ui.WaitFor("EquipmentViewUI/equipDetail");
     ui.Wait(0.5);
     shot("hero-piece");
+    EXPECT_TRUE(ui.Shows("equipDetail/equipPerHeroDetail"));
     EXPECT_GT(ui.Find("equipDetail/equipQualityLevel").Size().x, 200) << "a cached window lays out what it shows again";
 }
 

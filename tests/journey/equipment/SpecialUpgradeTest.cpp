@@ -1,10 +1,14 @@
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
+#include "data/tables/heroes/AttibuteInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/TableView.h"
 #include "features/equipment/special/OpenSpecialUpgrade.h"
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/HeroListUI.h"
+#include "framework/ui/StringHelper.h"
 #include "journey/heroes/HeroDetailJourney.h"
 #include "sandbox/world/Progress.h"
 #include "state/models/inventory/Equipment.h"
@@ -304,6 +308,93 @@ TEST_F(SpecialUpgrade, TheEffectRisesToLevelTen)
     EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), sent);
     TapToLeave(std::string(LevelUp));
     EXPECT_THAT(Read("equipPerLevel"), HasSubstr(": 10"));
+}
+
+TEST_F(SpecialUpgrade, ThePieceWindowsBindingWaitsForResearchAndLevelThirtyOne)
+{
+    BindHelmet(1, 5, 0, 0, 400);
+    EnterHome();
+    const auto setLevel = [this](int level, bool locked) {
+        Edit([=](sandbox::Role& role) {
+            role.Heroes[role.Warlord].Worn[EquipmentType::Helmet][Equipment::LEVEL] = level;
+            if (locked)
+                role.LockedFeatures.insert(static_cast<int>(GameFeature::EquipmentSpecial));
+            else
+                role.LockedFeatures.erase(static_cast<int>(GameFeature::EquipmentSpecial));
+            sandbox::RefreshHeroes(role);
+        });
+    };
+    setLevel(30, true);
+    OpenOwn(Warlord());
+    ui.Tap("detailContentHero/slotHelmet");
+    ui.WaitFor("EquipmentViewUI/equipDetail");
+    ui.Wait(0.5);
+    EXPECT_TRUE(ui.Shows("equipDetail/upgradeHeroLocked"));
+    EXPECT_THAT(ui.Read("equipDetail/equipPerHeroDetail"), HasSubstr(HeroInfo::Get(Warlord()).Name))
+        << "the panel shows the bound effect";
+
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    ui.WaitFor("MessageActionUI");
+    EXPECT_FALSE(ui.Shows(Dialog)) << "research comes first";
+    TapToLeave("MessageActionUI", "buttonClose");
+
+    setLevel(30, false);
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    EXPECT_EQ(Message(), "Raise it to level 31 first.");
+    EXPECT_FALSE(ui.Shows(Dialog));
+
+    setLevel(31, false);
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    ui.WaitFor(Format("{0}/textTitle", Dialog));
+    ui.Wait(0.5);
+    for (int roll = 0; roll < 10 && !Helmet()->PerCanRevert(); ++roll) {
+        Roll(true);
+        if (ui.Shows("MessageUI"))
+            Message();
+    }
+    ASSERT_TRUE(Helmet()->PerCanRevert());
+    EXPECT_THAT(LastSent(Command::DacChe, 2), ElementsAre(Helmet()->Id(), Warlord())) << "the wearer is named";
+    const int effect = Helmet()->NextPerEffectId();
+    ui.Tap(At("buttonKeep"));
+    ui.Wait(0.5);
+    TapToLeave(std::string(Dialog));
+    EXPECT_EQ(Helmet()->PerEffectId(), effect);
+    EXPECT_THAT(ui.Read("equipDetail/equipPerHeroDetail"), HasSubstr(AttibuteInfo::Get(effect).Name))
+        << "the panel is redrawn with the kept effect";
+}
+
+TEST_F(SpecialUpgrade, ABagPieceBoundFromItsWindowShowsItsNewEffect)
+{
+    BindHelmet(0, 0, 0, 1, 2);
+    EnterHome();
+    Edit([](sandbox::Role& role) { role.LockedFeatures.erase(static_cast<int>(GameFeature::EquipmentSpecial)); });
+    Ref<Equipment> piece;
+    for (const auto& [id, entry] : Client().Inventory().Equipments())
+        if (entry && !entry->IsEmpty() && !entry->IsSeal() && entry->Level() > 30 && entry->PerHeroId() == 0)
+            piece = entry;
+    ASSERT_TRUE(piece);
+    const int id = piece->Id();
+    OpenEquipmentView(Owned([this, piece](EquipmentViewUI& window) {
+        window.ShowEquipment(piece, Client().Inventory().GetEquipAttributes(piece->Id()), {}, 0, false, {}, {}, false);
+    }));
+    ui.WaitFor("EquipmentViewUI/textTitle");
+    ui.Wait(0.5);
+    EXPECT_TRUE(ui.Shows("equipDetail/objHeroNone"));
+    ui.Tap("equipDetail/objButtonHeroUpgrade");
+    ui.WaitFor(Format("{0}/textTitle", Dialog));
+    ui.Wait(0.5);
+    Roll();
+    ui.Tap(At("buttonKeepOnly"));
+    ui.Wait(0.5);
+    TapToLeave(std::string(Dialog));
+    EXPECT_THAT(LastSent(Command::DacChe, 2), ElementsAre(id, 0)) << "a piece in the bag names no hero";
+    const Ref<Equipment> bound = Client().Inventory().Equipments().Get(id);
+    ASSERT_GT(bound->PerHeroId(), 0);
+    const int amount = Client().Inventory().GetEquipAttributes(id)->PerEffectWithoutHero();
+    ASSERT_GT(amount, 0);
+    EXPECT_FALSE(ui.Shows("equipDetail/objHeroNone"));
+    EXPECT_THAT(ui.Read("equipDetail/equipPerHeroDetail"), HasSubstr(StringHelper::FormatNumberDecimal(amount)))
+        << "the amounts come with the reply";
 }
 
 struct Display {

@@ -93,7 +93,7 @@ TEST_F(SaleOffEventsJourney, TheSetsLineUpByPriorityAndPackTwoIsBoughtAtItsSaleP
         << "then to the end of the offer";
 
     // A set that moves ahead reorders the toggles, and the set shown stays the one chosen.
-    Edit([](sandbox::Role& role) { role.SaleOffs.Sets[Dragonfire].Priority = 10; });
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Sets[Dragonfire].Priority = 10; });
     ui.Wait(0.5);
     EXPECT_THAT(Toggles(), ElementsAre("Dragonfire Set", "Lionguard Set"));
     EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Lionguard Set");
@@ -134,7 +134,7 @@ TEST_F(SaleOffEventsJourney, ASetShowsOnlyItsOwnPiecesAndThePriceThatItSends)
     TapToLeave("EquipmentViewUI");
 
     // Above the original price the label still shows what a purchase sends.
-    Edit([](sandbox::Role& role) { role.SaleOffs.Sets[Dragonfire].Packs[0].SaleOffCash = 2200; });
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Sets[Dragonfire].Packs[0].SaleOffCash = 2200; });
     ui.Wait(0.5);
     EXPECT_EQ(ui.Read("tabEquipments/saleOffCash1Text"), "2200");
     EXPECT_FALSE(ui.Shows("tabEquipments/originalCash1Text"));
@@ -145,7 +145,7 @@ TEST_F(SaleOffEventsJourney, ASetShowsOnlyItsOwnPiecesAndThePriceThatItSends)
 
     // With every set disabled the tab shows nothing to buy.
     Edit([](sandbox::Role& role) {
-        for (auto& [id, set] : role.SaleOffs.Sets)
+        for (auto& [id, set] : role.SaleOffEvents.Sets)
             set.Disabled = true;
     });
     ui.Wait(0.5);
@@ -158,15 +158,15 @@ TEST_F(SaleOffEventsJourney, ASetWithoutAToggleIsNeitherShownNorSold)
     static constexpr int Unlisted = 9;
     EnterHome();
     OpenOffers();
-    Edit([](sandbox::Role& role) { role.SaleOffs.Sets[Unlisted] = {.Name = "Stray Set", .Priority = 20}; });
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Sets[Unlisted] = {.Name = "Stray Set", .Priority = 20}; });
     ui.Wait(0.5);
     EXPECT_THAT(Toggles(), ElementsAre("Lionguard Set", "Dragonfire Set")) << "no toggle stands for set 9";
     EXPECT_FALSE(ui.ShowsText("Stray Set"));
 
     // With only that one enabled, the sets stay offered but there is nothing to show or buy.
     Edit([](sandbox::Role& role) {
-        role.SaleOffs.Sets[Lionguard].Disabled = true;
-        role.SaleOffs.Sets[Dragonfire].Disabled = true;
+        role.SaleOffEvents.Sets[Lionguard].Disabled = true;
+        role.SaleOffEvents.Sets[Dragonfire].Disabled = true;
     });
     ui.Wait(0.5);
     EXPECT_TRUE(ui.Shows("RewardTabSaleOff/toggleEquipments"));
@@ -243,7 +243,7 @@ TEST_F(SaleOffEventsJourney, TheChestIsTakenAndRefills)
     EXPECT_FALSE(ui.Shows("RewardTabSaleOff/btnReceive"));
     const int64_t refillAt = Client().Activity().SaleOffChestRefreshAt();
     EXPECT_EQ(ui.Read("RewardTabSaleOff/timerText"), UIHelper::RunningTimer4(refillAt - Client().ServerNow()));
-    EXPECT_THAT(ui.Read("RewardTabSaleOff/timerText"), testing::StartsWith("7:59:"));
+    EXPECT_NEAR(static_cast<double>(refillAt - Client().ServerNow()), 8 * 60 * 60, 5) << "refills in eight hours";
     EXPECT_FALSE(ui.Shows("EventsUI/notiSaleOffChest"));
     Shot("chest-taken");
 
@@ -265,7 +265,7 @@ TEST_F(SaleOffEventsJourney, WhenTheSetsEndTheTabMovesToTheBundles)
     OpenOffers();
     EXPECT_TRUE(ui.Shows("tabEquipments/setNameText"));
     // Only the first set is looked at: the later one still runs.
-    Edit([now = Client().ServerNow()](sandbox::Role& role) { role.SaleOffs.Sets[Lionguard].ExpireAt = now - 1; });
+    Edit([now = Client().ServerNow()](sandbox::Role& role) { role.SaleOffEvents.Sets[Lionguard].ExpireAt = now - 1; });
     ui.Wait(0.5);
     EXPECT_FALSE(ui.Shows("RewardTabSaleOff/toggleEquipments"));
     EXPECT_TRUE(ui.Shows("tabResources/bundle1"));

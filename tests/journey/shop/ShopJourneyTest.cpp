@@ -18,7 +18,8 @@ protected:
     void OpenShop()
     {
         ui.Tap("HomeMenu/buttonShop");
-        ui.WaitFor("ShopUI/tabSpecial/table");
+        ui.WaitFor("ShopUI/tabSaleOff");
+        ui.Tap("ShopUI/toggleSpecial");
         ui.Wait(0.5);
     }
 
@@ -66,6 +67,8 @@ TEST_F(ShopJourney, EachItemShopSellsItsGoodsAtMostEightAtATime)
         Shot(shop.tab);
 
         OpenFirstGood(shop.tab);
+        // One item in a good needs no figure on its picture.
+        EXPECT_EQ(ui.Shows("BuyShopItemUI/reward/itemCell/amount"), good.Reward.front().at(2) > 1);
         ui.Type("BuyShopItemUI/inputCount/input", "20");
         EXPECT_EQ(ui.Read("BuyShopItemUI/inputCount/input"), "8");
         ui.Tap("BuyShopItemUI/inputCount/buttonMinus");

@@ -51,6 +51,7 @@ HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SaleOffEventHandlers();
+HandlerTable SaleOffHandlers();
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
 HandlerTable SpecialUpgradeHandlers();
@@ -60,5 +61,7 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The part of gem combining (56) that names a piece: the gem in its socket is combined there.
+void LevelUpSocketGem(Call& call);
 
 } // namespace velmor::sandbox

@@ -1,9 +1,11 @@
+#include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/equipment/ClothesInfo.h"
 #include "data/tables/equipment/ClothesLevelInfo.h"
 #include "data/tables/equipment/ClothesStarInfo.h"
 #include "data/tables/equipment/QualityInfo.h"
+#include "data/tables/items/GemInfo.h"
 #include "data/tables/items/GemSocketInfo.h"
 #include "framework/net/codec/MsgValue.h"
 #include "sandbox/handlers/Call.h"
@@ -129,6 +131,25 @@ void PlaceGem(Call& call)
 }
 
 } // namespace
+
+/// The socket's gem is one of the gems that make the next level; the bag gives the others.
+void LevelUpSocketGem(Call& call)
+{
+    const int gemId = call.Int(0), count = call.Int(1), heroId = call.Int(2), pieceId = call.Int(3);
+    Piece& piece = FindPiece(call.Role, pieceId, heroId);
+    const auto socket = std::ranges::find_if(GemFields, [&](int field) { return piece.at(field) == gemId; });
+    Require(gemId > 0 && socket != std::end(GemFields), "That gem is not in a socket of this piece.");
+    Require(count == 1, "A socket holds one gem.");
+    const GemInfo* from = GemInfo::Find(gemId);
+    Require(from && from->UpgradeTo > 0, "This gem cannot be combined any further.");
+    const GemInfo& to = GemInfo::Get(from->UpgradeTo);
+    const int fromBag = std::max(to.NeedMaterial - 1, 0);
+    Require(call.Role.Gems[gemId] >= fromBag, Format("Not enough {0}.", from->Name), Status::CannotPay);
+    Pay(call.Role, ResourceType::Gold, to.NeedGold);
+    call.Role.Gems[gemId] -= fromBag;
+    piece.at(*socket) = to.id;
+    Changed(call, heroId);
+}
 
 HandlerTable EquipmentUpgradeHandlers()
 {

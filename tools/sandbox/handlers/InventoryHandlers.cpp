@@ -104,11 +104,11 @@ void ExtendInventory(Call& call)
     size = std::min(size + ExpansionSlots, MaxBagSize);
 }
 
-/// Gems in the bag only: those in a socket come with the equipment.
 void LevelUpGem(Call& call)
 {
-    const int gemId = call.Int(0), count = call.Int(1), heroId = call.Int(2), equipId = call.Int(3);
-    Require(heroId == 0 && equipId == 0, "The sandbox combines only the gems in the bag.", Status::NotImplemented);
+    const int gemId = call.Int(0), count = call.Int(1), equipId = call.Int(3);
+    if (equipId > 0)
+        return LevelUpSocketGem(call);
     const GemInfo* from = GemInfo::Find(gemId);
     Require(from && from->UpgradeTo > 0, "This gem cannot be combined any further.");
     const GemInfo& to = GemInfo::Get(from->UpgradeTo);

@@ -18,7 +18,7 @@ bool IsOn(int64_t expireAt, int64_t now)
 /// The free chest, once it has refilled.
 void TakeSaleOffChest(Call& call)
 {
-    SaleOffOffers& offers = call.Role.SaleOffs;
+    SaleOffOffers& offers = call.Role.SaleOffEvents;
     Require(call.Now >= offers.ChestAt, "The chest is still refilling.");
     offers.ChestAt = call.Now + SaleOffChestRefill;
     Grant(call.Role, SaleOffChestGoods());
@@ -29,8 +29,8 @@ void TakeSaleOffChest(Call& call)
 void BuySaleOffEquipSet(Call& call)
 {
     const int setId = call.Int(0), packNumber = call.Int(1), cash = call.Int(2);
-    const auto found = call.Role.SaleOffs.Sets.find(setId);
-    Require(found != call.Role.SaleOffs.Sets.end() && !found->second.Disabled, "That set is not on offer.");
+    const auto found = call.Role.SaleOffEvents.Sets.find(setId);
+    Require(found != call.Role.SaleOffEvents.Sets.end() && !found->second.Disabled, "That set is not on offer.");
     SaleOffSet& set = found->second;
     Require(IsOn(set.ExpireAt, call.Now), "That offer has ended.");
     Require(packNumber == 1 || packNumber == 2, "Choose pack 1 or 2.");
@@ -47,7 +47,7 @@ void BuySaleOffEquipSet(Call& call)
 void BuySaleOffBundle(Call& call)
 {
     const int bundleId = call.Int(0), cash = call.Int(2);
-    auto& bundles = call.Role.SaleOffs.Bundles;
+    auto& bundles = call.Role.SaleOffEvents.Bundles;
     const auto bundle = std::ranges::find(bundles, bundleId, &SaleOffBundle::Id);
     Require(bundleId > 0 && bundle != bundles.end(), "That bundle is not on offer.");
     Require(IsOn(bundle->ExpireAt, call.Now), "That offer has ended.");

@@ -28,9 +28,9 @@ struct Pack {
 };
 
 constexpr Pack Packs[] = {
-    {"pack_small", "$0.99", 100, 100},
-    {"pack_medium", "$4.99", 500, 550},
-    {"pack_large", "$19.99", 2000, 2400},
+    {"pack_small", "0.99 USD", 100, 100},
+    {"pack_medium", "4.99 USD", 500, 550},
+    {"pack_large", "19.99 USD", 2000, 2400},
 };
 
 std::string PackList()

@@ -1,12 +1,12 @@
 #include "data/ids/ItemId.h"
 #include "data/ids/RewardKind.h"
 #include "data/tables/quests/QuestInfo.h"
-#include "data/tables/shop/SaleOffInfo.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SaleOffEventWorld.h"
+#include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/EventId.h"
@@ -15,8 +15,6 @@
 namespace velmor::sandbox {
 
 namespace {
-
-enum SaleOffGroup { Hourly = 1, Daily, Weekly };
 
 std::vector<int> QuestOf(const Role& role, const QuestInfo& quest)
 {
@@ -52,28 +50,11 @@ void AddQuests(FBEncode& activity, const Role& role)
     activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
 }
 
-FBEncode SaleOffsOf(SaleOffGroup group, int64_t endsAt)
-{
-    std::vector<int> ids;
-    std::vector<int> discounts;
-    for (const SaleOffInfo& offer : SaleOffInfo::All()) {
-        if (offer.Handler == group && offer.Removed == 0) {
-            ids.push_back(offer.id);
-            discounts.push_back(offer.SaleOff);
-        }
-    }
-    return FBEncode().addLong(0, endsAt).addArrayInt(3, ids).addArrayInt(4, discounts);
-}
-
 void AddOffers(FBEncode& activity, int64_t now)
 {
     const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
     const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
-    activity.addArrayInt(11, firstTopUp)
-        .addObject(20, SaleOffsOf(Hourly, Calendar::EndOf(Calendar::Hour, now)))
-        .addObject(21, SaleOffsOf(Daily, midnight))
-        .addObject(22, SaleOffsOf(Weekly, Calendar::EndOf(Calendar::Week, now)))
-        .addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800));
+    activity.addArrayInt(11, firstTopUp).addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800));
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
@@ -101,6 +82,7 @@ FBEncode ActivityElement(const Role& role)
     AddOffers(activity, role.SettledAt);
     EndSeasonalEvents(activity);
     AddVipReward(activity, role);
+    AddSaleOffs(activity, role);
     AddSaleOffEvents(activity, role);
     return activity;
 }

@@ -7,6 +7,7 @@
 #include "sandbox/sync/RoleView.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/SpecialUpgrade.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"
@@ -110,6 +111,7 @@ void FinishTimers(Role& role, int64_t now)
         if (isOver(hero.Does.EndsAt))
             hero.Does = {};
     }
+    RotateSaleOffs(role, now);
 }
 
 int64_t NextEventAt(const Role& role)
@@ -130,6 +132,7 @@ int64_t NextEventAt(const Role& role)
     for (const auto& [id, hero] : role.Heroes)
         consider(hero.Does.EndsAt);
     consider(role.VipEndsAt);
+    consider(NextSaleOffRotation(role));
     return next;
 }
 

@@ -85,6 +85,16 @@ struct Mail {
     bool IsNew = true;
 };
 
+/// One rotating group of sale-offs, rows of `SaleOffInfo`.
+struct SaleOffGroup {
+    int64_t RefreshAt = 0;
+    int Rotation = 0;
+    std::vector<int> Offers;
+    /// By position, the hourly group's own prices; 0 stands for the table's.
+    std::vector<int> Prices;
+    std::vector<int> Bought;
+};
+
 /// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
 /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
 struct Role {
@@ -172,7 +182,11 @@ struct Role {
     std::map<int, int> DeedsToday;
     std::vector<int> ClaimedToday;
 
-    SaleOffOffers SaleOffs;
+    /// Hourly, daily, weekly.
+    std::array<SaleOffGroup, 3> SaleOffs;
+
+    /// The bundles, the equipment sets and the free chest.
+    SaleOffOffers SaleOffEvents;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

@@ -65,7 +65,7 @@ void SetUpSaleOffEvents(Role& role)
     using namespace Calendar;
     const int64_t now = role.SettledAt;
     const int64_t midnight = EndOf(Day, now);
-    SaleOffOffers& offers = role.SaleOffs;
+    SaleOffOffers& offers = role.SaleOffEvents;
     offers.Bundles = {{
         {1,
          0,
@@ -113,7 +113,7 @@ void SetUpSaleOffEvents(Role& role)
 
 void AddSaleOffEvents(FBEncode& activity, const Role& role)
 {
-    const SaleOffOffers& offers = role.SaleOffs;
+    const SaleOffOffers& offers = role.SaleOffEvents;
     const int64_t restockAt = Calendar::EndOf(Calendar::Day, role.SettledAt);
     constexpr int BundleKeys[] = {39, 40, 41, 42};
     for (std::size_t i = 0; i < offers.Bundles.size(); ++i)

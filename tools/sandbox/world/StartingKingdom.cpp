@@ -26,6 +26,7 @@
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
 #include "sandbox/world/SaleOffEventWorld.h"
+#include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/SampleSeals.h"
 #include "sandbox/world/ShopWorld.h"
@@ -305,6 +306,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RefreshHeroes(role);
     SetUpBattles(role);
     SetUpShop(role);
+    RotateSaleOffs(role, now);
     SetUpSaleOffEvents(role);
     return role;
 }

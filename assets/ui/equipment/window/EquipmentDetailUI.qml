@@ -98,9 +98,11 @@ ColumnLayout {
             Caption { id: objHeroNone; Layout.fillWidth: true; text: qsTr("Not bound to a hero."); font.italic: true }
             ColumnLayout {
                 id: objHeroEquip
+                Layout.fillWidth: true
                 visible: false
 
                 Value { id: equipPerfectLevel }
+                PerHeroEquipView { id: equipPerHeroDetail; Layout.fillWidth: true }
             }
             Spacer { vertical: true }
         }

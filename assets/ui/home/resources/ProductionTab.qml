@@ -35,6 +35,6 @@ ResourceTab {
                 Figure { icon: "icon/storage"; caption: qsTr("Limit"); Value { id: limit } }
             }
         }
-        Button { id: buttonShop; interactable: false; icon: "icon/shop"; text: qsTr("Buy") }
+        Button { id: buttonShop; icon: "icon/shop"; text: qsTr("Buy") }
     }
 }

@@ -22,6 +22,6 @@ ResourceTab {
                 Caption { id: equipLimit; Layout.preferredWidth: 118; font.pixelSize: Theme.smallestText }
             }
         },
-        Button { id: buttonShop; Layout.fillWidth: true; interactable: false; icon: "icon/shop"; text: qsTr("Buy") }
+        Button { id: buttonShop; Layout.fillWidth: true; icon: "icon/shop"; text: qsTr("Buy") }
     ]
 }

@@ -8,5 +8,5 @@ RowLayout {
     HomeResourceBar { id: goldBar; icon: "icon/gold" }
     HomeResourceBar { id: foodBar; icon: "icon/food" }
     HomeResourceBar { id: soldierBar; icon: "icon/army"; Badge { id: notiSoldiers } }
-    HomeResourceBar { id: cashBar; icon: "icon/diamond"; implicitWidth: 170; interactable: false }
+    HomeResourceBar { id: cashBar; icon: "icon/diamond"; implicitWidth: 170 }
 }

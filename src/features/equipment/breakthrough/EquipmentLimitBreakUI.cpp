@@ -70,7 +70,7 @@ void EquipmentLimitBreakUI::Refresh()
             continue;
         listFilter.push_back(piece);
     }
-    std::ranges::sort(listFilter, std::greater{}, [](const Ref<Equipment>& piece) {
+    std::ranges::stable_sort(listFilter, std::greater{}, [](const Ref<Equipment>& piece) {
         return std::tuple(piece->Quality(), piece->Level(), piece->Star());
     });
     listSelected.assign(listFilter.size(), false);

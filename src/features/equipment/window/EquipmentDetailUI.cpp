@@ -12,6 +12,7 @@
 #include "features/equipment/breakthrough/EquipmentLimitBreakUI.h"
 #include "features/equipment/inventory/EquipmentAttachGemUI.h"
 #include "features/equipment/inventory/InventoryGridGemUI.h"
+#include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentMakeHoleUI.h"
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
@@ -49,6 +50,8 @@ constexpr int MaxQuality = 5;
 constexpr int MaxStar = 5;
 /// The market opens to players above this level.
 constexpr int SellLevel = 9;
+/// The hero binding takes pieces above this level.
+constexpr int BindingLevel = 30;
 
 bool IsWornType(int type)
 {
@@ -74,9 +77,6 @@ void EquipmentDetailUI::OnCreate()
         slots[type]->OnClick().Set(Owned([this, type] { ShowEquipment(type); }));
     for (int i = 0; i < std::ssize(sockets); ++i)
         sockets[i].Frame.OnClick().Add(Owned([this, i] { ShowAttachGem(i); }));
-    // Its dialog comes with the hero-binding upgrade.
-    objButtonHeroUpgrade.SetGrey(true);
-    objButtonHeroUpgrade.SetInteractable(false);
 }
 
 void EquipmentDetailUI::OnSwitch(bool active)
@@ -152,8 +152,12 @@ void EquipmentDetailUI::Refresh()
     objButtonHeroUpgrade.SetActive(!isViewOnly);
     objHeroNone.SetActive(piece.PerHeroId() == 0);
     objHeroEquip.SetActive(piece.PerHeroId() > 0);
-    if (piece.PerHeroId() > 0)
+    if (piece.PerHeroId() > 0) {
         equipPerfectLevel.SetText(Format("{0}: {1}", getClientText(Text::HeroBindingLevel), piece.PerLevel()));
+        if (attributes)
+            equipPerHeroDetail->Show(piece, attributes->PerEffectWithHero(), attributes->PerEffectWithoutHero(),
+                                     heroId);
+    }
 
     if (hero)
         RefreshHeroEquipments();
@@ -240,8 +244,8 @@ void EquipmentDetailUI::ShowMarketSell(Ref<Equipment> equip, Ref<HeroAttributes>
     buttonSell.SetActive(true);
     const int level = Client().GameModel().Level();
     buttonSell.SetEnableButton(level > SellLevel);
-    if (level <= SellLevel)
-        objSellRequireLevel.SetActive(true);
+    // A kept window may have told a lower level before.
+    objSellRequireLevel.SetActive(level <= SellLevel);
     objButtonReplace.SetActive(false);
     RefreshEquipment(std::move(equip), std::move(attr), {});
     HideUpgrades();
@@ -333,7 +337,7 @@ void EquipmentDetailUI::ShowEquipment(int slot)
 
 void EquipmentDetailUI::ShowAttachGem(int index)
 {
-    if (isViewOnly || !equipment || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemTab))
+    if (isViewOnly || !equipment || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemSocketsTitle))
         return;
     const int gem = equipment->Sockets().at(index);
     const int socketId = index + 1;
@@ -354,16 +358,24 @@ void EquipmentDetailUI::ShowAttachGem(int index)
                                      }));
     const auto fill = [this, gem, socketId, piece, owner](EquipmentAttachGemUI& picker) {
         const Weak<EquipmentAttachGemUI> open(picker);
-        picker.Grid().Show(gem, Owned([this, socketId, piece, owner, open](int gemId) {
-                               GameFlow::Instance().NET_EquipmentPlaceGem(piece->Id(), gemId, owner, socketId,
-                                                                          Owned([this, open](bool success) {
-                                                                              if (!success)
-                                                                                  return;
-                                                                              if (open)
-                                                                                  open->Close();
-                                                                              Refresh();
-                                                                          }));
-                           }));
+        const auto done = [this, open](bool success) {
+            if (!success)
+                return;
+            if (open)
+                open->Close();
+            Refresh();
+        };
+        const auto place = [socketId, piece, owner, done, this](int gemId) {
+            GameFlow::Instance().NET_EquipmentPlaceGem(piece->Id(), gemId, owner, socketId, Owned(done));
+        };
+        // The socket's gem is combined with two or more of its kind from the bag.
+        const auto combine = [gem, piece, owner, done, this] {
+            if (Client().Inventory().GetGemCount(gem) < 2)
+                return GameUI::Instance().ShowMessage(getClientText(Text::CombineGemTitle),
+                                                      getClientText(Text::SocketGemNeedsMore));
+            GameFlow::Instance().NET_LevelUpGem(gem, 1, owner, piece->Id(), Owned(done));
+        };
+        picker.Grid().Show(gem, Owned(place), Owned(combine));
     };
     OpenDialog<EquipmentAttachGemUI>("UI/EquipmentAttachGemUI", Owned(fill));
 }
@@ -479,6 +491,16 @@ void EquipmentDetailUI::ShowUpgradeStar()
                                          Refresh();
                                      }));
                              }));
+}
+
+void EquipmentDetailUI::ShowSpecialHeroUpgrade()
+{
+    if (!equipment || !CheckUnlocked(GameFeature::EquipmentSpecial, Text::HeroBindingTitle))
+        return;
+    if (equipment->Level() <= BindingLevel)
+        return GameUI::Instance().ShowMessage(getClientText(Text::HeroBindingTitle),
+                                              Format(getClientText(Text::EquipmentNeedsLevel), BindingLevel + 1));
+    OpenSpecialUpgrade(equipment, heroId, Owned(&EquipmentDetailUI::Refresh));
 }
 
 void EquipmentDetailUI::ShowQualityEquipmentInfo()

@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "data/text/Text.h"
 #include "engine/Widgets.h"
+#include "features/equipment/special/PerHeroEquipView.h"
 #include "framework/ui/UIGroup.h"
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
@@ -48,6 +49,7 @@ public:
     void ShowEnhanceQuality();
     void ShowUpgradeStar();
     void ShowQualityEquipmentInfo();
+    void ShowSpecialHeroUpgrade();
 
     const Ref<Equipment>& Shown() const { return equipment; }
 
@@ -89,6 +91,7 @@ private:
     Node objHeroNone{this, "objHeroNone"};
     Node objHeroEquip{this, "objHeroEquip"};
     Label equipPerfectLevel{this, "equipPerfectLevel"};
+    Child<PerHeroEquipView> equipPerHeroDetail{this, "equipPerHeroDetail"};
     GrayscaleButton buttonSell{this, "buttonSell", &EquipmentDetailUI::ConfirmSell};
     Node objSellRequireLevel{this, "objSellRequireLevel"};
     Button objButtonBuy{this, "objButtonBuy", &EquipmentDetailUI::ConfirmBuy};
@@ -98,7 +101,7 @@ private:
     Button objButtonUpgradeStar{this, "objButtonUpgradeStar", &EquipmentDetailUI::ShowUpgradeStar};
     Button objButtonUpgradeLevel{this, "objButtonUpgradeLevel", &EquipmentDetailUI::ShowUpgradeLevel};
     Button objButtonLimitBreak{this, "objButtonLimitBreak", &EquipmentDetailUI::ShowLimitBreak};
-    Button objButtonHeroUpgrade{this, "objButtonHeroUpgrade"};
+    Button objButtonHeroUpgrade{this, "objButtonHeroUpgrade", &EquipmentDetailUI::ShowSpecialHeroUpgrade};
     Button buttonQualityInfo{this, "buttonQualityInfo", &EquipmentDetailUI::ShowQualityEquipmentInfo};
     Node enhanceLocked{this, "enhanceLocked"};
     Node upgradeStarLocked{this, "upgradeStarLocked"};

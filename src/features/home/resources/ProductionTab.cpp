@@ -1,6 +1,7 @@
 #include "features/home/resources/ProductionTab.h"
 
 #include "features/home/resources/CastleOutputCell.h"
+#include "features/shop/ShopUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -21,6 +22,11 @@ void ProductionTab::OnSwitch(bool active)
 {
     if (active)
         Refresh(PlayerSession::Current().Client());
+}
+
+void ProductionTab::BuyShop()
+{
+    ShowShop(&ShopUI::ShowTabResources);
 }
 
 void ProductionTab::Show(const Stock& stock, CastleOutputs outputs)

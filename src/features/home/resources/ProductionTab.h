@@ -11,6 +11,8 @@ class ProductionTab : public UIGroup {
 protected:
     virtual void Refresh(const ClientModel& client) = 0;
     void Show(const Stock& stock, CastleOutputs outputs);
+    /// The shop's resources.
+    virtual void BuyShop();
 
 private:
     void OnCreate() override;
@@ -22,6 +24,7 @@ private:
     Label safe{this, "safe"};
     Label incTotal{this, "incTotal"};
     TableView table{this, "table"};
+    Button buttonShop{this, "buttonShop", &ProductionTab::BuyShop};
 
     CastleOutputs occupiedCastles;
 };

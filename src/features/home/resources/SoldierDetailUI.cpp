@@ -4,6 +4,7 @@
 #include "data/tables/battle/SoldierInfo.h"
 #include "features/home/army/BarrackUI.h"
 #include "features/home/buildings/OpenBuilding.h"
+#include "features/shop/ShopUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -56,6 +57,11 @@ void SoldierDetailUI::RefreshArmy(const ClientModel& client, std::int64_t peasan
         total += amount;
     }
     totalSoldiers.SetText(StringHelper::FormatNumberDecimal(total));
+}
+
+void SoldierDetailUI::AddPeasant()
+{
+    ShowShop(&ShopUI::ShowTabSpecial);
 }
 
 void SoldierDetailUI::MoBinh()

@@ -23,6 +23,9 @@ private:
     void Refresh(const ClientModel& client) override;
     void RefreshArmy(const ClientModel& client, std::int64_t peasants);
 
+    /// Peasants are sold among the special goods.
+    void BuyShop() override { AddPeasant(); }
+    void AddPeasant();
     void MoBinh();
     void LuyenBinh();
     void OpenBarracks(void (BarrackUI::*showTab)() const);

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "features/home/buildings/BuildingText.h"
 #include "features/home/resources/CastleOutputCell.h"
+#include "features/shop/ShopUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -46,6 +47,11 @@ SoldierEquipDetailUI::SoldierEquipDetailUI()
     table.SetSource(*this, {.rowCount = [this] { return static_cast<int>(rows.size()); },
                             .fillRow = [this](int row) { FillRow(row); },
                             .rowHeight = [this](int row) { return RowHeight(row); }});
+}
+
+void SoldierEquipDetailUI::BuyEquipShop()
+{
+    ShowShop(&ShopUI::ShowTabResources);
 }
 
 void SoldierEquipDetailUI::OnSwitch(bool active)

@@ -49,11 +49,13 @@ private:
     void Refresh(const ClientModel& client);
     void FillRow(int row) const;
     float RowHeight(int row) const;
+    void BuyEquipShop();
 
     const float headerRowHeight = Property<float>("headerRowHeight");
     const float castleRowHeight = Property<float>("castleRowHeight");
     Template<SoldierEquipCell> equipCells{this, "equipCells"};
     TableView table{this, "table"};
+    Button buttonShop{this, "buttonShop", &SoldierEquipDetailUI::BuyEquipShop};
     Template<SoldierEquipCastlesRow> headerRow{this, "headerRow"};
     Template<CastleOutputCell> castleRow{this, "castleRow"};
 

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "features/home/resources/ResourcesDetailUI.h"
 #include "features/home/screen/TurnDetailUI.h"
+#include "features/shop/payment/PaymentUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
@@ -133,6 +134,11 @@ void HomeResourceBars::ShowFoodInfo()
 void HomeResourceBars::ShowSoldiersInfo()
 {
     OpenResourcesDetail(ResourcesTab::Soldier);
+}
+
+void HomeResourceBars::ShowPayment()
+{
+    DoExchange();
 }
 
 } // namespace velmor

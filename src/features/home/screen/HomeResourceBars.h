@@ -34,6 +34,7 @@ private:
     void ShowGoldInfo();
     void ShowFoodInfo();
     void ShowSoldiersInfo();
+    void ShowPayment();
 
     Child<HomeResourceBar> turn{this, "turnBar"};
     Child<HomeResourceBar> gold{this, "goldBar"};
@@ -45,6 +46,7 @@ private:
     Button buttonGold{this, "goldBar", &HomeResourceBars::ShowGoldInfo};
     Button buttonFood{this, "foodBar", &HomeResourceBars::ShowFoodInfo};
     Button buttonSoldiers{this, "soldierBar", &HomeResourceBars::ShowSoldiersInfo};
+    Button buttonCash{this, "cashBar", &HomeResourceBars::ShowPayment};
 
     ChangeWatch versionGame;
     ChangeWatch versionCastles;

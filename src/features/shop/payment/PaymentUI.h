@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui_common/dialogs/DialogController.h"
+
+namespace velmor {
+
+class PaymentTabNative;
+
+/// Tops up the player's diamonds with a pack bought in the platform's store.
+class PaymentUI final : public DialogController {
+public:
+    PaymentUI();
+
+private:
+    void OnUIActive() override;
+    void OnUIDeactive() override;
+
+    Child<PaymentTabNative> tabNative;
+};
+
+/// Opens the top-up window; it is destroyed when it closes.
+void ShowPayment();
+/// The home's name for it.
+inline void DoExchange()
+{
+    ShowPayment();
+}
+
+} // namespace velmor
