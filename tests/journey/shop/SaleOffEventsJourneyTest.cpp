@@ -175,6 +175,10 @@ TEST_F(SaleOffEventsJourney, ASetWithoutAToggleIsNeitherShownNorSold)
     EXPECT_THAT(Toggles(), testing::IsEmpty());
     Shot("sets-none");
     EXPECT_TRUE(server.Received(Command::BuySaleOffEquipSet).empty());
+
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Sets[Dragonfire].Disabled = false; });
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Dragonfire Set") << "a set offered again shows at once";
 }
 
 TEST_F(SaleOffEventsJourney, ABundleIsBoughtUpToItsLimit)

@@ -125,7 +125,8 @@ void SaleOffTabEquipmentSet::Refresh()
     content.SetActive(set != nullptr);
     emptyNote.SetActive(set == nullptr);
     if (!set) {
-        versionSaleOff.Changed(-1);
+        // With nothing shown, any change to the sets may bring one.
+        versionSaleOff.Changed(-Client().Activity().SaleOffEquipmentSets().Version() - 1);
         runningTimer = false;
         return;
     }
@@ -201,7 +202,7 @@ void SaleOffTabEquipmentSet::OnRefreshUI(UIController&)
     if (runningTimer && WholeSeconds() != prevSec)
         RefreshTimer();
     const Ref<EquipmentSetSaleOffModel> set = ShownSet();
-    if (versionSaleOff.Changed(set ? set->Version() : -1))
+    if (versionSaleOff.Changed(set ? set->Version() : -Client().Activity().SaleOffEquipmentSets().Version() - 1))
         Refresh();
 }
 
