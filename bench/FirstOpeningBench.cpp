@@ -67,6 +67,17 @@ void ShowSealView(AtHome& home, bool worn)
     home.ui.Wait(1);
 }
 
+/// The sell tab's first piece, in its window, for a player who may sell.
+void OpenPieceToSell(AtHome& home)
+{
+    home.Edit([](sandbox::Role& role) { role.Level = 12; });
+    home.ui.Tap("HomeMenu/buttonShop");
+    home.ui.Tap("ShopUI/toggleSellToMarket");
+    home.ui.Tap("tabMerhant/gridInventory/InventoryCell[0]");
+    home.ui.WaitFor("EquipmentDetailUI/buttonSell");
+    home.ui.Wait(1);
+}
+
 void ShowSkillsTab(AtHome& home)
 {
     ShowHeroDetail(home, HeroDetailTab::Skill);
@@ -185,10 +196,24 @@ std::vector<Opening> Openings()
          {"HomeMenu/buttonShop"},
          "groupTimeLimit/SaleoffItemCell[0]",
          "ConfirmBuySaleOffUI/buttonBuy"},
+        {"ShopTabMarket", {"HomeMenu/buttonShop"}, "ShopUI/toggleMarket", "tabMarket/MarketItemRow"},
+        {"ShopTabMerchant", {"HomeMenu/buttonShop"}, "ShopUI/toggleSellToMarket", "tabMerhant/MerchantItemRow"},
+        {"MarketHelpUI",
+         {"HomeMenu/buttonShop", "ShopUI/toggleSellToMarket"},
+         "tabMerhant/buttonHelp",
+         "MarketHelpUI/textTitle"},
+        {"ConfirmSellToMarketUI",
+         {},
+         "EquipmentDetailUI/buttonSell",
+         "ConfirmSellToMarketUI/inputPrice",
+         false,
+         OpenPieceToSell},
         {"VipUI", {}, "HomePlayerCard/buttonVip", "VipUI/selectedVipLevel"},
         {"PaymentUI", {}, "HomeUI/cashBar", "PaymentUI/PaymentPriceRow"},
         {"VipAddTimeUI", {"HomePlayerCard/buttonVip"}, "VipUI/buttonAddTime", "VipAddTimeUI/VipAddTimeCell"},
         {"VipAddExpUI", {"HomePlayerCard/buttonVip"}, "VipUI/objBtnAddExp", "VipAddExpUI/VipAddTimeCell"},
+        {"JackpotUI", {}, "HomeOffers/objJackpot", "JackpotUI/luckyx10Price"},
+        {"MiniJackpotUI", {}, "HomeOffers/objEventMiniJackpot", "MiniJackpotUI/currentTickets"},
         {"EventsUI", {}, "HomeOffers/iconChestSaleOff", "EventsUI/setNameText"},
         {"SaleOffChestInfoUI",
          {"HomeOffers/iconChestSaleOff"},

@@ -13,8 +13,8 @@ Dialog {
         Tab { id: toggleSpecial; icon: "icon/star"; text: qsTr("Special") }
         Tab { id: toggleUpgrade; icon: "icon/upgrade"; text: qsTr("Upgrade") }
         Tab { id: toggleResource; icon: "icon/production"; text: qsTr("Resources") }
-        Tab { id: toggleMarket; icon: "icon/shop"; text: qsTr("Market"); interactable: false }
-        Tab { id: toggleSellToMarket; icon: "icon/share"; text: qsTr("Sell"); interactable: false }
+        Tab { id: toggleMarket; icon: "icon/shop"; text: qsTr("Market") }
+        Tab { id: toggleSellToMarket; icon: "icon/share"; text: qsTr("Sell") }
     }
     Well {
         Layout.fillWidth: true
@@ -24,5 +24,7 @@ Dialog {
         ShopItemsTab { id: tabSpecial; visible: false; handler: 4 }
         ShopItemsTab { id: tabUpgrade; visible: false; handler: 2 }
         ShopItemsTab { id: tabResource; visible: false; handler: 3 }
+        ShopTabMarket { id: tabMarket; visible: false }
+        ShopTabMerchant { id: tabMerhant; visible: false }
     }
 }

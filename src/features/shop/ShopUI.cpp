@@ -2,6 +2,8 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/shop/SaleOffInfo.h"
+#include "features/shop/market/ShopTabMarket.h"
+#include "features/shop/market/ShopTabMerchant.h"
 #include "features/shop/saleoff/ConfirmBuySaleOffUI.h"
 #include "features/shop/saleoff/ShopTabSaleOff.h"
 #include "state/models/ClientModel.h"
@@ -20,12 +22,29 @@ void ShowShop(void (ShopUI::*show)(), Callback<> onClosed)
                        std::move(onClosed));
 }
 
-ShopUI::ShopUI() : tabSaleOff(this, "tabSaleOff") {}
+ShopUI::ShopUI() : tabSaleOff(this, "tabSaleOff"), tabMarket(this, "tabMarket"), tabMerhant(this, "tabMerhant") {}
 
 void ShopUI::OnUIRemoved()
 {
     TabbedDialog::OnUIRemoved();
     tabSaleOff->Clean();
+    tabMarket->Clean();
+    tabMerhant->Clean();
+}
+
+void ShopUI::OnCreate()
+{
+    // The market is fetched anew each time its tab is chosen.
+    market.Selector.OnChanged().Add(Owned([this](bool on) {
+        if (on)
+            tabMarket->RefreshCurrent();
+    }));
+}
+
+void ShopUI::ShowTabMarket()
+{
+    ShowTab(market);
+    tabMarket->RefreshCurrent();
 }
 
 void ShopUI::BuySaleOff(int group, int index, Callback<bool> onResponse)

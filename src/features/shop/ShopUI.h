@@ -4,9 +4,11 @@
 
 namespace velmor {
 
+class ShopTabMarket;
+class ShopTabMerchant;
 class ShopTabSaleOff;
 
-/// The player's store: the timed offers, the item shops, each on its tab. The market has tabs of its own.
+/// The player's store: the timed offers, the item shops and the market, each on its tab.
 class ShopUI final : public TabbedDialog {
 public:
     ShopUI();
@@ -15,6 +17,8 @@ public:
     void ShowTabSpecial() { ShowTab(special); }
     void ShowTabUpgrade() { ShowTab(upgrade); }
     void ShowTabResources() { ShowTab(resource); }
+    void ShowTabMarket();
+    void ShowTabSellToMarket() { ShowTab(sellToMarket); }
     void OnUIRemoved() override;
 
     /// Asks, then buys the offer at that position of the group (0 hourly, 1 daily, 2 weekly). Nothing happens for an
@@ -26,7 +30,13 @@ private:
     Tab special{this, "toggleSpecial", "tabSpecial", Text::ShopSpecialTab};
     Tab upgrade{this, "toggleUpgrade", "tabUpgrade", Text::UpgradeTitle};
     Tab resource{this, "toggleResource", "tabResource", Text::ShopResourceTab};
+    Tab market{this, "toggleMarket", "tabMarket", Text::MarketPurchaseTitle};
+    Tab sellToMarket{this, "toggleSellToMarket", "tabMerhant", Text::ShopSellTab};
     Child<ShopTabSaleOff> tabSaleOff;
+    Child<ShopTabMarket> tabMarket;
+    Child<ShopTabMerchant> tabMerhant;
+
+    void OnCreate() override;
 };
 
 /// Opens the shop on the tab that `show` selects.

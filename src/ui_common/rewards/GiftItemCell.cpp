@@ -15,8 +15,8 @@ namespace velmor {
 VELMOR_CONTROLLER(GiftItemCell);
 
 GiftItemCell::GiftItemCell()
-    : resourceCell(this, "resourceCell"), itemCell(this, "itemCell"), gemCell(this, "gemCell"),
-      equipCell(this, "equipCell"), heroCell(this, "heroCell"), randomSeal(this, "randomSeal")
+    : resourceCells(this, "resourceCells"), itemCells(this, "itemCells"), gemCells(this, "gemCells"),
+      equipCells(this, "equipCells"), heroCells(this, "heroCells"), randomSeals(this, "randomSeals")
 {
 }
 
@@ -26,11 +26,11 @@ void GiftItemCell::ShowGift(std::span<const int> elements, bool optionCount) con
     SwitchTo(row.Kind());
     switch (row.Kind()) {
     case RewardKind::Resource:
-        return resourceCell->Show(row.Id(), row.Amount(), false);
+        return resourceCells[0].Show(row.Id(), row.Amount(), false);
     case RewardKind::Item:
-        return itemCell->ShowItem(row.Id(), row.Amount(), optionCount);
+        return itemCells[0].ShowItem(row.Id(), row.Amount(), optionCount);
     case RewardKind::Gem:
-        return gemCell->ShowGem(row.Id(), row.Amount(), optionCount);
+        return gemCells[0].ShowGem(row.Id(), row.Amount(), optionCount);
     case RewardKind::Equipment:
         return ShowEquipment(row);
     case RewardKind::Hero:
@@ -43,29 +43,29 @@ void GiftItemCell::ShowGift(std::span<const int> elements, bool optionCount) con
 void GiftItemCell::ShowGift(const ResourceCell& resource) const
 {
     SwitchTo(RewardKind::Resource);
-    resourceCell->Show(resource.Type(), resource.Quantity(), false);
+    resourceCells[0].Show(resource.Type(), resource.Quantity(), false);
 }
 
 void GiftItemCell::ShowGift(const ItemCell& item) const
 {
     SwitchTo(RewardKind::Item);
-    itemCell->ShowItem(item.Type(), item.Quantity(), true);
+    itemCells[0].ShowItem(item.Type(), item.Quantity(), true);
 }
 
 void GiftItemCell::ShowGift(const GemCell& gem) const
 {
     SwitchTo(RewardKind::Gem);
-    gemCell->ShowGem(gem.GemId(), gem.Quantity(), true);
+    gemCells[0].ShowGem(gem.GemId(), gem.Quantity(), true);
 }
 
 void GiftItemCell::ShowGift(const Equipment& equipment) const
 {
     SwitchTo(RewardKind::Equipment);
-    equipCell->ShowEquipmentOverview({.EquipId = equipment.ItemType(),
-                                      .Level = equipment.Level(),
-                                      .Quality = equipment.Quality(),
-                                      .Star = equipment.Star(),
-                                      .Sockets = equipment.Sockets()});
+    equipCells[0].ShowEquipmentOverview({.EquipId = equipment.ItemType(),
+                                         .Level = equipment.Level(),
+                                         .Quality = equipment.Quality(),
+                                         .Star = equipment.Star(),
+                                         .Sockets = equipment.Sockets()});
 }
 
 void GiftItemCell::ShowGift(const HeroModel& hero) const
@@ -76,27 +76,27 @@ void GiftItemCell::ShowGift(const HeroModel& hero) const
 
 void GiftItemCell::SwitchTo(RewardKind kind) const
 {
-    resourceCell.SetActive(kind == RewardKind::Resource);
-    itemCell.SetActive(kind == RewardKind::Item);
-    gemCell.SetActive(kind == RewardKind::Gem);
-    equipCell.SetActive(kind == RewardKind::Equipment);
-    heroCell.SetActive(kind == RewardKind::Hero);
-    randomSeal.SetActive(kind == RewardKind::RandomSeal);
+    resourceCells.Resize(kind == RewardKind::Resource ? 1 : 0);
+    itemCells.Resize(kind == RewardKind::Item ? 1 : 0);
+    gemCells.Resize(kind == RewardKind::Gem ? 1 : 0);
+    equipCells.Resize(kind == RewardKind::Equipment ? 1 : 0);
+    heroCells.Resize(kind == RewardKind::Hero ? 1 : 0);
+    randomSeals.Resize(kind == RewardKind::RandomSeal ? 1 : 0);
 }
 
 void GiftItemCell::ShowEquipment(const RewardRow& row) const
 {
     if (ClothesInfo::Get(row.Id()).Type == EquipmentType::Seal)
-        equipCell->ShowSealOverview(
+        equipCells[0].ShowSealOverview(
             {.SealId = row.Id(), .Level = row.Level(), .Quality = row.Quality(), .EnchantLevel = row.EnchantLevel()});
     else
-        equipCell->ShowEquipmentOverview(
+        equipCells[0].ShowEquipmentOverview(
             {.EquipId = row.Id(), .Level = row.Level(), .Quality = row.Quality(), .Star = row.Star()});
 }
 
 void GiftItemCell::ShowHero(int heroId) const
 {
-    Image(heroCell->FindNode("picture")).SetSprite(UIHelper::GetHeroIcon(heroId));
+    Image(heroCells[0].FindNode("picture")).SetSprite(UIHelper::GetHeroIcon(heroId));
 }
 
 } // namespace velmor

@@ -16,7 +16,7 @@ class ItemCell;
 class ResourceCell;
 class RewardRow;
 
-/// One reward of any kind. A layout needs only the sub-cells of the kinds that it will be given.
+/// One reward of any kind. Only the parts of the kinds that it has been given are made.
 class GiftItemCell : public Controller {
 public:
     GiftItemCell();
@@ -35,12 +35,13 @@ private:
     void ShowEquipment(const RewardRow& row) const;
     void ShowHero(int heroId) const;
 
-    Optional<GiftResourceCell> resourceCell;
-    Optional<InventoryItemCell> itemCell;
-    Optional<InventoryGemCell> gemCell;
-    Optional<InventoryCell> equipCell;
-    Optional<Node> heroCell;
-    Optional<Node> randomSeal;
+    // Each holds at most one part, made when first needed.
+    mutable Template<GiftResourceCell> resourceCells;
+    mutable Template<InventoryItemCell> itemCells;
+    mutable Template<InventoryGemCell> gemCells;
+    mutable Template<InventoryCell> equipCells;
+    mutable Template<Node> heroCells;
+    mutable Template<Node> randomSeals;
 };
 
 } // namespace velmor

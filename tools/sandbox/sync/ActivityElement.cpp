@@ -4,6 +4,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SaleOffWorld.h"
@@ -52,9 +53,8 @@ void AddQuests(FBEncode& activity, const Role& role)
 
 void AddOffers(FBEncode& activity, int64_t now)
 {
-    const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
     const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
-    activity.addArrayInt(11, firstTopUp).addObject(25, FBEncode().addLong(0, midnight).addInt(2, 1).addInt(5, 12'800));
+    activity.addArrayInt(11, firstTopUp);
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
@@ -83,6 +83,7 @@ FBEncode ActivityElement(const Role& role)
     EndSeasonalEvents(activity);
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);
+    AddJackpots(activity, role);
     AddSaleOffEvents(activity, role);
     return activity;
 }

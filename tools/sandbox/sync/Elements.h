@@ -18,6 +18,7 @@ FBEncode RelationsElement(const Role& role);
 FBEncode InboxElement(const Role& role);
 FBEncode LettersElement(const Role& role);
 FBEncode ActivityElement(const Role& role);
+FBEncode TradeElement(const Role& role);
 
 /// A hero as the hero map and a pack's heroes list it.
 FBEncode HeroElement(int id, const Hero& hero);

@@ -6,9 +6,9 @@ namespace velmor::sandbox {
 
 std::vector<FBEncode> RoleSync::Changes(const Role& role)
 {
-    constexpr std::array Writers{IndexElement,     GameElement,      CastlesElement, HeroesElement,
-                                 InventoryElement, RelationsElement, BattleElement,  PricesElement,
-                                 InboxElement,     LettersElement,   ActivityElement};
+    constexpr std::array Writers{IndexElement,     GameElement,      CastlesElement,  HeroesElement,
+                                 InventoryElement, RelationsElement, BattleElement,   PricesElement,
+                                 InboxElement,     LettersElement,   ActivityElement, TradeElement};
     sent.resize(Writers.size());
     std::vector<FBEncode> changes;
     for (size_t i = 0; i < Writers.size(); ++i) {

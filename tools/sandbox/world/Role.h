@@ -5,6 +5,7 @@
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/SaleOffOffers.h"
+#include "sandbox/world/Wheels.h"
 
 #include <array>
 #include <cstdint>
@@ -95,6 +96,15 @@ struct SaleOffGroup {
     std::vector<int> Bought;
 };
 
+/// A piece for sale on the equipment market.
+struct Listing {
+    std::string OwnerId;
+    std::string OwnerName;
+    int64_t CreatedAt = 0;
+    int Price = 0;
+    Piece Equipment;
+};
+
 /// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
 /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
 struct Role {
@@ -163,6 +173,8 @@ struct Role {
     /// Capacities, by the kind that the requests give: 11 items, 35 equipment, 37 gems.
     std::map<int, int> BagSizes;
     int LastPieceId = 0;
+    /// The market as this player finds it, by listing id. The role's own listings are among them.
+    std::map<int, Listing> Market;
 
     /// Laid out as `SummonPack::Index`.
     std::array<int, 3> Summons{};
@@ -184,6 +196,8 @@ struct Role {
 
     /// Hourly, daily, weekly.
     std::array<SaleOffGroup, 3> SaleOffs;
+    JackpotWheel Jackpot;
+    MiniJackpotWheel MiniJackpot;
 
     /// The bundles, the equipment sets and the free chest.
     SaleOffOffers SaleOffEvents;

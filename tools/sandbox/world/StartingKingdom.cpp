@@ -22,6 +22,8 @@
 #include "sandbox/world/HeroDetailCases.h"
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
+#include "sandbox/world/JackpotWorld.h"
+#include "sandbox/world/MarketWorld.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
@@ -307,6 +309,8 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     SetUpBattles(role);
     SetUpShop(role);
     RotateSaleOffs(role, now);
+    SetUpMarket(role);
+    SetUpJackpots(role);
     SetUpSaleOffEvents(role);
     return role;
 }

@@ -17,6 +17,7 @@ Row {
         id: objJackpot
         text: qsTr("Jackpot")
         icon: "home/jackpot"
+        interactable: true
 
         NumberRun {
             id: bigJackpotCash
@@ -27,5 +28,5 @@ Row {
             color: Theme.goldLight
         }
     }
-    HomeOfferButton { id: objEventMiniJackpot; text: qsTr("Lucky spin"); icon: "home/mini-jackpot" }
+    HomeOfferButton { id: objEventMiniJackpot; text: qsTr("Lucky spin"); icon: "home/mini-jackpot"; interactable: true }
 }

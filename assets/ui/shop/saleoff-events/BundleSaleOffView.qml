@@ -26,7 +26,7 @@ Well {
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
 
-            Template { id: giftCells; BundleGiftCell {} }
+            Template { id: giftCells; GiftItemCell { size: 104 } }
         }
         Spacer { vertical: true }
         RowLayout {

@@ -1,6 +1,7 @@
 import Velmor
 
-// One reward of any kind.
+// One reward of any kind. The part for a kind is made the first time that the cell is given that kind, since most
+// cells only ever show one.
 Item {
     id: cell
 
@@ -10,18 +11,21 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    GiftResourceCell { id: resourceCell; size: cell.size; visible: false }
-    InventoryItemCell { id: itemCell; size: cell.size; visible: false }
-    InventoryGemCell { id: gemCell; size: cell.size; visible: false }
-    InventoryCell { id: equipCell; size: cell.size; visible: false }
-    GiftHeroTile { id: heroCell; size: cell.size; visible: false }
-    Tile {
-        id: randomSeal
-        size: cell.size
-        quality: 3
-        sprite: "icon/seal"
-        visible: false
+    Template { id: resourceCells; GiftResourceCell { id: resourceCell; size: cell.size } }
+    Template { id: itemCells; InventoryItemCell { id: itemCell; size: cell.size } }
+    Template { id: gemCells; InventoryGemCell { id: gemCell; size: cell.size } }
+    Template { id: equipCells; InventoryCell { id: equipCell; size: cell.size } }
+    Template { id: heroCells; GiftHeroTile { id: heroCell; size: cell.size } }
+    Template {
+        id: randomSeals
 
-        Heading { anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 } text: "?"; outlined: true }
+        Tile {
+            id: randomSeal
+            size: cell.size
+            quality: 3
+            sprite: "icon/seal"
+
+            Heading { anchors { right: parent.right; bottom: parent.bottom; rightMargin: 8 } text: "?"; outlined: true }
+        }
     }
 }

@@ -1,9 +1,12 @@
 #include "features/home/screen/HomeOffers.h"
 
+#include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
 #include "features/events/window/OpenEvents.h"
 #include "features/shop/ShopUI.h"
+#include "features/shop/jackpot/JackpotUI.h"
+#include "features/shop/jackpot/MiniJackpotUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/PriceModel.h"
@@ -110,6 +113,19 @@ void HomeOffers::RefreshTimerSaleOffChest()
 void HomeOffers::ShowSaleOffEvents()
 {
     velmor::ShowSaleOffEvents();
+}
+
+void HomeOffers::OpenJackpot()
+{
+    GameFlow::Instance().NET_FetchJackpot(Owned([](bool success) {
+        if (success)
+            ShowJackpot();
+    }));
+}
+
+void HomeOffers::OpenMiniJackpot()
+{
+    ShowMiniJackpot();
 }
 
 void HomeOffers::RefreshMiniJackpotTimer()

@@ -22,8 +22,11 @@ private:
     void RefreshTimerSaleOffChest();
     void ShowSaleOffEvents();
     void RefreshMiniJackpotTimer();
+    void OpenJackpot();
+    void OpenMiniJackpot();
 
     Node objJackpot{this, "objJackpot"};
+    Button buttonJackpot{this, "objJackpot", &HomeOffers::OpenJackpot};
     Node objNotifyJackpot{this, "objJackpot.badge"};
     Child<NumberRun> bigJackpotCash{this, "bigJackpotCash"};
     Node objTimeLimitSaleOffGroup{this, "objTimeLimitSaleOffGroup"};
@@ -36,6 +39,7 @@ private:
     Node objEventPayMilestones{this, "objEventPayMilestones"};
     Node objNotifyPayMilestone{this, "objEventPayMilestones.badge"};
     Node objEventMiniJackpot{this, "objEventMiniJackpot"};
+    Button buttonMiniJackpot{this, "objEventMiniJackpot", &HomeOffers::OpenMiniJackpot};
     Node objNotifyMiniJackpot{this, "objEventMiniJackpot.badge"};
     Label miniJackpotTimer{this, "objEventMiniJackpot.timer"};
     ChangeWatch versionActivity;

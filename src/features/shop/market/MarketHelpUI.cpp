@@ -1,0 +1,7 @@
+#include "features/shop/market/MarketHelpUI.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(MarketHelpUI);
+
+} // namespace velmor
