@@ -34,8 +34,11 @@ void Strip(Role& role, int heroId)
 {
     Hero& hero = role.GetHero(heroId);
     for (auto& [slot, piece] : hero.Worn) {
-        if (!piece.empty())
-            role.Bag[piece.at(Equipment::ID)] = std::exchange(piece, {});
+        // The id is read first: the right-hand side of an assignment runs before its left.
+        if (!piece.empty()) {
+            const int pieceId = piece.at(Equipment::ID);
+            role.Bag[pieceId] = std::exchange(piece, {});
+        }
     }
     for (auto& [title, holder] : role.Titles)
         if (holder == heroId)
