@@ -309,6 +309,7 @@ TEST_F(HomeScreen, AWarCountsDownToItsStartAndThenToItsEnd)
 
 TEST_F(HomeScreen, OffersCountDownAndLeaveWhenTheyEnd)
 {
+    server.EditNewRoles([](sandbox::Role& role) { role.SaleOffEvents.Sets.clear(); });
     EnterHome();
     const int64_t start = Now();
     OpenPromotions(start + 2 * Minute, start + 5 * Minute);

@@ -52,6 +52,7 @@ HandlerTable MarketHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
+HandlerTable SaleOffEventHandlers();
 HandlerTable SaleOffHandlers();
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();

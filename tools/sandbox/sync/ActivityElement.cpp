@@ -6,6 +6,7 @@
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/JackpotWorld.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
@@ -50,28 +51,10 @@ void AddQuests(FBEncode& activity, const Role& role)
     activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
 }
 
-FBEncode BundleOf(int id, const std::vector<int>& reward, int fullPrice, int price, int64_t endsAt)
-{
-    constexpr int BuyLimit = 3;
-    return FBEncode()
-        .addLong(0, endsAt)
-        .addLong(2, endsAt)
-        .addInt(4, fullPrice)
-        .addInt(5, price)
-        .addInt(6, BuyLimit)
-        .addObject(7, GiftPackOf({reward}))
-        .addInt(8, id);
-}
-
 void AddOffers(FBEncode& activity, int64_t now)
 {
-    const int64_t midnight = Calendar::EndOf(Calendar::Day, now);
     const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
-    activity.addArrayInt(11, firstTopUp)
-        .addObject(39, BundleOf(1, {RewardKind::Resource, ResourceType::Gold, 200'000}, 180, 90, midnight))
-        .addObject(40, BundleOf(2, {RewardKind::Resource, ResourceType::Food, 200'000}, 180, 108, midnight))
-        .addObject(41, BundleOf(3, {RewardKind::Item, ItemId::HoaCuong, 2'000}, 100, 60, midnight))
-        .addObject(42, BundleOf(4, {RewardKind::Item, ItemId::HacThach, 100}, 200, 140, midnight));
+    activity.addArrayInt(11, firstTopUp);
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
@@ -101,6 +84,7 @@ FBEncode ActivityElement(const Role& role)
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);
     AddJackpots(activity, role);
+    AddSaleOffEvents(activity, role);
     return activity;
 }
 

@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -197,6 +198,9 @@ struct Role {
     std::array<SaleOffGroup, 3> SaleOffs;
     JackpotWheel Jackpot;
     MiniJackpotWheel MiniJackpot;
+
+    /// The bundles, the equipment sets and the free chest.
+    SaleOffOffers SaleOffEvents;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

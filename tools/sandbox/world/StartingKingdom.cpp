@@ -27,6 +27,7 @@
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/RecruitWorld.h"
+#include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SaleOffWorld.h"
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/SampleSeals.h"
@@ -310,6 +311,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RotateSaleOffs(role, now);
     SetUpMarket(role);
     SetUpJackpots(role);
+    SetUpSaleOffEvents(role);
     return role;
 }
 

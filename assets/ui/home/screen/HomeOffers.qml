@@ -4,7 +4,7 @@ Row {
     Node.controller: "HomeOffers"
 
     HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones"; timer.visible: false }
-    HomeOfferButton { id: iconChestSaleOff; text: qsTr("Gear sale"); icon: "home/chest" }
+    HomeOfferButton { id: iconChestSaleOff; text: qsTr("Gear sale"); icon: "home/chest"; interactable: true }
     HomeOfferButton {
         id: objTimeLimitSaleOffGroup
         text: qsTr("Hourly sale")

@@ -20,6 +20,7 @@ private:
     void RefreshHourlySale();
     void ShowHourlySale();
     void RefreshTimerSaleOffChest();
+    void ShowSaleOffEvents();
     void RefreshMiniJackpotTimer();
     void OpenJackpot();
     void OpenMiniJackpot();
@@ -33,6 +34,7 @@ private:
     Label timerTimeLimitSaleOff{this, "objTimeLimitSaleOffGroup.timer"};
     Label percentSaleOff{this, "percentSaleOff.label"};
     Node iconChestSaleOff{this, "iconChestSaleOff"};
+    Button buttonGearSale{this, "iconChestSaleOff", &HomeOffers::ShowSaleOffEvents};
     Label timerSaleOff{this, "iconChestSaleOff.timer"};
     Node objEventPayMilestones{this, "objEventPayMilestones"};
     Node objNotifyPayMilestone{this, "objEventPayMilestones.badge"};
