@@ -1,4 +1,5 @@
 #include "SandboxPlayer.h"
+#include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "state/models/heroes/HeroModel.h"
@@ -81,6 +82,22 @@ TEST_F(HeroRosterHandlers, TitlesAndTheWarlordKeepTheirRules)
     ASSERT_TRUE(Outcome()) << error;
     EXPECT_EQ(Heroes().WarlordId(), own);
     EXPECT_EQ(Client().GetHero(own)->Title(), 0) << "the warlord gives up the title";
+}
+
+TEST_F(HeroRosterHandlers, ReleasingAHeroPutsTheGearBackInTheBag)
+{
+    const int hero = HeroOf(true);
+    int helmet = 0;
+    for (const auto& [id, piece] : Client().Inventory().Equipments())
+        if (piece->EquipmentType() == EquipmentType::Helmet)
+            helmet = id;
+    Session().NET_EquipmentUse(helmet, hero, false, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+
+    Session().NET_FastUnassignHero(hero, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+    EXPECT_TRUE(Client().GetHero(hero)->Helmet().IsEmpty());
+    EXPECT_TRUE(Client().Inventory().Equipments().Contains(helmet));
 }
 
 TEST_F(HeroRosterHandlers, TheWarlordStaysAndARetiredHeroLeavesTheRewards)

@@ -34,8 +34,11 @@ void Strip(Role& role, int heroId)
 {
     Hero& hero = role.GetHero(heroId);
     for (auto& [slot, piece] : hero.Worn) {
-        if (!piece.empty())
-            role.Bag[piece.at(Equipment::ID)] = std::exchange(piece, {});
+        if (!piece.empty()) {
+            // Apart: the right side of an assignment goes first and would empty the piece before its id is read.
+            const int pieceId = piece.at(Equipment::ID);
+            role.Bag[pieceId] = std::exchange(piece, {});
+        }
     }
     for (auto& [title, holder] : role.Titles)
         if (holder == heroId)
