@@ -9,6 +9,7 @@
 #include "state/PlayerSession.h"
 #include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
 
 #include <cstdlib>
 #include <deque>
@@ -125,6 +126,7 @@ private:
             TapSomething();
         }
         ui.Step(1 + Below(12));
+        NoteScreens();
         const auto state = Flow().States().CurrentState();
         const bool atHome = state == GameState::Home || state == GameState::Castle;
         awayFromHome = atHome ? 0 : awayFromHome + 1;
@@ -157,6 +159,14 @@ private:
         ui.TapAt(control.ScreenRect().Center());
         if (control && Input::Matches(control) && Input(control).IsInteractable())
             TypeInto(Input(control));
+    }
+
+    /// The screens open now, for those whose own layout holds no control but their title bar.
+    void NoteScreens()
+    {
+        for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
+            if (screen)
+                reached.insert(LayoutOf(screen->GetNode().Describe()));
     }
 
     /// "'buttonBuy' in ShopUI.qml" is in ShopUI; a layout's own root describes itself by its name.
