@@ -1,4 +1,5 @@
 #include "SandboxPlayer.h"
+#include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "state/models/heroes/HeroModel.h"
@@ -83,24 +84,20 @@ TEST_F(HeroRosterHandlers, TitlesAndTheWarlordKeepTheirRules)
     EXPECT_EQ(Client().GetHero(own)->Title(), 0) << "the warlord gives up the title";
 }
 
-TEST_F(HeroRosterHandlers, AHeroReleasedFromDutyPutsTheGearWornBackInTheBag)
+TEST_F(HeroRosterHandlers, ReleasingAHeroPutsTheGearBackInTheBag)
 {
-    const auto inBag = [this](int pieceId) {
-        for (const auto& [id, piece] : Client().Inventory().Equipments())
-            if (id == pieceId)
-                return !piece->IsEmpty();
-        return false;
-    };
     const int hero = HeroOf(true);
-    int pieceId = 0;
-    Edit([&](sandbox::Role& role) {
-        auto& [id, piece] = *std::ranges::find_if(role.Bag, [](const auto& entry) { return !entry.second.empty(); });
-        pieceId = id;
-        role.Heroes.at(hero).Worn[0] = std::exchange(piece, {});
-    });
+    int helmet = 0;
+    for (const auto& [id, piece] : Client().Inventory().Equipments())
+        if (piece->EquipmentType() == EquipmentType::Helmet)
+            helmet = id;
+    Session().NET_EquipmentUse(helmet, hero, false, Reply());
+    ASSERT_TRUE(Outcome()) << error;
+
     Session().NET_FastUnassignHero(hero, Reply());
     ASSERT_TRUE(Outcome()) << error;
-    EXPECT_TRUE(inBag(pieceId));
+    EXPECT_TRUE(Client().GetHero(hero)->Helmet().IsEmpty());
+    EXPECT_TRUE(Client().Inventory().Equipments().Contains(helmet));
 }
 
 TEST_F(HeroRosterHandlers, TheWarlordStaysAndARetiredHeroLeavesTheRewards)

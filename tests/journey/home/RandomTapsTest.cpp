@@ -9,6 +9,7 @@
 #include "state/PlayerSession.h"
 #include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
 
 #include <cstdlib>
 #include <deque>
@@ -63,6 +64,13 @@ protected:
         std::cout << Format("Seed {0}: {1} actions, {2} taps on {3} kinds of control, {4} back keys, {5} requests, "
                             "{6} server faults, {7} relaunches\n",
                             GetParam(), actions, taps, tapped.size(), backKeys, requests, faults, relaunches);
+        std::cout << Format("Seed {0} reached {1} layouts: {2}\n", GetParam(), reached.size(),
+                            Join(std::vector(reached.begin(), reached.end()), ", "));
+        std::vector<std::string> tabs;
+        for (const std::string& kind : tapped)
+            if (kind.starts_with("'tab") || kind.starts_with("'toggle"))
+                tabs.push_back(kind);
+        std::cout << Format("Seed {0} tapped {1} tabs and toggles: {2}\n", GetParam(), tabs.size(), Join(tabs, ", "));
     }
 
 private:
@@ -118,6 +126,7 @@ private:
             TapSomething();
         }
         ui.Step(1 + Below(12));
+        NoteScreens();
         const auto state = Flow().States().CurrentState();
         const bool atHome = state == GameState::Home || state == GameState::Castle;
         awayFromHome = atHome ? 0 : awayFromHome + 1;
@@ -137,8 +146,11 @@ private:
         }
         // A kind of control first, so that the rows of a long list do not crowd out the rest of the screen.
         std::map<std::string, std::vector<Node>> kinds;
-        for (const Node& control : controls)
-            kinds[control.Describe()].push_back(control);
+        for (const Node& control : controls) {
+            const std::string kind = control.Describe();
+            reached.insert(LayoutOf(kind));
+            kinds[kind].push_back(control);
+        }
         const auto& [kind, ofKind] = *std::next(kinds.begin(), Below(static_cast<int>(kinds.size())));
         const Node control = ofKind[Below(static_cast<int>(ofKind.size()))];
         Note("tap " + kind);
@@ -147,6 +159,26 @@ private:
         ui.TapAt(control.ScreenRect().Center());
         if (control && Input::Matches(control) && Input(control).IsInteractable())
             TypeInto(Input(control));
+    }
+
+    /// The screens open now, for those whose own layout holds no control but their title bar.
+    void NoteScreens()
+    {
+        for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
+            if (screen)
+                reached.insert(LayoutOf(screen->GetNode().Describe()));
+    }
+
+    /// "'buttonBuy' in ShopUI.qml" is in ShopUI; a layout's own root describes itself by its name.
+    static std::string LayoutOf(const std::string& kind)
+    {
+        const size_t in = kind.rfind(" in ");
+        std::string layout = kind.starts_with('\'') && in != std::string::npos ? kind.substr(in + 4) : kind;
+        if (layout.ends_with(".qml"))
+            layout.resize(layout.size() - 4);
+        if (const size_t slash = layout.rfind('/'); slash != std::string::npos)
+            layout.erase(0, slash + 1);
+        return layout;
     }
 
     void TypeInto(const Input& input)
@@ -264,6 +296,8 @@ private:
     int faults = 0;
     int relaunches = 0;
     std::set<std::string> tapped;
+    /// The layouts whose controls were on screen: the screens, tabs and cells the taps reached.
+    std::set<std::string> reached;
 };
 
 TEST_P(RandomTaps, NeitherCrashNorWarn)

@@ -34,8 +34,8 @@ void Strip(Role& role, int heroId)
 {
     Hero& hero = role.GetHero(heroId);
     for (auto& [slot, piece] : hero.Worn) {
-        // The id first: the right side of an assignment runs before its left.
         if (!piece.empty()) {
+            // Apart: the right side of an assignment goes first and would empty the piece before its id is read.
             const int pieceId = piece.at(Equipment::ID);
             role.Bag[pieceId] = std::exchange(piece, {});
         }
