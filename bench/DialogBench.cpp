@@ -1,5 +1,6 @@
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
+#include "features/events/window/OpenEvents.h"
 #include "features/heroes/HeroListUI.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
@@ -7,6 +8,8 @@
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/resources/ResourcesDetailUI.h"
+#include "features/shop/ShopUI.h"
+#include "features/shop/jackpot/MiniJackpotUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -79,6 +82,9 @@ const Opening Openings[] = {
     {"HeroDetailUI", [](Home& home) { OpenHeroDetail({.List = OwnHeroes(home), .Index = 2}); }},
     {"EquipmentViewUI", [](Home& home) { OpenPieceOfTheBag(home.Client()); }},
     {"HeroListUI", OpenRoster, true},
+    {"ShopUI", [](Home&) { ShowShop(); }},
+    {"EventsUI", [](Home&) { ShowSaleOffEvents(); }},
+    {"MiniJackpotUI", [](Home&) { ShowMiniJackpot(); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
