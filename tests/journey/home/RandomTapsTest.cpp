@@ -5,6 +5,7 @@
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/equipment/ClothesInfo.h"
 #include "data/tables/research/ResearchPosInfo.h"
 #include "engine/Services.h"
 #include "engine/Widgets.h"
@@ -335,14 +336,18 @@ protected:
                     sandbox::FinishResearch(role, research);
         role.ResearchEndsAt.clear();
 
-        // The warlord's helmet at the top of its quality, the rest of his pieces past the hero-bound threshold.
-        for (auto& [type, piece] : role.Heroes.at(role.Warlord).Worn) {
-            if (type == EquipmentType::Seal)
-                continue;
-            const bool top = type == EquipmentType::Helmet;
+        // The warlord's helmet at the top of its quality, and every third piece in the bag; the rest of his pieces
+        // and of the bag past the hero-bound threshold.
+        const auto raise = [](sandbox::Piece& piece, bool top) {
             piece[Equipment::QUALITY] = top ? 5 : 4;
             piece[Equipment::LEVEL] = top ? 50 : 35;
-        }
+        };
+        for (auto& [type, piece] : role.Heroes.at(role.Warlord).Worn)
+            if (type != EquipmentType::Seal)
+                raise(piece, type == EquipmentType::Helmet);
+        for (auto& [id, piece] : role.Bag)
+            if (!piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type != EquipmentType::Seal)
+                raise(piece, id % 3 == 0);
         role.Items[ItemId::FreeDacChe] = 5;
         role.Items[ItemId::DacCheNgan] = 50;
         role.Items[ItemId::TinhSa] = 2000;
