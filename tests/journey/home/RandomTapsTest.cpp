@@ -1,12 +1,20 @@
 #include "app/states/GameStates.h"
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "data/ids/BuildingType.h"
+#include "data/ids/EquipmentType.h"
+#include "data/ids/ItemId.h"
+#include "data/ids/ResourceType.h"
+#include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/research/ResearchPosInfo.h"
 #include "engine/Services.h"
 #include "engine/Widgets.h"
 #include "framework/net/NetTCPClient.h"
 #include "framework/net/NetUDPClient.h"
 #include "framework/ui/SceneDirector.h"
+#include "sandbox/world/Progress.h"
 #include "state/PlayerSession.h"
+#include "state/models/inventory/Equipment.h"
 #include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
@@ -24,6 +32,7 @@ namespace {
 // VELMOR_RANDOM_TAPS=20000 makes the long run; VELMOR_RANDOM_SEED=n replays one seed.
 constexpr int ShortRunTaps = 300;
 constexpr unsigned Seeds[] = {1, 2, 3};
+constexpr unsigned SeasonedSeeds[] = {4, 5};
 // Time away from the home after which the player gives up and starts the game again, as a tester would.
 constexpr int ActionsBeforeRelaunch = 60;
 constexpr size_t TrailLength = 25;
@@ -305,14 +314,63 @@ TEST_P(RandomTaps, NeitherCrashNorWarn)
     Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
 }
 
-std::vector<unsigned> ChosenSeeds()
+/// A player of some months: the workshop's researches done, a level that opens the market, and pieces high enough
+/// for the upgrades that wait on them. The taps stay as blind as a newcomer's.
+class SeasonedRandomTaps : public RandomTaps {
+protected:
+    SeasonedRandomTaps() { server.EditNewRoles(Season); }
+
+    static void Season(sandbox::Role& role)
+    {
+        constexpr int Level = 12, WorkshopLevel = 10;
+        role.Level = Level;
+        for (auto& [id, castle] : role.Castles)
+            for (const int type : {BuildingType::Workshop, BuildingType::Headquarters}) {
+                sandbox::Building& building = castle.Buildings[type];
+                building.Level = std::max(building.Level, WorkshopLevel);
+            }
+        // Each position level by level, so that the last level's effect is the one that stays.
+        for (const ResearchPosInfo& position : ResearchPosInfo::All())
+            for (const int research : position.Child)
+                if (!role.Researched.contains(research))
+                    sandbox::FinishResearch(role, research);
+        role.ResearchEndsAt.clear();
+
+        // The warlord's helmet at the top of its quality, and every third piece in the bag; the rest of his pieces
+        // and of the bag past the hero-bound threshold.
+        const auto raise = [](sandbox::Piece& piece, bool top) {
+            piece[Equipment::QUALITY] = top ? 5 : 4;
+            piece[Equipment::LEVEL] = top ? 50 : 35;
+        };
+        for (auto& [type, piece] : role.Heroes.at(role.Warlord).Worn)
+            if (type != EquipmentType::Seal)
+                raise(piece, type == EquipmentType::Helmet);
+        for (auto& [id, piece] : role.Bag)
+            if (!piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type != EquipmentType::Seal)
+                raise(piece, id % 3 == 0);
+        role.Items[ItemId::FreeDacChe] = 5;
+        role.Items[ItemId::DacCheNgan] = 50;
+        role.Items[ItemId::TinhSa] = 2000;
+        role.Stock[ResourceType::Cash] = std::max<int64_t>(role.Stock[ResourceType::Cash], 20000);
+        sandbox::RefreshHeroes(role);
+    }
+};
+
+TEST_P(SeasonedRandomTaps, NeitherCrashNorWarn)
+{
+    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+}
+
+template <size_t N>
+std::vector<unsigned> ChosenSeeds(const unsigned (&seeds)[N])
 {
     if (const int seed = EnvironmentNumber("VELMOR_RANDOM_SEED", 0))
         return {static_cast<unsigned>(seed)};
-    return {std::begin(Seeds), std::end(Seeds)};
+    return {std::begin(seeds), std::end(seeds)};
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTaps, testing::ValuesIn(ChosenSeeds()));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeasonedRandomTaps, testing::ValuesIn(ChosenSeeds(SeasonedSeeds)));
 
 } // namespace
 } // namespace velmor
