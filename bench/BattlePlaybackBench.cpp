@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "Scrolling.h"
 #include "base/Format.h"
 #include "engine/Widgets.h"
 #include "features/battle/playback/BattlePlayer.h"
@@ -108,7 +109,6 @@ const bool registered = [] {
 /// One frame of scrolling the report list, drawn. The cost must not grow with the number of reports.
 void ScrollReports(benchmark::State& state)
 {
-    constexpr float UnitsPerFrame = 24;
     AtHome home;
     std::vector<FBEncode> reports;
     for (int id = 1; id <= state.range(0); ++id) {
@@ -128,15 +128,7 @@ void ScrollReports(benchmark::State& state)
     home.ui.Wait(1);
     home.ui.Render();
 
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = table.ScrollOffset();
-        table.SetScrollOffset(before + step);
-        if (table.ScrollOffset() != before + step)
-            step = -step;
-        home.ui.Step();
-        home.ui.Render();
-    }
+    ScrollFrameByFrame(state, table, home.ui);
 }
 
 BENCHMARK(ScrollReports)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);

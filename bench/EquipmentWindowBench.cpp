@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "Scrolling.h"
 #include "engine/widgets/TableView.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
@@ -57,16 +58,7 @@ void ScrollPicker(benchmark::State& state, const std::string& way, const std::st
     home.ui.Wait(0.5);
     const TableView grid(home.ui.Find(table));
     home.ui.Render();
-    constexpr float UnitsPerFrame = 24;
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = grid.ScrollOffset();
-        grid.SetScrollOffset(before + step);
-        if (grid.ScrollOffset() != before + step)
-            step = -step;
-        home.ui.Step();
-        home.ui.Render();
-    }
+    ScrollFrameByFrame(state, grid, home.ui);
 }
 
 const bool registered = [] {

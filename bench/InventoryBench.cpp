@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "Scrolling.h"
 #include "base/Format.h"
 #include "data/tables/equipment/ClothesInfo.h"
 #include "engine/widgets/TableView.h"
@@ -81,16 +82,7 @@ void ScrollBag(benchmark::State& state, const std::string& toggle, const std::st
     home.ui.Tap("InventoryUI/" + toggle);
     const TableView grid(home.ui.Find(table));
     home.ui.Render();
-    constexpr float UnitsPerFrame = 24;
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = grid.ScrollOffset();
-        grid.SetScrollOffset(before + step);
-        if (grid.ScrollOffset() != before + step)
-            step = -step;
-        home.ui.Step();
-        home.ui.Render();
-    }
+    ScrollFrameByFrame(state, grid, home.ui);
 }
 
 const bool registered = [] {

@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "Scrolling.h"
 #include "data/ids/EquipmentType.h"
 #include "data/tables/equipment/ClothesInfo.h"
 #include "engine/widgets/TableView.h"
@@ -39,16 +40,7 @@ void ScrollSellGrid(benchmark::State& state)
     const TableView grid(home.ui.WaitFor("tabMerhant/gridInventory/table"));
     home.ui.Wait(0.5);
     home.ui.Render();
-    constexpr float UnitsPerFrame = 24;
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = grid.ScrollOffset();
-        grid.SetScrollOffset(before + step);
-        if (grid.ScrollOffset() != before + step)
-            step = -step;
-        home.ui.Step();
-        home.ui.Render();
-    }
+    ScrollFrameByFrame(state, grid, home.ui);
 }
 
 BENCHMARK(ScrollSellGrid)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);

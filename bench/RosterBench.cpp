@@ -1,3 +1,4 @@
+#include "Scrolling.h"
 #include "data/lookups/Calendar.h"
 #include "data/tables/heroes/HeroExpInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
@@ -54,18 +55,9 @@ public:
 /// One frame of scrolling the roster, drawn: it must cost the same whatever the number of heroes.
 void ScrollRoster(benchmark::State& state)
 {
-    constexpr float UnitsPerFrame = 24;
     RosterScreen screen(static_cast<int>(state.range(0)));
     const TableView table(screen.Ui().Find("HeroListUI/table"));
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = table.ScrollOffset();
-        table.SetScrollOffset(before + step);
-        if (table.ScrollOffset() != before + step)
-            step = -step;
-        screen.Ui().Step();
-        screen.Ui().Render();
-    }
+    ScrollFrameByFrame(state, table, screen.Ui());
 }
 
 BENCHMARK(ScrollRoster)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "Scrolling.h"
 #include "base/Format.h"
 #include "engine/Widgets.h"
 #include "support/TestServices.h"
@@ -14,7 +15,6 @@ namespace {
 /// One frame of scrolling, drawn. The cost must not depend on the length of the list.
 void ScrollTable(benchmark::State& state)
 {
-    constexpr float UnitsPerFrame = 24;
     TestServices services;
     UiDriver ui(services.Clock());
     const TableView table(ui.Open("Gallery").FindNode("table"));
@@ -26,15 +26,7 @@ void ScrollTable(benchmark::State& state)
     table.ReloadData();
     ui.Render();
 
-    float step = UnitsPerFrame;
-    for (auto _ : state) {
-        const float before = table.ScrollOffset();
-        table.SetScrollOffset(before + step);
-        if (table.ScrollOffset() != before + step)
-            step = -step;
-        ui.Step();
-        ui.Render();
-    }
+    ScrollFrameByFrame(state, table, ui);
 }
 
 BENCHMARK(ScrollTable)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include "data/tables/items/GemSocketInfo.h"
 #include "framework/net/codec/MsgValue.h"
 #include "sandbox/handlers/Call.h"
+#include "sandbox/world/Pieces.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/inventory/Equipment.h"
@@ -30,22 +31,6 @@ Ref<Equipment> ModelOf(const Piece& piece)
     Ref<Equipment> model = MakeRef<Equipment>();
     model->Sync(MsgValue(std::span(piece)));
     return model;
-}
-
-/// Worn by the hero when one is named, else in the bag.
-Piece& FindPiece(Role& role, int pieceId, int heroId)
-{
-    if (heroId > 0) {
-        Hero& hero = role.GetHero(heroId);
-        const auto worn = std::ranges::find_if(hero.Worn, [pieceId](const auto& slot) {
-            return !slot.second.empty() && slot.second.at(Equipment::ID) == pieceId;
-        });
-        Require(worn != hero.Worn.end(), "The hero does not wear that piece.");
-        return worn->second;
-    }
-    const auto found = role.Bag.find(pieceId);
-    Require(found != role.Bag.end() && !found->second.empty(), "That piece is not in your bag.");
-    return found->second;
 }
 
 /// The hero's record carries its pieces, so a worn piece's change reaches it whole.

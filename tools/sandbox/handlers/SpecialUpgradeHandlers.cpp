@@ -3,6 +3,7 @@
 #include "data/tables/equipment/DacCheLevelInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "sandbox/handlers/Call.h"
+#include "sandbox/world/Pieces.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/SpecialUpgrade.h"
 #include "sandbox/world/Treasury.h"
@@ -30,20 +31,6 @@ int Draw(Role& role, int below)
     state *= 2246822519u;
     state ^= state >> 13;
     return static_cast<int>(state % static_cast<uint32_t>(below));
-}
-
-Piece& FindPiece(Role& role, int pieceId, int heroId)
-{
-    if (heroId > 0) {
-        Hero& hero = role.GetHero(heroId);
-        for (auto& [slot, worn] : hero.Worn)
-            if (!worn.empty() && worn.at(Equipment::ID) == pieceId)
-                return worn;
-        Require(false, "The hero does not wear that piece.");
-    }
-    const auto found = role.Bag.find(pieceId);
-    Require(found != role.Bag.end() && !found->second.empty(), "That piece is not in your bag.");
-    return found->second;
 }
 
 Piece& BoundPiece(Call& call)
