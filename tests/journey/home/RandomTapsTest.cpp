@@ -6,7 +6,10 @@
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/equipment/QualityInfo.h"
 #include "data/tables/research/ResearchPosInfo.h"
+#include "data/tables/seals/SealExpTreeInfo.h"
+#include "data/tables/seals/SealQualityInfo.h"
 #include "engine/Services.h"
 #include "engine/Widgets.h"
 #include "framework/net/NetTCPClient.h"
@@ -19,9 +22,11 @@
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -36,6 +41,9 @@ constexpr unsigned SeasonedSeeds[] = {4, 5};
 // Time away from the home after which the player gives up and starts the game again, as a tester would.
 constexpr int ActionsBeforeRelaunch = 60;
 constexpr size_t TrailLength = 25;
+/// How often a tap goes to what has not been tapped before, where the screen has any.
+constexpr double CuriousShare = 0.8;
+constexpr double PatientShare = 0.8;
 
 int EnvironmentNumber(const char* name, int fallback)
 {
@@ -120,6 +128,9 @@ private:
             Relaunch();
             return;
         }
+        // Mostly the player waits for a screen that is still coming; now and then presses on regardless.
+        if (Chance(PatientShare))
+            WaitForSomethingToTap();
         const int roll = Below(100);
         if (roll < 8) {
             Note("back");
@@ -141,6 +152,13 @@ private:
         awayFromHome = atHome ? 0 : awayFromHome + 1;
     }
 
+    void WaitForSomethingToTap()
+    {
+        constexpr int LongestWaitFrames = 120;
+        for (int frame = 0; frame < LongestWaitFrames && ui.Controls().empty(); ++frame)
+            ui.Step();
+    }
+
     void TapSomething()
     {
         const Vector2 screen = ui.GetScene().Size();
@@ -153,21 +171,42 @@ private:
             Note("nothing to tap");
             return;
         }
-        // A kind of control first, so that the rows of a long list do not crowd out the rest of the screen.
-        std::map<std::string, std::vector<Node>> kinds;
-        for (const Node& control : controls) {
-            const std::string kind = control.Describe();
-            reached.insert(LayoutOf(kind));
-            kinds[kind].push_back(control);
-        }
-        const auto& [kind, ofKind] = *std::next(kinds.begin(), Below(static_cast<int>(kinds.size())));
-        const Node control = ofKind[Below(static_cast<int>(ofKind.size()))];
-        Note("tap " + kind);
+        for (const Node& control : controls)
+            reached.insert(LayoutOf(control.Describe()));
+        // Mostly the player is curious, and tries what has not been tried where there is any.
+        std::vector<Node> untried;
+        std::ranges::copy_if(controls, std::back_inserter(untried),
+                             [&](const Node& control) { return !tried.contains(PlaceOf(control)); });
+        const Node control = PickByPlace(!untried.empty() && Chance(CuriousShare) ? untried : controls);
+        const std::string place = PlaceOf(control);
+        Note("tap " + place);
         ++taps;
-        tapped.insert(kind);
+        tapped.insert(control.Describe());
+        tried.insert(place);
         ui.TapAt(control.ScreenRect().Center());
         if (control && Input::Matches(control) && Input(control).IsInteractable())
             TypeInto(Input(control));
+    }
+
+    /// A place first, so that the rows of a long list do not crowd out the rest of the screen.
+    Node PickByPlace(const std::vector<Node>& controls)
+    {
+        std::map<std::string, std::vector<Node>> places;
+        for (const Node& control : controls)
+            places[PlaceOf(control)].push_back(control);
+        const std::vector<Node>& place = std::next(places.begin(), Below(static_cast<int>(places.size())))->second;
+        return place[Below(static_cast<int>(place.size()))];
+    }
+
+    /// The control and the nearest named part around it: the seal's slot on a hero's page is not the helmet's, but
+    /// the rows of a list are one place.
+    static std::string PlaceOf(const Node& control)
+    {
+        std::string place = control.Describe();
+        for (Node above = control.Parent(); above; above = above.Parent())
+            if (const std::string name = above.Describe(); !name.starts_with("'QQuick"))
+                return place + " at " + name;
+        return place;
     }
 
     /// The screens open now, for those whose own layout holds no control but their title bar.
@@ -305,6 +344,8 @@ private:
     int faults = 0;
     int relaunches = 0;
     std::set<std::string> tapped;
+    /// Each control's place, once tapped: see `PlaceOf`.
+    std::set<std::string> tried;
     /// The layouts whose controls were on screen: the screens, tabs and cells the taps reached.
     std::set<std::string> reached;
 };
@@ -322,7 +363,8 @@ protected:
 
     static void Season(sandbox::Role& role)
     {
-        constexpr int Level = 12, WorkshopLevel = 10;
+        constexpr int Level = 12, WorkshopLevel = 10, BoundEffectKinds = 3, BoundEffectGrade = 2, SealMaterials = 200,
+                      QualityMaterials = 100;
         role.Level = Level;
         for (auto& [id, castle] : role.Castles)
             for (const int type : {BuildingType::Workshop, BuildingType::Headquarters}) {
@@ -336,18 +378,43 @@ protected:
                     sandbox::FinishResearch(role, research);
         role.ResearchEndsAt.clear();
 
-        // The warlord's helmet at the top of its quality, and every third piece in the bag; the rest of his pieces
-        // and of the bag past the hero-bound threshold.
+        // The warlord's helmet of the top quality, and every third piece in the bag; the rest of his pieces and of
+        // the bag a quality below, past the hero-bound threshold. Each at its quality's top level, ready to rise.
         const auto raise = [](sandbox::Piece& piece, bool top) {
             piece[Equipment::QUALITY] = top ? 5 : 4;
-            piece[Equipment::LEVEL] = top ? 50 : 35;
+            piece[Equipment::LEVEL] = QualityInfo::Get(piece[Equipment::QUALITY]).MaxLevel;
         };
+        // His are bound to him already, each with an effect to raise.
         for (auto& [type, piece] : role.Heroes.at(role.Warlord).Worn)
-            if (type != EquipmentType::Seal)
+            if (type != EquipmentType::Seal) {
                 raise(piece, type == EquipmentType::Helmet);
+                piece[Equipment::PER_HERO_ID] = role.Warlord;
+                piece[Equipment::PER_EFFECT_ID] = 1 + type % BoundEffectKinds;
+                piece[Equipment::PER_EFFECT_VALUE] = BoundEffectGrade;
+            }
         for (auto& [id, piece] : role.Bag)
             if (!piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type != EquipmentType::Seal)
                 raise(piece, id % 3 == 0);
+        // Past the seal's level, every hero wears one at its quality's top level, ready to fuse or rise: by turns one
+        // like the warlord's, with a row of its own, and a plain one. His own can still level.
+        sandbox::Piece warlordSeal = role.Heroes.at(role.Warlord).Worn.at(EquipmentType::Seal);
+        warlordSeal[Equipment::LEVEL] = SealQualityInfo::Get(warlordSeal[Equipment::QUALITY]).MaxLevel;
+        warlordSeal[Equipment::BREAK_THROUGH_EXP] = SealExpTreeInfo::Get(warlordSeal[Equipment::LEVEL]).Exp;
+        const auto capped = std::ranges::find_if(role.Bag, [](const auto& entry) {
+            const sandbox::Piece& piece = entry.second;
+            return !piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type == EquipmentType::Seal &&
+                   piece[Equipment::LEVEL] == SealQualityInfo::Get(piece[Equipment::QUALITY]).MaxLevel;
+        });
+        const sandbox::Piece cappedSeal = capped != role.Bag.end() ? capped->second : warlordSeal;
+        bool turn = false;
+        for (auto& [id, hero] : role.Heroes)
+            if (!hero.Worn.contains(EquipmentType::Seal)) {
+                sandbox::Piece& worn = hero.Worn[EquipmentType::Seal] = (turn = !turn) ? cappedSeal : warlordSeal;
+                worn[Equipment::ID] = ++role.LastPieceId;
+            }
+        role.Items[QualityInfo::Get(4).NeedItemId] = QualityMaterials;
+        for (const int material : {ItemId::AnThach, ItemId::CuongHoaThach, ItemId::BuaBinhAn, ItemId::TinhThiet})
+            role.Items[material] = SealMaterials;
         role.Items[ItemId::FreeDacChe] = 5;
         role.Items[ItemId::DacCheNgan] = 50;
         role.Items[ItemId::TinhSa] = 2000;

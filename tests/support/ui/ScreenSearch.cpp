@@ -12,6 +12,8 @@
 #include <QQmlContext>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -171,6 +173,22 @@ QString PlainTextOf(QQuickItem& item)
 QRectF SceneRect(const QQuickItem& item)
 {
     return item.mapRectToScene(item.boundingRect());
+}
+
+QQuickItem* PressTargetAt(QQuickItem& root, QPointF scenePoint)
+{
+    if (!root.isVisible() || !root.isEnabled())
+        return nullptr;
+    const bool inside = root.contains(root.mapFromScene(scenePoint));
+    if (root.clip() && !inside)
+        return nullptr;
+    // Painted last is on top: by z, then by place among siblings.
+    QList<QQuickItem*> children = root.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (QQuickItem* target = PressTargetAt(**child, scenePoint))
+            return target;
+    return inside && root.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &root : nullptr;
 }
 
 std::vector<std::string> AuditScreen(QQuickItem& root)

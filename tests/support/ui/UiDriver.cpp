@@ -327,10 +327,16 @@ void UiDriver::PressBack()
 
 std::vector<Node> UiDriver::Controls()
 {
+    QQuickItem& screen = *Root().window()->contentItem();
+    // A press at the middle must reach the control itself, or a part of it that is no control of its own.
+    const auto reached = [&](QQuickItem& control) {
+        QQuickItem* target = PressTargetAt(screen, SceneRect(control).center());
+        return target == &control || (target && control.isAncestorOf(target) && !qobject_cast<ControlItem*>(target));
+    };
     std::vector<Node> controls;
     for (QQuickItem* item : ShownItems(Root()))
         if (const auto* control = qobject_cast<ControlItem*>(item);
-            control && control->interactable && item->isEnabled())
+            control && control->interactable && item->isEnabled() && reached(*item))
             controls.push_back(NodeOf(item));
     return controls;
 }

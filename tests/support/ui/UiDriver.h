@@ -68,7 +68,7 @@ public:
     void PressEnter();
     void PressBack();
 
-    /// The controls that are shown and take input.
+    /// The controls that are shown and take input, and that a tap at their middle reaches.
     std::vector<Node> Controls();
 
     /// What is wrong with the screen: labels cut off or out of their frames, missing texts, controls off the screen.
