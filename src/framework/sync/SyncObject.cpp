@@ -34,7 +34,7 @@ void SyncObject::SyncObjects(EncodedObjects& elements)
 void SyncObject::SetSyncFlag(int flag)
 {
     if (usedSyncFlag)
-        syncFlag |= flag;
+        syncFlag |= static_cast<uint8_t>(flag);
     OnFlagSynced(flag);
 }
 
@@ -43,7 +43,7 @@ void SyncObject::OnFlagSynced(int) {}
 bool SyncObject::TakeResetFlag()
 {
     const bool reset = (syncFlag & FLAG_SYNC_RESET) != 0;
-    syncFlag &= ~FLAG_SYNC_RESET;
+    syncFlag &= static_cast<uint8_t>(~FLAG_SYNC_RESET);
     return reset;
 }
 

@@ -54,8 +54,10 @@ private:
     /// What every Sync counts, for a sync written field by field.
     void CountSync() { ++version; }
 
+    // Sixteen bytes with the vtable's pointer: thousands of records and their lists each carry one. A derived class's
+    // first flag fits in what is left.
     int version = 0;
-    int syncFlag = 0;
+    uint8_t syncFlag = 0;
     bool usedSyncFlag = false;
 };
 

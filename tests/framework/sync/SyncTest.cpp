@@ -229,6 +229,28 @@ TEST_F(SyncTest, ArrayMapUpdatesInPlaceAndRemovesOnNull)
     EXPECT_THAT(kept->Values(), IsEmpty());
 }
 
+// The numbers live in a block of their own that a longer list replaces and a shorter one reuses.
+TEST(SyncArrayTest, ListsGrowShrinkAndCopyTheirNumbers)
+{
+    Ints list(2);
+    list.Set(1, 4);
+    EXPECT_THROW(list.Set(2, 5), std::out_of_range);
+    const Ref<Ints> before = list.Clone();
+
+    list.Sync(MsgValue(std::vector{7}));
+    list.Sync(MsgValue(std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const Ref<Ints> longer = list.Clone();
+    list.Sync(MsgValue(std::vector{-1, -2}));
+    list.Set(0, 10);
+
+    EXPECT_THAT(before->Values(), ElementsAre(0, 4));
+    EXPECT_THAT(longer->Values(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(list.Values(), ElementsAre(10, -2));
+    EXPECT_EQ(list.At(2), 0);
+    EXPECT_TRUE(list.Contains(-2));
+    EXPECT_FALSE(list.Contains(3));
+}
+
 TEST_F(SyncTest, ArraysMergeByPositionAndListsAreRebuilt)
 {
     const std::vector first{UnitData(1).addString(3, "Ada"), UnitData(2), UnitData(3), UnitData(4)};
