@@ -23,8 +23,7 @@ protected:
         Words words;
         const auto read = [&](const std::string& screen) {
             ui.WaitFor(screen);
-            ui.Wait(0.5);
-            ui.Shot("app/" + language + "/" + screen);
+            ui.ShotWhenStill("app/" + language + "/" + screen);
             for (const std::string& word : Split(ui.Read(screen), " "))
                 if (word.size() > 3 && std::ranges::all_of(word, [](unsigned char c) { return std::isalpha(c); }))
                     words.insert(word);

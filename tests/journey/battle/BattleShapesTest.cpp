@@ -10,12 +10,10 @@ class BattleOnADisplay : public BattleJourney, public testing::WithParamInterfac
 TEST_P(BattleOnADisplay, FitsTheRivalsTheProfileAndTheForces)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     EnterBattle();
-    ui.Wait(0.5);
-    ui.Shot(Format("battle/shapes/{0}-fighting", display.Name));
+    ui.ShotWhenStill(Format("battle/shapes/{0}-fighting", display.Name));
 
     TapToOpen("FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI");
     ui.Shot(Format("battle/shapes/{0}-profile", display.Name));

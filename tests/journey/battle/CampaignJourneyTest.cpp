@@ -113,20 +113,13 @@ TEST_F(CampaignJourney, AWinShowsWhatItTook)
     EXPECT_THAT(ui.FindAll("CampaignForceTroop/occupied"), testing::SizeIs(1));
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class CampaignOnADisplay : public CampaignJourney, public testing::WithParamInterface<Display> {};
 
 // Five heroes and the spoils: the hero rows scroll inside the dialog; the spoils and both buttons stay in sight.
 TEST_P(CampaignOnADisplay, AFullResultFitsTheScreen)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     Edit([](sandbox::Role& role) {
         for (int64_t& soldiers : role.Soldiers)

@@ -39,8 +39,7 @@ TEST_F(FightingJourney, ListsTheRivalsAroundThePlayerWithTheNewestReportAndTheDe
     EXPECT_TRUE(ui.Shows("reportTypeScout"));
     EXPECT_FALSE(ui.Shows("reportTypeAtk") || ui.Shows("reportTypeDef"));
     EXPECT_TRUE(ui.Shows("objNotifyForces")) << "two of five bases stand";
-    ui.Wait(0.5);
-    ui.Shot("battle/fighting");
+    ui.ShotWhenStill("battle/fighting");
 
     TapToOpen("FightingUI/buttonHistory", "FightingReportsUI");
     TapToLeave("FightingReportsUI");

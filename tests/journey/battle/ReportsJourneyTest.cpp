@@ -346,8 +346,7 @@ class ReportsOnADisplay : public BattleReports, public testing::WithParamInterfa
 TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     OpenReports();
     ui.Shot(Format("battle/reports-{0}", display.Name));
 

@@ -433,8 +433,7 @@ class EquipmentWindowOnADisplay : public HeroEquipmentWindow, public testing::Wi
 TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     Edit([](sandbox::Role& role) { role.LockedFeatures.erase(LimitBreakFeature); });
     const auto shot = [&](std::string_view what) { ui.Shot(Format("equipment/{0}-{1}", what, display.Name)); };

@@ -93,11 +93,7 @@ protected:
         TapEntry("contentGem", static_cast<int>(found - gems.begin()));
     }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("equipment/inventory/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("equipment/inventory/{0}", name)); }
 };
 
 TEST_F(InventoryJourney, EachTabCountsItsBagAndTheTogglesOnlyReorder)
@@ -364,8 +360,7 @@ class InventoryOnADisplay : public InventoryJourney, public testing::WithParamIn
 TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     OpenInventory();
     TapEntry("contentEquipment", 0);

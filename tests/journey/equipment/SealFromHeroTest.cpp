@@ -24,8 +24,7 @@ TEST_F(SealFromHero, TheWornSealOpensItsViewWhoseRequestsNameTheHeroAndItIsRepla
     ASSERT_GT(wornId, 0) << "the warlord wears a seal";
     OpenOwn(warlord);
     TapToOpen("HeroDetailUI/slotSeal", "SealViewUI");
-    ui.Wait(0.5);
-    ui.Shot("equipment/seals/from-hero");
+    ui.ShotWhenStill("equipment/seals/from-hero");
     EXPECT_TRUE(ui.Shows("SealViewUI/objBtnReplace"));
     EXPECT_EQ(Label(ui.Find("SealViewUI/equipKingdomEffect")).GetColor(), UIHelper::ToColor(0x00FF1EFF))
         << "the seal is of its wearer's kingdom";

@@ -76,11 +76,7 @@ protected:
 
     Weak<SealViewUI> view;
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("equipment/seals/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("equipment/seals/{0}", name)); }
 };
 
 } // namespace velmor

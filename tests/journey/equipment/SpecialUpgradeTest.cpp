@@ -400,12 +400,6 @@ TEST_F(SpecialUpgrade, ABagPieceBoundFromItsWindowShowsItsNewEffect)
         << "the amounts come with the reply";
 }
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class SpecialUpgradeOnADisplay : public SpecialUpgrade, public testing::WithParamInterface<Display> {
 protected:
     void Shot(std::string_view screen)

@@ -43,11 +43,7 @@ protected:
         });
     }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("equipment/upgrade/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("equipment/upgrade/{0}", name)); }
 };
 
 TEST_F(UpgradeDialogs, TheLevelDialogOffersOneLevelOrTheCapAndClosesThere)
@@ -153,8 +149,7 @@ class UpgradeDialogsOnADisplay : public UpgradeDialogs, public testing::WithPara
 TEST_P(UpgradeDialogsOnADisplay, FitEachScreen)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     const Ref<Equipment> piece = Piece();
     SetPiece(piece->Id(), 17, 2, 1);

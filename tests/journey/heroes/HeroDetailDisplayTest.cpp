@@ -11,8 +11,7 @@ class HeroDetailOnADisplay : public HeroDetailJourney, public testing::WithParam
 TEST_P(HeroDetailOnADisplay, EveryTabAndDialogHasRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     const int heroId = FindHero([](const HeroModel& hero) { return hero.RebornCount() == 2; });
     OpenOwn(heroId);

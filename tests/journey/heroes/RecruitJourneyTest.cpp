@@ -472,8 +472,7 @@ class RecruitOnADisplay : public SummonJourney, public testing::WithParamInterfa
 TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     LeaveThreeToSummon();
     EnterHome();
     SetItems(0, 12);
@@ -490,12 +489,10 @@ TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
     ui.Shot(Format("heroes/recruit/{0}-summon", display.Name));
 
     ui.Tap("RecruitHeroUI/toggleExplore");
-    ui.Wait(0.5);
-    ui.Shot(Format("heroes/recruit/{0}-explore", display.Name));
+    ui.ShotWhenStill(Format("heroes/recruit/{0}-explore", display.Name));
     TapToOpen("tabExplore/buttonPatrol", "PatrolAssignHeroUI");
     ui.Tap("PatrolAssignHeroUI/heroSelectList/HeroSelectCell[1]");
-    ui.Wait(0.5);
-    ui.Shot(Format("heroes/recruit/{0}-patrol", display.Name));
+    ui.ShotWhenStill(Format("heroes/recruit/{0}-patrol", display.Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RecruitOnADisplay, EveryDisplay(), DisplayName);

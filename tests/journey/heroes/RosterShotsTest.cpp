@@ -6,19 +6,9 @@
 namespace velmor {
 namespace {
 
-struct Display {
-    const char* Name;
-    UILanguage Language;
-    SceneOptions Options;
-};
-
 class RosterOnADisplay : public RosterJourney, public testing::WithParamInterface<Display> {
 protected:
-    void Shot(std::string_view screen)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("heroes/shapes/{0}-{1}", GetParam().Name, screen));
-    }
+    void Shot(std::string_view screen) { ui.ShotWhenStill(Format("heroes/shapes/{0}-{1}", GetParam().Name, screen)); }
 };
 
 TEST_P(RosterOnADisplay, EachScreenHasRoomForItsWords)

@@ -48,8 +48,7 @@ TEST_F(SkillChange, TheSpinStopsOnTheServersSkillAndTheFreeItemPaysFirst)
     SetUp({Spearhead, 0, 1, 1}, {}, {});
     SetItem(ItemId::SkillReroll, 1);
     HeroChangeSkillUI& dialog = OpenChange();
-    ui.Wait(0.5);
-    ui.Shot("heroes/skills/change");
+    ui.ShotWhenStill("heroes/skills/change");
     EXPECT_EQ(dialog.GroupId(), AllSkills);
     EXPECT_TRUE(Framed(0));
     EXPECT_EQ(ui.Read("HeroChangeSkillUI/skillName"), "Spearhead (Lv.1)");

@@ -12,8 +12,7 @@ protected:
     void Shot(std::string_view dialog, std::string_view name)
     {
         ui.WaitFor(dialog);
-        ui.Wait(0.5);
-        ui.Shot(Format("heroes/skills/shapes/{0}-{1}", name, GetParam().Name));
+        ui.ShotWhenStill(Format("heroes/skills/shapes/{0}-{1}", name, GetParam().Name));
     }
 };
 

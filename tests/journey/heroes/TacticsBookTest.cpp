@@ -27,8 +27,7 @@ TEST_F(TacticsBook, ABookIsLearnedIntoTheTappedSlotFromThoseTheHeroLacks)
     SetUp({}, {Charge, 0, 0}, {});
     Tap(TacticsKind::ChienPhap, 1);
     ui.WaitFor("HeroLearnBinhPhapUI/table");
-    ui.Wait(0.5);
-    ui.Shot("heroes/skills/learn-tactic");
+    ui.ShotWhenStill("heroes/skills/learn-tactic");
     EXPECT_EQ(ui.Read("HeroLearnBinhPhapUI/textTitle"), "Learn a tactic");
     // Charge is known, so its book is not offered.
     EXPECT_EQ(ui.Read("HeroLearnBinhPhapCell[0]/binhphapName"), "Double Strike");
@@ -71,8 +70,7 @@ TEST_F(TacticsBook, ForgettingAsksFirstAndIsOfferedOnlyWhenTheListIsFull)
     SetUp({}, {Charge, DoubleStrike, WarCry}, {});
     Tap(TacticsKind::ChienPhap, 2);
     ui.WaitFor("ChienPhapDetailUI/objRemove");
-    ui.Wait(0.5);
-    ui.Shot("heroes/skills/tactic-detail");
+    ui.ShotWhenStill("heroes/skills/tactic-detail");
     EXPECT_EQ(ui.Read("ChienPhapDetailUI/textTitle"), "TACTIC - WAR CRY");
     EXPECT_TRUE(ui.Shows("ChienPhapDetailUI/objPriority"));
 

@@ -43,11 +43,7 @@ protected:
     int Chosen() { return std::stoi(ui.Read("amount/input")); }
     int Range() { return std::stoi(ui.Read("maxSoldiers")); }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("home/army/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("home/army/{0}", name)); }
 };
 
 TEST_F(ArmyJourney, RecruitsSoldiersAndPaysToSkipTheWait)

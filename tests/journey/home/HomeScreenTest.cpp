@@ -394,18 +394,19 @@ TEST_F(HomeScreen, AFreeResearchSlotLeadsToTheAcademy)
     ui.WaitFor("ResearchUI");
 }
 
-struct Display {
+/// A display, and the kingdom whose capital the home opens on.
+struct HomeDisplay {
     const char* Name;
     int Kingdom;
     UILanguage Language;
     SceneOptions Options;
 };
 
-class HomeOnADisplay : public HomeScreen, public testing::WithParamInterface<Display> {};
+class HomeOnADisplay : public HomeScreen, public testing::WithParamInterface<HomeDisplay> {};
 
 TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
 {
-    const Display& display = GetParam();
+    const HomeDisplay& display = GetParam();
     SetDisplay(display.Options);
     SetLanguage(display.Language);
     EnterHome(display.Kingdom);
@@ -424,12 +425,12 @@ TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
-                         testing::Values(Display{"plain", 1, UILanguage::EN, {}},
-                                         Display{"vietnamese", 5, UILanguage::VN, {}},
-                                         Display{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
-                                         Display{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
+                         testing::Values(HomeDisplay{"plain", 1, UILanguage::EN, {}},
+                                         HomeDisplay{"vietnamese", 5, UILanguage::VN, {}},
+                                         HomeDisplay{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
+                                         HomeDisplay{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
+                                         HomeDisplay{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
+                                         HomeDisplay{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
                          [](const auto& test) { return test.param.Name; });
 
 } // namespace

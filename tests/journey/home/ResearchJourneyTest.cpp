@@ -49,8 +49,7 @@ protected:
     void Shot(std::string_view screen, std::string_view name)
     {
         ui.WaitFor(screen);
-        ui.Wait(0.5);
-        ui.Shot(Format("home/research/{0}", name));
+        ui.ShotWhenStill(Format("home/research/{0}", name));
     }
 };
 

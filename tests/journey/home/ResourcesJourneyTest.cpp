@@ -42,11 +42,7 @@ protected:
         return names;
     }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("home/resources/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("home/resources/{0}", name)); }
 };
 
 TEST_F(ResourcesJourney, TheTotalsMatchTheHomeBarAndTheCastles)

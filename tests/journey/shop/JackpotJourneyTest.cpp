@@ -284,8 +284,7 @@ class WheelsOnADisplay : public WheelJourney, public testing::WithParamInterface
 TEST_P(WheelsOnADisplay, BothWheelsHaveRoomStillAndSpinning)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     OpenJackpot();
     ui.Shot(Format("shop/jackpot/jackpot-{0}", display.Name));

@@ -85,18 +85,7 @@ protected:
         return {fetch.getInt(1), fetch.getInt(2), fetch.getInt(4), fetch.getInt(5)};
     }
 
-    void ConfirmSpending()
-    {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
-    }
-
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/market/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/market/{0}", name)); }
 };
 
 TEST_F(MarketJourney, BrowsesByKindTypeAndPage)
@@ -393,8 +382,7 @@ class MarketOnADisplay : public MarketJourney, public testing::WithParamInterfac
 TEST_P(MarketOnADisplay, TheMarketAndSellingHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     server.EditNewRoles([](sandbox::Role& role) { role.Level = 12; });
     EnterHome();
     OpenMarket();

@@ -81,11 +81,7 @@ protected:
         return {packId, "", sandbox::StoreReceipt(packId, order)};
     }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/payment/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/payment/{0}", name)); }
 };
 
 TEST_F(PaymentJourney, ATopUpIsVerifiedConfirmedAndAnnouncedOnce)
@@ -270,8 +266,7 @@ class PaymentOnADisplay : public PaymentJourney, public testing::WithParamInterf
 TEST_P(PaymentOnADisplay, ThePacksAndTheNoticeHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHomeWithStore();
     PlayerSession::Current().IsBanIAP = true; // only to show the notice beside the packs
     OpenPayment();

@@ -31,14 +31,6 @@ protected:
         ui.Wait(0.5);
     }
 
-    /// The question that every first spending of diamonds asks.
-    void ConfirmSpending()
-    {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
-    }
-
     void TakeReward()
     {
         ui.WaitFor("GiftCodeRewardsUI");
@@ -62,11 +54,7 @@ protected:
         return names;
     }
 
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/saleoff-events/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/saleoff-events/{0}", name)); }
 };
 
 TEST_F(SaleOffEventsJourney, TheSetsLineUpByPriorityAndPackTwoIsBoughtAtItsSalePrice)
@@ -288,8 +276,7 @@ class SaleOffEventsOnADisplay : public SaleOffEventsJourney, public testing::Wit
 TEST_P(SaleOffEventsOnADisplay, TheOffersAndTheChestHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     OpenOffers();
     Shot(Format("sets-{0}", display.Name));

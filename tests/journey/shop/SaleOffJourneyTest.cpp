@@ -48,19 +48,7 @@ protected:
                                 : activity.WeeklySaleOff().NextRefreshAt();
     }
 
-    /// The question that every first spending of diamonds asks.
-    void ConfirmSpending()
-    {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
-    }
-
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/saleoff/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/saleoff/{0}", name)); }
 };
 
 TEST_F(SaleOffJourney, HourlyAtTheServersPriceAndDailyAtTheTablesAreBoughtOnceEach)
@@ -189,8 +177,7 @@ class SaleOffOnADisplay : public SaleOffJourney, public testing::WithParamInterf
 TEST_P(SaleOffOnADisplay, TheOffersAndTheirDialogHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     Edit([](sandbox::Role& role) { role.SaleOffs[Daily].Bought.push_back(role.SaleOffs[Daily].Offers.at(1)); });
     OpenShop();

@@ -29,19 +29,7 @@ protected:
         TapToOpen(Format("{0}/ShopItemRow[0]/buttonBuy", tab), "BuyShopItemUI");
     }
 
-    /// The question that every first spending of diamonds asks.
-    void ConfirmSpending()
-    {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
-    }
-
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/{0}", name)); }
 };
 
 TEST_F(ShopJourney, EachItemShopSellsItsGoodsAtMostEightAtATime)
@@ -127,8 +115,7 @@ class ShopOnADisplay : public ShopJourney, public testing::WithParamInterface<Di
 TEST_P(ShopOnADisplay, TheShopsAndTheirDialogHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     OpenShop();
     Shot(Format("special-{0}", display.Name));

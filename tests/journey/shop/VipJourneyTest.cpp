@@ -33,18 +33,7 @@ protected:
 
     const PackVipInfo& Vip() { return Client().GameModel().VipInfo(); }
 
-    void ConfirmSpending()
-    {
-        ui.Step(2);
-        if (ui.Shows("ConfirmCash2UI"))
-            TapToLeave("ConfirmCash2UI", "buttonConfirm");
-    }
-
-    void Shot(std::string_view name)
-    {
-        ui.Wait(0.5);
-        ui.Shot(Format("shop/vip/{0}", name));
-    }
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("shop/vip/{0}", name)); }
 };
 
 TEST_F(VipJourney, PagesClaimsUsesBuysUpToTheTopAndRunsOut)
@@ -159,8 +148,7 @@ class VipOnADisplay : public VipJourney, public testing::WithParamInterface<Disp
 TEST_P(VipOnADisplay, TheVipWindowAndItsItemsHaveRoom)
 {
     const Display& display = GetParam();
-    SetDisplay(display.Options);
-    SetLanguage(display.Language);
+    ShowOn(display);
     EnterHome();
     OpenVip();
     Shot(Format("vip-{0}", display.Name));

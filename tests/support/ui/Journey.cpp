@@ -99,6 +99,19 @@ void Journey::TapToOpen(const std::string& button, const std::string& dialog)
     ui.WaitFor(dialog + "/textTitle");
 }
 
+void Journey::ShowOn(const Display& shown)
+{
+    SetDisplay(shown.Options);
+    SetLanguage(shown.Language);
+}
+
+void Journey::ConfirmSpending()
+{
+    ui.Step(2);
+    if (ui.Shows("ConfirmCash2UI"))
+        TapToLeave("ConfirmCash2UI", "buttonConfirm");
+}
+
 void Journey::TapToLeave(const std::string& dialog, const std::string& control)
 {
     ui.Tap(dialog + "/" + control);

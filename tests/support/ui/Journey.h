@@ -4,6 +4,7 @@
 #include "app/states/GameState.h"
 #include "support/TestSandbox.h"
 #include "support/TestServices.h"
+#include "support/ui/Displays.h"
 #include "support/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,8 @@ protected:
     /// These two come before the launch.
     void SetLanguage(UILanguage language);
     void SetDisplay(const SceneOptions& options);
+    /// Both of the display's.
+    void ShowOn(const Display& display);
 
     /// The quick way in: launches, signs in, creates a role in that kingdom, and waits until the home takes taps.
     void EnterHome(int kingdomId = 1);
@@ -47,6 +50,8 @@ protected:
     void TapToOpen(const std::string& button, const std::string& dialog);
     /// Taps one of a dialog's controls, and waits until the dialog has gone.
     void TapToLeave(const std::string& dialog, const std::string& control = "buttonClose");
+    /// Agrees to the question about spending diamonds, which only the first spending asks.
+    void ConfirmSpending();
     /// The first fields of the last such request; empty when none was sent.
     std::vector<int> LastSent(Command command, int fieldCount);
 

@@ -361,6 +361,13 @@ void UiDriver::Shot(std::string_view name)
     FailOnFaults();
 }
 
+void UiDriver::ShotWhenStill(std::string_view name)
+{
+    constexpr double AnimationsEnd = 0.5;
+    Wait(AnimationsEnd);
+    Shot(name);
+}
+
 void UiDriver::Save(std::string_view name)
 {
     const QFileInfo file(ProjectFolder() + "/build/shots/" + ToQString(name) + ".png");

@@ -75,6 +75,8 @@ public:
     std::vector<std::string> Audit();
     /// Writes build/shots/<name>.png.
     void Shot(std::string_view name);
+    /// Half a second for the screen's animations to end, then the picture.
+    void ShotWhenStill(std::string_view name);
     /// Draws one frame, as the window would.
     void Render();
     /// Draws, then gives the colours in that part of the screen, row by row from the top, a pixel a screen unit.
