@@ -158,6 +158,24 @@ TEST_F(SpecialUpgrade, AnUnboundPieceRollsWithItsFreeItemAndCanOnlyKeep)
     EXPECT_EQ(RoleNow().Items.at(ItemId::DacCheNgan), 2);
 }
 
+// By the time the layout is ready the piece may have gone, with the role when the link dropped, say: here the
+// binding is asked for on a hero who does not wear it.
+TEST_F(SpecialUpgrade, APieceGoneBeforeItsDialogIsReadyOpensNothing)
+{
+    BindHelmet(1, 2, 1, 1, 2);
+    EnterHome();
+    int otherHero = 0;
+    for (const auto& [id, hero] : Client().UserHeroes().Heroes())
+        if (id != Warlord())
+            otherHero = id;
+    ASSERT_GT(otherHero, 0);
+    OpenSpecialUpgrade(Helmet(), otherHero);
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows(std::string(Dialog)));
+    Open();
+    EXPECT_TRUE(Shows("beforeStat")) << "the warlord's own still opens";
+}
+
 TEST_F(SpecialUpgrade, PlainRollsSometimesFailAndARevertKeepsTheEffect)
 {
     BindHelmet(1, 5, 0, 0, 400);

@@ -23,6 +23,7 @@
 #include "ui_common/GameUI.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
@@ -44,6 +45,8 @@ constexpr size_t TrailLength = 25;
 /// How often a tap goes to what has not been tapped before, where the screen has any.
 constexpr double CuriousShare = 0.8;
 constexpr double PatientShare = 0.8;
+/// How likely the screen's close control is to be picked, against any other place on it.
+constexpr double ClosingWeight = 0.25;
 
 int EnvironmentNumber(const char* name, int fallback)
 {
@@ -175,8 +178,9 @@ private:
             reached.insert(LayoutOf(control.Describe()));
         // Mostly the player is curious, and tries what has not been tried where there is any.
         std::vector<Node> untried;
-        std::ranges::copy_if(controls, std::back_inserter(untried),
-                             [&](const Node& control) { return !tried.contains(PlaceOf(control)); });
+        std::ranges::copy_if(controls, std::back_inserter(untried), [&](const Node& control) {
+            return !ClosesTheScreen(control) && !tried.contains(PlaceOf(control));
+        });
         const Node control = PickByPlace(!untried.empty() && Chance(CuriousShare) ? untried : controls);
         const std::string place = PlaceOf(control);
         Note("tap " + place);
@@ -188,13 +192,21 @@ private:
             TypeInto(Input(control));
     }
 
-    /// A place first, so that the rows of a long list do not crowd out the rest of the screen.
+    /// A curious player looks around a screen before closing it.
+    static bool ClosesTheScreen(const Node& control) { return control.Describe().starts_with("'close' in TitleBar"); }
+
+    /// A place first, so that the rows of a long list do not crowd out the rest of the screen. The screen's close
+    /// control is the least likely: a player mostly finishes what a screen offers before closing it.
     Node PickByPlace(const std::vector<Node>& controls)
     {
         std::map<std::string, std::vector<Node>> places;
         for (const Node& control : controls)
             places[PlaceOf(control)].push_back(control);
-        const std::vector<Node>& place = std::next(places.begin(), Below(static_cast<int>(places.size())))->second;
+        std::vector<double> weights;
+        for (const auto& [place, members] : places)
+            weights.push_back(ClosesTheScreen(members.front()) ? ClosingWeight : 1.0);
+        std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+        const std::vector<Node>& place = std::next(places.begin(), static_cast<std::ptrdiff_t>(pick(random)))->second;
         return place[Below(static_cast<int>(place.size()))];
     }
 
@@ -364,7 +376,7 @@ protected:
     static void Season(sandbox::Role& role)
     {
         constexpr int Level = 12, WorkshopLevel = 10, BoundEffectKinds = 3, BoundEffectGrade = 2, SealMaterials = 200,
-                      QualityMaterials = 100;
+                      QualityMaterials = 100, FusionChoices = 14;
         role.Level = Level;
         for (auto& [id, castle] : role.Castles)
             for (const int type : {BuildingType::Workshop, BuildingType::Headquarters}) {
@@ -395,23 +407,41 @@ protected:
         for (auto& [id, piece] : role.Bag)
             if (!piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type != EquipmentType::Seal)
                 raise(piece, id % 3 == 0);
-        // Past the seal's level, every hero wears one at its quality's top level, ready to fuse or rise: by turns one
-        // like the warlord's, with a row of its own, and a plain one. His own can still level.
+        // Past the seal's level, every hero wears one at its quality's top level, ready to fuse or rise: by turns a
+        // plain one, one like the warlord's with a row to re-roll, and one whose first row waits to be opened. His
+        // own can still level.
         sandbox::Piece warlordSeal = role.Heroes.at(role.Warlord).Worn.at(EquipmentType::Seal);
         warlordSeal[Equipment::LEVEL] = SealQualityInfo::Get(warlordSeal[Equipment::QUALITY]).MaxLevel;
         warlordSeal[Equipment::BREAK_THROUGH_EXP] = SealExpTreeInfo::Get(warlordSeal[Equipment::LEVEL]).Exp;
+        sandbox::Piece unopenedSeal = warlordSeal;
+        unopenedSeal[Equipment::SEAL_EXTRA_1_ID] = unopenedSeal[Equipment::SEAL_EXTRA_1_VALUE] = 0;
         const auto capped = std::ranges::find_if(role.Bag, [](const auto& entry) {
             const sandbox::Piece& piece = entry.second;
             return !piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type == EquipmentType::Seal &&
                    piece[Equipment::LEVEL] == SealQualityInfo::Get(piece[Equipment::QUALITY]).MaxLevel;
         });
         const sandbox::Piece cappedSeal = capped != role.Bag.end() ? capped->second : warlordSeal;
-        bool turn = false;
+        const std::array<const sandbox::Piece*, 3> wornInTurn{&cappedSeal, &warlordSeal, &unopenedSeal};
+        size_t turn = 0;
         for (auto& [id, hero] : role.Heroes)
             if (!hero.Worn.contains(EquipmentType::Seal)) {
-                sandbox::Piece& worn = hero.Worn[EquipmentType::Seal] = (turn = !turn) ? cappedSeal : warlordSeal;
+                sandbox::Piece& worn = hero.Worn[EquipmentType::Seal] = *wornInTurn[turn++ % wornInTurn.size()];
                 worn[Equipment::ID] = ++role.LastPieceId;
             }
+        // Enough alike in the bag to fill a fusion's two rows, whichever worn seal it starts from, so that a blind
+        // pick finds two to fuse.
+        for (const sandbox::Piece* seal : std::array<const sandbox::Piece*, 2>{&cappedSeal, &unopenedSeal}) {
+            const auto alike = [&](const auto& entry) {
+                const sandbox::Piece& piece = entry.second;
+                return !piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type == EquipmentType::Seal &&
+                       piece[Equipment::QUALITY] == (*seal)[Equipment::QUALITY] &&
+                       piece[Equipment::LEVEL] == (*seal)[Equipment::LEVEL];
+            };
+            for (auto count = std::ranges::count_if(role.Bag, alike); count < FusionChoices; ++count) {
+                const int id = ++role.LastPieceId;
+                (role.Bag[id] = *seal)[Equipment::ID] = id;
+            }
+        }
         role.Items[QualityInfo::Get(4).NeedItemId] = QualityMaterials;
         for (const int material : {ItemId::AnThach, ItemId::CuongHoaThach, ItemId::BuaBinhAn, ItemId::TinhThiet})
             role.Items[material] = SealMaterials;

@@ -71,6 +71,9 @@ void OpenSpecialUpgrade(Ref<Equipment> piece, int heroId, Callback<> onChanged)
                                                            }));
         };
         const WornEquipment now = Current(pieceId, heroId, slot);
+        // The piece may have gone while the layout loaded, with the role when the link dropped, say.
+        if (!now.Piece || !now.Attributes)
+            return dialog.Close();
         dialog.Show(now.Piece, now.Attributes, heroId, dialog.Owned(upgrade), dialog.Owned(confirm),
                     dialog.Owned([changed] { changed(false); }));
     };
