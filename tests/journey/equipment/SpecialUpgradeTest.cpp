@@ -158,9 +158,9 @@ TEST_F(SpecialUpgrade, AnUnboundPieceRollsWithItsFreeItemAndCanOnlyKeep)
     EXPECT_EQ(RoleNow().Items.at(ItemId::DacCheNgan), 2);
 }
 
-// By the time the layout is ready the piece may have gone, with the role when the link dropped, say: here the
-// binding is asked for on a hero who does not wear it.
-TEST_F(SpecialUpgrade, APieceGoneBeforeItsDialogIsReadyOpensNothing)
+// By the time the layout is ready the piece may have gone, with the role when the link dropped, say; a hero who
+// does not wear it finds it gone the same way.
+TEST_F(SpecialUpgrade, APieceTheHeroDoesNotWearOpensNothing)
 {
     BindHelmet(1, 2, 1, 1, 2);
     EnterHome();
@@ -172,6 +172,7 @@ TEST_F(SpecialUpgrade, APieceGoneBeforeItsDialogIsReadyOpensNothing)
     OpenSpecialUpgrade(Helmet(), otherHero);
     ui.Wait(1);
     EXPECT_FALSE(ui.Shows(std::string(Dialog)));
+    EXPECT_THAT(ui.Controls(), testing::Contains(ui.Find("HomeMenu/buttonInventory"))) << "the home takes taps";
     Open();
     EXPECT_TRUE(Shows("beforeStat")) << "the warlord's own still opens";
 }

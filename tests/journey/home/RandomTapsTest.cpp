@@ -44,6 +44,7 @@ constexpr int ActionsBeforeRelaunch = 60;
 constexpr size_t TrailLength = 25;
 /// How often a tap goes to what has not been tapped before, where the screen has any.
 constexpr double CuriousShare = 0.8;
+/// How often the player, finding nothing to tap, first waits for a screen that is still coming.
 constexpr double PatientShare = 0.8;
 /// How likely the screen's close control is to be picked, against any other place on it.
 constexpr double ClosingWeight = 0.25;
@@ -164,12 +165,7 @@ private:
 
     void TapSomething()
     {
-        const Vector2 screen = ui.GetScene().Size();
-        std::vector<Node> controls = ui.Controls();
-        std::erase_if(controls, [&](const Node& control) {
-            const Vector2 center = control.ScreenRect().Center();
-            return center.x < 0 || center.y < 0 || center.x > screen.x || center.y > screen.y;
-        });
+        const std::vector<Node> controls = ui.Controls();
         if (controls.empty()) {
             Note("nothing to tap");
             return;
@@ -192,8 +188,12 @@ private:
             TypeInto(Input(control));
     }
 
-    /// A curious player looks around a screen before closing it.
-    static bool ClosesTheScreen(const Node& control) { return control.Describe().starts_with("'close' in TitleBar"); }
+    /// A curious player looks around a screen before closing it: by its title bar's close, or its own.
+    static bool ClosesTheScreen(const Node& control)
+    {
+        const std::string kind = control.Describe();
+        return kind.starts_with("'close' in TitleBar") || kind.starts_with("'buttonClose' in");
+    }
 
     /// A place first, so that the rows of a long list do not crowd out the rest of the screen. The screen's close
     /// control is the least likely: a player mostly finishes what a screen offers before closing it.
@@ -210,8 +210,8 @@ private:
         return place[Below(static_cast<int>(place.size()))];
     }
 
-    /// The control and the nearest named part around it: the seal's slot on a hero's page is not the helmet's, but
-    /// the rows of a list are one place.
+    /// The control and the nearest part around it that is more than a bare Qt item: the seal's slot on a hero's
+    /// page is not the helmet's, but the rows of a list are one place.
     static std::string PlaceOf(const Node& control)
     {
         std::string place = control.Describe();
@@ -407,9 +407,9 @@ protected:
         for (auto& [id, piece] : role.Bag)
             if (!piece.empty() && ClothesInfo::Get(piece[Equipment::ITEM_TYPE]).Type != EquipmentType::Seal)
                 raise(piece, id % 3 == 0);
-        // Past the seal's level, every hero wears one at its quality's top level, ready to fuse or rise: by turns a
-        // plain one, one like the warlord's with a row to re-roll, and one whose first row waits to be opened. His
-        // own can still level.
+        // The role's level opens seals, so every hero wears one at its quality's top level, ready to fuse or rise: by
+        // turns a plain one from the bag (the warlord's kind if the bag has none), one like the warlord's with a row
+        // to re-roll, and one whose first row waits to be opened. His own can still level.
         sandbox::Piece warlordSeal = role.Heroes.at(role.Warlord).Worn.at(EquipmentType::Seal);
         warlordSeal[Equipment::LEVEL] = SealQualityInfo::Get(warlordSeal[Equipment::QUALITY]).MaxLevel;
         warlordSeal[Equipment::BREAK_THROUGH_EXP] = SealExpTreeInfo::Get(warlordSeal[Equipment::LEVEL]).Exp;

@@ -175,6 +175,19 @@ QRectF SceneRect(const QQuickItem& item)
     return item.mapRectToScene(item.boundingRect());
 }
 
+namespace {
+
+/// A label lets a press through, as does a blocker inside its hole.
+bool TakesPress(const QQuickItem& item, QPointF scenePoint)
+{
+    if (!item.acceptedMouseButtons().testFlag(Qt::LeftButton) || IsLabel(item))
+        return false;
+    const auto* hole = item.property("clipRect").value<QQuickItem*>();
+    return !hole || !hole->contains(hole->mapFromScene(scenePoint));
+}
+
+} // namespace
+
 QQuickItem* PressTargetAt(QQuickItem& root, QPointF scenePoint)
 {
     if (!root.isVisible() || !root.isEnabled())
@@ -182,13 +195,19 @@ QQuickItem* PressTargetAt(QQuickItem& root, QPointF scenePoint)
     const bool inside = root.contains(root.mapFromScene(scenePoint));
     if (root.clip() && !inside)
         return nullptr;
-    // Painted last is on top: by z, then by place among siblings.
+    // Painted last is on top: by z, then by place among siblings; children below zero lie under their parent.
     QList<QQuickItem*> children = root.childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->z() >= 0; ++child)
         if (QQuickItem* target = PressTargetAt(**child, scenePoint))
             return target;
-    return inside && root.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &root : nullptr;
+    if (inside && TakesPress(root, scenePoint))
+        return &root;
+    for (; child != children.rend(); ++child)
+        if (QQuickItem* target = PressTargetAt(**child, scenePoint))
+            return target;
+    return nullptr;
 }
 
 std::vector<std::string> AuditScreen(QQuickItem& root)

@@ -328,10 +328,15 @@ void UiDriver::PressBack()
 std::vector<Node> UiDriver::Controls()
 {
     QQuickItem& screen = *Root().window()->contentItem();
-    // A press at the middle must reach the control itself, or a part of it that is no control of its own.
+    // A press at the middle, inside the window, must reach the control or a part of it that is no control of its own.
     const auto reached = [&](QQuickItem& control) {
-        QQuickItem* target = PressTargetAt(screen, SceneRect(control).center());
-        return target == &control || (target && control.isAncestorOf(target) && !qobject_cast<ControlItem*>(target));
+        const QPointF middle = SceneRect(control).center();
+        if (!screen.boundingRect().contains(screen.mapFromScene(middle)))
+            return false;
+        QQuickItem* target = PressTargetAt(screen, middle);
+        while (target && !qobject_cast<ControlItem*>(target))
+            target = target->parentItem();
+        return target == &control;
     };
     std::vector<Node> controls;
     for (QQuickItem* item : ShownItems(Root()))

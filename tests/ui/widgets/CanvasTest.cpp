@@ -9,6 +9,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace velmor;
 
 namespace {
@@ -39,6 +41,26 @@ TEST_F(Canvas, ABlockerLetsTapsThroughItsHoleOnly)
         ui.TapAt(button.ScreenRect().Center());
     }
     EXPECT_THAT(tapped, testing::ElementsAre("inside"));
+    const std::vector<Node> controls = ui.Controls();
+    EXPECT_THAT(controls, testing::Contains(probe.FindNode("inside")));
+    EXPECT_THAT(controls, testing::Not(testing::Contains(probe.FindNode("outside"))));
+}
+
+// The controls that a test may tap are the ones that a tap at their middle really reaches.
+TEST_F(Canvas, TheControlsOnScreenAreTheOnesATapReaches)
+{
+    const Node probe = ui.Open("PressProbe");
+    const std::vector<Node> controls = ui.Controls();
+    // A device never sees a press past its screen's edge, though an event sent there arrives.
+    EXPECT_EQ(std::ranges::count(controls, probe.FindNode("offWindow")), 0);
+    for (const auto& [id, reached] : {std::pair{"underLabel", true}, {"belowParent", false}, {"clippedOut", false}}) {
+        const Button button(probe.FindNode(id));
+        bool tapped = false;
+        button.OnClick().Add(Owned([&tapped] { tapped = true; }));
+        ui.TapAt(button.ScreenRect().Center());
+        EXPECT_EQ(tapped, reached) << id;
+        EXPECT_EQ(std::ranges::count(controls, probe.FindNode(id)), reached ? 1 : 0) << id;
+    }
 }
 
 TEST_F(Canvas, AGreyButtonTakesTapsOnlyWhereItsLayoutSaysSo)
