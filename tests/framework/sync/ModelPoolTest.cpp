@@ -14,8 +14,8 @@ struct Kind {
 
 class ModelPoolTest : public testing::TestWithParam<Kind> {
 protected:
-    // A size that no other test asks for, so that the free blocks of its class are only this test's.
-    static constexpr size_t Size = 496;
+    // A size for each test that no other asks for, so that the free blocks of its class are only this test's.
+    size_t Size = 496;
 
     void Take(size_t count)
     {
@@ -49,6 +49,30 @@ TEST_P(ModelPoolTest, ABlockInUseIsNeverHandedOutAgain)
     Take(300);
     GiveOldest(440);
     Take(600);
+    GiveOldest(held.size());
+}
+
+// A batch that arrives again gets its blocks in the order in which the last one freed them, also across a growth.
+TEST_P(ModelPoolTest, BlocksComeBackInTheOrderTheyWereFreed)
+{
+    Size = 480;
+    Take(400);
+    void* probe = GetParam().Allocate(Size);
+    GetParam().Free(probe, Size);
+    void* again = GetParam().Allocate(Size);
+    GetParam().Free(again, Size);
+    const bool pooled = again == probe;
+    if (!pooled) {
+        GiveOldest(held.size());
+        GTEST_SKIP() << "Blocks come from the general allocator in this build";
+    }
+    Take(1);
+    GiveOldest(150);
+    Take(150);
+    const std::vector<void*> freed = held;
+    GiveOldest(held.size());
+    Take(freed.size());
+    EXPECT_EQ(held, freed);
     GiveOldest(held.size());
 }
 
