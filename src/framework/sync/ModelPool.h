@@ -15,6 +15,9 @@ inline constexpr size_t LargestBlock = 512;
 
 void* Allocate(size_t size);
 void Free(void* block, size_t size) noexcept;
+/// For the numbers of synchronised lists, which are kept in slabs apart from the records.
+void* AllocateNumbers(size_t size);
+void FreeNumbers(void* block, size_t size) noexcept;
 
 } // namespace ModelPool
 

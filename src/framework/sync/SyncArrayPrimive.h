@@ -68,13 +68,13 @@ private:
         if (size > UINT32_MAX)
             throw std::length_error("A synchronised list too long");
         Release();
-        elements = ModelAllocator<T>().allocate(size);
+        elements = static_cast<T*>(ModelPool::AllocateNumbers(size * sizeof(T)));
         capacity = static_cast<uint32_t>(size);
     }
     void Release()
     {
         if (elements)
-            ModelAllocator<T>().deallocate(elements, capacity);
+            ModelPool::FreeNumbers(elements, capacity * sizeof(T));
         elements = nullptr;
         capacity = count = 0;
     }
@@ -107,7 +107,7 @@ public:
     /// Sync's change for a non-empty array, without counting a sync.
     void ReplaceValues(std::span<const T> replacement) { values.assign(replacement.begin(), replacement.end()); }
     bool Contains(const T& value) const;
-    /// A copy. The list itself lives in the records' pool, as thousands of records arrive with two lists each.
+    /// A copy. The list itself lives in the pool, as thousands of records arrive with two lists each.
     std::vector<T> Values() const { return {values.begin(), values.end()}; }
 
     auto begin() const { return values.begin(); }

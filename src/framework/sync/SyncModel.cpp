@@ -23,6 +23,11 @@ void AssignInteger(T& field, const MsgValue& value)
         field = static_cast<T>(value.AsInteger());
 }
 
+// Each element's length says where the next one starts, so the pass that checks them waits on one load after another.
+// A large payload has left the cache by its next sync: the lines ahead are asked for while the lengths are read.
+constexpr size_t PrefetchDistance = 2048;
+constexpr size_t CacheLine = 64;
+
 // The fields that the encoded path has seen are one bit each.
 constexpr size_t MaxEncodedSlots = 64;
 
@@ -368,8 +373,14 @@ bool SyncModel::SyncsPayloadEncoded(std::span<const uint8_t> payload) const
             if (!slot || slot->Type != SlotType::Records)
                 return false;
             previous = tag;
-            for (size_t count = readCount(reader); count > 0; --count)
+            size_t requested = payload.size() - reader.available();
+            for (size_t count = readCount(reader); count > 0; --count) {
+                const size_t ahead =
+                    payload.size() - reader.available() + std::min(PrefetchDistance, reader.available());
+                for (; requested < ahead; requested += CacheLine)
+                    __builtin_prefetch(payload.data() + requested);
                 reader.ReadBytes(readCount(reader));
+            }
         }
         return true;
     } catch (const std::logic_error&) {
