@@ -54,7 +54,8 @@ void EquipmentLimitBreakUI::Show(Ref<Equipment> equip, int ownerId, LimitBreakCa
 
 void EquipmentLimitBreakUI::Refresh()
 {
-    if (DataHelper::EquipmentLevelMax(*equipment) >= MaxLevel)
+    // A piece that the tables cannot describe has no cap to raise.
+    if (!equipment->IsReadable() || DataHelper::EquipmentLevelMax(*equipment) >= MaxLevel)
         return Close();
     equipCard->Show(equipment);
     UIHelper::SetEquipmentName(equipName, *equipment);
@@ -64,7 +65,7 @@ void EquipmentLimitBreakUI::Refresh()
     const int kind = equipment->EquipmentInfo().Kind;
     listFilter.clear();
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments()) {
-        if (piece->IsEmpty() || piece->Id() == equipment->Id() || piece->EquipmentInfo().Kind != kind)
+        if (!piece->IsReadable() || piece->Id() == equipment->Id() || piece->EquipmentInfo().Kind != kind)
             continue;
         if (std::ranges::any_of(piece->Sockets(), [](int gem) { return gem > Equipment::OpenSocket; }))
             continue;

@@ -124,7 +124,7 @@ void EquipmentBreakUI::OnAddEquip()
 {
     EquipmentList candidates;
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments()) {
-        if (piece->IsEmpty() || piece->IsSeal() || !DataHelper::EquipmentCanBreak(piece))
+        if (!piece->IsReadable() || piece->IsSeal() || !DataHelper::EquipmentCanBreak(piece))
             continue;
         if (std::ranges::any_of(listBreak, [&piece](const Ref<Equipment>& slot) { return slot && slot == piece; }))
             continue;

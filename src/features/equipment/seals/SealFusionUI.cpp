@@ -66,7 +66,7 @@ void SealFusionUI::Refresh(Ref<Equipment> equip)
 
     listSeals.clear();
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments())
-        if (!piece->IsEmpty() && piece->IsSeal() && piece->Level() == seal.Level() &&
+        if (piece->IsReadable() && piece->IsSeal() && piece->Level() == seal.Level() &&
             piece->Quality() == seal.Quality() && piece->Id() != seal.Id())
             listSeals.push_back(piece);
     std::ranges::stable_sort(listSeals, [](const Ref<Equipment>& a, const Ref<Equipment>& b) {

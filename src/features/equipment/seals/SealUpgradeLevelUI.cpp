@@ -84,7 +84,7 @@ void SealUpgradeLevelUI::Refresh()
     barExp.SetValueSilently(Progress(seal.TotalExp(), seal.Level()));
     listFilter.clear();
     for (const auto& [id, piece] : Client().Inventory().Equipments())
-        if (!piece->IsEmpty() && !HasGem(*piece) && piece->Id() != seal.Id())
+        if (piece->IsReadable() && !HasGem(*piece) && piece->Id() != seal.Id())
             listFilter.push_back(piece);
     std::ranges::stable_sort(listFilter, [](const Ref<Equipment>& a, const Ref<Equipment>& b) {
         if (a->Quality() != b->Quality())

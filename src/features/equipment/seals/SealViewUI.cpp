@@ -57,6 +57,9 @@ bool IsEnhanceEventRunning()
 
 void OpenSealView(Ref<Equipment> seal, Ref<HeroModel> hero, bool viewOnly, Callback<SealViewUI&> onReplace)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!seal->IsReadable())
+        return;
     OpenDialog<SealViewUI>("UI/SealViewUI",
                            GameUI::Instance().Owned([seal, hero, viewOnly, onReplace](SealViewUI& view) {
                                const Ref<HeroAttributes> attributes =

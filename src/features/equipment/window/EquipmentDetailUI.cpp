@@ -34,6 +34,7 @@
 #include "ui_common/equipment/EquipmentSlots.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/GemIcon.h"
 #include "ui_common/inventory/InventoryGridUI.h"
 
 #include <algorithm>
@@ -122,13 +123,15 @@ void EquipmentDetailUI::RefreshEquipment(Ref<Equipment> equip, Ref<HeroAttribute
 
 void EquipmentDetailUI::Refresh()
 {
-    if (!equipment)
+    if (!equipment || !equipment->IsReadable())
         return;
     // A reply may bring the hero's piece as a new record.
     if (hero && IsWornType(equipment->EquipmentType()))
         if (const Ref<Equipment> worn = hero->GetEquipment(equipment->EquipmentType());
             worn && worn->Id() == equipment->Id())
             equipment = worn;
+    if (!equipment->IsReadable())
+        return;
     const Equipment& piece = *equipment;
     const ClothesInfo& info = piece.EquipmentInfo();
     UIHelper::SetEquipmentName(titleName, piece);
@@ -178,7 +181,7 @@ void EquipmentDetailUI::RefreshSockets(const std::array<int, 3>& values) const
         socket.Effect.SetActive(gem > Equipment::OpenSocket);
         if (gem <= Equipment::OpenSocket)
             continue;
-        socket.Gem.SetSprite(UIHelper::GetGemIcon(gem));
+        socket.Gem.SetSprite(UIHelper::GemIcon(gem));
         UIHelper::SetGemEffectInfo(gem, socket.EffectName, socket.EffectValue);
     }
 }
@@ -295,10 +298,13 @@ void EquipmentDetailUI::ShowNextHeroEquipment(int slot)
         return onClose();
     RefreshHeroEquipments();
     WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
-    while (!worn.Piece || worn.Piece->IsEmpty()) {
+    // At most once round the six slots: the hero may wear only what the tables cannot describe.
+    for (int step = 0; step < std::ssize(slots) && (!worn.Piece || !worn.Piece->IsReadable()); ++step) {
         slot = UIHelper::GetNextEquipSlot(slot);
         worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
     }
+    if (!worn.Piece || !worn.Piece->IsReadable())
+        return onClose();
     RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
 }
 
@@ -307,8 +313,11 @@ void EquipmentDetailUI::ShowEquipment(int slot)
     if (!hero)
         return;
     const WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
-    if (worn.Piece && !worn.Piece->IsEmpty())
-        return RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
+    if (worn.Piece && !worn.Piece->IsEmpty()) {
+        if (worn.Piece->IsReadable())
+            RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
+        return;
+    }
     if (isViewOnly)
         return;
     const EquipmentList candidates = UIHelper::GetChangeEquipmentList(Client().Inventory(), slot);

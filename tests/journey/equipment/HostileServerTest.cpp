@@ -1,0 +1,374 @@
+#include "base/Format.h"
+#include "data/ids/EquipmentType.h"
+#include "data/text/TextData.h"
+#include "engine/widgets/TableView.h"
+#include "features/equipment/breakthrough/EquipmentLimitBreakUI.h"
+#include "features/equipment/seals/OpenSealView.h"
+#include "features/equipment/special/OpenSpecialUpgrade.h"
+#include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
+#include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
+#include "features/equipment/upgrade/EquipmentUpgradeUI.h"
+#include "features/equipment/window/EquipmentViewUI.h"
+#include "features/equipment/window/OpenEquipmentView.h"
+#include "journey/equipment/HostileRecords.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/models/heroes/UserHeroes.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "support/ui/Journey.h"
+#include "ui_common/dialogs/OpenDialog.h"
+
+#include <climits>
+#include <functional>
+
+namespace velmor {
+namespace {
+
+constexpr int HostileId = 9001;
+constexpr int MilitiaHelm = 1;
+constexpr int MilitiaSeal = 37;
+constexpr int Huge = INT_MAX;
+
+/// Every dialog that the equipment screens open above themselves.
+constexpr const char* Dialogs[] = {"MessageUI",
+                                   "MessageActionUI",
+                                   "ConfirmCash2UI",
+                                   "ResearchCategoriesUI",
+                                   "EquipmentUpgradeUI",
+                                   "EquipmentUpgradeStarUI",
+                                   "EquipmentEnhanceQualityUI",
+                                   "EquipmentLimitBreakUI",
+                                   "EquipmentSpecialLevelUpUI",
+                                   "EquipmentSpecialUpgradeUI",
+                                   "EquipmentQualityInfoUI",
+                                   "EquipmentAttachGemUI",
+                                   "EquipmentMakeHoleUI",
+                                   "InventoryGridBreakUI",
+                                   "InventoryGridUI",
+                                   "SealUpgradeLevelUI",
+                                   "SealUpgradeQualityUI",
+                                   "SealFusionUI",
+                                   "SealEnchantUI",
+                                   "SealChangeKingdomUI",
+                                   "SealUnlockExtraUI",
+                                   "SealChangeExtraUI",
+                                   "HeroListUI",
+                                   "SealViewUI",
+                                   "EquipmentViewUI",
+                                   "InfoUI"};
+
+/// The equipment screens fed records that lie outside the realm's tables. None may throw, log an error, hang or draw
+/// outside its frame; the driver fails the test on any of that, at every step.
+class HostileServer : public Journey {
+protected:
+    void SetUp() override
+    {
+        server.EditNewRoles([](sandbox::Role& role) { role.LockedFeatures.clear(); });
+        EnterHome();
+    }
+
+    void Push(const HostileRecords& records)
+    {
+        records.PushTo(server);
+        ui.Wait(0.5);
+    }
+
+    InventoryModel& Bag() { return Client().Inventory(); }
+    int Warlord() { return Client().UserHeroes().WarlordId(); }
+
+    /// What is wrong on the screen now, as the driver reports it.
+    void ExpectTidy(std::string_view where)
+    {
+        const std::vector<std::string> faults = ui.Audit();
+        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
+    }
+
+    /// Closes every dialog of the list that is shown, topmost first, as the back key does.
+    void CloseDialogs(std::string_view keep = {})
+    {
+        for (int tries = 0; tries < 12; ++tries) {
+            const bool any =
+                std::ranges::any_of(Dialogs, [&](const char* name) { return name != keep && ui.Shows(name); });
+            if (!any)
+                return;
+            ui.PressBack();
+            ui.Wait(0.5);
+        }
+        ADD_FAILURE() << "the back key leaves a dialog open";
+    }
+
+    /// Taps each control of the dialog's part that is shown and takes taps, and closes what it opened.
+    void TapEach(std::string_view dialog, std::string_view screen, std::initializer_list<std::string_view> controls)
+    {
+        for (const std::string_view control : controls) {
+            const std::string path = Format("{0}/{1}", screen, control);
+            if (!Takes(path))
+                continue;
+            ui.Tap(path);
+            ui.Wait(0.5);
+            ExpectTidy(path);
+            CloseDialogs(dialog);
+        }
+    }
+
+    bool Takes(const std::string& path)
+    {
+        const Node node = ui.Find(path);
+        const std::vector<Node> controls = ui.Controls();
+        return node && std::ranges::find(controls, node) != controls.end();
+    }
+
+    /// The piece's window, every upgrade that it offers, the dismantle tab and its picker, and each upgrade dialog
+    /// opened on its own.
+    void TourPiece(const Ref<Equipment>& piece, int heroId = 0)
+    {
+        OpenEquipmentView(Owned([this, piece, heroId](EquipmentViewUI& window) {
+            window.ShowEquipment(piece, Bag().GetEquipAttributes(piece->Id()), {}, heroId, false, {},
+                                 Owned([](EquipmentBreakUI::Slots) {}), false);
+        }));
+        ui.WaitFor("EquipmentViewUI/textTitle");
+        ui.Wait(0.5);
+        ExpectTidy("the piece's window");
+        TapEach("EquipmentViewUI", "equipDetail",
+                {"objButtonUpgradeLevel", "objButtonUpgradeStar", "objButtonEnhance", "objButtonLimitBreak",
+                 "objButtonHeroUpgrade", "buttonQualityInfo", "socket1", "socket2", "socket3"});
+        if (Takes("EquipmentViewUI/tabBreak")) {
+            ui.Tap("EquipmentViewUI/tabBreak");
+            ui.Wait(0.5);
+            ExpectTidy("the dismantle tab");
+            TapEach("EquipmentViewUI", "equipBreak", {"buttonAdd"});
+        }
+        CloseDialogs();
+
+        OpenEquipmentUpgrade(piece, Owned([](EquipmentUpgradeUI&, int) {}));
+        ui.Wait(0.5);
+        ExpectTidy("the level dialog");
+        CloseDialogs();
+        OpenEquipmentUpgradeStar(piece, Owned([](EquipmentUpgradeStarUI&) {}));
+        ui.Wait(0.5);
+        ExpectTidy("the star dialog");
+        CloseDialogs();
+        OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentEnhanceQualityUI&) {}));
+        ui.Wait(0.5);
+        ExpectTidy("the quality dialog");
+        CloseDialogs();
+        OpenDialog<EquipmentLimitBreakUI>(
+            "UI/EquipmentLimitBreakUI",
+            Owned([piece, heroId](EquipmentLimitBreakUI& dialog) { dialog.Show(piece, heroId, {}); }));
+        ui.Wait(0.5);
+        ExpectTidy("the limit break dialog");
+        CloseDialogs();
+        OpenSpecialUpgrade(piece, heroId);
+        ui.Wait(0.5);
+        ExpectTidy("the hero-bound upgrade");
+        TapEach("EquipmentSpecialUpgradeUI", "EquipmentSpecialUpgradeUI", {"btnLevelUp", "buttonSelectHero"});
+        CloseDialogs();
+    }
+
+    void TourSeal(const Ref<Equipment>& seal, const Ref<HeroModel>& hero = nullptr)
+    {
+        OpenSealView(seal, hero, false);
+        ui.WaitFor("SealViewUI/titleName");
+        ui.Wait(0.5);
+        ExpectTidy("the seal view");
+        TapEach("SealViewUI", "SealViewUI",
+                {"objBtnUpgradeLevel", "objBtnUpgradeQuality", "objBtnFusion", "objBtnEnhance", "objBtnChangeKingdom",
+                 "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
+        CloseDialogs();
+    }
+
+    /// Each tab of the bag, and a tap on each cell that holds something.
+    void TourBag()
+    {
+        ui.Tap("HomeMenu/buttonInventory");
+        WaitForState(GameState::Inventory);
+        ui.WaitFor("InventoryUI/contentEquipment");
+        for (const char* tab : {"tabEquipment", "tabGem", "tabItem"}) {
+            ui.Tap(Format("InventoryUI/{0}", tab));
+            ui.Wait(0.5);
+            ExpectTidy(tab);
+        }
+        ui.Tap("InventoryUI/tabEquipment");
+        ui.Wait(0.5);
+    }
+};
+
+struct PieceCase {
+    const char* Name;
+    int ClothesId;
+    std::function<void(sandbox::Piece&)> Spoil;
+    /// The tables cannot describe it: it shows as an unknown item, and nothing opens on it.
+    bool Unknown = false;
+};
+
+void PrintTo(const PieceCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class HostilePiece : public HostileServer, public testing::WithParamInterface<PieceCase> {
+protected:
+    /// The sandbox holds a sound twin of the piece, so that it answers the requests about it; the client holds the
+    /// spoilt record, which no reply of those overwrites.
+    Ref<Equipment> PushPiece()
+    {
+        const PieceCase& test = GetParam();
+        const bool seal = test.ClothesId == MilitiaSeal;
+        server.Edit([&](sandbox::Role& role) {
+            sandbox::Piece& twin = role.Bag[HostileId] =
+                KnownPiece(HostileId, seal ? MilitiaSeal : MilitiaHelm, 2, 35, 1);
+            twin[Equipment::PER_HERO_ID] = role.Warlord;
+            twin[Equipment::PER_EFFECT_ID] = twin[Equipment::PER_EFFECT_VALUE] = twin[Equipment::PER_LEVEL] = 1;
+        });
+        ui.Wait(0.5);
+        sandbox::Piece piece = KnownPiece(HostileId, test.ClothesId, 2, 35, 1);
+        test.Spoil(piece);
+        HostileRecords records;
+        records.Bag[HostileId] = piece;
+        Push(records);
+        const Ref<Equipment> shown = Bag().Equipments().Get(HostileId);
+        EXPECT_TRUE(shown && shown->ItemType() == test.ClothesId) << "the push arrived";
+        return shown;
+    }
+
+    /// Taps each piece of the bag; true when one of them showed as unknown, whose detail cannot be asked for.
+    bool TapEachPieceOfTheBag()
+    {
+        const TableView table(ui.Find("contentEquipment/gridInventory/table"));
+        bool sawUnknown = false;
+        for (int index = 0; index < Bag().Equipments().Count(); ++index) {
+            table.ScrollToRow(index);
+            ui.Wait(0.3);
+            const Node cell = table.CellAt(index);
+            if (!cell)
+                continue;
+            ui.TapAt(cell.ScreenRect().Center());
+            ui.Step(2);
+            if (ui.Read("contentEquipment/equipmentCell/name") != UnknownName())
+                continue;
+            sawUnknown = true;
+            EXPECT_FALSE(ui.Shows("contentEquipment/btnDetail"));
+            EXPECT_FALSE(ui.Shows("contentEquipment/btnBreakEquip"));
+            EXPECT_TRUE(ui.Shows("contentEquipment/btnDelete")) << "it can still be thrown away";
+            ExpectTidy("an unknown piece in the bag");
+        }
+        return sawUnknown;
+    }
+
+    static std::string UnknownName() { return TextData::getClientText(Text::UnknownItemName); }
+};
+
+TEST_P(HostilePiece, EveryScreenOfItStaysWhole)
+{
+    const Ref<Equipment> shown = PushPiece();
+    ASSERT_TRUE(shown);
+    TourBag();
+    EXPECT_EQ(TapEachPieceOfTheBag(), GetParam().Unknown);
+    if (GetParam().Unknown) {
+        // Each entry point declines it, with nothing left open.
+        OpenSealView(shown, nullptr, false);
+        OpenEquipmentView(Owned([this, shown](EquipmentViewUI& window) {
+            window.ShowEquipment(shown, Bag().GetEquipAttributes(shown->Id()), {}, 0, false, {}, {}, false);
+        }));
+        OpenEquipmentUpgrade(shown, Owned([](EquipmentUpgradeUI&, int) {}));
+        OpenEquipmentUpgradeStar(shown, Owned([](EquipmentUpgradeStarUI&) {}));
+        OpenEquipmentEnhanceQuality(shown, Owned([](EquipmentEnhanceQualityUI&) {}));
+        OpenSpecialUpgrade(shown, 0);
+        ui.Wait(1);
+        for (const char* dialog : Dialogs)
+            EXPECT_FALSE(ui.Shows(dialog)) << dialog;
+        return;
+    }
+    if (shown->ItemType() == MilitiaSeal)
+        TourSeal(shown);
+    else
+        TourPiece(shown);
+}
+
+using sandbox::Piece;
+using E = Equipment;
+
+const PieceCase PieceCases[] = {
+    {"QualityZero", MilitiaHelm, [](Piece& p) { p[E::QUALITY] = 0; }, true},
+    {"QualityNegative", MilitiaHelm, [](Piece& p) { p[E::QUALITY] = -1; }, true},
+    {"QualitySix", MilitiaHelm, [](Piece& p) { p[E::QUALITY] = 6; }, true},
+    {"QualityHuge", MilitiaHelm, [](Piece& p) { p[E::QUALITY] = Huge; }, true},
+    {"LevelZero", MilitiaHelm, [](Piece& p) { p[E::LEVEL] = 0; }, true},
+    {"LevelNegative", MilitiaHelm, [](Piece& p) { p[E::LEVEL] = -5; }, true},
+    {"LevelHuge", MilitiaHelm, [](Piece& p) { p[E::LEVEL] = Huge; }, true},
+    {"LevelPastTable", MilitiaHelm, [](Piece& p) { p[E::LEVEL] = 99; }, true},
+    {"StarNegative", MilitiaHelm, [](Piece& p) { p[E::STAR] = -1; }, true},
+    {"StarPastTable", MilitiaHelm, [](Piece& p) { p[E::STAR] = 99; }, true},
+    {"StarHuge", MilitiaHelm, [](Piece& p) { p[E::STAR] = Huge; }, true},
+    {"LimitBreakNegative", MilitiaHelm, [](Piece& p) { p[E::BREAK_THROUGH_EXP] = -1; }},
+    {"LimitBreakHuge", MilitiaHelm, [](Piece& p) { p[E::BREAK_THROUGH_EXP] = Huge; }},
+    {"BoundLevelNegative", MilitiaHelm,
+     [](Piece& p) {
+         p[E::PER_HERO_ID] = 1;
+         p[E::PER_EFFECT_ID] = 1;
+         p[E::PER_EFFECT_VALUE] = 1;
+         p[E::PER_LEVEL] = -3;
+     }},
+    {"BoundLevelHuge", MilitiaHelm,
+     [](Piece& p) {
+         p[E::PER_HERO_ID] = 1;
+         p[E::PER_EFFECT_ID] = 1;
+         p[E::PER_EFFECT_VALUE] = 1;
+         p[E::PER_LEVEL] = Huge;
+     }},
+    {"BoundEffectUnknown", MilitiaHelm,
+     [](Piece& p) {
+         p[E::PER_HERO_ID] = 1;
+         p[E::PER_EFFECT_ID] = 99;
+         p[E::PER_EFFECT_VALUE] = 99;
+         p[E::PER_LEVEL] = 1;
+     }},
+    {"BoundToUnknownHero", MilitiaHelm,
+     [](Piece& p) {
+         p[E::PER_HERO_ID] = 99999;
+         p[E::PER_EFFECT_ID] = 1;
+         p[E::PER_EFFECT_VALUE] = 1;
+         p[E::PER_LEVEL] = 1;
+     }},
+    {"PendingRollUnknown", MilitiaHelm,
+     [](Piece& p) {
+         p[E::PER_HERO_ID] = 1;
+         p[E::PER_EFFECT_ID] = 1;
+         p[E::PER_EFFECT_VALUE] = 1;
+         p[E::PER_CAN_REVERT] = 1;
+         p[E::NEXT_PER_HERO_ID] = 99999;
+         p[E::NEXT_PER_EFFECT_ID] = -1;
+         p[E::NEXT_PER_EFFECT_VALUE] = Huge;
+     }},
+    {"GemUnknown", MilitiaHelm, [](Piece& p) { p[E::GEM_1] = 999; }},
+    {"GemHuge", MilitiaHelm, [](Piece& p) { p[E::GEM_2] = Huge; }},
+    {"SocketFarBelow", MilitiaHelm, [](Piece& p) { p[E::GEM_3] = -99; }},
+    {"TemplateUnknown", 9999, [](Piece&) {}, true},
+    {"TemplateZero", 0, [](Piece&) {}, true},
+    {"TemplateNegative", -1, [](Piece&) {}, true},
+    {"KeysAbsent", MilitiaHelm, [](Piece& p) { p.resize(E::ITEM_TYPE + 1); }, true},
+    {"SealQualityUnknown", MilitiaSeal, [](Piece& p) { p[E::QUALITY] = 99; }, true},
+    {"SealQualityZero", MilitiaSeal, [](Piece& p) { p[E::QUALITY] = 0; }, true},
+    {"SealLevelNegative", MilitiaSeal, [](Piece& p) { p[E::LEVEL] = -1; }, true},
+    {"SealLevelHuge", MilitiaSeal, [](Piece& p) { p[E::LEVEL] = Huge; }, true},
+    {"SealExpHuge", MilitiaSeal, [](Piece& p) { p[E::BREAK_THROUGH_EXP] = Huge; }},
+    {"SealEnchantNegative", MilitiaSeal, [](Piece& p) { p[E::SEAL_ENCHANT_LEVEL] = -1; }, true},
+    {"SealEnchantHuge", MilitiaSeal, [](Piece& p) { p[E::SEAL_ENCHANT_LEVEL] = Huge; }, true},
+    {"SealKingdomUnknown", MilitiaSeal, [](Piece& p) { p[E::SEAL_KINGDOM] = 99; }},
+    {"SealKingdomNegative", MilitiaSeal, [](Piece& p) { p[E::SEAL_KINGDOM] = -1; }},
+    {"SealRowsUnknown", MilitiaSeal,
+     [](Piece& p) {
+         p[E::QUALITY] = 5;
+         p[E::SEAL_EXTRA_1_ID] = 99;
+         p[E::SEAL_EXTRA_1_VALUE] = Huge;
+         p[E::SEAL_EXTRA_2_ID] = -1;
+         p[E::SEAL_EXTRA_2_VALUE] = -Huge;
+         p[E::SEAL_EXTRA_3_ID] = Huge;
+     }},
+    {"SealKeysAbsent", MilitiaSeal, [](Piece& p) { p.resize(E::ITEM_TYPE + 1); }, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostilePiece, testing::ValuesIn(PieceCases),
+                         [](const testing::TestParamInfo<PieceCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace velmor
