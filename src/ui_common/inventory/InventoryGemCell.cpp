@@ -17,7 +17,8 @@ void InventoryGemCell::ShowGem(int gemId, std::int64_t count, bool optionCount) 
         return;
     gemIcon.SetSprite(UIHelper::GemIcon(gemId));
     gemCount.SetActive(!(optionCount && count < 2));
-    gemCount.SetText(StringHelper::FormatNumberDecimal(count));
+    // Shortened, as a tile has room for a few digits only.
+    gemCount.SetText(StringHelper::FormatNumber(count));
     if (detail)
         UIHelper::SetGemName(gemId, gemName);
 }

@@ -52,6 +52,10 @@ constexpr const char* Dialogs[] = {"MessageUI",
                                    "SealUnlockExtraUI",
                                    "SealChangeExtraUI",
                                    "HeroListUI",
+                                   "LevelUpGemUI",
+                                   "InventoryDeleteMultiUI",
+                                   "UseItemUI",
+                                   "ChangeNameUI",
                                    "SealViewUI",
                                    "EquipmentViewUI",
                                    "InfoUI"};
@@ -190,7 +194,61 @@ protected:
         ui.Tap("InventoryUI/tabEquipment");
         ui.Wait(0.5);
     }
+
+    /// Taps each entry of a tab's grid, and each of the selected entry's controls. No entry may read `absent`.
+    void TapEachEntry(std::string_view tab, std::string_view grid, std::string_view absent,
+                      std::initializer_list<std::string_view> controls)
+    {
+        ui.Tap(Format("InventoryUI/{0}", tab == "contentGem" ? "tabGem" : "tabItem"));
+        ui.Wait(0.5);
+        const TableView table(ui.Find(Format("{0}/{1}", tab, grid)));
+        ui.Shot(Format("equipment/hostile/{0}", tab));
+
+        for (int index = 0; index < table.RowCount(); ++index) {
+            table.ScrollToRow(index);
+            ui.Wait(0.3);
+            const Node cell = table.CellAt(index);
+            if (!cell)
+                continue;
+            EXPECT_FALSE(ui.ShowsText(absent)) << tab << " entry " << index;
+
+            ui.TapAt(cell.ScreenRect().Center());
+            ui.Step(2);
+            ExpectTidy(Format("{0} entry {1}", tab, index));
+            TapEach("InventoryUI", tab, controls);
+        }
+    }
 };
+
+// Items and gems that the realm does not know, and counts that no bag holds.
+TEST_F(HostileServer, TheBagTakesEveryItemAndGemCount)
+{
+    constexpr int NewerItem = 95;
+    constexpr int UsableItem = 60;
+    constexpr int UnknownGem = 999;
+    HostileRecords records;
+    // The role's own are used up, so that only these are left to tap.
+    for (const auto& [id, count] : Bag().Items())
+        records.Items[id] = 0;
+    for (const auto& [id, count] : Bag().Gems())
+        records.Gems[id] = 0;
+    for (const auto& [id, count] :
+         std::map<int, int>{{9999, 5}, {NewerItem, Huge}, {UsableItem, -5}, {62, 0}, {-1, 3}, {0, 3}, {69, Huge}})
+        records.Items[id] = count;
+    for (const auto& [id, count] :
+         std::map<int, int>{{UnknownGem, 5}, {1, Huge}, {2, -3}, {3, 0}, {-1, 2}, {0, 4}, {Huge, 1}})
+        records.Gems[id] = count;
+    Push(records);
+    ASSERT_EQ(Bag().GetGemCount(UnknownGem), 5) << "the push arrived";
+    TourBag();
+    // A count below one is nothing held.
+    TapEachEntry("contentGem", "gridInventory/table", "-3", {"objUpgrade", "btnDelete"});
+    EXPECT_THAT(ui.Read("contentGem/slots"), testing::HasSubstr("3/60"))
+        << "an unknown gem, one of its many, one of a huge id";
+    TapEachEntry("contentItem", "gridInventory", "-5", {"btnUse", "objUse10", "btnDelete"});
+    EXPECT_THAT(ui.Read("contentItem/slots"), testing::HasSubstr("3/60"))
+        << "an unknown item, a newer one, a huge count";
+}
 
 struct PieceCase {
     const char* Name;
