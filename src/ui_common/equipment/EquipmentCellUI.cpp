@@ -128,11 +128,13 @@ void EquipmentCellUI::ShowSeal(const SealPreview& seal, bool devVal, bool active
 void EquipmentCellUI::ShowActiveSeal(const Equipment& equipment) const
 {
     const int sealId = equipment.ActiveSealId();
+    // A seal of a template that the realm lacks has no name to show.
+    const ClothesInfo* seal = sealId > 0 ? ClothesInfo::Find(sealId) : nullptr;
     objNotiBonusHelp.SetActive(sealId == 0);
-    textActiveSealName.SetActive(sealId > 0);
-    if (sealId > 0)
+    textActiveSealName.SetActive(seal != nullptr);
+    if (seal)
         textActiveSealName.SetText(
-            UIHelper::InQualityColor(Format("『{0}』", ClothesInfo::Get(sealId).Name), equipment.ActiveSealQuality()));
+            UIHelper::InQualityColor(Format("『{0}』", seal->Name), equipment.ActiveSealQuality()));
 }
 
 void EquipmentCellUI::ShowUnknown() const

@@ -7,6 +7,8 @@
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
 
+#include <algorithm>
+
 namespace velmor::UIHelper {
 namespace {
 
@@ -104,9 +106,9 @@ void SetGemEffectInfo(int gemId, const Label& effectName, const Label& effectVal
 void SetExtraEffectInfo(const Label& effectName, const Label& effectValue, int attributeType, int attributeValue)
 {
     effectValue.SetText(Format("+{0}", attributeValue));
-    for (const auto& [attribute, word] : AttributeWords)
-        if (attribute == attributeType)
-            effectName.SetText(TextData::getClientText(word));
+    // A row may raise an attribute that the client has no word for: it reads as unknown, not as the last one shown.
+    const auto found = std::ranges::find(AttributeWords, attributeType, &std::pair<int, Text>::first);
+    effectName.SetText(found != std::end(AttributeWords) ? TextData::getClientText(found->second) : std::string("?"));
 }
 
 } // namespace velmor::UIHelper

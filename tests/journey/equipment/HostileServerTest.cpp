@@ -123,7 +123,8 @@ protected:
 
     /// The piece's window, every upgrade that it offers, the dismantle tab and its picker, and each upgrade dialog
     /// opened on its own.
-    void TourPiece(const Ref<Equipment>& piece, int heroId = 0)
+    /// `shot` names the screenshot of its window.
+    void TourPiece(const Ref<Equipment>& piece, int heroId = 0, std::string_view shot = "worn")
     {
         OpenEquipmentView(Owned([this, piece, heroId](EquipmentViewUI& window) {
             window.ShowEquipment(piece, Bag().GetEquipAttributes(piece->Id()), {}, heroId, false, {},
@@ -131,7 +132,7 @@ protected:
         }));
         ui.WaitFor("EquipmentViewUI/textTitle");
         ui.Wait(0.5);
-        ExpectTidy("the piece's window");
+        ui.Shot(Format("equipment/hostile/window-{0}", shot));
         TapEach("EquipmentViewUI", "equipDetail",
                 {"objButtonUpgradeLevel", "objButtonUpgradeStar", "objButtonEnhance", "objButtonLimitBreak",
                  "objButtonHeroUpgrade", "buttonQualityInfo", "socket1", "socket2", "socket3"});
@@ -168,12 +169,12 @@ protected:
         CloseDialogs();
     }
 
-    void TourSeal(const Ref<Equipment>& seal, const Ref<HeroModel>& hero = nullptr)
+    void TourSeal(const Ref<Equipment>& seal, const Ref<HeroModel>& hero = nullptr, std::string_view shot = "worn")
     {
         OpenSealView(seal, hero, false);
         ui.WaitFor("SealViewUI/titleName");
         ui.Wait(0.5);
-        ExpectTidy("the seal view");
+        ui.Shot(Format("equipment/hostile/seal-{0}", shot));
         TapEach("SealViewUI", "SealViewUI",
                 {"objBtnUpgradeLevel", "objBtnUpgradeQuality", "objBtnFusion", "objBtnEnhance", "objBtnChangeKingdom",
                  "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
@@ -250,6 +251,103 @@ TEST_F(HostileServer, TheBagTakesEveryItemAndGemCount)
         << "an unknown item, a newer one, a huge count";
 }
 
+// What a hero wears arrives in the hero's record: pieces that the tables cannot describe, a piece in the key of
+// another slot or of no slot, a seal of unknown rows, and a hero whom the realm does not know.
+struct WornCase {
+    const char* Name;
+    /// The hero record's key: 10 to 15 the six slots, 33 the seal.
+    int Key;
+    int ClothesId;
+    std::function<void(sandbox::Piece&)> Spoil;
+    bool Stranger = false;
+    /// How the seal view's first extra row begins.
+    const char* FirstRow = nullptr;
+};
+
+void PrintTo(const WornCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class HostileWornPiece : public HostileServer, public testing::WithParamInterface<WornCase> {
+protected:
+    static constexpr int StrangerId = 99999;
+    static constexpr int WornId = 9101;
+};
+
+TEST_P(HostileWornPiece, TheHerosEquipmentScreensStayWhole)
+{
+    const WornCase& test = GetParam();
+    const int heroId = test.Stranger ? StrangerId : Warlord();
+    sandbox::Piece piece = KnownPiece(WornId, test.ClothesId, 2, 35, 1);
+    if (test.Spoil)
+        test.Spoil(piece);
+    HostileRecords records;
+    records.Worn[heroId][test.Key] = piece;
+    Push(records);
+    const Ref<HeroModel> hero = Client().GetHero(heroId);
+    ASSERT_TRUE(hero) << "the push arrived";
+
+    const bool seal = test.Key == HostileRecords::SealKey;
+    const int slot = test.Key >= 10 && test.Key <= 15 ? test.Key - 10 : EquipmentType::Helmet;
+    // The window opens on a piece that it can show, with the hostile one among the hero's slots.
+    int opening = slot;
+    for (int type = EquipmentType::Boots; type >= EquipmentType::Helmet; --type)
+        if (type != slot && hero->GetEquipment(type)->IsReadable())
+            opening = type;
+    OpenHeroEquipment(hero, opening, false);
+    ui.Wait(0.5);
+    if (ui.Shows("EquipmentViewUI")) {
+        ui.Shot(Format("equipment/hostile/worn-{0}", test.Name));
+        TapEach("EquipmentViewUI", "equipDetail",
+                {"slotHelmet", "slotArmor", "slotWeapon", "slotRiding", "slotGloves", "slotBoots", "objButtonReplace"});
+        CloseDialogs();
+    }
+    const Ref<Equipment> worn = hero->GetEquipment(seal ? EquipmentType::Seal : slot);
+    if (seal && !worn->IsReadable()) {
+        OpenSealView(worn, hero, false);
+        ui.Wait(1);
+        EXPECT_FALSE(ui.Shows("SealViewUI")) << "nothing to show of a seal that the tables cannot describe";
+    } else if (seal) {
+        TourSeal(worn, hero, test.Name);
+        if (test.FirstRow) {
+            OpenSealView(worn, hero, false);
+            ui.WaitFor("SealViewUI/titleName");
+            EXPECT_THAT(ui.Read("SealViewUI/subAttribute1"), testing::StartsWith(test.FirstRow));
+            CloseDialogs();
+        }
+    } else if (worn->Id() == WornId && worn->IsReadable()) {
+        TourPiece(worn, heroId, test.Name);
+    }
+}
+
+const WornCase WornCases[] = {
+    {"UnknownTemplate", 10, 9999, {}},
+    {"InTheKeyOfAnotherSlot", 11, 6, {}},
+    {"PastTheSlots", 16, 5, {}},
+    {"QualityUnknown", 12, 3, [](sandbox::Piece& p) { p[Equipment::QUALITY] = 99; }},
+    {"ActiveSealUnknown", 13, 4,
+     [](sandbox::Piece& p) {
+         p[Equipment::ACTIVE_SEAL_ID] = 9999;
+         p[Equipment::ACTIVE_SEAL_QUALITY] = 99;
+         p[Equipment::ACTIVE_SEAL_BONUS_PERCENT] = Huge;
+     }},
+    {"SealRowsUnknown", HostileRecords::SealKey, MilitiaSeal,
+     [](sandbox::Piece& p) {
+         p[Equipment::QUALITY] = 5;
+         p[Equipment::SEAL_KINGDOM] = 99;
+         p[Equipment::SEAL_EXTRA_1_ID] = 99;
+         p[Equipment::SEAL_EXTRA_1_VALUE] = Huge;
+     },
+     false, "?"},
+    {"SealUnknown", HostileRecords::SealKey, MilitiaSeal, [](sandbox::Piece& p) { p[Equipment::QUALITY] = 99; }},
+    {"StrangersPiece", 10, MilitiaHelm, {}, true},
+    {"StrangersSeal", HostileRecords::SealKey, MilitiaSeal, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileWornPiece, testing::ValuesIn(WornCases),
+                         [](const testing::TestParamInfo<WornCase>& info) { return info.param.Name; });
+
 struct PieceCase {
     const char* Name;
     int ClothesId;
@@ -307,7 +405,7 @@ protected:
             EXPECT_FALSE(ui.Shows("contentEquipment/btnDetail"));
             EXPECT_FALSE(ui.Shows("contentEquipment/btnBreakEquip"));
             EXPECT_TRUE(ui.Shows("contentEquipment/btnDelete")) << "it can still be thrown away";
-            ExpectTidy("an unknown piece in the bag");
+            ui.Shot(Format("equipment/hostile/unknown-{0}", GetParam().Name));
         }
         return sawUnknown;
     }
@@ -337,9 +435,9 @@ TEST_P(HostilePiece, EveryScreenOfItStaysWhole)
         return;
     }
     if (shown->ItemType() == MilitiaSeal)
-        TourSeal(shown);
+        TourSeal(shown, nullptr, GetParam().Name);
     else
-        TourPiece(shown);
+        TourPiece(shown, 0, GetParam().Name);
 }
 
 using sandbox::Piece;

@@ -141,7 +141,8 @@ SealFusionResultUI::SealFusionResultUI() : equipCell(this, "equipCell") {}
 
 void SealFusionResultUI::Show(const Equipment& equipment, int heroId)
 {
-    const int ownerKingdom = heroId >= 1 ? HeroInfo::Get(heroId).Kingdom : 0;
+    const HeroInfo* owner = heroId >= 1 ? HeroInfo::Find(heroId) : nullptr;
+    const int ownerKingdom = owner ? owner->Kingdom : 0;
     equipCell->ShowSeal(equipment, ownerKingdom, false, false);
     maxLevel.SetText(Format("{0}", DataHelper::SealLevelMax(equipment)));
 }

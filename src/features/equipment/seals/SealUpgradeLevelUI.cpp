@@ -69,7 +69,8 @@ void SealUpgradeLevelUI::Show(Ref<Equipment> equip, int ownerId, Callback<std::v
 {
     equipment = std::move(equip);
     heroId = ownerId;
-    heroKingdomId = ownerId > 0 ? HeroInfo::Get(ownerId).Kingdom : 0;
+    const HeroInfo* owner = ownerId > 0 ? HeroInfo::Find(ownerId) : nullptr;
+    heroKingdomId = owner ? owner->Kingdom : 0;
     onUpgradeLevel = std::move(onUpgrade);
     Refresh();
 }

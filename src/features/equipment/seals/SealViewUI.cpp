@@ -116,7 +116,9 @@ int SealViewUI::OwnerId() const
 
 int SealViewUI::OwnerKingdom() const
 {
-    return hero ? HeroInfo::Get(hero->Id()).Kingdom : 0;
+    // A hero whom the realm does not know belongs to no kingdom.
+    const HeroInfo* info = hero ? HeroInfo::Find(hero->Id()) : nullptr;
+    return info ? info->Kingdom : 0;
 }
 
 void SealViewUI::Refresh()
