@@ -109,10 +109,16 @@ protected:
                 continue;
             ui.Tap(path);
             ui.Wait(0.5);
+            for (const char* name : Dialogs)
+                if (name != dialog && ui.Shows(name))
+                    opened.emplace_back(name);
             ExpectTidy(path);
             CloseDialogs(dialog);
         }
     }
+
+    /// The dialogs that the taps opened, in turn.
+    std::vector<std::string> opened;
 
     bool Takes(const std::string& path)
     {
@@ -249,6 +255,49 @@ TEST_F(HostileServer, TheBagTakesEveryItemAndGemCount)
     TapEachEntry("contentItem", "gridInventory", "-5", {"btnUse", "objUse10", "btnDelete"});
     EXPECT_THAT(ui.Read("contentItem/slots"), testing::HasSubstr("3/60"))
         << "an unknown item, a newer one, a huge count";
+}
+
+// The server may spoil a record while its screen is open: each of the screen's actions then declines it.
+TEST_F(HostileServer, ARecordSpoiltUnderItsOpenScreenOffersNothing)
+{
+    Ref<Equipment> piece, seal;
+    for (const auto& [id, record] : Bag().Equipments()) {
+        if (!record->IsEmpty() && record->IsSeal() && record->Quality() < 5 && !seal)
+            seal = record;
+        if (!record->IsEmpty() && !record->IsSeal() && record->Level() > 30 && !piece)
+            piece = record;
+    }
+    ASSERT_TRUE(piece && seal) << "the sample bag has a piece to bind and a seal to raise";
+    const auto spoil = [this](const Equipment& record) {
+        HostileRecords records;
+        sandbox::Piece spoilt = record.Values();
+        spoilt[Equipment::QUALITY] = 99;
+        records.Bag[record.Id()] = spoilt;
+        Push(records);
+        ASSERT_EQ(record.Quality(), 99) << "the open screen's record is the synchronised one";
+    };
+
+    OpenEquipmentView(Owned([this, piece](EquipmentViewUI& window) {
+        window.ShowEquipment(piece, Bag().GetEquipAttributes(piece->Id()), {}, 0, false, {},
+                             Owned([](EquipmentBreakUI::Slots) {}), false);
+    }));
+    ui.WaitFor("EquipmentViewUI/textTitle");
+    spoil(*piece);
+    TapEach("EquipmentViewUI", "equipDetail",
+            {"objButtonUpgradeLevel", "objButtonUpgradeStar", "objButtonEnhance", "objButtonLimitBreak",
+             "objButtonHeroUpgrade", "buttonQualityInfo", "socket1", "socket2", "socket3"});
+    CloseDialogs();
+    EXPECT_THAT(opened, testing::ElementsAre("EquipmentQualityInfoUI")) << "only the set's table, which needs no piece";
+    opened.clear();
+
+    OpenSealView(seal, nullptr, false);
+    ui.WaitFor("SealViewUI/titleName");
+    spoil(*seal);
+    TapEach("SealViewUI", "SealViewUI",
+            {"objBtnUpgradeLevel", "objBtnUpgradeQuality", "objBtnFusion", "objBtnEnhance", "objBtnChangeKingdom",
+             "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
+    CloseDialogs();
+    EXPECT_THAT(opened, testing::IsEmpty());
 }
 
 // What a hero wears arrives in the hero's record: pieces that the tables cannot describe, a piece in the key of

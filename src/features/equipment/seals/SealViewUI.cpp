@@ -123,6 +123,10 @@ int SealViewUI::OwnerKingdom() const
 
 void SealViewUI::Refresh()
 {
+    // The server may have changed the seal since it was drawn, into one that the tables cannot describe: the view
+    // keeps what it showed, and each action declines it.
+    if (!equipment->IsReadable())
+        return;
     const Equipment& seal = *equipment;
     const int quality = seal.Quality();
     UIHelper::SetEquipmentName(titleName, seal);
@@ -175,6 +179,8 @@ void SealViewUI::ShowExtraAttribute(int attIdx, int qualityUnlocked, int extraId
 
 void SealViewUI::UpgradeLevel()
 {
+    if (!equipment->IsReadable())
+        return;
     if (DataHelper::SealLevelMax(*equipment) == equipment->Level()) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                        TextData::getClientText(Text::SealLevelAtCap));
@@ -232,6 +238,8 @@ bool SealViewUI::CheckQualityCap() const
 
 void SealViewUI::UpgradeQuality()
 {
+    if (!equipment->IsReadable())
+        return;
     if (!CheckQualityCap())
         return;
     const auto fill = [this](SealUpgradeQualityUI& dialog) {
@@ -251,6 +259,8 @@ void SealViewUI::UpgradeQuality()
 
 void SealViewUI::Fusion()
 {
+    if (!equipment->IsReadable())
+        return;
     if (!CheckQualityCap())
         return;
     const auto fill = [this](SealFusionUI& dialog) {
@@ -284,6 +294,8 @@ void SealViewUI::Fusion()
 
 void SealViewUI::Enchant()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealEnchantUI& dialog) {
         dialog.Show(
             equipment, OwnerId(), Owned([this, enchant = Weak<SealEnchantUI>(dialog)](int numBinhAn, int numTinhThiet) {
@@ -308,6 +320,8 @@ void SealViewUI::Enchant()
 
 void SealViewUI::ChangeKingdom()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealChangeKingdomUI& dialog) {
         dialog.ShowSeal(equipment, Owned([this, kingdom = Weak<SealChangeKingdomUI>(dialog)](int cash) {
                             GameFlow::Instance().NET_ChangeSealKingdom(equipment->Id(), OwnerId(), cash,
@@ -325,6 +339,8 @@ void SealViewUI::ChangeKingdom()
 
 void SealViewUI::UnlockExtra(int index)
 {
+    if (!equipment->IsReadable())
+        return;
     if (isViewOnly)
         return;
     const auto fill = [this, index](SealUnlockExtraUI& dialog) {
@@ -344,6 +360,8 @@ void SealViewUI::UnlockExtra(int index)
 
 void SealViewUI::ChangeExtra()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealChangeExtraUI& dialog) {
         dialog.Show(
             equipment,

@@ -346,7 +346,7 @@ void EquipmentDetailUI::ShowEquipment(int slot)
 
 void EquipmentDetailUI::ShowAttachGem(int index)
 {
-    if (isViewOnly || !equipment || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemSocketsTitle))
+    if (isViewOnly || !IsActionable() || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemSocketsTitle))
         return;
     const int gem = equipment->Sockets().at(index);
     const int socketId = index + 1;
@@ -389,6 +389,12 @@ void EquipmentDetailUI::ShowAttachGem(int index)
     OpenDialog<EquipmentAttachGemUI>("UI/EquipmentAttachGemUI", Owned(fill));
 }
 
+bool EquipmentDetailUI::IsActionable() const
+{
+    // The server may have changed the piece since it was drawn, into one that the tables cannot describe.
+    return equipment && equipment->IsReadable();
+}
+
 bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 {
     if (!Client().IsGameFeatureLocked(feature))
@@ -405,7 +411,7 @@ bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 
 void EquipmentDetailUI::ShowReplace()
 {
-    if (equipment && onReplace)
+    if (IsActionable() && onReplace)
         onReplace(equipment->EquipmentInfo().Type);
 }
 
@@ -423,7 +429,7 @@ void EquipmentDetailUI::ConfirmBuy()
 
 void EquipmentDetailUI::ShowLimitBreak()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::LimitBreak, Text::LimitBreakTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::LimitBreak, Text::LimitBreakTitle))
         return;
     const std::string title = getClientText(Text::LimitBreakTitle);
     if (equipment->Level() < DataHelper::LimitBreakLevel)
@@ -441,7 +447,7 @@ void EquipmentDetailUI::ShowLimitBreak()
 
 void EquipmentDetailUI::ShowUpgradeLevel()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
         return;
     if (equipment->Level() == DataHelper::EquipmentLevelMax(*equipment))
         return GameUI::Instance().ShowMessage(getClientText(Text::UpgradeTitle), getClientText(Text::SealLevelAtCap));
@@ -462,7 +468,7 @@ void EquipmentDetailUI::ShowUpgradeLevel()
 
 void EquipmentDetailUI::ShowEnhanceQuality()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentQuality, Text::SealQualityUpTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentQuality, Text::SealQualityUpTitle))
         return;
     const int needed = QualityInfo::Get(equipment->Quality()).MaxLevel;
     if (equipment->Level() < needed)
@@ -485,7 +491,7 @@ void EquipmentDetailUI::ShowEnhanceQuality()
 
 void EquipmentDetailUI::ShowUpgradeStar()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentStar, Text::StarUpgradeTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentStar, Text::StarUpgradeTitle))
         return;
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
@@ -504,7 +510,7 @@ void EquipmentDetailUI::ShowUpgradeStar()
 
 void EquipmentDetailUI::ShowSpecialHeroUpgrade()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentSpecial, Text::HeroBindingTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentSpecial, Text::HeroBindingTitle))
         return;
     if (equipment->Level() <= BindingLevel)
         return GameUI::Instance().ShowMessage(getClientText(Text::HeroBindingTitle),
