@@ -27,6 +27,7 @@ constexpr int HostileId = 9001;
 constexpr int MilitiaHelm = 1;
 constexpr int MilitiaSeal = 37;
 constexpr int Huge = INT_MAX;
+constexpr int MaxBindingLevel = 10;
 
 /// Every dialog that the equipment screens open above themselves.
 constexpr const char* Dialogs[] = {"MessageUI",
@@ -299,6 +300,42 @@ TEST_F(HostileServer, ARecordSpoiltUnderItsOpenScreenOffersNothing)
     CloseDialogs();
     EXPECT_THAT(opened, testing::IsEmpty());
 }
+
+class HostileBindingLevel : public HostileServer, public testing::WithParamInterface<int> {};
+
+// The raise of a binding needs the next level's row; a level without one, or past the top, sends nothing.
+TEST_P(HostileBindingLevel, ARaiseIsSentOnlyForALevelThatHasANextRow)
+{
+    constexpr int BoundId = 9201;
+    server.Edit([&](sandbox::Role& role) {
+        sandbox::Piece& twin = role.Bag[BoundId] = KnownPiece(BoundId, MilitiaHelm, 2, 35, 1);
+        twin[Equipment::PER_HERO_ID] = role.Warlord;
+        twin[Equipment::PER_EFFECT_ID] = twin[Equipment::PER_EFFECT_VALUE] = twin[Equipment::PER_LEVEL] = 1;
+    });
+    ui.Wait(0.5);
+    sandbox::Piece piece = KnownPiece(BoundId, MilitiaHelm, 2, 35, 1);
+    piece[Equipment::PER_HERO_ID] = Warlord();
+    piece[Equipment::PER_EFFECT_ID] = piece[Equipment::PER_EFFECT_VALUE] = 1;
+    piece[Equipment::PER_LEVEL] = GetParam();
+    HostileRecords records;
+    records.Bag[BoundId] = piece;
+    Push(records);
+
+    OpenSpecialUpgrade(Bag().Equipments().Get(BoundId), 0);
+    ui.WaitFor("EquipmentSpecialUpgradeUI/btnLevelUp");
+    ui.Tap("EquipmentSpecialUpgradeUI/btnLevelUp");
+    ui.WaitFor("EquipmentSpecialLevelUpUI/prevLevel");
+    ui.Shot(Format("equipment/hostile/binding-level-{0}", GetParam()));
+    if (ui.Shows("EquipmentSpecialLevelUpUI/buttonConfirm")) {
+        ui.Tap("EquipmentSpecialLevelUpUI/buttonConfirm");
+        ui.Wait(0.5);
+    }
+    const bool raisable = GetParam() >= 0 && GetParam() < MaxBindingLevel;
+    EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), raisable ? 1u : 0u);
+    CloseDialogs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, HostileBindingLevel, testing::Values(1, -3, MaxBindingLevel, 11, Huge));
 
 // What a hero wears arrives in the hero's record: pieces that the tables cannot describe, a piece in the key of
 // another slot or of no slot, a seal of unknown rows, and a hero whom the realm does not know.
