@@ -4,6 +4,7 @@
 #include "engine/widgets/TableView.h"
 #include "features/equipment/breakthrough/EquipmentLimitBreakUI.h"
 #include "features/equipment/seals/OpenSealView.h"
+#include "features/equipment/seals/SealUpgradeLevelUI.h"
 #include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
@@ -14,11 +15,14 @@
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/InventoryModel.h"
+#include "state/rules/equipment/EquipmentUpgrades.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <optional>
 
 namespace velmor {
 namespace {
@@ -299,6 +303,101 @@ TEST_F(HostileServer, ARecordSpoiltUnderItsOpenScreenOffersNothing)
              "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
     CloseDialogs();
     EXPECT_THAT(opened, testing::IsEmpty());
+}
+
+// The pickers of materials list what the bag held when they opened; the server may spoil those records meanwhile.
+// A spoilt one can no longer be chosen, counted or sent.
+class HostileMaterials : public HostileServer {
+protected:
+    /// Every piece and seal of the bag but `kept` gets a quality that the tables lack.
+    void SpoilAllBut(int kept)
+    {
+        HostileRecords records;
+        for (const auto& [id, record] : Bag().Equipments()) {
+            if (id == kept || record->IsEmpty())
+                continue;
+            sandbox::Piece spoilt = record->Values();
+            spoilt[Equipment::QUALITY] = 99;
+            records.Bag[id] = spoilt;
+        }
+        Push(records);
+    }
+
+    /// Taps the first entries of a picker's table, then its confirmation.
+    void ChooseAndConfirm(const std::string& dialog, const std::string& table)
+    {
+        const TableView view(ui.Find(Format("{0}/{1}", dialog, table)));
+        for (int index = 0; index < std::min(view.RowCount(), 3); ++index)
+            if (const Node cell = view.CellAt(index)) {
+                ui.TapAt(cell.ScreenRect().Center());
+                ui.Step(2);
+            }
+        ui.Tap(Format("{0}/buttonConfirm", dialog));
+        ui.Wait(0.5);
+    }
+
+    Ref<Equipment> FindPiece(const std::function<bool(const Equipment&)>& test)
+    {
+        for (const auto& [id, record] : Bag().Equipments())
+            if (record->IsReadable() && test(*record))
+                return record;
+        throw std::runtime_error("the sample bag holds no such piece");
+    }
+};
+
+TEST_F(HostileMaterials, TheSealLevelPickerTakesNoSpoiltMaterial)
+{
+    const Ref<Equipment> seal = FindPiece(
+        [](const Equipment& piece) { return piece.IsSeal() && piece.Level() < DataHelper::SealLevelMax(piece); });
+    OpenSealView(seal, nullptr, false);
+    ui.WaitFor("SealViewUI/titleName");
+    ui.Tap("SealViewUI/objBtnUpgradeLevel");
+    ui.WaitFor("SealUpgradeLevelUI/m_tableView");
+    ASSERT_FALSE(ui.Find("SealUpgradeLevelUI").Get<SealUpgradeLevelUI>().Candidates().empty());
+    SpoilAllBut(seal->Id());
+    ChooseAndConfirm("SealUpgradeLevelUI", "m_tableView");
+    EXPECT_TRUE(server.Received(Command::LevelUpSeal).empty()) << "nothing that can be counted was chosen";
+    CloseDialogs();
+}
+
+TEST_F(HostileMaterials, TheLimitBreakPickerTakesNoSpoiltMaterial)
+{
+    constexpr int DragonfireArmour = 32;
+    const Ref<Equipment> piece =
+        FindPiece([](const Equipment& record) { return record.ItemType() == DragonfireArmour; });
+    std::optional<std::vector<int>> sent;
+    OpenDialog<EquipmentLimitBreakUI>("UI/EquipmentLimitBreakUI", Owned([&, piece](EquipmentLimitBreakUI& dialog) {
+                                          dialog.Show(piece, 0, Owned([&](int, int, std::vector<int> materials, bool) {
+                                                          sent = std::move(materials);
+                                                      }));
+                                      }));
+    ui.WaitFor("EquipmentLimitBreakUI/table");
+    ASSERT_FALSE(ui.Find("EquipmentLimitBreakUI").Get<EquipmentLimitBreakUI>().Candidates().empty());
+    SpoilAllBut(piece->Id());
+    ChooseAndConfirm("EquipmentLimitBreakUI", "table");
+    EXPECT_TRUE(!sent || sent->empty()) << testing::PrintToString(sent);
+    CloseDialogs();
+}
+
+TEST_F(HostileMaterials, TheDismantlePickerTakesNoSpoiltPiece)
+{
+    const Ref<Equipment> piece = FindPiece([](const Equipment& record) {
+        return !record.IsSeal() && std::ranges::none_of(record.Sockets(), [](int gem) { return gem > 0; });
+    });
+    OpenEquipmentView(Owned([this, piece](EquipmentViewUI& window) {
+        window.ShowEquipment(piece, Bag().GetEquipAttributes(piece->Id()), {}, 0, false, {},
+                             Owned([](EquipmentBreakUI::Slots) {}), true);
+    }));
+    ui.WaitFor("equipBreak/buttonAdd");
+    ui.Tap("equipBreak/buttonAdd");
+    ui.WaitFor("InventoryGridBreakUI/table");
+    SpoilAllBut(piece->Id());
+    ChooseAndConfirm("InventoryGridBreakUI", "table");
+    ui.WaitUntilGone("InventoryGridBreakUI");
+    const EquipmentBreakUI::Slots& chosen = ui.Find("EquipmentViewUI").Get<EquipmentViewUI>().Break().Chosen();
+    EXPECT_EQ(std::ranges::count_if(chosen, [](const Ref<Equipment>& slot) { return slot != nullptr; }), 1)
+        << "the window's own piece alone";
+    CloseDialogs();
 }
 
 class HostileBindingLevel : public HostileServer, public testing::WithParamInterface<int> {};

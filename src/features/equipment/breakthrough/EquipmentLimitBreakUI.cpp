@@ -80,11 +80,17 @@ void EquipmentLimitBreakUI::Refresh()
     RefreshProgress();
 }
 
+bool EquipmentLimitBreakUI::IsChosen(size_t index) const
+{
+    // A chosen record that the server has since spoilt is neither counted nor sent.
+    return listSelected[index] && listFilter[index]->IsReadable();
+}
+
 void EquipmentLimitBreakUI::RefreshProgress()
 {
     int sum = 0;
     for (size_t i = 0; i < listFilter.size(); ++i)
-        if (listSelected[i])
+        if (IsChosen(i))
             sum += DataHelper::EquipLimitBreakMaterialExp(*listFilter[i]);
     const int cap = DataHelper::EquipmentLevelMax(*equipment);
     const int total = equipment->TotalExp() + sum;
@@ -109,6 +115,9 @@ void EquipmentLimitBreakUI::ShowSelectedEquip(int index)
 {
     if (index < 0 || index >= std::ssize(listFilter))
         return;
+    // The server may have spoilt the record since the picker opened: it can no longer be chosen.
+    if (!listSelected[index] && !listFilter[index]->IsReadable())
+        return;
     if (!listSelected[index] && isMaxLevelExceeded) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::LimitBreakTitle),
                                        TextData::getClientText(Text::MaterialsReachCap));
@@ -125,7 +134,7 @@ void EquipmentLimitBreakUI::Confirm()
     std::vector<int> materials;
     bool hasLegendary = false;
     for (size_t i = 0; i < listFilter.size(); ++i) {
-        if (!listSelected[i])
+        if (!IsChosen(i))
             continue;
         materials.push_back(listFilter[i]->Id());
         hasLegendary = hasLegendary || listFilter[i]->Quality() == LegendaryQuality;

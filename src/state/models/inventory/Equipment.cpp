@@ -2,7 +2,6 @@
 
 #include "data/ids/EquipmentType.h"
 #include "data/tables/equipment/ClothesInfo.h"
-#include "data/tables/equipment/ClothesKindInfo.h"
 #include "data/tables/equipment/ClothesLevelInfo.h"
 #include "data/tables/equipment/ClothesStarInfo.h"
 #include "data/tables/equipment/QualityInfo.h"
@@ -37,7 +36,7 @@ int Equipment::EquipmentType() const
 bool Equipment::IsReadable() const
 {
     const ClothesInfo* info = FindInfo();
-    if (IsEmpty() || !info || !ClothesKindInfo::Contains(info->Kind))
+    if (IsEmpty() || !info)
         return false;
     if (info->Type == velmor::EquipmentType::Seal)
         return SealQualityInfo::Contains(Quality()) && SealExpTreeInfo::Contains(Level()) &&
