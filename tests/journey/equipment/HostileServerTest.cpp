@@ -59,7 +59,6 @@ constexpr const char* Dialogs[] = {"MessageUI",
                                    "HeroListUI",
                                    "LevelUpGemUI",
                                    "InventoryDeleteMultiUI",
-                                   "UseItemUI",
                                    "ChangeNameUI",
                                    "SealViewUI",
                                    "EquipmentViewUI",
@@ -133,8 +132,7 @@ protected:
     }
 
     /// The piece's window, every upgrade that it offers, the dismantle tab and its picker, and each upgrade dialog
-    /// opened on its own.
-    /// `shot` names the screenshot of its window.
+    /// opened on its own. `shot` names the screenshot of the window.
     void TourPiece(const Ref<Equipment>& piece, int heroId = 0, std::string_view shot = "worn")
     {
         OpenEquipmentView(Owned([this, piece, heroId](EquipmentViewUI& window) {
@@ -192,7 +190,7 @@ protected:
         CloseDialogs();
     }
 
-    /// Each tab of the bag, and a tap on each cell that holds something.
+    /// Each tab of the bag, ending on the equipment tab.
     void TourBag()
     {
         ui.Tap("HomeMenu/buttonInventory");
@@ -215,7 +213,6 @@ protected:
         ui.Wait(0.5);
         const TableView table(ui.Find(Format("{0}/{1}", tab, grid)));
         ui.Shot(Format("equipment/hostile/{0}", tab));
-
         for (int index = 0; index < table.RowCount(); ++index) {
             table.ScrollToRow(index);
             ui.Wait(0.3);
@@ -223,7 +220,6 @@ protected:
             if (!cell)
                 continue;
             EXPECT_FALSE(ui.ShowsText(absent)) << tab << " entry " << index;
-
             ui.TapAt(cell.ScreenRect().Center());
             ui.Step(2);
             ExpectTidy(Format("{0} entry {1}", tab, index));
