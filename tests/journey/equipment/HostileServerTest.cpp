@@ -356,6 +356,28 @@ TEST_F(HostileMaterials, TheSealLevelPickerTakesNoSpoiltMaterial)
     CloseDialogs();
 }
 
+// A seal's level that its table lacks, as a material: its worth could not be counted.
+TEST_F(HostileMaterials, TheSealLevelPickerListsNoRecordThatTheTablesCannotDescribe)
+{
+    constexpr int HugeLevelSeal = 9401, UnknownQualityPiece = 9402;
+    const Ref<Equipment> seal = FindPiece(
+        [](const Equipment& piece) { return piece.IsSeal() && piece.Level() < DataHelper::SealLevelMax(piece); });
+    HostileRecords records;
+    records.Bag[HugeLevelSeal] = KnownPiece(HugeLevelSeal, MilitiaSeal, 2, Huge, 0);
+    records.Bag[UnknownQualityPiece] = KnownPiece(UnknownQualityPiece, MilitiaHelm, 99, 10, 0);
+    Push(records);
+    OpenSealView(seal, nullptr, false);
+    ui.WaitFor("SealViewUI/titleName");
+    ui.Tap("SealViewUI/objBtnUpgradeLevel");
+    ui.WaitFor("SealUpgradeLevelUI/m_tableView");
+    std::vector<int> listed;
+    for (const Ref<Equipment>& candidate : ui.Find("SealUpgradeLevelUI").Get<SealUpgradeLevelUI>().Candidates())
+        listed.push_back(candidate->Id());
+    EXPECT_THAT(listed, testing::Not(testing::Contains(HugeLevelSeal)));
+    EXPECT_THAT(listed, testing::Not(testing::Contains(UnknownQualityPiece)));
+    CloseDialogs();
+}
+
 TEST_F(HostileMaterials, TheLimitBreakPickerTakesNoSpoiltMaterial)
 {
     constexpr int DragonfireArmour = 32;
