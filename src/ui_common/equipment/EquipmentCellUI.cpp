@@ -56,6 +56,8 @@ void EquipmentCellUI::ShowStats(int clothesId, ValueText valueText) const
 
 void EquipmentCellUI::ShowEquipment(const Equipment& equipment, int ownerId, bool devVal) const
 {
+    if (!equipment.IsReadable())
+        return ShowUnknown();
     ShowEquipment(EquipmentPreview::Of(equipment), ownerId, devVal);
     ShowActiveSeal(equipment);
     for (std::size_t socket = 0; socket < effectGems.size(); ++socket) {
@@ -85,6 +87,8 @@ void EquipmentCellUI::ShowEquipment(const EquipmentPreview& piece, int ownerId, 
 
 void EquipmentCellUI::ShowSeal(const Equipment& seal, int kingdomOwnerId, bool devVal, bool activeSealBonus) const
 {
+    if (!seal.IsReadable())
+        return ShowUnknown();
     ShowSeal(SealPreview::Of(seal), devVal, kingdomOwnerId == seal.SealKingdom(), activeSealBonus);
     const std::pair<int, int> extras[] = {{seal.SealExtra1Id(), seal.SealExtra1Value()},
                                           {seal.SealExtra2Id(), seal.SealExtra2Value()},
@@ -124,11 +128,21 @@ void EquipmentCellUI::ShowSeal(const SealPreview& seal, bool devVal, bool active
 void EquipmentCellUI::ShowActiveSeal(const Equipment& equipment) const
 {
     const int sealId = equipment.ActiveSealId();
+    // A seal of a template that the realm lacks has no name to show.
+    const ClothesInfo* seal = sealId > 0 ? ClothesInfo::Find(sealId) : nullptr;
     objNotiBonusHelp.SetActive(sealId == 0);
-    textActiveSealName.SetActive(sealId > 0);
-    if (sealId > 0)
+    textActiveSealName.SetActive(seal != nullptr);
+    if (seal)
         textActiveSealName.SetText(
-            UIHelper::InQualityColor(Format("『{0}』", ClothesInfo::Get(sealId).Name), equipment.ActiveSealQuality()));
+            UIHelper::InQualityColor(Format("『{0}』", seal->Name), equipment.ActiveSealQuality()));
+}
+
+void EquipmentCellUI::ShowUnknown() const
+{
+    tile->ShowUnknown();
+    HideRecordLines();
+    for (const Line& line : stats)
+        line.Row.SetActive(false);
 }
 
 void EquipmentCellUI::HideRecordLines() const

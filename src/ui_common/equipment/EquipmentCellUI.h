@@ -28,6 +28,8 @@ private:
     template <class ValueText>
     void ShowStats(int clothesId, ValueText valueText) const;
     void ShowActiveSeal(const Equipment& equipment) const;
+    /// Stats cannot be worked out without the record's table rows.
+    void ShowUnknown() const;
     void HideRecordLines() const;
 
     Child<EquipmentTile> tile{this, "tile"};

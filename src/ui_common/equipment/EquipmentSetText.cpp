@@ -67,7 +67,7 @@ void SetEquipmentSet(const Label& label, const Label& effect, const Equipment& e
 {
     const ClothesKindInfo& set = ClothesKindInfo::Get(equipment.EquipmentInfo().Kind);
     std::erase_if(setEquips, [&](const Ref<Equipment>& piece) {
-        return piece->IsEmpty() || piece->EquipmentInfo().Kind != set.id;
+        return !piece->IsReadable() || piece->EquipmentInfo().Kind != set.id;
     });
     std::ranges::stable_sort(setEquips, {}, &Equipment::Quality);
 

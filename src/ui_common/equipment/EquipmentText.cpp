@@ -7,6 +7,8 @@
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
 
+#include <algorithm>
+
 namespace velmor::UIHelper {
 namespace {
 
@@ -56,8 +58,17 @@ std::string EquipmentNameLvl(const ClothesInfo& info, int quality, int level)
     return InQualityColor(Format("{0} (Lv.{1})", info.Name, level), quality);
 }
 
+std::string EquipmentNameLvl(const Equipment& equipment)
+{
+    if (!equipment.IsReadable())
+        return TextData::getClientText(Text::UnknownItemName);
+    return EquipmentNameLvl(equipment.EquipmentInfo(), equipment.Quality(), equipment.Level());
+}
+
 void SetEquipmentName(const Label& label, const Equipment& equipment)
 {
+    if (!equipment.IsReadable())
+        return label.SetText(TextData::getClientText(Text::UnknownItemName));
     SetEquipmentName(label, equipment.EquipmentInfo(), equipment.Quality());
 }
 
@@ -75,23 +86,29 @@ std::string EquipmentType(int type)
 
 void SetGemName(int gemId, const Label& label)
 {
-    label.SetText(GemInfo::Get(gemId).Name);
+    const GemInfo* gem = GemInfo::Find(gemId);
+    label.SetText(gem ? gem->Name : TextData::getClientText(Text::UnknownItemName));
 }
 
 void SetGemEffectInfo(int gemId, const Label& effectName, const Label& effectValue)
 {
-    const GemInfo& gem = GemInfo::Get(gemId);
+    const GemInfo* gem = GemInfo::Find(gemId);
+    if (!gem) {
+        effectName.SetText(TextData::getClientText(Text::UnknownItemName));
+        effectValue.SetText({});
+        return;
+    }
     for (const auto& [field, attribute] : GemEffects)
-        if (gem.*field > 0)
-            SetExtraEffectInfo(effectName, effectValue, attribute, gem.*field);
+        if (gem->*field > 0)
+            SetExtraEffectInfo(effectName, effectValue, attribute, gem->*field);
 }
 
 void SetExtraEffectInfo(const Label& effectName, const Label& effectValue, int attributeType, int attributeValue)
 {
     effectValue.SetText(Format("+{0}", attributeValue));
-    for (const auto& [attribute, word] : AttributeWords)
-        if (attribute == attributeType)
-            effectName.SetText(TextData::getClientText(word));
+    // A row may raise an attribute that the client has no word for: it reads as unknown, not as the last one shown.
+    const auto found = std::ranges::find(AttributeWords, attributeType, &std::pair<int, Text>::first);
+    effectName.SetText(found != std::end(AttributeWords) ? TextData::getClientText(found->second) : std::string("?"));
 }
 
 } // namespace velmor::UIHelper

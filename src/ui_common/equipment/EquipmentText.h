@@ -18,6 +18,8 @@ std::string InQualityColor(std::string_view richText, int quality);
 
 std::string EquipmentName(const ClothesInfo& info, int quality);
 std::string EquipmentNameLvl(const ClothesInfo& info, int quality, int level);
+/// The unknown name for a record that the tables cannot describe.
+std::string EquipmentNameLvl(const Equipment& equipment);
 void SetEquipmentName(const Label& label, const Equipment& equipment);
 void SetEquipmentName(const Label& label, const ClothesInfo& info, int quality);
 

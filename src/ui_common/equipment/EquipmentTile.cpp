@@ -2,17 +2,29 @@
 
 #include "base/Format.h"
 #include "data/tables/equipment/ClothesInfo.h"
+#include "data/text/TextData.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/GemIcon.h"
 
 namespace velmor {
 
 VELMOR_CONTROLLER(EquipmentTile);
 
+namespace {
+
+/// No item has it: the item icons give the unknown picture for it.
+constexpr int NoItem = -1;
+constexpr int LowestQuality = 1;
+
+} // namespace
+
 void EquipmentTile::ShowEquipOverview(const Equipment& equipment, int ownerId) const
 {
+    if (!equipment.IsReadable())
+        return ShowUnknown();
     ShowEquipOverview(EquipmentPreview::Of(equipment), ownerId);
 }
 
@@ -27,6 +39,8 @@ void EquipmentTile::ShowEquipOverview(const EquipmentPreview& piece, int ownerId
 
 void EquipmentTile::ShowSealOverview(const Equipment& seal, bool activeSealBonus) const
 {
+    if (!seal.IsReadable())
+        return ShowUnknown();
     ShowSealOverview(SealPreview::Of(seal), activeSealBonus);
 }
 
@@ -37,6 +51,18 @@ void EquipmentTile::ShowSealOverview(const SealPreview& seal, bool activeSealBon
     objHintLevelUp.SetActive(seal.Level < DataHelper::SealLevelMax(seal.Quality));
     ShowMarks({}, 0);
     ShowSealMarks(seal.EnchantLevel, activeSealBonus);
+}
+
+void EquipmentTile::ShowUnknown() const
+{
+    equipIcon.SetSprite(UIHelper::GetItemIcon(NoItem));
+    equipBorder.SetSprite(UIHelper::GetEquipmentBorder(LowestQuality));
+    equipLevel.SetText("?");
+    if (equipName)
+        equipName->SetText(TextData::getClientText(Text::UnknownItemName));
+    objHintLevelUp.SetActive(false);
+    ShowMarks({}, 0);
+    ShowSealMarks(0, false);
 }
 
 void EquipmentTile::ShowIdentity(int clothesId, int quality, int level) const
@@ -58,7 +84,7 @@ void EquipmentTile::ShowMarks(const EquipmentPreview& piece, int ownerId) const
         gem.Parent().SetActive(gemId >= Equipment::OpenSocket);
         gem.SetActive(gemId > Equipment::OpenSocket);
         if (gem.IsActive())
-            gem.SetSprite(UIHelper::GetGemIcon(gemId));
+            gem.SetSprite(UIHelper::GemIcon(gemId));
     }
 
     objPerEquip.SetActive(piece.PerHeroId > 0);

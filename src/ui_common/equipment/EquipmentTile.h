@@ -14,6 +14,8 @@ public:
     /// `activeSealBonus`: the seal strengthens its owner's set.
     void ShowSealOverview(const Equipment& seal, bool activeSealBonus) const;
     void ShowSealOverview(const SealPreview& seal, bool activeSealBonus) const;
+    /// A record that the realm's tables cannot describe: the unknown picture and name, and no marks.
+    void ShowUnknown() const;
 
 private:
     void ShowIdentity(int clothesId, int quality, int level) const;

@@ -3,6 +3,7 @@
 #include "framework/ui/StringHelper.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/GemIcon.h"
 
 namespace velmor {
 
@@ -10,7 +11,7 @@ VELMOR_CONTROLLER(GemCellUI);
 
 void GemCellUI::ShowGem(int gemId, int count) const
 {
-    gemIcon.SetSprite(UIHelper::GetGemIcon(gemId));
+    gemIcon.SetSprite(UIHelper::GemIcon(gemId));
     UIHelper::SetGemName(gemId, gemName);
     UIHelper::SetGemEffectInfo(gemId, gemEffect, effectValue);
     SetQuanlity(count);

@@ -8,12 +8,16 @@ VELMOR_CONTROLLER(InventoryCell);
 
 void InventoryCell::Show(const Ref<Equipment>& equip, bool selected, int ownerId) const
 {
-    if (!equip || equip->IsEmpty())
+    if (!equip || equip->IsEmpty()) {
         SetContent(equip ? Content::TakeOff : Content::Nothing);
-    else if (equip->IsSeal())
+    } else if (!equip->IsReadable()) {
+        SetContent(Content::Piece);
+        objContent->ShowUnknown();
+    } else if (equip->IsSeal()) {
         ShowSealOverview(SealPreview::Of(*equip));
-    else
+    } else {
         ShowEquipmentOverview(EquipmentPreview::Of(*equip), ownerId);
+    }
     RefreshSelected(selected && objContent->IsActive());
 }
 

@@ -3,6 +3,7 @@
 #include "framework/ui/StringHelper.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/GemIcon.h"
 
 namespace velmor {
 
@@ -14,9 +15,10 @@ void InventoryGemCell::ShowGem(int gemId, std::int64_t count, bool optionCount) 
     objRetrieve.SetActive(gemId == Retrieve);
     if (gemId <= 0)
         return;
-    gemIcon.SetSprite(UIHelper::GetGemIcon(gemId));
+    gemIcon.SetSprite(UIHelper::GemIcon(gemId));
     gemCount.SetActive(!(optionCount && count < 2));
-    gemCount.SetText(StringHelper::FormatNumberDecimal(count));
+    // Shortened, as a tile has room for a few digits only.
+    gemCount.SetText(StringHelper::FormatNumber(count));
     if (detail)
         UIHelper::SetGemName(gemId, gemName);
 }

@@ -16,7 +16,8 @@ void InventoryItemCell::ShowItem(int itemId, std::int64_t count, bool optionCoun
         return;
     itemIcon.SetSprite(UIHelper::GetItemIcon(itemId));
     amount.SetActive(!detail && !(optionCount && count < 2));
-    amount.SetText(Format(bounty ? "+{0}" : "{0}", StringHelper::FormatNumberDecimal(count)));
+    // Shortened, as a tile has room for a few digits only.
+    amount.SetText(Format(bounty ? "+{0}" : "{0}", StringHelper::FormatNumber(count)));
     if (detail) {
         const std::string name = UIHelper::ItemName(itemId);
         itemDetail.SetText(count == 1 ? name : Format("{0} <color=green>x{1}</color>", name, count));

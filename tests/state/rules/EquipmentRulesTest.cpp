@@ -88,6 +88,8 @@ protected:
             AddRow<GemInfo>(id, [&](auto& row) { row.Lv = id; });
         }
         AddRow<SealEnchantInfo>(0, [](auto&) {});
+        // A seal's level has its row too, or the seal reads as unknown.
+        AddRow<SealExpTreeInfo>(1, [](auto&) {});
     }
 
     void Wear(const Piece& piece) { SyncHero(MapElement(1).addArrayInt(10 + piece.Type, piece.Values())); }

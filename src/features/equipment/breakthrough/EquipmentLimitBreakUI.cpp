@@ -54,7 +54,8 @@ void EquipmentLimitBreakUI::Show(Ref<Equipment> equip, int ownerId, LimitBreakCa
 
 void EquipmentLimitBreakUI::Refresh()
 {
-    if (DataHelper::EquipmentLevelMax(*equipment) >= MaxLevel)
+    // A piece that the tables cannot describe has no cap to raise.
+    if (!equipment->IsReadable() || DataHelper::EquipmentLevelMax(*equipment) >= MaxLevel)
         return Close();
     equipCard->Show(equipment);
     UIHelper::SetEquipmentName(equipName, *equipment);
@@ -64,7 +65,7 @@ void EquipmentLimitBreakUI::Refresh()
     const int kind = equipment->EquipmentInfo().Kind;
     listFilter.clear();
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments()) {
-        if (piece->IsEmpty() || piece->Id() == equipment->Id() || piece->EquipmentInfo().Kind != kind)
+        if (!piece->IsReadable() || piece->Id() == equipment->Id() || piece->EquipmentInfo().Kind != kind)
             continue;
         if (std::ranges::any_of(piece->Sockets(), [](int gem) { return gem > Equipment::OpenSocket; }))
             continue;
@@ -79,11 +80,17 @@ void EquipmentLimitBreakUI::Refresh()
     RefreshProgress();
 }
 
+bool EquipmentLimitBreakUI::IsChosen(size_t index) const
+{
+    // A chosen record that the server has since spoilt is neither counted nor sent.
+    return listSelected[index] && listFilter[index]->IsReadable();
+}
+
 void EquipmentLimitBreakUI::RefreshProgress()
 {
     int sum = 0;
     for (size_t i = 0; i < listFilter.size(); ++i)
-        if (listSelected[i])
+        if (IsChosen(i))
             sum += DataHelper::EquipLimitBreakMaterialExp(*listFilter[i]);
     const int cap = DataHelper::EquipmentLevelMax(*equipment);
     const int total = equipment->TotalExp() + sum;
@@ -108,6 +115,9 @@ void EquipmentLimitBreakUI::ShowSelectedEquip(int index)
 {
     if (index < 0 || index >= std::ssize(listFilter))
         return;
+    // The server may have spoilt the record since the picker opened: it can no longer be chosen.
+    if (!listSelected[index] && !listFilter[index]->IsReadable())
+        return;
     if (!listSelected[index] && isMaxLevelExceeded) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::LimitBreakTitle),
                                        TextData::getClientText(Text::MaterialsReachCap));
@@ -124,7 +134,7 @@ void EquipmentLimitBreakUI::Confirm()
     std::vector<int> materials;
     bool hasLegendary = false;
     for (size_t i = 0; i < listFilter.size(); ++i) {
-        if (!listSelected[i])
+        if (!IsChosen(i))
             continue;
         materials.push_back(listFilter[i]->Id());
         hasLegendary = hasLegendary || listFilter[i]->Quality() == LegendaryQuality;

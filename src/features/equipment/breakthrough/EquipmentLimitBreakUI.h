@@ -35,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     void FillCell(int index);
+    bool IsChosen(size_t index) const;
 
     Child<InventoryCell> equipCard{this, "equipCard"};
     Label equipName{this, "equipName"};

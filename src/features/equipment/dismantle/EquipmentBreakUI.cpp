@@ -86,10 +86,8 @@ void EquipmentBreakUI::OnSwitch(bool active)
 void EquipmentBreakUI::Refresh()
 {
     listBreak = {};
-    for (Gift& gift : gifts)
-        gift.Total = 0;
     EquipmentList first;
-    if (equipment && DataHelper::EquipmentCanBreak(equipment))
+    if (equipment && equipment->IsReadable() && DataHelper::EquipmentCanBreak(equipment))
         first.push_back(equipment);
     AddEquip(first);
 }
@@ -98,12 +96,14 @@ void EquipmentBreakUI::AddEquip(const EquipmentList& added)
 {
     auto next = added.begin();
     for (Ref<Equipment>& slot : listBreak) {
+        // What the tables cannot describe returns nothing that can be shown.
+        while (next != added.end() && !(*next)->IsReadable())
+            ++next;
         if (next == added.end())
             break;
         if (slot)
             continue;
         slot = *next++;
-        AddGifts(*slot, 1);
     }
     for (int i = 0; i < NUM_SLOTS; ++i)
         UpdateEquipSlot(i);
@@ -114,9 +114,8 @@ void EquipmentBreakUI::OnRemoveEquip(int index)
 {
     if (index < 0 || index >= NUM_SLOTS || !listBreak[index])
         return;
-    AddGifts(*listBreak[index], -1);
-    RefreshGifts();
     listBreak[index] = nullptr;
+    RefreshGifts();
     UpdateEquipSlot(index);
 }
 
@@ -124,7 +123,7 @@ void EquipmentBreakUI::OnAddEquip()
 {
     EquipmentList candidates;
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments()) {
-        if (piece->IsEmpty() || piece->IsSeal() || !DataHelper::EquipmentCanBreak(piece))
+        if (!piece->IsReadable() || piece->IsSeal() || !DataHelper::EquipmentCanBreak(piece))
             continue;
         if (std::ranges::any_of(listBreak, [&piece](const Ref<Equipment>& slot) { return slot && slot == piece; }))
             continue;
@@ -144,7 +143,12 @@ void EquipmentBreakUI::OnAddEquip()
 
 void EquipmentBreakUI::Confirm()
 {
-    onBreak(listBreak);
+    // A chosen piece that the server has since spoilt returns nothing that was shown: it is not sent.
+    Slots chosen = listBreak;
+    for (Ref<Equipment>& slot : chosen)
+        if (slot && !slot->IsReadable())
+            slot = nullptr;
+    onBreak(chosen);
 }
 
 void EquipmentBreakUI::Clean()
@@ -157,14 +161,15 @@ void EquipmentBreakUI::Clean()
     needReset = true;
 }
 
-void EquipmentBreakUI::AddGifts(const Equipment& piece, int sign)
+void EquipmentBreakUI::RefreshGifts()
 {
-    for (size_t i = 0; i < gifts.size(); ++i)
-        gifts[i].Total += sign * GiftsOf[i](piece);
-}
-
-void EquipmentBreakUI::RefreshGifts() const
-{
+    // Summed afresh from the chosen pieces, which the server may have changed since they were chosen.
+    for (Gift& gift : gifts)
+        gift.Total = 0;
+    for (const Ref<Equipment>& piece : listBreak)
+        if (piece && piece->IsReadable())
+            for (size_t i = 0; i < gifts.size(); ++i)
+                gifts[i].Total += GiftsOf[i](*piece);
     for (const Gift& gift : gifts) {
         gift.Row.SetActive(gift.Total > 0);
         if (gift.Total > 0)

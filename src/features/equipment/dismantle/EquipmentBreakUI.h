@@ -47,8 +47,7 @@ private:
 
     void OnCreate() override;
     void OnSwitch(bool active) override;
-    void AddGifts(const Equipment& piece, int sign);
-    void RefreshGifts() const;
+    void RefreshGifts();
     void UpdateEquipSlot(int index);
     void MakeSlots();
 

@@ -69,6 +69,9 @@ void InventoryGridBreakUI::ShowSelectedEquip(int index)
 {
     if (index < 0 || index >= std::ssize(listFilter))
         return;
+    // The server may have spoilt the record since the picker opened: it can no longer be chosen.
+    if (!listSelected[index] && !listFilter[index]->IsReadable())
+        return;
     if (!listSelected[index] && numSelected >= maxSelected)
         return;
     listSelected[index] = !listSelected[index];
@@ -81,7 +84,7 @@ void InventoryGridBreakUI::Confirm()
 {
     EquipmentList chosen;
     for (size_t i = 0; i < listFilter.size(); ++i)
-        if (listSelected[i])
+        if (listSelected[i] && listFilter[i]->IsReadable())
             chosen.push_back(listFilter[i]);
     onSelectEquips(std::move(chosen));
 }

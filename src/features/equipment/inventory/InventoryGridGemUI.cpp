@@ -33,8 +33,9 @@ void InventoryGridGemUI::Show(int gemId, Callback<int> onSelect, Callback<> onUp
 void InventoryGridGemUI::Reload()
 {
     listGems.clear();
+    // A count or an id below one is nothing held, whatever the server sends; the slots count the same way.
     for (const auto& [gemId, count] : InventoryBag::Model().Gems())
-        if (count != 0)
+        if (gemId > 0 && count > 0)
             listGems.push_back(gemId);
     Sort();
     table.ReloadData();

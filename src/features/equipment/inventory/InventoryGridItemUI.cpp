@@ -27,8 +27,8 @@ void InventoryGridItemUI::Reload()
     listItems.clear();
     for (const auto& [itemId, count] : InventoryBag::Model().Items()) {
         const ItemInfo* item = ItemInfo::Find(itemId);
-        // What takes no slot is kept out of the bag's view.
-        if (count != 0 && !(item && item->Slot == 0))
+        // What takes no slot is kept out of the bag's view; a count below one, or an id below one, is nothing held.
+        if (itemId > 0 && count > 0 && !(item && item->Slot == 0))
             listItems.push_back(itemId);
     }
     table.ReloadData();

@@ -134,8 +134,10 @@ void InventoryTabEquipment::ShowSelectedEquip(const Ref<Equipment>& equip)
     objNone.SetActive(!selectedEquip);
     equipmentCell->SetActive(static_cast<bool>(selectedEquip));
     btnDelete.SetActive(static_cast<bool>(selectedEquip));
-    btnDetail.SetActive(static_cast<bool>(selectedEquip));
-    btnBreakEquip.SetActive(selectedEquip && !selectedEquip->IsSeal());
+    // What the tables cannot describe has no detail to show and nothing to dismantle into; it can still be removed.
+    const bool readable = selectedEquip && selectedEquip->IsReadable();
+    btnDetail.SetActive(readable);
+    btnBreakEquip.SetActive(readable && !selectedEquip->IsSeal());
     if (!selectedEquip)
         return;
     if (selectedEquip->IsSeal())
@@ -146,7 +148,7 @@ void InventoryTabEquipment::ShowSelectedEquip(const Ref<Equipment>& equip)
 
 void InventoryTabEquipment::ShowDetail(bool isTabBreak)
 {
-    if (!selectedEquip)
+    if (!selectedEquip || !selectedEquip->IsReadable())
         return;
     const Ref<Equipment> piece = selectedEquip;
     if (piece->IsSeal())
@@ -176,7 +178,7 @@ void InventoryTabEquipment::Delete()
     if (!selectedEquip)
         return;
     const Ref<Equipment> piece = selectedEquip;
-    const std::string name = UIHelper::EquipmentNameLvl(piece->EquipmentInfo(), piece->Quality(), piece->Level());
+    const std::string name = UIHelper::EquipmentNameLvl(*piece);
     const auto nameAction = [](MessageActionUI& dialog) {
         dialog.SetNameActions({TextData::getClientText(Text::RemoveAction)});
         dialog.SetTypeActions({MessageActionUI::ButtonType::ButtonRed});

@@ -34,7 +34,9 @@ const ClientModel& Client()
 
 int OwnerKingdom(int heroId)
 {
-    return heroId != 0 ? HeroInfo::Get(heroId).Kingdom : 0;
+    // A hero whom the realm does not know belongs to no kingdom.
+    const HeroInfo* info = heroId != 0 ? HeroInfo::Find(heroId) : nullptr;
+    return info ? info->Kingdom : 0;
 }
 
 } // namespace

@@ -66,7 +66,7 @@ void SealFusionUI::Refresh(Ref<Equipment> equip)
 
     listSeals.clear();
     for (const auto& [id, piece] : PlayerSession::Current().Client().Inventory().Equipments())
-        if (!piece->IsEmpty() && piece->IsSeal() && piece->Level() == seal.Level() &&
+        if (piece->IsReadable() && piece->IsSeal() && piece->Level() == seal.Level() &&
             piece->Quality() == seal.Quality() && piece->Id() != seal.Id())
             listSeals.push_back(piece);
     std::ranges::stable_sort(listSeals, [](const Ref<Equipment>& a, const Ref<Equipment>& b) {
@@ -141,7 +141,8 @@ SealFusionResultUI::SealFusionResultUI() : equipCell(this, "equipCell") {}
 
 void SealFusionResultUI::Show(const Equipment& equipment, int heroId)
 {
-    const int ownerKingdom = heroId >= 1 ? HeroInfo::Get(heroId).Kingdom : 0;
+    const HeroInfo* owner = heroId >= 1 ? HeroInfo::Find(heroId) : nullptr;
+    const int ownerKingdom = owner ? owner->Kingdom : 0;
     equipCell->ShowSeal(equipment, ownerKingdom, false, false);
     maxLevel.SetText(Format("{0}", DataHelper::SealLevelMax(equipment)));
 }

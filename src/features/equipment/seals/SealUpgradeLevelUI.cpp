@@ -69,7 +69,8 @@ void SealUpgradeLevelUI::Show(Ref<Equipment> equip, int ownerId, Callback<std::v
 {
     equipment = std::move(equip);
     heroId = ownerId;
-    heroKingdomId = ownerId > 0 ? HeroInfo::Get(ownerId).Kingdom : 0;
+    const HeroInfo* owner = ownerId > 0 ? HeroInfo::Find(ownerId) : nullptr;
+    heroKingdomId = owner ? owner->Kingdom : 0;
     onUpgradeLevel = std::move(onUpgrade);
     Refresh();
 }
@@ -84,7 +85,7 @@ void SealUpgradeLevelUI::Refresh()
     barExp.SetValueSilently(Progress(seal.TotalExp(), seal.Level()));
     listFilter.clear();
     for (const auto& [id, piece] : Client().Inventory().Equipments())
-        if (!piece->IsEmpty() && !HasGem(*piece) && piece->Id() != seal.Id())
+        if (piece->IsReadable() && !HasGem(*piece) && piece->Id() != seal.Id())
             listFilter.push_back(piece);
     std::ranges::stable_sort(listFilter, [](const Ref<Equipment>& a, const Ref<Equipment>& b) {
         if (a->Quality() != b->Quality())
@@ -111,6 +112,9 @@ void SealUpgradeLevelUI::ShowSelectedEquip(int index)
 {
     if (index >= std::ssize(listFilter))
         return;
+    // The server may have spoilt the record since the picker opened: it can no longer be chosen.
+    if (!listSelected[index] && !listFilter[index]->IsReadable())
+        return;
     listSelected[index] = !listSelected[index];
     if (listSelected[index] && isMaxLevelExceeded) {
         listSelected[index] = false;
@@ -124,12 +128,18 @@ void SealUpgradeLevelUI::ShowSelectedEquip(int index)
     RefreshProgress();
 }
 
+bool SealUpgradeLevelUI::IsChosen(size_t index) const
+{
+    // A chosen record that the server has since spoilt is neither counted nor sent.
+    return listSelected[index] && listFilter[index]->IsReadable();
+}
+
 void SealUpgradeLevelUI::RefreshProgress()
 {
     const Equipment& seal = *equipment;
     int sum = 0;
     for (size_t i = 0; i < listFilter.size(); ++i)
-        if (listSelected[i])
+        if (IsChosen(i))
             sum += listFilter[i]->IsSeal() ? DataHelper::SealUpgradeLevelMaterialSealExp(*listFilter[i])
                                            : DataHelper::SealUpgradeLevelMaterialEquipExp(*listFilter[i]);
     const int cap = DataHelper::SealLevelMax(seal);
@@ -162,7 +172,7 @@ void SealUpgradeLevelUI::Confirm()
     std::vector<int> ids;
     bool topQuality = false;
     for (size_t i = 0; i < listFilter.size(); ++i) {
-        if (!listSelected[i])
+        if (!IsChosen(i))
             continue;
         ids.push_back(listFilter[i]->Id());
         topQuality = topQuality || listFilter[i]->Quality() == MaxQuality;

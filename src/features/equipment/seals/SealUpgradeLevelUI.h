@@ -26,6 +26,7 @@ private:
     void OnCreate() override;
     void FillCell(int index);
     void ShowSelectedEquip(int index);
+    bool IsChosen(size_t index) const;
     void RefreshProgress();
     void Confirm();
 

@@ -57,6 +57,9 @@ bool IsEnhanceEventRunning()
 
 void OpenSealView(Ref<Equipment> seal, Ref<HeroModel> hero, bool viewOnly, Callback<SealViewUI&> onReplace)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!seal->IsReadable())
+        return;
     OpenDialog<SealViewUI>("UI/SealViewUI",
                            GameUI::Instance().Owned([seal, hero, viewOnly, onReplace](SealViewUI& view) {
                                const Ref<HeroAttributes> attributes =
@@ -113,11 +116,17 @@ int SealViewUI::OwnerId() const
 
 int SealViewUI::OwnerKingdom() const
 {
-    return hero ? HeroInfo::Get(hero->Id()).Kingdom : 0;
+    // A hero whom the realm does not know belongs to no kingdom.
+    const HeroInfo* info = hero ? HeroInfo::Find(hero->Id()) : nullptr;
+    return info ? info->Kingdom : 0;
 }
 
 void SealViewUI::Refresh()
 {
+    // The server may have changed the seal since it was drawn, into one that the tables cannot describe: the view
+    // keeps what it showed, and each action declines it.
+    if (!equipment->IsReadable())
+        return;
     const Equipment& seal = *equipment;
     const int quality = seal.Quality();
     UIHelper::SetEquipmentName(titleName, seal);
@@ -170,6 +179,8 @@ void SealViewUI::ShowExtraAttribute(int attIdx, int qualityUnlocked, int extraId
 
 void SealViewUI::UpgradeLevel()
 {
+    if (!equipment->IsReadable())
+        return;
     if (DataHelper::SealLevelMax(*equipment) == equipment->Level()) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                        TextData::getClientText(Text::SealLevelAtCap));
@@ -227,6 +238,8 @@ bool SealViewUI::CheckQualityCap() const
 
 void SealViewUI::UpgradeQuality()
 {
+    if (!equipment->IsReadable())
+        return;
     if (!CheckQualityCap())
         return;
     const auto fill = [this](SealUpgradeQualityUI& dialog) {
@@ -246,6 +259,8 @@ void SealViewUI::UpgradeQuality()
 
 void SealViewUI::Fusion()
 {
+    if (!equipment->IsReadable())
+        return;
     if (!CheckQualityCap())
         return;
     const auto fill = [this](SealFusionUI& dialog) {
@@ -279,6 +294,8 @@ void SealViewUI::Fusion()
 
 void SealViewUI::Enchant()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealEnchantUI& dialog) {
         dialog.Show(
             equipment, OwnerId(), Owned([this, enchant = Weak<SealEnchantUI>(dialog)](int numBinhAn, int numTinhThiet) {
@@ -303,6 +320,8 @@ void SealViewUI::Enchant()
 
 void SealViewUI::ChangeKingdom()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealChangeKingdomUI& dialog) {
         dialog.ShowSeal(equipment, Owned([this, kingdom = Weak<SealChangeKingdomUI>(dialog)](int cash) {
                             GameFlow::Instance().NET_ChangeSealKingdom(equipment->Id(), OwnerId(), cash,
@@ -320,6 +339,8 @@ void SealViewUI::ChangeKingdom()
 
 void SealViewUI::UnlockExtra(int index)
 {
+    if (!equipment->IsReadable())
+        return;
     if (isViewOnly)
         return;
     const auto fill = [this, index](SealUnlockExtraUI& dialog) {
@@ -339,6 +360,8 @@ void SealViewUI::UnlockExtra(int index)
 
 void SealViewUI::ChangeExtra()
 {
+    if (!equipment->IsReadable())
+        return;
     const auto fill = [this](SealChangeExtraUI& dialog) {
         dialog.Show(
             equipment,

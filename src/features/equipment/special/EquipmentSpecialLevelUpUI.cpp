@@ -25,6 +25,11 @@ std::string LevelLine(int level)
     return Format("{0}: {1}", Unicode::ToUpper(TextData::getClientText(Text::HeroBindingLevel)), level);
 }
 
+const DacCheLevelInfo* NextLevel(const Equipment& piece)
+{
+    return piece.PerLevel() >= 0 && piece.PerLevel() < MaxLevel ? DacCheLevelInfo::Find(piece.PerLevel() + 1) : nullptr;
+}
+
 } // namespace
 
 void EquipmentSpecialLevelUpUI::Show(Ref<Equipment> equip, Ref<HeroAttributes> attr, int ownerId, int nextWithHero,
@@ -49,27 +54,33 @@ void EquipmentSpecialLevelUpUI::Refresh(int nextWithHero, int nextWithoutHero)
     const Equipment& piece = *equipment;
     const bool bound = piece.PerHeroId() > 0;
     const int level = piece.PerLevel();
+    // A level that the server made up has no next row: nothing to show for it, and nothing to send.
+    const DacCheLevelInfo* next = NextLevel(piece);
     objGroupBefore.SetActive(bound);
     objGroupAfter.SetActive(bound);
     if (bound)
         beforeStat->Show(piece, attributes->PerEffectWithHero(), attributes->PerEffectWithoutHero(), heroId);
     prevLevel.SetText(LevelLine(level));
     objNextMax.SetActive(level > MaxLevel - 1);
-    afterStat->SetActive(level < MaxLevel);
-    materialLine.SetActive(level < MaxLevel);
-    if (level >= MaxLevel)
+    afterStat->SetActive(next != nullptr);
+    materialLine.SetActive(next != nullptr);
+    nextLevel.SetActive(next != nullptr);
+    buttonConfirm.SetActive(next || level >= MaxLevel);
+    if (!next)
         return;
     if (bound)
         afterStat->Show(piece, nextWithHero, nextWithoutHero, heroId);
     nextLevel.SetText(LevelLine(level + 1));
-    UIHelper::SetCost(DacCheLevelInfo::Get(level + 1).NeedTinhSa,
-                      GameFlow::Instance().Client().Inventory().GetItemCount(ItemId::TinhSa), materialsCost);
+    UIHelper::SetCost(next->NeedTinhSa, GameFlow::Instance().Client().Inventory().GetItemCount(ItemId::TinhSa),
+                      materialsCost);
 }
 
 void EquipmentSpecialLevelUpUI::LevelUp()
 {
-    if (equipment->PerLevel() != MaxLevel)
+    if (NextLevel(*equipment))
         return onLevelUp();
+    if (equipment->PerLevel() < MaxLevel)
+        return;
     GameUI::Instance().ShowMessage(TextData::getClientText(Text::UpgradeTitle),
                                    TextData::getClientText(Text::BindingMaxLevel));
 }

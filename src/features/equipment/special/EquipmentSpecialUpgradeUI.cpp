@@ -211,7 +211,11 @@ void EquipmentSpecialUpgradeUI::ShowSelectHero()
                 shown->Close();
         };
         const auto rareOnly = [](HeroListUI::Heroes& heroes) {
-            std::erase_if(heroes, [](const Ref<HeroModel>& hero) { return hero && hero->HeroInfo().Rare == 0; });
+            // A hero whom the realm does not know cannot take an effect either.
+            std::erase_if(heroes, [](const Ref<HeroModel>& hero) {
+                const velmor::HeroInfo* info = hero ? HeroInfo::Find(hero->Id()) : nullptr;
+                return hero && (!info || info->Rare == 0);
+            });
         };
         list.Show(0, list.Owned([shown] { GameUI::Instance().ReleaseUI(shown, true); }), Owned(choose), rareOnly, true);
     };

@@ -35,6 +35,9 @@ WornEquipment Current(int pieceId, int heroId, int slot)
 
 void OpenSpecialUpgrade(Ref<Equipment> piece, int heroId, Callback<> onChanged)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!piece->IsReadable())
+        return;
     const int pieceId = piece->Id(), slot = piece->EquipmentInfo().Type;
     const auto fill = [pieceId, heroId, slot, onChanged](EquipmentSpecialUpgradeUI& dialog) {
         const Weak<EquipmentSpecialUpgradeUI> open(dialog);

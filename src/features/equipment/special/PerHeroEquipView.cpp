@@ -18,13 +18,18 @@ namespace {
 constexpr Color OwnType = Color::Rgb(0xE8D18E);
 constexpr Color Foreign = Color::Rgb(0x5A5A5A);
 constexpr Color OwnValue = Color::Rgb(0x00FF00);
+constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
 void AttributeStat::ShowStat(int type, int value) const
 {
-    statIcon.SetSprite(UIHelper::GetAttributeIcon(type));
-    statType.SetText(Format("{0}:", AttibuteInfo::Get(type).Name));
+    // A server may name an effect that the realm does not know: its value shows, under a mark for the unknown.
+    const AttibuteInfo* attribute = AttibuteInfo::Find(type);
+    statIcon.SetActive(attribute != nullptr);
+    if (attribute)
+        statIcon.SetSprite(UIHelper::GetAttributeIcon(type));
+    statType.SetText(Format("{0}:", attribute ? attribute->Name : std::string(UnknownMark)));
     statValue.SetText(StringHelper::FormatNumberDecimal(value));
 }
 
@@ -51,10 +56,11 @@ void PerHeroEquipView::ShowInfo(int perHeroId, int perEffectId, int withHero, in
     statHero->ShowStat(perEffectId, withHero);
     const bool worn = perHeroId == ownerId;
     statHero->SetOwn(worn);
-    if (worn) {
-        UIHelper::SetHeroName(heroName, HeroInfo::Get(perHeroId), "({0})");
+    const HeroInfo* hero = HeroInfo::Find(perHeroId);
+    if (worn && hero) {
+        UIHelper::SetHeroName(heroName, *hero, "({0})");
     } else {
-        heroName.SetText(Format("({0})", HeroInfo::Get(perHeroId).Name));
+        heroName.SetText(Format("({0})", hero ? hero->Name : std::string(UnknownMark)));
         heroName.SetColor(Foreign);
     }
 }

@@ -24,6 +24,9 @@ constexpr int MaxQuality = 5;
 
 void OpenEquipmentEnhanceQuality(Ref<Equipment> equipment, Callback<EquipmentEnhanceQualityUI&> onConfirm)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!equipment->IsReadable())
+        return;
     OpenDialog<EquipmentEnhanceQualityUI>(
         "UI/EquipmentEnhanceQualityUI",
         GameUI::Instance().Owned([equipment, onConfirm](EquipmentEnhanceQualityUI& dialog) {

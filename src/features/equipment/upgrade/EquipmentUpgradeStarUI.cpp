@@ -25,6 +25,9 @@ constexpr int MaxStar = 5;
 
 void OpenEquipmentUpgradeStar(Ref<Equipment> equipment, Callback<EquipmentUpgradeStarUI&> onConfirm)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!equipment->IsReadable())
+        return;
     OpenDialog<EquipmentUpgradeStarUI>(
         "UI/EquipmentUpgradeStarUI", GameUI::Instance().Owned([equipment, onConfirm](EquipmentUpgradeStarUI& dialog) {
             dialog.ShowUpgradeStar(equipment, dialog.Owned([&dialog, onConfirm] { onConfirm(dialog); }));

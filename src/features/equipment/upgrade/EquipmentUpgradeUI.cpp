@@ -17,6 +17,9 @@ VELMOR_CONTROLLER(EquipmentUpgradeUI);
 
 void OpenEquipmentUpgrade(Ref<Equipment> equipment, Callback<EquipmentUpgradeUI&, int> onUpgrade)
 {
+    // Its rows would be looked up in tables that lack them: there is nothing to offer.
+    if (!equipment->IsReadable())
+        return;
     OpenDialog<EquipmentUpgradeUI>(
         "UI/EquipmentUpgradeUI", GameUI::Instance().Owned([equipment, onUpgrade](EquipmentUpgradeUI& dialog) {
             dialog.ShowUpgrade(equipment, dialog.Owned([&dialog, onUpgrade](int level) { onUpgrade(dialog, level); }));

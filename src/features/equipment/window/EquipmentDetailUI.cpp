@@ -34,6 +34,7 @@
 #include "ui_common/equipment/EquipmentSlots.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/inventory/GemIcon.h"
 #include "ui_common/inventory/InventoryGridUI.h"
 
 #include <algorithm>
@@ -122,13 +123,15 @@ void EquipmentDetailUI::RefreshEquipment(Ref<Equipment> equip, Ref<HeroAttribute
 
 void EquipmentDetailUI::Refresh()
 {
-    if (!equipment)
+    if (!equipment || !equipment->IsReadable())
         return;
     // A reply may bring the hero's piece as a new record.
     if (hero && IsWornType(equipment->EquipmentType()))
         if (const Ref<Equipment> worn = hero->GetEquipment(equipment->EquipmentType());
             worn && worn->Id() == equipment->Id())
             equipment = worn;
+    if (!equipment->IsReadable())
+        return;
     const Equipment& piece = *equipment;
     const ClothesInfo& info = piece.EquipmentInfo();
     UIHelper::SetEquipmentName(titleName, piece);
@@ -178,7 +181,7 @@ void EquipmentDetailUI::RefreshSockets(const std::array<int, 3>& values) const
         socket.Effect.SetActive(gem > Equipment::OpenSocket);
         if (gem <= Equipment::OpenSocket)
             continue;
-        socket.Gem.SetSprite(UIHelper::GetGemIcon(gem));
+        socket.Gem.SetSprite(UIHelper::GemIcon(gem));
         UIHelper::SetGemEffectInfo(gem, socket.EffectName, socket.EffectValue);
     }
 }
@@ -295,10 +298,13 @@ void EquipmentDetailUI::ShowNextHeroEquipment(int slot)
         return onClose();
     RefreshHeroEquipments();
     WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
-    while (!worn.Piece || worn.Piece->IsEmpty()) {
+    // At most once round the six slots: the hero may wear only what the tables cannot describe.
+    for (int step = 0; step < std::ssize(slots) && (!worn.Piece || !worn.Piece->IsReadable()); ++step) {
         slot = UIHelper::GetNextEquipSlot(slot);
         worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
     }
+    if (!worn.Piece || !worn.Piece->IsReadable())
+        return onClose();
     RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
 }
 
@@ -307,8 +313,11 @@ void EquipmentDetailUI::ShowEquipment(int slot)
     if (!hero)
         return;
     const WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
-    if (worn.Piece && !worn.Piece->IsEmpty())
-        return RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
+    if (worn.Piece && !worn.Piece->IsEmpty()) {
+        if (worn.Piece->IsReadable())
+            RefreshEquipment(worn.Piece, worn.Attributes, setEquips);
+        return;
+    }
     if (isViewOnly)
         return;
     const EquipmentList candidates = UIHelper::GetChangeEquipmentList(Client().Inventory(), slot);
@@ -337,7 +346,7 @@ void EquipmentDetailUI::ShowEquipment(int slot)
 
 void EquipmentDetailUI::ShowAttachGem(int index)
 {
-    if (isViewOnly || !equipment || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemSocketsTitle))
+    if (isViewOnly || !IsActionable() || !CheckUnlocked(GameFeature::EquipmentGems, Text::GemSocketsTitle))
         return;
     const int gem = equipment->Sockets().at(index);
     const int socketId = index + 1;
@@ -380,6 +389,12 @@ void EquipmentDetailUI::ShowAttachGem(int index)
     OpenDialog<EquipmentAttachGemUI>("UI/EquipmentAttachGemUI", Owned(fill));
 }
 
+bool EquipmentDetailUI::IsActionable() const
+{
+    // The server may have changed the piece since it was drawn, into one that the tables cannot describe.
+    return equipment && equipment->IsReadable();
+}
+
 bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 {
     if (!Client().IsGameFeatureLocked(feature))
@@ -396,7 +411,7 @@ bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 
 void EquipmentDetailUI::ShowReplace()
 {
-    if (equipment && onReplace)
+    if (IsActionable() && onReplace)
         onReplace(equipment->EquipmentInfo().Type);
 }
 
@@ -414,7 +429,7 @@ void EquipmentDetailUI::ConfirmBuy()
 
 void EquipmentDetailUI::ShowLimitBreak()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::LimitBreak, Text::LimitBreakTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::LimitBreak, Text::LimitBreakTitle))
         return;
     const std::string title = getClientText(Text::LimitBreakTitle);
     if (equipment->Level() < DataHelper::LimitBreakLevel)
@@ -432,7 +447,7 @@ void EquipmentDetailUI::ShowLimitBreak()
 
 void EquipmentDetailUI::ShowUpgradeLevel()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentLevel, Text::UpgradeTitle))
         return;
     if (equipment->Level() == DataHelper::EquipmentLevelMax(*equipment))
         return GameUI::Instance().ShowMessage(getClientText(Text::UpgradeTitle), getClientText(Text::SealLevelAtCap));
@@ -453,7 +468,7 @@ void EquipmentDetailUI::ShowUpgradeLevel()
 
 void EquipmentDetailUI::ShowEnhanceQuality()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentQuality, Text::SealQualityUpTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentQuality, Text::SealQualityUpTitle))
         return;
     const int needed = QualityInfo::Get(equipment->Quality()).MaxLevel;
     if (equipment->Level() < needed)
@@ -476,7 +491,7 @@ void EquipmentDetailUI::ShowEnhanceQuality()
 
 void EquipmentDetailUI::ShowUpgradeStar()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentStar, Text::StarUpgradeTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentStar, Text::StarUpgradeTitle))
         return;
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
@@ -495,7 +510,7 @@ void EquipmentDetailUI::ShowUpgradeStar()
 
 void EquipmentDetailUI::ShowSpecialHeroUpgrade()
 {
-    if (!equipment || !CheckUnlocked(GameFeature::EquipmentSpecial, Text::HeroBindingTitle))
+    if (!IsActionable() || !CheckUnlocked(GameFeature::EquipmentSpecial, Text::HeroBindingTitle))
         return;
     if (equipment->Level() <= BindingLevel)
         return GameUI::Instance().ShowMessage(getClientText(Text::HeroBindingTitle),

@@ -73,6 +73,7 @@ private:
     void PointAt(int type) const;
     /// False after the message that the feature waits for research.
     bool CheckUnlocked(GameFeature feature, Text title) const;
+    bool IsActionable() const;
     void LimitBreak(int equipId, int ownerId, std::vector<int> materials, bool isRarePurple);
     void SendLimitBreak(int equipId, int ownerId, const std::vector<int>& materials, Callback<> onDone);
 

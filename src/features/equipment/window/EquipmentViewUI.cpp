@@ -8,6 +8,8 @@ void EquipmentViewUI::ShowEquipment(Ref<Equipment> equip, Ref<HeroAttributes> at
                                     bool viewOnly, Callback<int> onReplace,
                                     EquipmentBreakUI::BreakCallback breakHandler, bool isBreak)
 {
+    if (CloseUnreadable(*equip))
+        return;
     equipment = equip;
     heroId = owner;
     onBreak = std::move(breakHandler);
@@ -19,6 +21,8 @@ void EquipmentViewUI::ShowEquipment(Ref<Equipment> equip, Ref<HeroAttributes> at
 
 void EquipmentViewUI::ShowMarketSell(Ref<Equipment> equip, Ref<HeroAttributes> attributes, Callback<> onSell)
 {
+    if (CloseUnreadable(*equip))
+        return;
     equipment = equip;
     heroId = 0;
     onBreak = {};
@@ -28,6 +32,8 @@ void EquipmentViewUI::ShowMarketSell(Ref<Equipment> equip, Ref<HeroAttributes> a
 
 void EquipmentViewUI::ShowMarketBuy(Ref<Equipment> equip, Ref<HeroAttributes> attributes, int price, Callback<> onBuy)
 {
+    if (CloseUnreadable(*equip))
+        return;
     equipment = equip;
     heroId = 0;
     onBreak = {};
@@ -53,6 +59,15 @@ void EquipmentViewUI::ShowHeroEquipments(Ref<HeroModel> hero)
 void EquipmentViewUI::ShowNextHeroEquipment(int slot)
 {
     equipDetail->ShowNextHeroEquipment(slot);
+}
+
+bool EquipmentViewUI::CloseUnreadable(const Equipment& piece)
+{
+    if (piece.IsReadable())
+        return false;
+    // Its every line comes from table rows that the realm lacks.
+    Close();
+    return true;
 }
 
 void EquipmentViewUI::ShowTabs(bool shown, bool isBreak)

@@ -30,6 +30,7 @@ public:
 private:
     void OnUIRemoved() override;
     void ShowTabs(bool shown, bool isBreak);
+    bool CloseUnreadable(const Equipment& piece);
 
     Node groupToggle{this, "groupToggle"};
     Tab tabUpgrade{this, "tabUpgrade", "equipDetail", Text::EquipmentTab};

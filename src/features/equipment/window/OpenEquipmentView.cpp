@@ -73,7 +73,7 @@ void OpenEquipmentView(Callback<EquipmentViewUI&> fill, Callback<> onClosed)
 void OpenHeroEquipment(Ref<HeroModel> hero, int slot, bool viewOnly, Callback<> onChanged, Callback<> onClosed)
 {
     const WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);
-    if (!worn.Piece || worn.Piece->IsEmpty())
+    if (!worn.Piece || !worn.Piece->IsReadable())
         return;
     GameUI& ui = GameUI::Instance();
     const auto fill = [hero, worn, viewOnly, onChanged](EquipmentViewUI& window) {

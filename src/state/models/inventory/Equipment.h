@@ -49,9 +49,16 @@ public:
 
     /// An empty record stands for a free slot, and has no `EquipmentInfo`.
     bool IsEmpty() const { return Count() == 0; }
+    /// Throws for a template that the realm does not know: check `IsReadable` first.
     const ClothesInfo& EquipmentInfo() const;
+    /// Null for an unknown template.
+    const ClothesInfo* FindInfo() const;
+    /// -1 for an unknown template.
     int EquipmentType() const;
     bool IsSeal() const;
+    /// Whether the realm's tables hold every row that the screens look up by this record's template, quality, star,
+    /// level and enchantment. A server may send others; such a piece reads as unknown and takes no upgrade.
+    bool IsReadable() const;
 
     int Id() const { return At(ID); }
     /// The `ClothesInfo` id.

@@ -11,7 +11,7 @@ int InventoryModel::NumItemSlots() const
     int slots = 0;
     for (const auto& [id, count] : Items()) {
         const ItemInfo* item = ItemInfo::Find(id);
-        if (count > 0 && (!item || item->Slot > 0))
+        if (id > 0 && count > 0 && (!item || item->Slot > 0))
             ++slots;
     }
     return slots;
@@ -21,7 +21,7 @@ int InventoryModel::NumGemSlots() const
 {
     int slots = 0;
     for (const auto& [id, count] : Gems()) {
-        if (count > 0)
+        if (id > 0 && count > 0)
             ++slots;
     }
     return slots;

@@ -40,7 +40,9 @@ int EquipmentBreakGiftHacThach(const Equipment& equipment)
 
 int EquipmentBreakGiftTinhhSa(const Equipment& equipment)
 {
-    return DacCheLevelInfo::Get(equipment.PerLevel()).ReceiveTinhSa;
+    // The server may send a binding level that the table lacks; it returns nothing then.
+    const DacCheLevelInfo* level = DacCheLevelInfo::Find(equipment.PerLevel());
+    return level ? level->ReceiveTinhSa : 0;
 }
 
 int EquipmentBreakGiftDacCheNgan(const Equipment& equipment)

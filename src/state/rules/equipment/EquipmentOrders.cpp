@@ -48,11 +48,16 @@ void SortByRank(EquipmentList& list, RankOf rankOf)
 
 Rank ThenByGrade(int firstKey, const Equipment& piece)
 {
+    // What the tables cannot describe goes after what they can.
+    if (!piece.IsReadable())
+        return {{-1, 0, 0, 0}, {}};
     return {{firstKey, piece.Quality(), piece.Star(), piece.Level()}, piece.EquipmentInfo().Name};
 }
 
 int SortValue(const Equipment& piece, EquipmentSort order)
 {
+    if (!piece.IsReadable())
+        return 0;
     switch (order) {
     case EquipmentSort::Strength:
         return piece.IsSeal() ? SealStrength(piece, NoKingdom) : EquipmentStrength(piece);
@@ -96,8 +101,8 @@ int EquipGemValue(const Equipment& equipment)
 {
     int levels = 0;
     for (const int gemId : equipment.Sockets()) {
-        if (gemId > Equipment::OpenSocket)
-            levels += GemInfo::Get(gemId).Lv;
+        if (const GemInfo* gem = gemId > Equipment::OpenSocket ? GemInfo::Find(gemId) : nullptr)
+            levels += gem->Lv;
     }
     return levels;
 }
@@ -118,15 +123,20 @@ void SortEquipmentsByAttribute(EquipmentList& list, EquipmentSort order)
 void SortEquipmentsValue(EquipmentList& list, const Ref<Equipment>& sample)
 {
     SortByRank(list, [&](const Equipment& piece) {
-        const bool sameSet = sample && piece.EquipmentInfo().Kind == sample->EquipmentInfo().Kind;
+        if (!piece.IsReadable())
+            return Rank{{-1, 0, 0, 0}};
+        const bool sameSet =
+            sample && sample->IsReadable() && piece.EquipmentInfo().Kind == sample->EquipmentInfo().Kind;
         return Rank{{sameSet, piece.Quality(), piece.Level(), EquipGemValue(piece)}};
     });
 }
 
 void FilterEquipmentsType(int type, EquipmentList& list)
 {
-    std::erase_if(list,
-                  [type](const Ref<Equipment>& piece) { return piece->IsEmpty() || piece->EquipmentType() != type; });
+    std::erase_if(list, [type](const Ref<Equipment>& piece) {
+        // A piece that the tables cannot describe is offered for nothing.
+        return piece->IsEmpty() || !piece->IsReadable() || piece->EquipmentType() != type;
+    });
 }
 
 Ref<Equipment> FastHeroEquipType(const Equipment& slot, int type, const InventoryModel& inventory,

@@ -173,14 +173,18 @@ int SealBonus(int value, int percent)
 
 bool SealStrengthensSet(const Equipment& piece)
 {
-    return piece.ActiveSealId() > 0 && ShareAStat(ClothesInfo::Get(piece.ActiveSealId()), piece.EquipmentInfo());
+    // The server names the seal by its template, which the realm may not know.
+    const ClothesInfo* seal = piece.ActiveSealId() > 0 ? ClothesInfo::Find(piece.ActiveSealId()) : nullptr;
+    return seal && piece.IsReadable() && ShareAStat(*seal, piece.EquipmentInfo());
 }
 
 bool IsEquipmentSetActive(const HeroModel& hero)
 {
-    return hero.IsFullEquipments() && std::ranges::all_of(hero.SetEquipments(), [&](const Ref<Equipment>& piece) {
-               return piece->EquipmentInfo().Kind == hero.Helmet().EquipmentInfo().Kind;
-           });
+    if (!hero.IsFullEquipments() || !hero.Helmet().IsReadable())
+        return false;
+    return std::ranges::all_of(hero.SetEquipments(), [&](const Ref<Equipment>& piece) {
+        return piece->IsReadable() && piece->EquipmentInfo().Kind == hero.Helmet().EquipmentInfo().Kind;
+    });
 }
 
 bool IsSealActiveEquipmentSet(const HeroModel& hero)
