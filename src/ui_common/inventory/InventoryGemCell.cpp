@@ -1,9 +1,9 @@
 #include "ui_common/inventory/InventoryGemCell.h"
 
-#include "framework/ui/StringHelper.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/GemIcon.h"
+#include "ui_common/inventory/TileCount.h"
 
 namespace velmor {
 
@@ -17,8 +17,7 @@ void InventoryGemCell::ShowGem(int gemId, std::int64_t count, bool optionCount) 
         return;
     gemIcon.SetSprite(UIHelper::GemIcon(gemId));
     gemCount.SetActive(!(optionCount && count < 2));
-    // Shortened, as a tile has room for a few digits only.
-    gemCount.SetText(StringHelper::FormatNumber(count));
+    gemCount.SetText(UIHelper::TileCount(count));
     if (detail)
         UIHelper::SetGemName(gemId, gemName);
 }

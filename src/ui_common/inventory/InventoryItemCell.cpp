@@ -1,9 +1,9 @@
 #include "ui_common/inventory/InventoryItemCell.h"
 
 #include "base/Format.h"
-#include "framework/ui/StringHelper.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/ItemText.h"
+#include "ui_common/inventory/TileCount.h"
 
 namespace velmor {
 
@@ -16,8 +16,7 @@ void InventoryItemCell::ShowItem(int itemId, std::int64_t count, bool optionCoun
         return;
     itemIcon.SetSprite(UIHelper::GetItemIcon(itemId));
     amount.SetActive(!detail && !(optionCount && count < 2));
-    // Shortened, as a tile has room for a few digits only.
-    amount.SetText(Format(bounty ? "+{0}" : "{0}", StringHelper::FormatNumber(count)));
+    amount.SetText(Format(bounty ? "+{0}" : "{0}", UIHelper::TileCount(count)));
     if (detail) {
         const std::string name = UIHelper::ItemName(itemId);
         itemDetail.SetText(count == 1 ? name : Format("{0} <color=green>x{1}</color>", name, count));

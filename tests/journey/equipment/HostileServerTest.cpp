@@ -234,14 +234,16 @@ TEST_F(HostileServer, TheBagTakesEveryItemAndGemCount)
     constexpr int NewerItem = 95;
     constexpr int UsableItem = 60;
     constexpr int UnknownGem = 999;
+    // The largest count that a tile shows in full.
+    constexpr int AlmostMillion = 999'999;
     HostileRecords records;
     // The role's own are used up, so that only these are left to tap.
     for (const auto& [id, count] : Bag().Items())
         records.Items[id] = 0;
     for (const auto& [id, count] : Bag().Gems())
         records.Gems[id] = 0;
-    for (const auto& [id, count] :
-         std::map<int, int>{{9999, 5}, {NewerItem, Huge}, {UsableItem, -5}, {62, 0}, {-1, 3}, {0, 3}, {69, Huge}})
+    for (const auto& [id, count] : std::map<int, int>{
+             {9999, 5}, {NewerItem, Huge}, {UsableItem, -5}, {62, 0}, {-1, 3}, {0, 3}, {69, Huge}, {70, AlmostMillion}})
         records.Items[id] = count;
     for (const auto& [id, count] :
          std::map<int, int>{{UnknownGem, 5}, {1, Huge}, {2, -3}, {3, 0}, {-1, 2}, {0, 4}, {Huge, 1}})
@@ -254,8 +256,8 @@ TEST_F(HostileServer, TheBagTakesEveryItemAndGemCount)
     EXPECT_THAT(ui.Read("contentGem/slots"), testing::HasSubstr("3/60"))
         << "an unknown gem, one of its many, one of a huge id";
     TapEachEntry("contentItem", "gridInventory", "-5", {"btnUse", "objUse10", "btnDelete"});
-    EXPECT_THAT(ui.Read("contentItem/slots"), testing::HasSubstr("3/60"))
-        << "an unknown item, a newer one, a huge count";
+    EXPECT_THAT(ui.Read("contentItem/slots"), testing::HasSubstr("4/60"))
+        << "an unknown item, a newer one, a huge count, one just short of a million";
 }
 
 // The server may spoil a record while its screen is open: each of the screen's actions then declines it.
