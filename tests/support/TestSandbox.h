@@ -45,6 +45,11 @@ public:
     }
     void DelayNext(double seconds) { Game().Inject({.DelaySeconds = seconds}); }
     void DropNext() { Game().Inject({.DropReply = true}); }
+    /// The next such request takes effect, and its reply carries `fields` instead of what the sandbox worked out.
+    void ReplyNextWith(Command command, const FBEncode& fields)
+    {
+        Game().Inject({.Only = command, .ReplyFields = fields});
+    }
     void DropLinkAtNext() { Game().Inject({.DropLink = true}); }
 
     void DropLinks() { Game().DropLinks(); }

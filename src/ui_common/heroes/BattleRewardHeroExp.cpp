@@ -22,7 +22,11 @@ VELMOR_CONTROLLER(BattleRewardHeroExp);
 void BattleRewardHeroExp::Show(const UpdateHeroCell& updateInfo)
 {
     heroDetail->ShowHero(updateInfo);
-    UIHelper::SetHeroName(heroName, HeroInfo::Get(updateInfo.HeroId()));
+    // The server names the hero by id, which the realm may not know.
+    if (const HeroInfo* hero = HeroInfo::Find(updateInfo.HeroId()))
+        UIHelper::SetHeroName(heroName, *hero);
+    else
+        heroName.SetText("?");
     expBonus.SetActive(updateInfo.GainExp() > 0);
     expBonus.SetText(Format("EXP: +{0}", StringHelper::FormatNumber(updateInfo.GainExp())));
     if (loyal)

@@ -15,6 +15,8 @@
 #include "support/ui/Journey.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
+#include <climits>
+
 namespace velmor {
 namespace {
 
@@ -252,6 +254,31 @@ TEST_F(InventoryJourney, TooLittleCashSendsNothing)
     EXPECT_TRUE(server.Received(Command::ExtendInventory).empty());
     TapToLeave("MessageUI", "buttonConfirm");
     EXPECT_TRUE(ui.Shows("ConfirmCashUI")) << "the question stays";
+}
+
+// A server may answer a use with a reward of anything: unknown kinds, counts no bag holds, markup in its title.
+TEST_F(InventoryJourney, AMadeUpRewardIsShownWithoutHarm)
+{
+    EnterHome();
+    OpenInventory();
+    ui.Tap("InventoryUI/tabItem");
+    TapItem(PurseOfGold);
+    const FBEncode reward = FBEncode()
+                                .addString(5, "<size=200>" + std::string(400, 'W') + "</size>")
+                                .addMapArrayInt(10, {{0, {999, INT_MAX}}, {1, {ResourceType::Gold, -5}}})
+                                .addMapArrayInt(11, {{0, {9999, INT_MAX}}, {1, {-1, 3}}, {2, {PurseOfGold, 0}}})
+                                .addMapArrayInt(12, {{0, sandbox::MakePiece(0, 9999, 99, -1, 42)}})
+                                .addMapArrayInt(13, {{0, {99'999, INT_MAX, -3, -1}}})
+                                .addMapArrayInt(14, {{0, {99'999, 3}}, {1, {ChippedGarnet, INT_MAX}}});
+    server.ReplyNextWith(Command::UseItem, FBEncode().addObject(0, reward));
+    ui.Tap("contentItem/btnUse");
+    ui.WaitFor("GiftCodeRewardsUI");
+    ui.Wait(1);
+    const std::vector<std::string> faults = ui.Audit();
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    Shot("reward-made-up");
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_EQ(ui.Read("contentItem/itemCell/quanlity"), "24") << "the use itself took effect";
 }
 
 TEST_F(InventoryJourney, ItemsAreUsedOnceTenAtATimeOrOnTheirOwnScreen)

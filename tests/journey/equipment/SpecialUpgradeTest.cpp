@@ -8,6 +8,7 @@
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/HeroListUI.h"
+#include "framework/net/codec/FBEncode.h"
 #include "framework/ui/StringHelper.h"
 #include "journey/heroes/HeroDetailJourney.h"
 #include "sandbox/world/Progress.h"
@@ -16,6 +17,7 @@
 #include "ui_common/GameUI.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace velmor {
 namespace {
@@ -330,6 +332,25 @@ TEST_F(SpecialUpgrade, TheEffectRisesToLevelTen)
     EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), sent);
     TapToLeave(std::string(LevelUp));
     EXPECT_THAT(Read("equipPerLevel"), HasSubstr(": 10"));
+}
+
+// The next level's amounts are the server's to say; made-up ones are shown as they come, and fit.
+TEST_F(SpecialUpgrade, TheNextLevelShowsWhateverAmountsTheServerGives)
+{
+    BindHelmet(2, 6, 0, 0, 0);
+    EnterHome();
+    Open();
+    server.ReplyNextWith(Command::DacCheReviewLevelUp, FBEncode().addInt(0, INT_MAX).addInt(1, -5));
+    ui.Tap(At("btnLevelUp"));
+    ui.WaitFor(Format("{0}/textTitle", LevelUp));
+    ui.Wait(0.5);
+    EXPECT_THAT(ui.Read(Format("{0}/nextLevel", LevelUp)), HasSubstr(": 1"));
+    const std::vector<std::string> faults = ui.Audit();
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    ui.Shot("equipment/special/level-up-made-up");
+    ui.Tap(Format("{0}/buttonConfirm", LevelUp));
+    ui.Wait(0.5);
+    EXPECT_EQ(Helmet()->PerLevel(), 1) << "the raise itself goes on";
 }
 
 TEST_F(SpecialUpgrade, ThePieceWindowsBindingWaitsForResearchAndLevelThirtyOne)

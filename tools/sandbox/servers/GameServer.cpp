@@ -115,6 +115,8 @@ void GameServer::Serve(GameLink& link, const MsgDecode& request)
         if (fault.Refuse)
             throw *fault.Refuse;
         FBEncode fields = Run(link, command, request);
+        if (fault.ReplyFields)
+            fields = *fault.ReplyFields;
         sendsRole = LoadsRole(command) && HasRole(link);
         reply = ReplyFrame(request, LoadsRole(command) ? fields : WithChanges(link, fields));
     } catch (const Refusal& refusal) {

@@ -24,6 +24,8 @@ struct Fault {
     // With these the request takes effect, but its reply is lost.
     bool DropReply = false;
     bool DropLink = false;
+    /// The request takes effect, but its reply carries these fields in place of the handler's own.
+    std::optional<FBEncode> ReplyFields = {};
 };
 
 class GameServer {

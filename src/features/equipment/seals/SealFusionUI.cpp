@@ -144,7 +144,8 @@ void SealFusionResultUI::Show(const Equipment& equipment, int heroId)
     const HeroInfo* owner = heroId >= 1 ? HeroInfo::Find(heroId) : nullptr;
     const int ownerKingdom = owner ? owner->Kingdom : 0;
     equipCell->ShowSeal(equipment, ownerKingdom, false, false);
-    maxLevel.SetText(Format("{0}", DataHelper::SealLevelMax(equipment)));
+    // The old record may have been spoilt by the server meanwhile: its cap is then unknown.
+    maxLevel.SetText(equipment.IsReadable() ? Format("{0}", DataHelper::SealLevelMax(equipment)) : std::string("?"));
 }
 
 } // namespace velmor

@@ -270,13 +270,15 @@ void SealViewUI::Fusion()
                             Owned([this, fusion](const FusionSealResponse& reply) {
                                 if (!reply.Success())
                                     return;
-                                if (hero) {
-                                    equipment = hero->GetEquipment(EquipmentType::Seal);
-                                } else if (const Ref<Equipment> fused =
-                                               Client().Inventory().Equipments().Get(reply.NewSealId)) {
-                                    // A new seal that the bag lacks leaves the view on the old record.
+                                // A new seal that the bag lacks, or that is no seal the tables describe, leaves
+                                // the view on the old record.
+                                const Ref<Equipment> fused =
+                                    hero ? hero->GetEquipment(EquipmentType::Seal)
+                                         : Client().Inventory().Equipments().Get(reply.NewSealId);
+                                if (fused && fused->IsSeal() && fused->IsReadable()) {
                                     equipment = fused;
-                                    attributes = Client().Inventory().GetEquipAttributes(reply.NewSealId);
+                                    if (!hero)
+                                        attributes = Client().Inventory().GetEquipAttributes(reply.NewSealId);
                                 }
                                 Refresh();
                                 const auto show = [seal = equipment, owner = OwnerId()](SealFusionResultUI& result) {
