@@ -17,7 +17,7 @@ void ServerClock::Reset(int64_t serverTime, int timeZoneShiftSeconds)
 {
     timeZoneShift = timeZoneShiftSeconds;
     realTimeAtLogin = device.RealTime();
-    diffClientServerTime = static_cast<int>(device.UtcSeconds() - serverTime);
+    diffClientServerTime = device.UtcSeconds() - serverTime;
     wallClockAtLogin = serverTime + timeZoneShift;
 }
 
@@ -28,7 +28,7 @@ int64_t ServerClock::ServerNow() const
 
 double ServerClock::ServerNow2() const
 {
-    return static_cast<double>(device.UtcMilliseconds()) / 1000 - diffClientServerTime;
+    return static_cast<double>(device.UtcMilliseconds()) / 1000 - static_cast<double>(diffClientServerTime);
 }
 
 int ServerClock::Hour() const

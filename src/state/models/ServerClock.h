@@ -17,8 +17,9 @@ public:
     int64_t ServerNow() const;
     /// The same with its fraction.
     double ServerNow2() const;
-    /// Device clock minus server clock; 0 until the first login.
-    int DiffClientServerTime() const { return diffClientServerTime; }
+    /// Device clock minus server clock; 0 until the first login. Wider than an int: a device set decades away from
+    /// the server's time still gives the server's time back.
+    int64_t DiffClientServerTime() const { return diffClientServerTime; }
     int TimeZoneShiftSeconds() const { return timeZoneShift; }
 
     /// The server's wall clock at login, in seconds since 1970-01-01 00:00 of its time zone.
@@ -32,7 +33,7 @@ private:
     int SecondOfDay() const;
 
     const Clock& device;
-    int diffClientServerTime = 0;
+    int64_t diffClientServerTime = 0;
     int timeZoneShift = 0;
     int64_t wallClockAtLogin = 0;
     double realTimeAtLogin = 0;

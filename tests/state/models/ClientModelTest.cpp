@@ -163,6 +163,26 @@ TEST(ServerClockTest, OnlyServerNowFollowsTheDeviceClock)
     EXPECT_EQ(std::tuple(server.Hour(), server.Minute(), server.Second()), std::tuple(1, 2, 5));
 }
 
+// An offset of more than 68 years does not fit an int, and a cut-off one moved the clock by 136 years.
+TEST(ServerClockTest, AServerTimeFarFromTheDevicesIsKeptWhole)
+{
+    struct FixedClock : Clock {
+        double RealTime() const override { return 0; }
+        int64_t UtcMilliseconds() const override { return Utc * 1000; }
+        int64_t Utc = 0;
+    } device;
+    constexpr int64_t In2026 = 1798761600;
+    constexpr int64_t In2099 = 4091990400;
+    for (const auto& [deviceTime, serverTime] :
+         {std::pair(In2026, In2099), std::pair(int64_t{0}, In2099), std::pair(In2099, In2026)}) {
+        device.Utc = deviceTime;
+        ServerClock server(device);
+        server.Reset(serverTime, 0);
+        EXPECT_EQ(server.ServerNow(), serverTime) << deviceTime;
+        EXPECT_EQ(server.ServerNow2(), static_cast<double>(serverTime)) << deviceTime;
+    }
+}
+
 TEST_F(ClientModelTest, ResourcesGrowUntilTheWarehousesAreFull)
 {
     AddProducingCastle(1);
