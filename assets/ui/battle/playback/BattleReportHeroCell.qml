@@ -21,21 +21,31 @@ Well {
             spacing: 2
 
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.smallGap
-                Label { id: heroName; Layout.fillWidth: true; font.bold: true }
+                Label { id: heroName; Layout.fillWidth: true; font.bold: true; mayElide: true }
                 Picture { size: 20; sprite: "icon/power" }
                 Value { id: heroPower; font.pixelSize: Theme.smallText }
             }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.smallGap
                 Picture { id: heroTactics; size: 26 }
-                Label { id: tacticsName; font.pixelSize: Theme.smallText }
+                // Gives way to the figures beside it.
+                Label {
+                    id: tacticsName
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    font.pixelSize: Theme.smallText
+                    mayElide: true
+                }
                 Picture { id: successfulTactics; size: 20; sprite: "icon/check"; tint: Theme.good }
                 Picture { id: failedTactics; size: 20; sprite: "icon/close"; tint: Theme.bad }
                 Item { Layout.fillWidth: true }
                 Label { id: bonusExp; visible: false; color: Theme.good; font.pixelSize: Theme.smallText }
             }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: Theme.smallGap
                 Picture { id: soldierType; size: 28 }
                 Label { id: soldierNum; font.pixelSize: Theme.smallText }
