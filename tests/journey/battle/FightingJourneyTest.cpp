@@ -105,6 +105,16 @@ TEST_F(FightingJourney, AGuildNameIsShownAsTyped)
     EXPECT_EQ(ui.Read("FightingOpponentCell[0]/guildName"), "《<i>Ink</i>》");
 }
 
+TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
+{
+    constexpr const char* Id = "<size=200>Bob";
+    EnterHome();
+    EnterBattle();
+    Edit([&](sandbox::Role& role) { role.Battles.Rivals.at(3).Public.UserId = Id; });
+    OpenProfile(Id);
+    EXPECT_THAT(ui.Read("OpponentInfoUI/opponentName"), testing::EndsWith(Format("({0})", Id)));
+}
+
 TEST_F(FightingJourney, PagesOnWithoutRepeatingARivalAndComesBackToThePlayer)
 {
     SetLanguage(UILanguage::VN);

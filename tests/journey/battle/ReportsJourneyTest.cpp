@@ -166,6 +166,58 @@ TEST_F(BattleReports, ListBothKindsNewestFirst)
     ui.Shot("battle/reports");
 }
 
+TEST_F(BattleReports, UserIdsShowAsSentNeverAsMarkup)
+{
+    // The server hands ids on from anyone, so none may restyle what the player reads.
+    constexpr const char* Rival = "<size=200>Bob";
+    constexpr const char* Camp = "<color=red>camp";
+    constexpr const char* Scouted = "<b>7</b> & co";
+    EnterHome();
+    Edit([&](sandbox::Role& role) {
+        for (auto& [id, fight] : role.Battles.Fights) {
+            if (fight.Type == sandbox::Fight::CampaignType)
+                fight.Defender.UserId = Camp;
+            else if (fight.Attacker.UserId != role.UserId)
+                fight.Attacker.UserId = Rival;
+        }
+        for (auto& [id, scout] : role.Battles.Scouts) {
+            if (!scout.IsMine)
+                continue;
+            for (sandbox::Rival& rival : role.Battles.Rivals)
+                if (rival.Public.UserId == scout.RivalId)
+                    rival.Public.UserId = Scouted;
+            scout.RivalId = Scouted;
+        }
+    });
+    OpenFightingReports();
+    ui.WaitFor("FightingReportsUI/table");
+    ui.Wait(0.5);
+    const std::string camp = Report(false, true).DefenderName();
+    EXPECT_THAT(ui.Read(RowOf(camp, "textDetail")), HasSubstr(Format("({0})", Camp)));
+
+    TapToOpen(RowOf(Report(true).AttackerName(), "buttonRead"), "BattleReportUI");
+    EXPECT_THAT(ui.Read("BattleReportUI/leftPlayer/leftName"), HasSubstr(Format("({0})", Rival)));
+    TapToLeave("BattleReportUI");
+
+    // A camp's heroes hold no post: the id stands for their castle.
+    TapToOpen(RowOf(camp, "buttonRead"), "BattleReportUI");
+    EXPECT_THAT(ui.Read("BattleReportUI/rightPlayer/leftName"), HasSubstr(Format("({0})", Camp)));
+    ui.Shot("battle/report-camp");
+    ui.Tap("BattleReportUI/rightPlayer/BattleReportHeroCell[0]");
+    ui.WaitFor("HeroDetailUI", 10);
+    ui.Wait(1);
+    EXPECT_EQ(ui.Read("HeroDetailUI/city"), Camp);
+    ui.PressBack();
+    ui.WaitUntilGone("HeroDetailUI");
+    TapToLeave("BattleReportUI");
+
+    ui.Tap("FightingReportsUI/ScoutReportCell[1]/buttonOpen");
+    ui.WaitFor("ScoutEnemyReportUI/opponentName");
+    ui.Wait(1);
+    EXPECT_THAT(ui.Read("ScoutEnemyReportUI/opponentName"), HasSubstr(Format("({0})", Scouted)));
+    ui.Shot("battle/scout-typed-id");
+}
+
 TEST_F(BattleReports, AReportReadTwiceIsFetchedOnce)
 {
     OpenReports();

@@ -1,5 +1,6 @@
 #include "features/battle/scout/ScoutText.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "engine/widgets/RichText.h"
 #include "support/SampleRealm.h"
 #include "ui_common/text/TextStyle.h"
 
@@ -47,6 +48,15 @@ TEST_F(ScoutText, TroopRowsTellMoreAsTheKindRises)
     EXPECT_THAT(DataHelper::ScoutReport(R"({"12": [[0, 1, "unknown", "many"]]})"),
                 HasSubstr("(power: unknown) - many"));
     EXPECT_THAT(DataHelper::ScoutReport(R"({"9": [2, 1]})"), HasSubstr(hero));
+}
+
+TEST_F(ScoutText, TextsAsSentReadAsTyped)
+{
+    // The server may pass on what a player typed: none of it restyles the report.
+    const std::string report = RichText::PlainText(
+        DataHelper::ScoutReport(R"({"1": "<size=200>Bob", "13": [[0, 1, "<b>x</b>", "<color=red>", "<i>7"]]})"));
+    for (const char* typed : {"<size=200>Bob", "(power: <b>x</b>)", "- <color=red> (Lv. <i>7)"})
+        EXPECT_THAT(report, HasSubstr(typed)) << typed;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
+#include "engine/widgets/RichText.h"
 #include "features/battle/scout/ScoutEnemyReportUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "state/models/ClientModel.h"
@@ -52,7 +53,8 @@ void OpponentInfoUI::Show(Ref<IndexModel> opponentInfo, Callback<> attack)
     opponent = std::move(opponentInfo);
     onAttack = std::move(attack);
     const IndexModel& shown = *opponent;
-    opponentName.SetText(Format("{0}\n({1})", UIHelper::FixStringName(shown.RoleId()), shown.UserId()));
+    opponentName.SetText(
+        Format("{0}\n({1})", UIHelper::FixStringName(shown.RoleId()), RichText::Escape(shown.UserId())));
     const int level = DataHelper::GloryLevel(shown.Glory());
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(level);
     gloryLevel.SetText(Format("{0} ({1})", title ? title->Name : std::string(), level));

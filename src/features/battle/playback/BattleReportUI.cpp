@@ -12,6 +12,7 @@
 #include "engine/Services.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/widgets/RichText.h"
 #include "features/battle/playback/ScriptCheck.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "framework/ui/StringHelper.h"
@@ -137,7 +138,8 @@ void BattleReportPlayer::ShowReport(const IndexModel& info, const FightScriptArm
     const int glory = DataHelper::GloryLevel(info.Glory());
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(glory);
     leftName.SetText(Format("{0}\n({1})\n<color=#FFD409FF><b>{2} ({3})</b></color>",
-                            UIHelper::FixStringName(info.RoleId()), info.UserId(), title ? title->Name : "", glory));
+                            UIHelper::FixStringName(info.RoleId()), RichText::Escape(info.UserId()),
+                            title ? title->Name : "", glory));
     leftVipLevel.SetText(vipLevel > 0 ? Format("VIP: Lv. {0}", vipLevel) : "VIP: --");
 
     const int lastHeroId = LastHeroOf(forcesData, lastDefId);
@@ -248,7 +250,8 @@ void BattleReportUI::ShowHeroInfo(const BattleReportHeroCell& cell, bool left) c
     if (cell.Index < 0 || cell.Index >= std::ssize(heroes))
         return;
     const IndexModel& info = left ? script->AttakerInfo() : script->DefenderInfo();
-    std::string castle = info.UserId();
+    // Shown as the castle of a hero without a post.
+    std::string castle = RichText::Escape(info.UserId());
     if (info.KingdomId() != CampKingdom) {
         const KingdomInfo* kingdom = KingdomInfo::Find(info.KingdomId());
         const CastleInfo* capital = kingdom ? CastleInfo::Find(kingdom->Capital) : nullptr;

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/Widgets.h"
+#include "engine/widgets/RichText.h"
 #include "state/models/battle/CombatReport.h"
 #include "ui_common/text/TextStyle.h"
 
@@ -18,7 +19,7 @@ constexpr const char* LossColor = "C00000FF";
 void SetCombatReport(const Label& label, const CombatReport& report, bool isAttack)
 {
     if (isAttack) {
-        const std::string target = report.IsCampaign() ? Format(" ({0})", report.DefenderId()) : "";
+        const std::string target = report.IsCampaign() ? Format(" ({0})", RichText::Escape(report.DefenderId())) : "";
         label.SetText(TextData::getClientText(Text::ReportLineAttack, report.isWin() ? WinColor : LossColor,
                                               FixStringName(report.DefenderName()), target));
     } else {

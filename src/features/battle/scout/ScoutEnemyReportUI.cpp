@@ -5,6 +5,7 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
+#include "engine/widgets/RichText.h"
 #include "features/battle/scout/ScoutText.h"
 #include "state/models/battle/ScoutReport.h"
 #include "ui_common/GameUI.h"
@@ -35,7 +36,8 @@ void ScoutEnemyReportUI::Show(Ref<ScoutReport> report)
     }
     scoutDate.SetText(UIHelper::LocalTime(report->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
     const IndexModel& enemy = report->EnemyInfo();
-    opponentName.SetText(Format("{0} ({1})", UIHelper::FixStringName(enemy.RoleId()), enemy.UserId()));
+    opponentName.SetText(
+        Format("{0} ({1})", UIHelper::FixStringName(enemy.RoleId()), RichText::Escape(enemy.UserId())));
     const int glory = DataHelper::GloryLevel(enemy.Glory());
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(glory);
     gloryLevel.SetText(Format("{0} ({1})", title ? title->Name : "", glory));

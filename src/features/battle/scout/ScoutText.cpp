@@ -7,6 +7,7 @@
 #include "data/tables/world/ResourceTypeInfo.h"
 #include "data/text/TextData.h"
 #include "engine/Widgets.h"
+#include "engine/widgets/RichText.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/battle/ScoutReport.h"
 #include "ui_common/heroes/HeroDisplay.h"
@@ -59,12 +60,13 @@ bool ByName(const HeroInfo* a, const HeroInfo* b)
     return Lowered(a->Name) < Lowered(b->Name);
 }
 
-/// A text as sent, a number by `number`; nothing for another shape.
+/// A text as sent, shown literally since the server may pass on what a player typed; a number by `number`; nothing
+/// for another shape.
 template <class Number>
 std::optional<std::string> Shown(const Json& value, Number number)
 {
     if (value.is_string())
-        return value.get<std::string>();
+        return RichText::Escape(value.get<std::string>());
     if (value.is_number_integer())
         return number(value.get<int64_t>());
     return std::nullopt;
@@ -146,7 +148,7 @@ std::optional<std::string> TroopRow(int kind, const std::string& format, const J
         const SoldierInfo* info = type.is_number_integer() ? SoldierInfo::Find(type.get<int>()) : nullptr;
         if (!type.is_string() && !info)
             return std::nullopt;
-        soldier = info ? info->Name : type.get<std::string>();
+        soldier = info ? info->Name : RichText::Escape(type.get<std::string>());
     }
     if (kind >= 13) {
         const auto shown = Shown(row[4], [](int64_t n) { return std::to_string(n); });

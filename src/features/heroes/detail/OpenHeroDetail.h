@@ -29,7 +29,7 @@ struct HeroDetailOpening {
     int64_t Glory = 0;
     /// Of the heroes' owner: the seal slot opens at 8.
     int PeakGloryLevel = 0;
-    /// Shown for a hero without a post.
+    /// Shown for a hero without a post. Rich text: what a player typed comes escaped.
     std::string Castle;
     /// Another player's heroes or a prize: nothing that changes the hero is offered.
     bool ViewOnly = false;
