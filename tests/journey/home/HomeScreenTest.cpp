@@ -255,6 +255,14 @@ TEST_F(HomeScreen, VipTurnsGreyWhenItRunsOut)
     EXPECT_EQ(ui.Read("vipLevel"), "VIP 2");
 }
 
+TEST_F(HomeScreen, TheCardShowsTheIdAsSent)
+{
+    constexpr const char* Id = "1001<size=200>";
+    server.EditNewRoles([](sandbox::Role& role) { role.UserId = Id; });
+    EnterHome();
+    EXPECT_EQ(ui.Read("playerCard/playerId"), Format("({0})", Id));
+}
+
 TEST_F(HomeScreen, TheCitadelShowsWhoHoldsIt)
 {
     EnterHome();

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/tables/world/WarlordTitleInfo.h"
+#include "engine/widgets/RichText.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/season/SeasonInfoUI.h"
 #include "features/shop/vip/VipUI.h"
@@ -51,7 +52,7 @@ void HomePlayerCard::ShowIdentity()
     const IndexModel& player = Client().IndexModel();
     playerAvatar.SetSprite(UIHelper::GetHeroIcon(Client().UserHeroes().WarlordId()));
     playerName.SetText(UIHelper::FixStringName(player.RoleId()));
-    playerId.SetText(Format("({0})", player.UserId()));
+    playerId.SetText(Format("({0})", RichText::Escape(player.UserId())));
 }
 
 void HomePlayerCard::ShowServerTime()
