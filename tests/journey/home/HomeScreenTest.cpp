@@ -255,11 +255,15 @@ TEST_F(HomeScreen, VipTurnsGreyWhenItRunsOut)
     EXPECT_EQ(ui.Read("vipLevel"), "VIP 2");
 }
 
-TEST_F(HomeScreen, TheCardShowsTheIdAsSent)
+TEST_F(HomeScreen, TheCardReadsLikeTheOthersAndShowsTheIdAsSent)
 {
     constexpr const char* Id = "1001<size=200>";
-    server.EditNewRoles([](sandbox::Role& role) { role.UserId = Id; });
+    server.EditNewRoles([](sandbox::Role& role) {
+        role.UserId = Id;
+        role.Level = 8;
+    });
     EnterHome();
+    EXPECT_EQ(ui.Read("playerCard/warlordTitle"), "Count (8)");
     EXPECT_EQ(ui.Read("playerCard/playerId"), Format("({0})", Id));
 }
 

@@ -37,7 +37,7 @@ void HomePlayerCard::RefreshChanged()
     const GameModel& game = Client().GameModel();
     if (!versionGame.Changed(game.Version()))
         return;
-    warlordTitle.SetText(Format("{0}({1})", WarlordTitleInfo::Get(game.Level()).Name, game.Level()));
+    warlordTitle.SetText(Format("{0} ({1})", WarlordTitleInfo::Get(game.Level()).Name, game.Level()));
     iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
 }
 
