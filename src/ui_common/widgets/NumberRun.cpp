@@ -1,6 +1,6 @@
 #include "ui_common/widgets/NumberRun.h"
 
-#include "base/Format.h"
+#include "framework/ui/StringHelper.h"
 
 namespace velmor {
 namespace {
@@ -36,7 +36,7 @@ Routine NumberRun::Roll()
 void NumberRun::Draw(int number)
 {
     currentValue = number;
-    const std::string digits = ToString(number);
+    const std::string digits = StringHelper::FormatNumberDecimal(number);
     elements.Resize(static_cast<int>(digits.size()));
     for (int i = 0; i < elements.Count(); ++i)
         elements[i].SetText(std::string_view(digits).substr(i, 1));

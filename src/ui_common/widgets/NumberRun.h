@@ -4,7 +4,7 @@
 
 namespace velmor {
 
-/// A number with a label for each digit, which can roll upward one unit at a time.
+/// A number with a label for each digit and separator, which can roll upward one unit at a time.
 class NumberRun final : public Controller {
 public:
     /// Rolls to a higher value when `run` is set; jumps otherwise.

@@ -154,6 +154,7 @@ TEST_F(WheelJourney, NewRewardsAndTheBigPrize)
     const int64_t cash = Cash();
     const int prize = Client().BigJackpotCash();
     EXPECT_EQ(prize, sandbox::StartingJackpotPrize);
+    EXPECT_EQ(ui.Read("JackpotUI/numberRun"), "1 2 , 8 0 0") << "grouped as the prices are";
     ui.Tap("JackpotUI/buttonLuckyx1");
     WaitForReply("JackpotUI");
     ui.Wait(SpinSeconds + 0.3);

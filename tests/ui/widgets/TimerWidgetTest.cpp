@@ -56,6 +56,8 @@ TEST_F(TimerWidgets, ANumberRollsUpJumpsDownAndCatchesUpAfterBeingHidden)
     EXPECT_EQ(ui.Read("number"), "1 0 3");
     number.SetValue(5, true);
     EXPECT_EQ(ui.Read("number"), "5");
+    number.SetValue(1'500'000, false);
+    EXPECT_EQ(ui.Read("number"), "1 , 5 0 0 , 0 0 0") << "grouped as every other amount";
 
     number.SetValue(90, true);
     number.SetActive(false);

@@ -1,6 +1,6 @@
 import Velmor
 
-// Each digit has a place of its own, so that the number does not jitter as it rolls.
+// Each digit has a place of its own, so that the number does not jitter as it rolls; a separator takes less.
 RowLayout {
     id: number
 
@@ -16,7 +16,7 @@ RowLayout {
         id: elements
 
         Value {
-            Layout.preferredWidth: Math.ceil(number.digitSize * 0.62)
+            Layout.preferredWidth: Math.ceil(number.digitSize * (text === "," ? 0.3 : 0.62))
             color: number.color
             font.pixelSize: number.digitSize
             horizontalAlignment: Text.AlignHCenter
