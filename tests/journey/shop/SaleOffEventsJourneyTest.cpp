@@ -221,6 +221,24 @@ TEST_F(SaleOffEventsJourney, ABundleIsBoughtUpToItsLimit)
     EXPECT_EQ(ui.Read("tabResources/bundle2/refreshTimer"), "0:00:00");
 }
 
+TEST_F(SaleOffEventsJourney, ABundleWithoutADiscountShowsNoBadge)
+{
+    EnterHome();
+    OpenOffers();
+    ui.Tap("RewardTabSaleOff/toggleResources");
+    ui.Wait(0.5);
+    const int original = Client().Activity().BundleSaleOffResource1().OriginalCash();
+    for (const auto& [price, badge] : {std::pair{original, false}, {original + 20, false}, {original / 2, true}}) {
+        Edit([price](sandbox::Role& role) { role.SaleOffEvents.Bundles[0].SaleOffCash = price; });
+        ui.Wait(0.5);
+        EXPECT_EQ(ui.Read("tabResources/bundle1/saleoffPrice"), Format("{0}", price));
+        EXPECT_EQ(ui.Shows("tabResources/bundle1/saleoffBadge"), badge) << price;
+        EXPECT_EQ(ui.Shows("tabResources/bundle1/basePrice"), badge) << "nothing to strike out at " << price;
+        if (price == original)
+            Shot("bundle-undiscounted");
+    }
+}
+
 TEST_F(SaleOffEventsJourney, TheChestIsTakenAndRefills)
 {
     EnterHome();

@@ -51,6 +51,7 @@ Well {
         }
     }
     Rectangle {
+        id: saleoffBadge
         anchors { top: parent.top; right: parent.right; margins: Theme.gap }
         width: 76
         height: 40

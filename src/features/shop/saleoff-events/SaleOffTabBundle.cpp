@@ -37,8 +37,12 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     numBought.SetText(
         Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", model.NumBought(), model.NumBuyMax()));
     basePrice.SetText(Format("{0}", model.OriginalCash()));
+    basePrice.SetActive(model.SaleOffCash() < model.OriginalCash());
     saleoffPrice.SetText(Format("{0}", model.SaleOffCash()));
-    saleoffPercent.SetText(Format("-{0}%", DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash())));
+    // An offer at or above its original price has no discount to boast of.
+    const int discount = DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash());
+    saleoffBadge.SetActive(discount > 0);
+    saleoffPercent.SetText(Format("-{0}%", discount));
 
     // One cell for each good, so none keeps what another bundle held; what the row has no room for is left out.
     const GiftPack& goods = model.Rewards();

@@ -29,6 +29,7 @@ private:
     Label refreshText{this, "refreshText"};
     Label basePrice{this, "basePrice"};
     Label saleoffPrice{this, "saleoffPrice"};
+    Node saleoffBadge{this, "saleoffBadge"};
     Label saleoffPercent{this, "saleoffPercent"};
     /// As many as the row has room for.
     static constexpr int GoodsRoom = 4;
