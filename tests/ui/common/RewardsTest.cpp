@@ -76,6 +76,29 @@ TEST_F(Rewards, RowsAddUpUntilCollectedAndOnesThatComeDuringTheFadeStay)
     EXPECT_EQ(Count("InventoryItemCell"), 0u);
 }
 
+TEST_F(Rewards, OnlyWhatHasAnIdAndACountAboveZeroIsListed)
+{
+    // As in the bag; the gold and the first gem are the only real ones.
+    const auto gift = MakeRef<GiftPack>();
+    gift->Sync(MsgDecode(FBEncode()
+                             .addMapArrayInt(10, {{1, {ResourceType::Gold, 40}}, {2, {ResourceType::Food, -5}}})
+                             .addMapArrayInt(11, {{1, {-1, 3}}, {2, {0, 1}}, {3, {22, -5}}, {4, {25, 0}}})
+                             .addMapArrayInt(14, {{1, {5, 2}}, {2, {-1, 1}}})));
+    gameUI.ShowGiftRewards(gift);
+    gameUI.ShowGiftRewards({{RewardKind::Item, -1, 3},
+                            {RewardKind::Item, 22, -5},
+                            {RewardKind::Gem, 0, 1},
+                            {RewardKind::Resource, ResourceType::Cash, 0},
+                            {RewardKind::Equipment, -1}});
+    ui.Wait(1);
+    for (const auto& [cell, count] : {std::pair{"GiftResourceCell", 1u},
+                                      {"InventoryItemCell", 0u},
+                                      {"InventoryGemCell", 1u},
+                                      {"InventoryCell", 0u}})
+        EXPECT_EQ(Count(cell), count) << cell;
+    EXPECT_FALSE(ui.ShowsText("-5"));
+}
+
 TEST_F(Rewards, ADrawIsRevealedInTurnAndOnlyItsButtonClosesIt)
 {
     gameUI.ShowRewardsMulti(EveryKind());
