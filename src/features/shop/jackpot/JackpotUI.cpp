@@ -91,7 +91,9 @@ void JackpotUI::Refresh()
     for (int slot = 0; slot < SlotCount(); ++slot) {
         if (slot < jackpot.Rewards().Count())
             for (const auto& [id, hero] : jackpot.Rewards()[slot]->ListHeroes())
-                heroReward = hero;
+                // A hero whom the realm does not know has no page to show.
+                if (HeroInfo::Find(hero->Id()))
+                    heroReward = hero;
         ShowSlot(rewardGifts[slot], slot);
     }
     buttonHeroReward.SetActive(static_cast<bool>(heroReward));
