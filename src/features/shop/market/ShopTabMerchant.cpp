@@ -55,9 +55,7 @@ void MerchantItemRow::Show(int row, const TradeRecord& record)
     Index = row;
     const Equipment& piece = record.Equipment();
     equipCellUI->ShowEquipOverview(piece, 0);
-    equipName.SetText(piece.IsEmpty()
-                          ? std::string()
-                          : UIHelper::EquipmentNameLvl(piece.EquipmentInfo(), piece.Quality(), piece.Level()));
+    equipName.SetText(piece.IsEmpty() ? std::string() : UIHelper::EquipmentNameLvl(piece));
     price.SetText(StringHelper::FormatNumberDecimal(record.Price()));
     sellDate.SetText(UIHelper::LocalTime(record.CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
 }
