@@ -26,7 +26,7 @@ TapArea {
                 spacing: 6
 
                 Picture { size: 30; sprite: "icon/diamond" }
-                Value { id: cash; color: Theme.gold; font.pixelSize: Theme.headingText }
+                Value { id: cash; Layout.maximumWidth: 154; color: Theme.gold; font.pixelSize: Theme.headingText }
             }
             Spacer { vertical: true }
             Caption {
