@@ -33,11 +33,12 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     nextRefreshAt = endsFirst ? model.ExpireAt() : model.NextRefreshAt();
     refreshText.SetText(TextData::getClientText(endsFirst ? Text::BundleEndsIn : Text::BundleRefreshIn));
 
-    const bool more = model.NumBought() < model.NumBuyMax();
-    numBought.SetText(
-        Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", model.NumBought(), model.NumBuyMax()));
+    // A count below 0 is none; a price below 0 is none that could be paid.
+    const int bought = std::max(model.NumBought(), 0), limit = std::max(model.NumBuyMax(), 0);
+    const bool more = bought < limit;
+    numBought.SetText(Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", bought, limit));
     basePrice.SetText(Format("{0}", model.OriginalCash()));
-    saleoffPrice.SetText(Format("{0}", model.SaleOffCash()));
+    saleoffPrice.SetText(model.SaleOffCash() < 0 ? std::string("?") : Format("{0}", model.SaleOffCash()));
     saleoffPercent.SetText(Format("-{0}%", DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash())));
 
     // One cell for each good, so none keeps what another bundle held; what the row has no room for is left out.
@@ -51,7 +52,7 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
         if (cell < giftCells.Count())
             giftCells[cell++].ShowGift(*item);
 
-    ButtonBuy.SetEnableButton(more);
+    ButtonBuy.SetEnableButton(more && model.SaleOffCash() >= 0);
     RefreshTimer();
 }
 
