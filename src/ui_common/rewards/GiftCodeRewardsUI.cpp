@@ -16,6 +16,8 @@
 #include "ui_common/rewards/GiftResourceCell.h"
 #include "ui_common/rewards/RewardRow.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -99,8 +101,9 @@ void GiftCodeRewardsUI::AddRow(const RewardRow& row)
 
 void GiftCodeRewardsUI::AddResources(const GiftPack& gift, bool isBounty)
 {
+    // A gift of less than nothing is none.
     for (const auto& [id, resource] : gift.Resources())
-        AddCell(giftResource).Show(resource->Type(), resource->Quantity(), isBounty);
+        AddCell(giftResource).Show(resource->Type(), std::max(resource->Quantity(), 0), isBounty);
 }
 
 void GiftCodeRewardsUI::AddGoods(const GiftPack& gift, bool optionCount)
