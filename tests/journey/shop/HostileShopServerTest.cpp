@@ -248,6 +248,12 @@ protected:
     }
 };
 
+/// The requests that spend diamonds, and the key of the amount that each sends.
+constexpr std::pair<Command, int> CashFields[] = {{Command::BuySaleOff, 2},         {Command::BuySaleOffBundle, 2},
+                                                  {Command::BuySaleOffEquipSet, 2}, {Command::BuyJackpot, 1},
+                                                  {Command::RefreshJackpot, 0},     {Command::BuyVipItem, 1},
+                                                  {Command::BuyShopItem, 2},        {Command::BuyFromMarket, 2}};
+
 enum class Area { SaleOffs, Offers, Vip, Jackpot, MiniJackpot, Market };
 
 struct ShopCase {
@@ -312,6 +318,9 @@ TEST_P(HostileShopCase, EveryScreenOfItStaysWhole)
         break;
     }
     EXPECT_EQ(checked.size(), test.Reads.size() + test.Declined.size()) << "every check found its screen";
+    for (const auto& [command, key] : CashFields)
+        for (const MsgDecode& sent : server.Received(command))
+            EXPECT_GE(sent.getInt(key), 0) << "a price that could be paid, in request " << static_cast<int>(command);
 }
 
 HostileShop::SaleOffGroup HourlyOf(const ClientModel& client)
@@ -506,11 +515,18 @@ const ShopCase Cases[] = {
          r.Jackpot->FreeTickets = -1;
          r.Jackpot->NextRefreshAt = FarFuture;
      }},
-    {"JackpotPrices", Area::Jackpot,
+    {"JackpotPricesBelowZero",
+     Area::Jackpot,
      [](H& r, const C&) {
+         r.Jackpot = WheelOf({});
          r.Prices = {{static_cast<int>(PriceId::JackpotSpin), -20},
-                     {static_cast<int>(PriceId::JackpotSpinTen), Huge},
-                     {static_cast<int>(PriceId::JackpotRefresh), 0}};
+                     {static_cast<int>(PriceId::JackpotSpinTen), -Huge},
+                     {static_cast<int>(PriceId::JackpotRefresh), -1}};
+     },
+     {{"JackpotUI/luckyx1Price", "?"}, {"JackpotUI/luckyx10Price", "?"}, {"JackpotUI/refreshCash", "?"}}},
+    {"JackpotPricesLargeAndNone", Area::Jackpot,
+     [](H& r, const C&) {
+         r.Prices = {{static_cast<int>(PriceId::JackpotSpinTen), Huge}, {static_cast<int>(PriceId::JackpotRefresh), 0}};
      }},
     {"JackpotFewSlots", Area::Jackpot,
      [](H& r, const C&) {
