@@ -584,6 +584,7 @@ TEST_F(HostileShopServer, AnOfferPricedBelowZeroIsNeitherShownNorSold)
     EXPECT_EQ(ui.Read(largest + "/saleoffPrice"), "2147483647");
     EXPECT_TRUE(Inside(ui.Find(largest + "/saleoffPrice").ScreenRect(), ui.Find(largest + "/priceWell").ScreenRect()))
         << "the largest price stays in its well";
+    EXPECT_FALSE(ui.Shows(largest + "/saleoffPercent")) << "a price above the original is no discount";
 
     ui.Find("ShopUI").Get<ShopUI>().BuySaleOff(0, 0, Owned([](bool) {}));
     ui.Wait(0.5);
