@@ -5,6 +5,7 @@
 #include "engine/widgets/TableView.h"
 #include "journey/shop/HostileShop.h"
 #include "sandbox/world/Treasury.h"
+#include "support/ScriptedDevice.h"
 #include "support/ui/Journey.h"
 
 #include <climits>
@@ -139,6 +140,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "?"},
         MarketReply{"NoListings", {}, {}, 0, {}, "--/--", "", 0}),
     [](const testing::TestParamInfo<MarketReply>& info) { return std::string(info.param.Name); });
+
+// The list of packs comes from the web: names of any length or markup, and figures of any size or sign. Each row
+// stays in its frame, and none shows a bonus below zero.
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.x <= outer.origin.x + outer.size.x &&
+           inner.origin.y + inner.size.y <= outer.origin.y + outer.size.y;
+}
+
+class HostilePackList : public Journey {};
+
+TEST_F(HostilePackList, KeepsEveryRowWhole)
+{
+    const std::string longName(400, 'W');
+    services.Http().Replies[server.WebUrl() + "/packs"] = {200, R"({"native":{"payment_data":{
+        "pack_long":{"amount":"100","cash":"100","name":")" + longName +
+                                                                    R"("},
+        "pack_markup":{"amount":"200","cash":"200","name":"<size=200>9.99</size> <color=#ff0000>USD</color>"},
+        "pack_less":{"amount":"300","cash":"500","name":"4.99 USD"},
+        "pack_huge":{"amount":"9223372036854775807","cash":"9223372036854775807","name":"99.99 USD"},
+        "pack_wrapping":{"amount":"9223372036854775807","cash":"-9223372036854775807","name":"99.99 USD"},
+        "pack_negative":{"amount":"-50","cash":"-100","name":"0.99 USD"}}}})"};
+    EnterHome();
+    TapToOpen("HomeUI/cashBar", "PaymentUI");
+    ui.Wait(0.3);
+    ui.Shot("shop/hostile/packs");
+    const std::vector<std::string> faults = ui.Audit();
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    EXPECT_FALSE(ui.ShowsText("+-")) << "no bonus below zero";
+    // A bonus below zero would be a guess: such packs are left out, as those without whole figures are.
+    ASSERT_EQ(TableView(ui.Find("PaymentUI/m_tableView")).RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const std::string path = Format("PaymentUI/PaymentPriceRow[{0}]", row);
+        EXPECT_TRUE(Inside(ui.Find(path + "/buttonBuy").ScreenRect(), ui.Find(path).ScreenRect())) << row;
+        EXPECT_TRUE(Inside(ui.Find(path + "/price").ScreenRect(), ui.Find(path + "/buttonBuy").ScreenRect())) << row;
+        EXPECT_TRUE(Inside(ui.Find(path + "/cash").ScreenRect(), ui.Find(path).ScreenRect())) << row;
+    }
+    EXPECT_EQ(ui.Read("PaymentUI/PaymentPriceRow[1]/price"), "9.99 USD") << "the name's words, at the button's size";
+}
 
 /// A purchase or claim of the shop, from its screen up to the request.
 struct ShopRequest {
