@@ -264,6 +264,8 @@ struct ShopCase {
     std::vector<std::pair<std::string, std::string>> Reads = {};
     /// Controls that the opened screen must not offer.
     std::vector<std::string> Declined = {};
+    /// A text that no opened screen may show.
+    std::string Unseen = "-7,777";
 };
 
 void PrintTo(const ShopCase& value, std::ostream* out)
@@ -275,6 +277,7 @@ class HostileShopCase : public HostileShopServer, public testing::WithParamInter
 protected:
     void CheckOpened(std::string_view screen) override
     {
+        EXPECT_FALSE(ui.ShowsText(GetParam().Unseen)) << screen;
         for (const auto& [path, text] : GetParam().Reads) {
             if (path.starts_with(screen) && checked.insert(path).second) {
                 EXPECT_EQ(ui.Read(path), text) << path;
@@ -432,6 +435,7 @@ const ShopCase Cases[] = {
          b.NumBuyMax = Huge;
          b.Goods = {};
          r.Bundles[3] = b;
+         r.Bundles[0].Goods.push_back({RewardKind::Resource, ResourceType::Food, -7777});
          r.BundlesRestockAt = FarFuture;
      },
      {{"tabResources/bundle1/numBought", "0/3"}, {"tabResources/bundle2/saleoffPrice", "?"}},
@@ -511,7 +515,8 @@ const ShopCase Cases[] = {
          r.Jackpot = WheelOf({{RewardKind::Hero, UnknownId, 1},
                               {RewardKind::Item, UnknownId, 2},
                               {},
-                              {RewardKind::Equipment, UnknownId, 3, 1, 0}});
+                              {RewardKind::Equipment, UnknownId, 3, 1, 0},
+                              {RewardKind::Resource, ResourceType::Gold, -7777}});
          r.Jackpot->FreeTickets = -1;
          r.Jackpot->NextRefreshAt = FarFuture;
      }},
@@ -543,6 +548,7 @@ const ShopCase Cases[] = {
          m.Won = {1, -1};
          m.Slots[0] = {RewardKind::Item, UnknownId, 2};
          m.Slots[1] = {};
+         m.Slots[2] = {RewardKind::Resource, ResourceType::Gold, -7777};
          r.MiniJackpot = m;
      },
      {{"MiniJackpotUI/spinNumber", "Spin 2147483648"},
