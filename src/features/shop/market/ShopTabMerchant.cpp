@@ -56,7 +56,8 @@ void MerchantItemRow::Show(int row, const TradeRecord& record)
     const Equipment& piece = record.Equipment();
     equipCellUI->ShowEquipOverview(piece, 0);
     equipName.SetText(piece.IsEmpty() ? std::string() : UIHelper::EquipmentNameLvl(piece));
-    price.SetText(StringHelper::FormatNumberDecimal(record.Price()));
+    // A price below 0 is none that a buyer could pay.
+    price.SetText(record.Price() < 0 ? std::string("?") : StringHelper::FormatNumberDecimal(record.Price()));
     sellDate.SetText(UIHelper::LocalTime(record.CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
 }
 
