@@ -120,25 +120,28 @@ TEST_P(HostileMarketReply, ThePageReadsNoNonsenseAndBuysOnlyWhatItCanShow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileMarketReply,
-    testing::Values(
-        MarketReply{"BoardPastTheLargestInt", {Listed(1, MilitiaHelm, 900)}, {1}, Huge, {}, "1/357913942"},
-        MarketReply{"BoardBelowZero", {Listed(1, MilitiaHelm, 900)}, {1}, -20, {}, "--/--"},
-        MarketReply{"CountsBelowZero", {Listed(1, MilitiaHelm, 900)}, {-3, -1, 5}, 1, {-2, 0, 0, 0, 0, 0}, "1/1"},
-        MarketReply{"UnknownPieces",
-                    {Listed(1, UnknownClothes, 900), Listed(2, MilitiaHelm, 900, 99), Listed(3, MilitiaHelm, 700)},
-                    {3},
-                    3,
-                    {},
-                    "1/1"},
-        // The largest price is more than the player holds.
-        MarketReply{"Prices",
-                    {Listed(1, MilitiaHelm, -900), Listed(2, MilitiaHelm, 0), Listed(3, MilitiaHelm, Huge)},
-                    {3},
-                    3,
-                    {},
-                    "1/1",
-                    "?"},
-        MarketReply{"NoListings", {}, {}, 0, {}, "--/--", "", 0}),
+    testing::Values(MarketReply{"BoardPastTheLargestInt", {Listed(1, MilitiaHelm, 900)}, {1}, Huge, {}, "1/357913942"},
+                    MarketReply{"BoardBelowZero", {Listed(1, MilitiaHelm, 900)}, {1}, -20, {}, "--/--"},
+                    MarketReply{
+                        "CountsBelowZero", {Listed(1, MilitiaHelm, 900)}, {-3, -1, 5}, 1, {-2, 0, 0, 0, 0, 0}, "1/1"},
+                    MarketReply{"UnknownPieces",
+                                {Listed(1, UnknownClothes, 900),
+                                 Listed(2, MilitiaHelm, 900, 99),
+                                 Listed(3, MilitiaHelm, 700),
+                                 {"seller-9", "Fenn", 0, 800, {}}},
+                                {4},
+                                4,
+                                {},
+                                "1/1"},
+                    // The largest price is more than the player holds.
+                    MarketReply{"Prices",
+                                {Listed(1, MilitiaHelm, -900), Listed(2, MilitiaHelm, 0), Listed(3, MilitiaHelm, Huge)},
+                                {3},
+                                3,
+                                {},
+                                "1/1",
+                                "?"},
+                    MarketReply{"NoListings", {}, {}, 0, {}, "--/--", "", 0}),
     [](const testing::TestParamInfo<MarketReply>& info) { return std::string(info.param.Name); });
 
 // The list of packs comes from the web: names of any length or markup, and figures of any size or sign. Each row

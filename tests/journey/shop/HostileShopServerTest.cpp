@@ -559,10 +559,11 @@ const ShopCase Cases[] = {
      [](H& r, const C&) {
          r.OwnListings[70'001] = {"me", BigMarkup, FarFuture, 480, sandbox::MakePiece(70'001, UnknownId, 3, 24, 1)};
          r.OwnListings[70'002] = {"me", LongText, FarPast, Huge, sandbox::MakePiece(70'002, 19, 99, 24, 1)};
-         r.OwnListings[70'003] = {"me", "", 0, 0, {}};
+         r.OwnListings[70'003] = {"me", "", 0, -480, {}};
      },
      {{"tabMerhant/MerchantItemRow[1]/equipName", "Unknown Item"},
-      {"tabMerhant/MerchantItemRow[2]/equipName", "Unknown Item"}}},
+      {"tabMerhant/MerchantItemRow[2]/equipName", "Unknown Item"},
+      {"tabMerhant/MerchantItemRow[3]/price", "?"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileShopCase, testing::ValuesIn(Cases),
