@@ -41,6 +41,8 @@ struct HostileShop {
     std::map<int, sandbox::SaleOffBundle> Bundles;
     int64_t BundlesRestockAt = 0;
     std::map<int, sandbox::SaleOffSet> Sets;
+    /// When the free chest can be taken again.
+    std::optional<int64_t> ChestAt;
     std::optional<Wheel> Jackpot;
     std::optional<sandbox::MiniJackpotWheel> MiniJackpot;
     /// Level, experience in all, end of the VIP time.
@@ -82,6 +84,10 @@ struct HostileShop {
             for (const auto& [id, set] : Sets)
                 sets.push_back(SetElement(id, set));
             activity.addArrayObject(44, sets);
+            anyActivity = true;
+        }
+        if (ChestAt) {
+            activity.addLong(43, *ChestAt);
             anyActivity = true;
         }
         if (Jackpot) {

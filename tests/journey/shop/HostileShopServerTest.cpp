@@ -485,6 +485,8 @@ const ShopCase Cases[] = {
       {"tabEquipments/saleOffCash1Text", "?"},
       {"tabEquipments/numBough2Text", "0/0"}},
      {"tabEquipments/buttonBuy1", "tabEquipments/buttonBuy2"}},
+    {"ChestFarAhead", Area::Offers, [](H& r, const C&) { r.ChestAt = FarFuture; }},
+    {"ChestFarBehind", Area::Offers, [](H& r, const C&) { r.ChestAt = FarPast; }},
     {"VipLevelPastTable",
      Area::Vip,
      [](H& r, const C&) {
