@@ -184,6 +184,41 @@ TEST_F(HostilePackList, KeepsEveryRowWhole)
     EXPECT_EQ(ui.Read("PaymentUI/PaymentPriceRow[1]/price"), "9.99 USD") << "the name's words, at the button's size";
 }
 
+class HostileSpinIndex : public Journey, public testing::WithParamInterface<std::tuple<Command, int>> {};
+
+// A spin's reply names where the wheel stops; a slot that the wheel lacks plays nothing and shows the reward.
+TEST_P(HostileSpinIndex, TheWheelStopsOnlyOnASlotItHas)
+{
+    const auto& [command, index] = GetParam();
+    const bool mini = command == Command::SpinMiniJackpot;
+    EnterHome();
+    const std::string wheel = mini ? "MiniJackpotUI" : "JackpotUI";
+    ui.Tap(mini ? "HomeOffers/objEventMiniJackpot" : "HomeOffers/objJackpot");
+    ui.WaitFor(wheel + (mini ? "/buttonSpinx1" : "/buttonLuckyx1"));
+    server.ReplyNextWith(command,
+                         FBEncode().addInt(0, index).addObject(1, sandbox::GiftPackOf({{RewardKind::Item, 9999, 2}})));
+    ui.Tap(wheel + (mini ? "/buttonSpinx1" : "/buttonLuckyx1"));
+    ui.Wait(8);
+    EXPECT_EQ(server.Received(command).size(), 1u);
+    const std::vector<std::string> faults = ui.Audit();
+    EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+    if (ui.Shows("GiftCodeRewardsUI"))
+        TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_FALSE(ui.Shows(wheel + "/objLockOverlay")) << "the wheel takes taps again";
+}
+
+std::string SpinName(const testing::TestParamInfo<std::tuple<Command, int>>& info)
+{
+    const auto& [command, index] = info.param;
+    return Format("{0}{1}", command == Command::BuyJackpot ? "Jackpot" : "Mini",
+                  index < 0 ? std::string("BelowZero") : std::to_string(index));
+}
+
+INSTANTIATE_TEST_SUITE_P(Indices, HostileSpinIndex,
+                         testing::Combine(testing::Values(Command::BuyJackpot, Command::SpinMiniJackpot),
+                                          testing::Values(-1, 13, 14, 1000, Huge)),
+                         SpinName);
+
 /// A purchase or claim of the shop, from its screen up to the request.
 struct ShopRequest {
     const char* Name;
