@@ -29,12 +29,18 @@ TapArea {
                 Value { id: cash; Layout.maximumWidth: 154; color: Theme.gold; font.pixelSize: Theme.headingText }
             }
             Spacer { vertical: true }
+            // Another player's name, which may run long, above the time of the listing.
             Caption {
                 id: seller
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
-                elide: Text.ElideRight
-                maximumLineCount: 2
+                mayElide: true
+                font.pixelSize: Theme.smallText
+            }
+            Caption {
+                id: listedAt
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
                 font.pixelSize: Theme.smallText
             }
         }
