@@ -186,10 +186,12 @@ protected:
             ui.Wait(0.5);
             ExpectTidy(more);
             for (const char* items : {"VipAddExpUI", "VipAddTimeUI"})
-                if (ui.Shows(items))
+                if (ui.Shows(items)) {
+                    CheckOpened(items);
                     for (int row = 0; row < 6; ++row)
                         TapEach(items, {Format("{0}/VipAddTimeCell[{1}]/objBtnUse", items, row),
                                         Format("{0}/VipAddTimeCell[{1}]/objBtnBuy", items, row)});
+                }
             CloseDialogs("VipUI");
         }
         CloseDialogs();
@@ -511,6 +513,14 @@ const ShopCase Cases[] = {
          r.Vip = {3, Huge, 2'000'000'000};
      },
      {{"VipUI/vipExp", "1,200/1,200"}}},
+    {"VipItemsHeldBelowZero",
+     Area::Vip,
+     [](H& r, const C&) {
+         r.Items = {{16, -3}, {12, -3}};
+     },
+     {},
+     {},
+     "Owned: -"},
     {"VipKeysAbsent", Area::Vip, [](H& r, const C&) { r.Vip = std::vector<int>{}; }},
     {"JackpotUnknownHero", Area::Jackpot,
      [](H& r, const C&) {
