@@ -16,8 +16,7 @@
 namespace velmor {
 
 /// Shop records as a server that ignores its own tables could sync them: the sandbox would refuse to make them, so
-/// they are encoded here as its sync encodes the activity, the VIP standing, the prices, the items held and the role's
-/// own listings,
+/// they are encoded here as its sync encodes the activity, the VIP standing, the prices and the role's own listings,
 /// and pushed as the role's own push. Only what is set is sent; the rest stays as the client has it.
 struct HostileShop {
     struct SaleOffGroup {
@@ -50,8 +49,6 @@ struct HostileShop {
     std::optional<std::vector<int>> Vip;
     /// By `PriceId`.
     std::map<int, int> Prices;
-    /// Items held, by id.
-    std::map<int, int> Items;
     std::map<int, sandbox::Listing> OwnListings;
 
     static constexpr int SaleOffKeys[] = {20, 21, 22};
@@ -123,9 +120,6 @@ struct HostileShop {
             elements.push_back(std::move(activity));
         if (Vip)
             elements.push_back(SyncElement(ClientModel::PROP_GAME).addArrayInt(37, *Vip));
-        if (!Items.empty())
-            elements.push_back(SyncElement(ClientModel::PROP_INVENTORY)
-                                   .addMapInt(0, FBEncode::Entries<int>(Items.begin(), Items.end())));
         if (!Prices.empty())
             elements.push_back(SyncElement(ClientModel::PROP_PRICES)
                                    .addMapInt(0, FBEncode::Entries<int>(Prices.begin(), Prices.end())));

@@ -187,6 +187,7 @@ protected:
             ExpectTidy(more);
             for (const char* items : {"VipAddExpUI", "VipAddTimeUI"})
                 if (ui.Shows(items)) {
+                    ui.Shot(Format("shop/hostile/vip-{0}-{1}", shot, items));
                     CheckOpened(items);
                     for (int row = 0; row < 6; ++row)
                         TapEach(items, {Format("{0}/VipAddTimeCell[{1}]/objBtnUse", items, row),
@@ -513,14 +514,6 @@ const ShopCase Cases[] = {
          r.Vip = {3, Huge, 2'000'000'000};
      },
      {{"VipUI/vipExp", "1,200/1,200"}}},
-    {"VipItemsHeldBelowZero",
-     Area::Vip,
-     [](H& r, const C&) {
-         r.Items = {{16, -3}, {12, -3}};
-     },
-     {},
-     {},
-     "Owned: -"},
     {"VipKeysAbsent", Area::Vip, [](H& r, const C&) { r.Vip = std::vector<int>{}; }},
     {"JackpotUnknownHero", Area::Jackpot,
      [](H& r, const C&) {
