@@ -52,8 +52,6 @@ protected:
         ui.Wait(0.5);
     }
 
-    const ActivityModel& Activity() { return Client().Activity(); }
-
     void ExpectTidy(std::string_view where)
     {
         const std::vector<std::string> faults = ui.Audit();
@@ -88,15 +86,10 @@ protected:
                 continue;
             ui.Tap(path);
             ui.Wait(0.5);
-            for (const char* name : Dialogs)
-                if (name != dialog && ui.Shows(name))
-                    opened.emplace_back(name);
             ExpectTidy(path);
             CloseDialogs(dialog);
         }
     }
-
-    std::vector<std::string> opened;
 
     /// Once a tour has opened a screen, before any tap: `screen` begins the paths that it shows.
     virtual void CheckOpened(std::string_view) {}
