@@ -56,9 +56,9 @@ void ShopUI::BuySaleOff(int group, int index, Callback<bool> onResponse)
                                                   : activity.WeeklySaleOff();
     const int saleId = hourly ? activity.HourlySaleOff().SaleOffListIds()[index]
                               : static_cast<const DailySaleOffModel&>(model).SaleOffList()[index];
-    if (model.IsSold(saleId) || !SaleOffInfo::Contains(saleId))
-        return;
     const int priceOff = hourly ? activity.HourlySaleOff().SaleOffListPrices()[index] : 0;
+    if (model.IsSold(saleId) || !SaleOffInfo::Contains(saleId) || priceOff < 0)
+        return;
     const int offPrice = DataHelper::GetSaleOffInfo(saleId, priceOff).OffPrice;
 
     GameUI& ui = GameUI::Instance();

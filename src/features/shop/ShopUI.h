@@ -22,7 +22,8 @@ public:
     void OnUIRemoved() override;
 
     /// Asks, then buys the offer at that position of the group (0 hourly, 1 daily, 2 weekly). Nothing happens for an
-    /// offer already bought; `onResponse` tells whether the purchase went through.
+    /// offer already bought, unknown to the tables or priced below 0; `onResponse` tells whether the purchase went
+    /// through.
     void BuySaleOff(int group, int index, Callback<bool> onResponse);
 
 private:

@@ -16,6 +16,8 @@
 #include "ui_common/rewards/GiftResourceCell.h"
 #include "ui_common/rewards/RewardRow.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 

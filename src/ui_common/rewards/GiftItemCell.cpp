@@ -10,6 +10,8 @@
 #include "ui_common/rewards/GiftResourceCell.h"
 #include "ui_common/rewards/RewardRow.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(GiftItemCell);
@@ -26,7 +28,8 @@ void GiftItemCell::ShowGift(std::span<const int> elements, bool optionCount) con
     SwitchTo(row.Kind());
     switch (row.Kind()) {
     case RewardKind::Resource:
-        return resourceCells[0].Show(row.Id(), row.Amount(), false);
+        // A gift of less than nothing is none.
+        return resourceCells[0].Show(row.Id(), std::max(row.Amount(), 0), false);
     case RewardKind::Item:
         return itemCells[0].ShowItem(row.Id(), row.Amount(), optionCount);
     case RewardKind::Gem:
@@ -43,7 +46,7 @@ void GiftItemCell::ShowGift(std::span<const int> elements, bool optionCount) con
 void GiftItemCell::ShowGift(const ResourceCell& resource) const
 {
     SwitchTo(RewardKind::Resource);
-    resourceCells[0].Show(resource.Type(), resource.Quantity(), false);
+    resourceCells[0].Show(resource.Type(), std::max(resource.Quantity(), 0), false);
 }
 
 void GiftItemCell::ShowGift(const ItemCell& item) const

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace velmor {
 
 namespace {
@@ -26,6 +28,14 @@ TEST(SaleOffPrice, TheServersPriceComesBeforeTheTables)
         EXPECT_EQ(offer.OffPercent, percent);
         SaleOffInfo::Clear();
     }
+}
+
+// A server may price an offer anywhere in the int range: the share then lies beyond it.
+TEST(SaleOffPrice, APriceFarFromTheOriginalGivesAShareAtTheEndOfTheRange)
+{
+    EXPECT_EQ(DataHelper::DiscountPercent(25, INT_MAX), INT_MIN);
+    EXPECT_EQ(DataHelper::DiscountPercent(1, -INT_MAX), INT_MAX);
+    EXPECT_EQ(DataHelper::DiscountPercent(INT_MAX, -1), 100);
 }
 
 } // namespace

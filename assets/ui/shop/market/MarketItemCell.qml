@@ -26,15 +26,21 @@ TapArea {
                 spacing: 6
 
                 Picture { size: 30; sprite: "icon/diamond" }
-                Value { id: cash; color: Theme.gold; font.pixelSize: Theme.headingText }
+                Value { id: cash; Layout.maximumWidth: 154; color: Theme.gold; font.pixelSize: Theme.headingText }
             }
             Spacer { vertical: true }
+            // Another player's name, which may run long, above the time of the listing.
             Caption {
                 id: seller
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
-                elide: Text.ElideRight
-                maximumLineCount: 2
+                mayElide: true
+                font.pixelSize: Theme.smallText
+            }
+            Caption {
+                id: listedAt
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
                 font.pixelSize: Theme.smallText
             }
         }

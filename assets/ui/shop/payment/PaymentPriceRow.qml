@@ -51,9 +51,11 @@ Item {
         Button {
             id: buttonBuy
             Layout.minimumWidth: 220
+            Layout.maximumWidth: 320
             main: true
 
-            Value { id: price; font.pixelSize: Theme.headingText }
+            // The list's own words, which may run long.
+            Value { id: price; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; mayElide: true; font.pixelSize: Theme.headingText }
         }
     }
 }

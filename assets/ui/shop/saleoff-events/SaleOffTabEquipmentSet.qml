@@ -13,14 +13,14 @@ ColumnLayout {
         Layout.fillHeight: false
         spacing: Theme.smallGap
 
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
-        Tab { visible: false; Layout.preferredWidth: 1 }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
     }
     Item {
         Layout.fillWidth: true
@@ -39,8 +39,8 @@ ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 0
 
-                    Heading { id: setNameText; Layout.fillWidth: true; color: Theme.goldLight }
-                    Caption { id: setDescText; Layout.fillWidth: true; elide: Text.ElideRight }
+                    Heading { id: setNameText; mayElide: true; Layout.fillWidth: true; color: Theme.goldLight }
+                    Caption { id: setDescText; mayElide: true; Layout.fillWidth: true; elide: Text.ElideRight }
                 }
                 RowLayout {
                     id: groupTimer
@@ -66,8 +66,8 @@ ColumnLayout {
                 anchors.margins: Theme.gap
                 spacing: Theme.smallGap
 
-                Heading { id: set1NameText; Layout.fillWidth: true; Layout.rightMargin: 84 }
-                Caption { id: set1DescText; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+                Heading { id: set1NameText; mayElide: true; Layout.fillWidth: true; Layout.rightMargin: 84 }
+                Caption { id: set1DescText; mayElide: true; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
                 Spacer { vertical: true }
                 // Room for 4 pieces.
                 Row {
@@ -121,7 +121,7 @@ ColumnLayout {
                 anchors.margins: Theme.gap
                 spacing: Theme.smallGap
 
-                Heading { id: set2NameText; Layout.fillWidth: true; Layout.rightMargin: 84 }
+                Heading { id: set2NameText; mayElide: true; Layout.fillWidth: true; Layout.rightMargin: 84 }
                 // Pack 2 has no description: the line keeps its pieces level with those of pack 1.
                 Caption { Layout.fillWidth: true }
                 Spacer { vertical: true }
@@ -168,7 +168,7 @@ ColumnLayout {
             }
         }
             }
-            Caption { id: setNoteText; Layout.fillWidth: true; elide: Text.ElideRight }
+            Caption { id: setNoteText; mayElide: true; Layout.fillWidth: true; elide: Text.ElideRight }
         }
         EmptyNote { id: emptyNote; visible: false; text: qsTr("No gear sets are on offer now. Look again later.") }
     }

@@ -47,6 +47,8 @@ TapArea {
     }
     Value {
         id: saleoffPrice
+        // Beside the diamond, shrinking rather than leaving the well.
+        width: Math.min(implicitWidth, priceWell.width - 56)
         anchors { verticalCenter: priceWell.verticalCenter; horizontalCenter: priceWell.horizontalCenter; horizontalCenterOffset: 16 }
         color: Theme.gold
         font.pixelSize: Theme.headingText

@@ -39,6 +39,12 @@ std::string Cash(int amount)
     return Format("{0:N0}", amount);
 }
 
+/// A price below 0 is none that could be paid: it reads as unknown, and nothing is bought at it.
+std::string Price(int amount)
+{
+    return amount < 0 ? std::string("?") : Cash(amount);
+}
+
 } // namespace
 
 VELMOR_CONTROLLER(JackpotUI);
@@ -83,15 +89,17 @@ void JackpotUI::Refresh()
     objFreeTickets.SetActive(free);
     luckyx1Price.SetActive(!free);
     if (!free)
-        luckyx1Price.SetText(Cash(client.GetPrice(PriceId::JackpotSpin)));
-    luckyx10Price.SetText(Cash(client.GetPrice(PriceId::JackpotSpinTen)));
-    refreshCash.SetText(Cash(client.GetPrice(PriceId::JackpotRefresh)));
+        luckyx1Price.SetText(Price(client.GetPrice(PriceId::JackpotSpin)));
+    luckyx10Price.SetText(Price(client.GetPrice(PriceId::JackpotSpinTen)));
+    refreshCash.SetText(Price(client.GetPrice(PriceId::JackpotRefresh)));
     RefreshBigCash();
     RefreshTimer();
     for (int slot = 0; slot < SlotCount(); ++slot) {
         if (slot < jackpot.Rewards().Count())
             for (const auto& [id, hero] : jackpot.Rewards()[slot]->ListHeroes())
-                heroReward = hero;
+                // A hero whom the realm does not know has no page to show.
+                if (HeroInfo::Find(hero->Id()))
+                    heroReward = hero;
         ShowSlot(rewardGifts[slot], slot);
     }
     buttonHeroReward.SetActive(static_cast<bool>(heroReward));
@@ -133,6 +141,8 @@ void JackpotUI::Luckyx1()
     if (showingResult)
         return;
     const int cash = Model().FreeTickets() >= 1 ? 0 : Client().GetPrice(PriceId::JackpotSpin);
+    if (cash < 0)
+        return;
     GameFlow::Instance().NET_Jackpot(OneSpin, cash, Owned([this](const BuyJackpotResponse* reply) {
                                          LockForResult();
                                          if (reply && reply->Success())
@@ -145,10 +155,10 @@ void JackpotUI::Luckyx1()
 
 void JackpotUI::Luckyx10()
 {
-    if (showingResult)
+    const int cash = Client().GetPrice(PriceId::JackpotSpinTen);
+    if (showingResult || cash < 0)
         return;
-    GameFlow::Instance().NET_Jackpot(TenSpins, Client().GetPrice(PriceId::JackpotSpinTen),
-                                     Owned([this](const BuyJackpotResponse* reply) {
+    GameFlow::Instance().NET_Jackpot(TenSpins, cash, Owned([this](const BuyJackpotResponse* reply) {
                                          showingResult = false;
                                          objLockOverlay.SetActive(false);
                                          if (!reply || !reply->Success())
@@ -161,7 +171,10 @@ void JackpotUI::Luckyx10()
 
 void JackpotUI::RefreshRewards()
 {
-    GameFlow::Instance().NET_RefreshJackpot(Client().GetPrice(PriceId::JackpotRefresh), Owned([this](bool success) {
+    const int cash = Client().GetPrice(PriceId::JackpotRefresh);
+    if (cash < 0)
+        return;
+    GameFlow::Instance().NET_RefreshJackpot(cash, Owned([this](bool success) {
                                                 if (success)
                                                     Refresh();
                                             }),

@@ -62,8 +62,10 @@ void MiniJackpotUI::Refresh()
     const MiniJackpotModel& jackpot = Model();
     versionJackpot.Changed(jackpot.Version());
     const EventSuKienKMModel& promotion = jackpot.BasicData();
-    totalCash.SetText(Format("{0:N0}", promotion.PurchasedCash()));
-    spinNumber.SetText(TextData::getClientText(Text::MiniJackpotSpinNumber, jackpot.SpinNumber() + 1));
+    // Counts and sums below 0 are none, and the spin after the last one counted may lie past the largest int.
+    totalCash.SetText(Format("{0:N0}", std::max(promotion.PurchasedCash(), 0)));
+    spinNumber.SetText(
+        TextData::getClientText(Text::MiniJackpotSpinNumber, std::int64_t{std::max(jackpot.SpinNumber(), 0)} + 1));
     jackpotCash.SetText(Format("{0:N0}", jackpot.JackpotCash()));
     RefreshTimer();
     for (int slot = 0; slot < SlotCount(); ++slot) {
@@ -71,9 +73,9 @@ void MiniJackpotUI::Refresh()
         if (slot < tickedRewards.Count())
             tickedRewards[slot].SetActive(jackpot.IsSlotWon(slot));
     }
-    const int left = promotion.NumOfGifts() - promotion.NumOfOpenedGifts();
-    const std::string tickets = left < 1 ? Format("0/{0}", promotion.NumOfGifts())
-                                         : Format("<color=green>{0}</color>/{1}", left, promotion.NumOfGifts());
+    const int gifts = std::max(promotion.NumOfGifts(), 0);
+    const std::int64_t left = std::int64_t{gifts} - std::max(promotion.NumOfOpenedGifts(), 0);
+    const std::string tickets = left < 1 ? Format("0/{0}", gifts) : Format("<color=green>{0}</color>/{1}", left, gifts);
     currentTickets.SetText(TextData::getClientText(Text::MiniJackpotTickets, tickets));
 }
 

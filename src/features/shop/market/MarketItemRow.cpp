@@ -20,10 +20,11 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
     if (!record)
         return;
     equipCellUI->ShowEquipment(record->Equipment(), 0, false);
-    cash.SetText(StringHelper::FormatNumberDecimal(record->Price()));
+    cash.SetText(record->Price() < 0 ? std::string("?") : StringHelper::FormatNumberDecimal(record->Price()));
     // The seller's name is another player's typing.
-    seller.SetText(Format("<b>{0}</b>\n<color=#7195B0FF><i>{1}</i></color>", RichText::Escape(record->OwnerName()),
-                          UIHelper::LocalTime(record->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy")));
+    seller.SetText(Format("<b>{0}</b>", RichText::Escape(record->OwnerName())));
+    listedAt.SetText(Format("<color=#7195B0FF><i>{0}</i></color>",
+                            UIHelper::LocalTime(record->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy")));
 }
 
 void MarketItemRow::ShowItems(int row, const TradeRecord& left, const TradeRecord* right)

@@ -23,6 +23,7 @@ private:
     Child<EquipmentCellUI> equipCellUI;
     Label cash{this, "cash"};
     Label seller{this, "seller"};
+    Label listedAt{this, "listedAt"};
 };
 
 /// Two listings side by side.

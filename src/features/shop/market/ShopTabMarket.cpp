@@ -16,15 +16,18 @@
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace velmor {
 namespace {
 
 constexpr int KindSlots = 10;
 
-/// A reply may list fewer kinds than the filter offers.
+/// A reply may list fewer kinds than the filter offers; a count below 0 is none.
 int CountAt(const std::vector<int>& counts, int index)
 {
-    return index >= 0 && index < std::ssize(counts) ? counts[static_cast<size_t>(index)] : 0;
+    return index >= 0 && index < std::ssize(counts) ? std::max(counts[static_cast<size_t>(index)], 0) : 0;
 }
 
 } // namespace
@@ -73,7 +76,8 @@ void ShopTabMarket::OnFetched(const FetchFromMarketResponse& reply)
         summaryRecords = reply.Summary;
         if (std::ssize(reply.Summary2) == TypeCount)
             summaryType = reply.Summary2;
-        pageCount = (reply.BoardSize + PAGE_SIZE - 1) / PAGE_SIZE;
+        // Rounded up past the largest int, and a board below 0 is empty.
+        pageCount = static_cast<int>((std::max<std::int64_t>(reply.BoardSize, 0) + PAGE_SIZE - 1) / PAGE_SIZE);
         // The list may have shrunk under the page asked for.
         currentPage = std::max(std::min(currentPage, pageCount - 1), 0);
     } else {
@@ -178,6 +182,9 @@ void ShopTabMarket::SelectMarketCell(const MarketItemCell& cell)
     if (!listRecords || cell.Index >= std::ssize(*listRecords))
         return;
     const Ref<TradeRecord> record = (*listRecords)[static_cast<size_t>(cell.Index)];
+    // A price below 0 is none that could be paid.
+    if (record->Price() < 0)
+        return;
     OpenEquipmentView(Owned([this, record](EquipmentViewUI& view) {
         const Weak<EquipmentViewUI> shown(view);
         view.ShowMarketBuy(

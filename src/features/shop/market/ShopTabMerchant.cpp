@@ -55,10 +55,9 @@ void MerchantItemRow::Show(int row, const TradeRecord& record)
     Index = row;
     const Equipment& piece = record.Equipment();
     equipCellUI->ShowEquipOverview(piece, 0);
-    equipName.SetText(piece.IsEmpty()
-                          ? std::string()
-                          : UIHelper::EquipmentNameLvl(piece.EquipmentInfo(), piece.Quality(), piece.Level()));
-    price.SetText(StringHelper::FormatNumberDecimal(record.Price()));
+    equipName.SetText(piece.IsEmpty() ? std::string() : UIHelper::EquipmentNameLvl(piece));
+    // A price below 0 is none that a buyer could pay.
+    price.SetText(record.Price() < 0 ? std::string("?") : StringHelper::FormatNumberDecimal(record.Price()));
     sellDate.SetText(UIHelper::LocalTime(record.CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
 }
 

@@ -40,6 +40,11 @@ std::vector<NativePack> ReadNativePacks(const OrderedMap<std::string, std::strin
             Log::Warning("The pack list's pack " + id + " has no whole amount or cash, so it is not offered.");
             continue;
         }
+        if (*cash < 0 || *amount < *cash) {
+            Log::Warning("The pack list's pack " + id +
+                         " gives less than its cash or than nothing, so it is not offered.");
+            continue;
+        }
         packs.push_back({id, *amount, *cash, TextOf(pack, "name")});
     }
     std::ranges::stable_sort(packs, std::greater{}, &NativePack::Amount);

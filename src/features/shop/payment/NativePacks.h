@@ -24,7 +24,8 @@ struct NativePack {
 };
 
 /// The packs of the downloaded list (each member JSON text), largest first. A pack whose amount or cash is not a whole
-/// number is left out, and the log says so: its bonus would be a guess.
+/// number, whose cash is below 0 or whose amount is below its cash is left out, and the log says so: its bonus would
+/// be a guess.
 std::vector<NativePack> ReadNativePacks(const OrderedMap<std::string, std::string>& entries);
 
 /// A pack's "name" (its price) from the list's JSON text of it; empty when it has none.

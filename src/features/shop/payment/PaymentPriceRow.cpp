@@ -1,6 +1,7 @@
 #include "features/shop/payment/PaymentPriceRow.h"
 
 #include "base/Format.h"
+#include "engine/widgets/RichText.h"
 #include "features/shop/payment/NativePacks.h"
 #include "framework/ui/StringHelper.h"
 
@@ -18,7 +19,8 @@ VELMOR_CONTROLLER(PaymentPriceRow);
 void PaymentPriceRow::ShowPirce(int index, const NativePack& pack)
 {
     Index = index;
-    price.SetText(pack.Name);
+    // The list's words only: its markup could draw the price past its button.
+    price.SetText(RichText::Escape(RichText::PlainText(pack.Name)));
     cash.SetText(StringHelper::FormatNumberDecimal(pack.Cash));
     const bool hasBonus = pack.Amount != pack.Cash;
     bonus.SetText(hasBonus ? Format("+{0}", StringHelper::FormatNumberDecimal(pack.Bonus())) : std::string());

@@ -148,6 +148,8 @@ void RewardTabSaleOff::BuyBundle(bool upgrades, int index)
     const BundleSaleOffModel& bundle =
         upgrades ? (index == 0 ? activity.BundleSaleOffUpgrade1() : activity.BundleSaleOffUpgrade2())
                  : (index == 0 ? activity.BundleSaleOffResource1() : activity.BundleSaleOffResource2());
+    if (bundle.SaleOffCash() < 0)
+        return;
     GameFlow::Instance().NET_BuyBundleSaleOff(
         bundle.BundleId(), bundle.SaleOffCash(), Owned([this, upgrades, index](const BuySaleOffBundleResponse& reply) {
             if (!reply.Success())

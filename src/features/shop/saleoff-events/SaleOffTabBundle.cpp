@@ -33,14 +33,16 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     nextRefreshAt = endsFirst ? model.ExpireAt() : model.NextRefreshAt();
     refreshText.SetText(TextData::getClientText(endsFirst ? Text::BundleEndsIn : Text::BundleRefreshIn));
 
-    const bool more = model.NumBought() < model.NumBuyMax();
-    numBought.SetText(
-        Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", model.NumBought(), model.NumBuyMax()));
+    // A count below 0 is none; a price below 0 is none that could be paid.
+    const int bought = std::max(model.NumBought(), 0), limit = std::max(model.NumBuyMax(), 0);
+    const bool more = bought < limit;
+    numBought.SetText(Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", bought, limit));
     basePrice.SetText(Format("{0}", model.OriginalCash()));
-    basePrice.SetActive(model.SaleOffCash() < model.OriginalCash());
-    saleoffPrice.SetText(Format("{0}", model.SaleOffCash()));
-    // An offer at or above its original price has no discount to boast of.
-    const int discount = DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash());
+    // An offer at or above its original price has no discount to boast of, and one priced below 0 no price at all.
+    const bool priced = model.SaleOffCash() >= 0;
+    const int discount = priced ? DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash()) : 0;
+    basePrice.SetActive(priced && model.SaleOffCash() < model.OriginalCash());
+    saleoffPrice.SetText(priced ? Format("{0}", model.SaleOffCash()) : std::string("?"));
     saleoffBadge.SetActive(discount > 0);
     saleoffPercent.SetText(Format("-{0}%", discount));
 
@@ -55,7 +57,7 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
         if (cell < giftCells.Count())
             giftCells[cell++].ShowGift(*item);
 
-    ButtonBuy.SetEnableButton(more);
+    ButtonBuy.SetEnableButton(more && model.SaleOffCash() >= 0);
     RefreshTimer();
 }
 

@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/RichText.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "state/models/ClientModel.h"
@@ -38,6 +39,19 @@ std::vector<Ref<Equipment>> PiecesOf(const GiftPack& pack)
     for (const auto& [key, piece] : pack.Equipments())
         pieces.push_back(piece);
     return pieces;
+}
+
+/// The server's words, shown as they read: its markup could draw them past their panels.
+std::string WordsOf(std::string_view text)
+{
+    return RichText::Escape(RichText::PlainText(text));
+}
+
+/// A pack is bought only at a price that could be paid, and only when the tables describe every piece in it.
+bool IsSellable(const GiftPack& pack, int cash)
+{
+    return cash >= 0 &&
+           std::ranges::all_of(PiecesOf(pack), [](const Ref<Equipment>& piece) { return piece->IsReadable(); });
 }
 
 } // namespace
@@ -115,7 +129,7 @@ void SaleOffTabEquipmentSet::Refresh()
         const Node row = toggle.Parent();
         toggle.SetParent(GetNode());
         toggle.SetParent(row);
-        toggle.SetCaption(set->SetName());
+        toggle.SetCaption(RichText::PlainText(set->SetName()));
         toggle.SetActive(true);
     }
 
@@ -133,12 +147,12 @@ void SaleOffTabEquipmentSet::Refresh()
     versionSaleOff.Changed(set->Version());
     ToggleOf(set->Id()).SetOnSilently(true);
 
-    setNameText.SetText(set->SetName());
-    setDescText.SetText(set->SetDecs());
-    setNoteText.SetText(set->SetNote());
-    set1NameText.SetText(set->SetPack1Name());
-    set1DescText.SetText(set->SetPack1Decs());
-    set2NameText.SetText(set->SetPack2Name());
+    setNameText.SetText(WordsOf(set->SetName()));
+    setDescText.SetText(WordsOf(set->SetDecs()));
+    setNoteText.SetText(WordsOf(set->SetNote()));
+    set1NameText.SetText(WordsOf(set->SetPack1Name()));
+    set1DescText.SetText(WordsOf(set->SetPack1Decs()));
+    set2NameText.SetText(WordsOf(set->SetPack2Name()));
     ShowPack(0,
              {set->Set1Rewards(), set->OriginalCash1(), set->SaleOffCash1(), set->NumBought1(), set->NumCanBought1()});
     ShowPack(1,
@@ -149,17 +163,19 @@ void SaleOffTabEquipmentSet::Refresh()
 void SaleOffTabEquipmentSet::ShowPack(int pack, const PackOffer& offer)
 {
     PackView& view = packs[static_cast<std::size_t>(pack)];
-    const bool more = offer.NumBought < offer.NumCanBought;
-    view.numBought.SetText(
-        Format(more ? "<color=#00ff00>{0}</color>/{1}" : "{0}/{1}", offer.NumBought, offer.NumCanBought));
-    view.buttonBuy.SetEnableButton(more);
+    // A count below 0 is none.
+    const int bought = std::max(offer.NumBought, 0), limit = std::max(offer.NumCanBought, 0);
+    const bool more = bought < limit;
+    view.numBought.SetText(Format(more ? "<color=#00ff00>{0}</color>/{1}" : "{0}/{1}", bought, limit));
+    view.buttonBuy.SetEnableButton(more && IsSellable(offer.Rewards, offer.SaleOffCash));
 
-    // The label shows the price that a purchase sends, even when it is no discount.
-    const bool discounted = offer.SaleOffCash < offer.OriginalCash;
+    // The label shows the price that a purchase sends, even when it is no discount; one below 0 reads as unknown.
+    const bool priced = offer.SaleOffCash >= 0;
+    const bool discounted = priced && offer.SaleOffCash < offer.OriginalCash;
     view.originalCash.SetText(Format("{0}", offer.OriginalCash));
     view.originalCash.SetActive(discounted);
     view.saleOffBadge.SetActive(discounted);
-    view.saleOffCash.SetText(Format("{0}", offer.SaleOffCash));
+    view.saleOffCash.SetText(priced ? Format("{0}", offer.SaleOffCash) : std::string("?"));
     if (discounted)
         view.saleOffPercent.SetText(
             Format("-{0}%", DataHelper::DiscountPercent(offer.OriginalCash, offer.SaleOffCash)));
@@ -221,6 +237,8 @@ void SaleOffTabEquipmentSet::BuySet(int setIdx)
         return;
     const int setId = set->Id();
     const int cash = setIdx == 0 ? set->SaleOffCash1() : set->SaleOffCash2();
+    if (!IsSellable(setIdx == 0 ? set->Set1Rewards() : set->Set2Rewards(), cash))
+        return;
     GameFlow::Instance().NET_BuyEquipmentSetSaleOff(
         setId, setIdx + 1, cash, Owned([this, setIdx, setId](const BuySaleOffEquipSetResponse& reply) {
             if (!reply.Success())

@@ -29,6 +29,8 @@ void SaleoffItemCell::Show(int saleId, int priceOff, bool isSold)
     const DataHelper::SaleOffPrice price = DataHelper::GetSaleOffInfo(saleId, priceOff);
     saleoffPrice.SetText(Format("{0}", price.OffPrice));
     saleoffPercent.SetText(Format("-{0}%", price.OffPercent));
+    // A price above the original is no discount at all.
+    saleoffPercent.Parent().SetActive(price.OffPercent >= 0);
     objSold.SetActive(isSold);
 }
 

@@ -24,10 +24,12 @@ void ShopSaleOffGroup::Refresh(std::int64_t timeRefresh, const SyncArrayPrimive<
     for (int i = 0; i < saleoffItems.Count(); ++i) {
         SaleoffItemCell& cell = saleoffItems[i];
         const int saleId = saleoffIds[i];
-        const bool offered = SaleOffInfo::Contains(saleId);
+        const int price = source.SaleOffPrice(saleGroup, i);
+        // A price below 0 is none that could be paid.
+        const bool offered = SaleOffInfo::Contains(saleId) && price >= 0;
         cell.SetActive(offered);
         if (offered)
-            cell.Show(saleId, source.SaleOffPrice(saleGroup, i), source.IsSaleOffSold(saleGroup, saleId));
+            cell.Show(saleId, price, source.IsSaleOffSold(saleGroup, saleId));
     }
 }
 

@@ -13,7 +13,7 @@ class SaleOffGroupPrice;
 /// One group of sale-offs with the time to its next rotation. Its cells come with the layout.
 class ShopSaleOffGroup final : public Controller {
 public:
-    /// Cells whose offer has no row, as past the end of a short list, are hidden.
+    /// Cells whose offer has no row, as past the end of a short list, or whose price is below 0, are hidden.
     void Refresh(std::int64_t timeRefresh, const SyncArrayPrimive<int>& saleoffIds, const SaleOffGroupPrice& source);
     /// Stays at 0:00:00 from the refresh time until the new rotation arrives.
     void RefreshTimer(std::int64_t now) const;

@@ -16,9 +16,11 @@ VELMOR_CONTROLLER(VipHeader);
 
 void VipHeader::Refresh(const PackVipInfo& vip, std::int64_t now)
 {
-    const bool atTop = vip.Level() >= TopVipLevel;
-    vipExp.SetActive(!atTop);
-    if (!atTop)
+    // A level that the table lacks reads as unknown, with no progress.
+    const bool known = vip.ExpInfo() != nullptr;
+    const bool atTop = known && vip.Level() >= TopVipLevel;
+    vipExp.SetActive(known && !atTop);
+    if (known && !atTop)
         vipExp.SetText(Format("{0}/{1}", StringHelper::FormatNumberDecimal(vip.Exp()),
                               StringHelper::FormatNumberDecimal(vip.ExpUp())));
     // A level that spans nothing has no progress to show.
@@ -31,7 +33,8 @@ void VipHeader::Refresh(const PackVipInfo& vip, std::int64_t now)
     runningTimer = false;
     if (active)
         RefreshTimer(vip, now);
-    vipLevel.SetText(Format("<color=#{0}>VIP {1}</color>", active ? "FFD409FF" : "D6D6D8FF", vip.Level()));
+    vipLevel.SetText(Format("<color=#{0}>VIP {1}</color>", active ? "FFD409FF" : "D6D6D8FF",
+                            known ? std::to_string(vip.Level()) : std::string("?")));
 }
 
 void VipHeader::RefreshTimer(const PackVipInfo& vip, std::int64_t now)

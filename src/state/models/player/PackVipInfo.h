@@ -14,10 +14,12 @@ public:
     int ExpTotal() const { return At(EXP); }
     int ExpiredAt() const { return At(EXPIRE_AT); }
 
-    const VipInfo& ExpInfo() const;
-    /// Null at the last level.
+    /// Null for a level that the table lacks: it reads as unknown, with no progress and nothing to reach.
+    const VipInfo* ExpInfo() const;
+    /// Null at the last level, and for an unknown one.
     const VipInfo* NextExpInfo() const;
-    /// Progress within the level is `Exp` out of `ExpUp`.
+    /// Progress within the level is `Exp` out of `ExpUp`, the first kept within 0 and the second; both 0 for an
+    /// unknown level.
     int Exp() const;
     int ExpUp() const;
 };

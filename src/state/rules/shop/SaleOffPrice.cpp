@@ -3,6 +3,7 @@
 #include "data/tables/shop/SaleOffInfo.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace velmor::DataHelper {
@@ -18,7 +19,9 @@ int DiscountPercent(int originalCash, int price)
 {
     if (originalCash == 0)
         return 0;
-    return static_cast<int>((int64_t{originalCash} - price) * 100 / originalCash);
+    // Prices far apart give a share beyond any int; it stays at the nearest end rather than wrapping round.
+    return static_cast<int>(
+        std::clamp<int64_t>((int64_t{originalCash} - price) * 100 / originalCash, INT_MIN, INT_MAX));
 }
 
 } // namespace velmor::DataHelper
