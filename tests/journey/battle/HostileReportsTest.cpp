@@ -33,9 +33,7 @@ void PrintTo(const ScriptCase& value, std::ostream* out)
     *out << value.Name;
 }
 
-/// A report whose script names heroes, troops, maps or sides that the tables lack, or none at all. Neither the
-/// report nor its playback may throw, log an error or draw outside its frame.
-class HostileScript : public Journey, public testing::WithParamInterface<ScriptCase> {
+class HostileReports : public Journey {
 protected:
     void ExpectTidy(std::string_view where)
     {
@@ -65,7 +63,12 @@ protected:
         }
         throw std::logic_error("no row for " + name);
     }
+};
 
+/// A report whose script names heroes, troops, maps or sides that the tables lack, or none at all. Neither the
+/// report nor its playback may throw, log an error or draw outside its frame.
+class HostileScript : public HostileReports, public testing::WithParamInterface<ScriptCase> {
+protected:
     /// A fight in which the player defended, spoilt as the case says.
     sandbox::Fight Spoil()
     {
@@ -207,6 +210,70 @@ const ScriptCase ScriptCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileScript, testing::ValuesIn(ScriptCases),
                          [](const testing::TestParamInfo<ScriptCase>& info) { return info.param.Name; });
+
+struct ScoutCase {
+    const char* Name;
+    /// What the scouts found, as the server words it.
+    const char* Result;
+    /// A scout of the player's, or of someone who scouted the player.
+    bool Mine = true;
+    int Level = 3;
+};
+
+void PrintTo(const ScoutCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+/// Scouting reports whose findings, levels or sides lie outside the tables. The report shows what it can read,
+/// and never a count below zero.
+class HostileScout : public HostileReports, public testing::WithParamInterface<ScoutCase> {};
+
+TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
+{
+    EnterHome();
+    const ScoutCase& test = GetParam();
+    server.Edit([&](sandbox::Role& role) {
+        for (auto& [id, scout] : role.Battles.Scouts) {
+            scout.Result = test.Result;
+            scout.IsMine = test.Mine;
+            scout.Level = test.Level;
+        }
+    });
+    ui.Wait(0.5);
+    OpenFightingReports();
+    ui.WaitFor("FightingReportsUI/table");
+    ui.Wait(0.5);
+    ui.Tap("FightingReportsUI/ScoutReportCell[0]/buttonOpen");
+    ui.Wait(1);
+    const char* dialog = test.Mine ? "ScoutEnemyReportUI" : "EnemyScoutReportUI";
+    ui.WaitFor(dialog);
+    ExpectTidy(dialog);
+    ui.Shot(Format("battle/hostile/scout-{0}", test.Name));
+    if (test.Mine) {
+        EXPECT_THAT(ui.Read(Format("{0}/result", dialog)), testing::Not(testing::ContainsRegex(": -[0-9]")))
+            << "no count below zero";
+        EXPECT_THAT(ui.Read(Format("{0}/scoutLevel", dialog)), testing::Not(testing::HasSubstr("-")));
+    }
+}
+
+const ScoutCase ScoutCases[] = {
+    {"NotJson", "{{{"},
+    {"Empty", ""},
+    {"AList", "[1, 2, 3]"},
+    {"CountsNegative", R"({"1": -500, "2": -1, "4": -2147483647})"},
+    {"CountsHuge", R"({"1": 9223372036854775807, "2": 2147483647})"},
+    {"KindsUnknown", R"({"0": 5, "-1": 5, "99": 5, "x": 5})"},
+    {"HeroesUnknown", R"({"9": [99999, -1, "x"], "10": [[99999, 5], [1, -7]]})"},
+    {"TroopsUnknown", R"({"14": [[0, 99999, 5, 99, 3, 7], [-5, 1, -3, -1, -1, -9], [2147483647, 1, 5, 1, 2, 3]]})"},
+    {"ShapesWrong", R"({"1": [1], "9": 5, "11": {"a": 1}, "13": [[0, 1]]})"},
+    {"LevelNegative", R"({"1": 5})", true, -3},
+    {"LevelHuge", R"({"1": 5})", true, 2147483647},
+    {"TheirsUnreadable", "{{{", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileScout, testing::ValuesIn(ScoutCases),
+                         [](const testing::TestParamInfo<ScoutCase>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace velmor
