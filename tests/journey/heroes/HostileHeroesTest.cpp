@@ -106,6 +106,9 @@ protected:
         }
         ASSERT_TRUE(ui.Shows("HeroDetailUI/textTitle"));
         ui.Shot(Format("heroes/hostile/detail-{0}", GetParam().Name));
+        if (!Client().GetHero(heroId)->HasKnownLevel()) {
+            EXPECT_FALSE(ui.Shows("HeroDetailTabHero/exp")) << "no progress within a level that the table lacks";
+        }
         TapEach("HeroDetailUI", "HeroDetailTabHero",
                 {"objIncExp", "objLoyalInc", "objReborn", "buttonTitle", "buttonKingdom", "objAgeRetire",
                  "buttonFastEquip", "buttonTakeOff", "slotHelmet", "slotSeal"});

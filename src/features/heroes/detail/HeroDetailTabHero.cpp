@@ -156,8 +156,10 @@ void HeroDetailTabHero::RefreshContent()
     const bool top = lvl >= HeroModel::MaxLevel;
     objIncExp.SetActive(!isViewOnly && !top && shown.HasKnownLevel());
     expBar.SetValue(top || shown.ExpUp() <= 0 ? 1.0 : static_cast<double>(shown.Exp()) / shown.ExpUp());
-    exp.SetActive(!top);
-    if (!top)
+    // A level that the table lacks has no progress to count.
+    const bool counted = !top && shown.HasKnownLevel();
+    exp.SetActive(counted);
+    if (counted)
         exp.SetText(Format("{0}/{1}", StringHelper::FormatNumberDecimal(shown.Exp()),
                            StringHelper::FormatNumberDecimal(shown.ExpUp())));
     power.SetText(StringHelper::FormatNumber(shown.Power()));
