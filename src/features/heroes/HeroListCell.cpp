@@ -27,6 +27,7 @@ namespace {
 /// Older heroes are marked to be sent home.
 constexpr int LastAgeOfService = 69;
 constexpr int TacticSlots = 3;
+constexpr std::string_view UnknownMark = "?";
 
 const ClientModel& Client()
 {
@@ -93,14 +94,23 @@ void HeroListCell::Show(int entry, Ref<HeroModel> heroModel, HeroSortCode sType,
     UIHelper::SetHeroStat(sType, *hero, statValue);
     statType.SetSprite(VelmorAssets::GetFilterSprite(sType));
     heroDetail->ShowHero(*hero);
-    UIHelper::SetHeroName(nameLeft, *hero, false);
-    kingdom.SetSprite(VelmorAssets::GetKingdomIcon(hero->HeroInfo().Kingdom));
+    const bool known = hero->IsReadable();
+    kingdom.SetActive(known);
+    if (known) {
+        UIHelper::SetHeroName(nameLeft, *hero, false);
+        kingdom.SetSprite(VelmorAssets::GetKingdomIcon(hero->HeroInfo().Kingdom));
+    } else {
+        nameLeft.SetText(UnknownMark);
+    }
     if (mode != viewMode) {
         groupViews[viewMode].SetActive(false);
-        groupViews[mode].SetActive(true);
         viewMode = mode;
     }
-    RefreshView();
+    // Nothing of a hero whom the tables do not know can be read or changed.
+    groupViews[viewMode].SetActive(known);
+    leftTimerRunning = false;
+    if (known)
+        RefreshView();
 }
 
 void HeroListCell::RefreshView()
@@ -190,12 +200,13 @@ void HeroListCell::ShowSkill()
     MakeTacticSlots(chienphapSlots, &HeroListCell::OnSelectCP);
     MakeTacticSlots(muuluocSlots, &HeroListCell::OnSelectML);
     const PackKyNang& skill = hero->KyNang();
-    // A hero without a skill has no row to read.
-    const bool hasSkill = skill.Id() != 0;
+    // A hero without a skill, or with one that the tables lack, has no row to read.
+    const SkillOfHeroInfo* info = skill.Id() != 0 ? SkillOfHeroInfo::Find(skill.Id()) : nullptr;
+    const bool hasSkill = info != nullptr;
     skillIcon.SetActive(hasSkill);
     skillLevel.SetActive(hasSkill);
     if (hasSkill) {
-        skillName.SetText(SkillOfHeroInfo::Get(skill.Id()).Name);
+        skillName.SetText(info->Name);
         const int bonus = skill.TotalLevel() - skill.Level();
         skillLevel.SetText(bonus < 1 ? Format("({0})", skill.Level())
                                      : Format("({0}<color=#00ff00>+{1}</color>)", skill.Level(), bonus));

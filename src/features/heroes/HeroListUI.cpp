@@ -49,7 +49,9 @@ void SortByMode(HeroListUI::Heroes& heroes, int mode)
     };
     switch (mode) {
     case FILTER_POWER:
-        return by([](const HeroModel& hero) { return std::pair(hero.HeroInfo().Rare, hero.Power()); });
+        return by([](const HeroModel& hero) {
+            return std::pair(hero.IsReadable() ? hero.HeroInfo().Rare : -1, hero.Power());
+        });
     case FILTER_LEVEL:
         return by([](const HeroModel& hero) { return hero.Level(); });
     case FILTER_AGE: {
@@ -69,6 +71,15 @@ void SortByMode(HeroListUI::Heroes& heroes, int mode)
     default:
         return;
     }
+}
+
+/// The heroes that the detail screen can page through.
+HeroListUI::Heroes Readable(const HeroListUI::Heroes& heroes)
+{
+    HeroListUI::Heroes readable;
+    std::ranges::copy_if(heroes, std::back_inserter(readable),
+                         [](const Ref<HeroModel>& hero) { return hero && hero->IsReadable(); });
+    return readable;
 }
 
 } // namespace
@@ -183,10 +194,15 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
     if (index < 0 || index >= static_cast<int>(listSortedHeroes.size()))
         return;
     const Ref<HeroModel>& hero = listSortedHeroes[static_cast<size_t>(index)];
+    // A hero whom the tables do not know can be neither chosen nor shown.
+    if (hero && !hero->IsReadable())
+        return;
     if (onSelectHero)
         return onSelectHero(hero);
     if (!hero)
         return;
+    const Heroes readable = Readable(listSortedHeroes);
+    const auto shown = std::ranges::find(readable, hero);
     const GameModel& game = Client().GameModel();
     const PackFunc& post = hero->Func();
     std::string castle;
@@ -194,9 +210,9 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
         castle = CastleInfo::Get(post.CastleId()).Name;
     else if (Client().KingdomInfo())
         castle = CastleInfo::Get(Client().KingdomInfo()->Capital).Name;
-    OpenHeroDetail({.List = listSortedHeroes,
+    OpenHeroDetail({.List = readable,
                     .StatType = static_cast<HeroSortCode>(currentFilter),
-                    .Index = index,
+                    .Index = static_cast<int>(shown - readable.begin()),
                     .Glory = game.Glory(),
                     .PeakGloryLevel = game.PeakLevel(),
                     .Castle = castle,
@@ -206,19 +222,19 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
 
 void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
 {
-    if (cell.Hero())
+    if (cell.Hero() && cell.Hero()->IsReadable())
         OpenHeroIncLoyal(cell.Hero(), Owned([this] { RefreshVisible(); }));
 }
 
 void HeroListUI::ShowCP(const HeroListCell& cell, int index)
 {
-    if (cell.Hero())
+    if (cell.Hero() && cell.Hero()->IsReadable())
         ShowTacticsSlot(cell.Hero(), TacticsKind::ChienPhap, index, false, Owned([this] { RefreshVisible(); }));
 }
 
 void HeroListUI::ShowML(const HeroListCell& cell, int index)
 {
-    if (cell.Hero())
+    if (cell.Hero() && cell.Hero()->IsReadable())
         ShowTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
 }
 
@@ -228,7 +244,7 @@ void HeroListUI::ChangeEquipment(const HeroListCell& cell, int slot)
     if (index < 0 || index >= static_cast<int>(listSortedHeroes.size()))
         return;
     const Ref<HeroModel> hero = listSortedHeroes[static_cast<size_t>(index)];
-    if (!hero)
+    if (!hero || !hero->IsReadable())
         return;
     isEquipmentRemoved = false;
     if (hero->GetEquipment(slot)->IsEmpty())
@@ -282,7 +298,7 @@ void HeroListUI::ListHeroesChanged(Callback<Heroes> latestHeroes)
 {
     if (versionHeroes && *versionHeroes != Client().UserHeroes().Heroes().Version())
         Reload(true);
-    latestHeroes(listSortedHeroes);
+    latestHeroes(Readable(listSortedHeroes));
 }
 
 Node HeroListUI::GetHeroCell(int index) const

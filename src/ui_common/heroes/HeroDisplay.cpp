@@ -34,6 +34,7 @@ constexpr Color Green{0, 1, 0};
 enum Rarity { RareHero = 1, TopGradeHero = 2 };
 enum SkillEffectType { EasierTactic = 1, StrongerTactic, StrongerAttack, PlainPercent };
 
+constexpr std::string_view UnknownMark = "?";
 constexpr int OldestAgeShown = 90;
 constexpr int UnagedPercent = 100;
 constexpr float PlainAttackFactor = 1.2f;
@@ -49,7 +50,9 @@ void Write(const Label& label, std::string_view text, bool topGrade = false)
 
 std::string TitleName(int titleId)
 {
-    const std::string& name = GeneralTitleInfo::Get(titleId).Name;
+    // A title that the tables lack reads as unknown.
+    const GeneralTitleInfo* title = GeneralTitleInfo::Find(titleId);
+    const std::string name = title ? title->Name : std::string(UnknownMark);
     return titleId == TopGeneralTitle ? name : Colored(name, TitleColor);
 }
 
@@ -180,9 +183,14 @@ void SetHeroSkill(const Label& label, const HeroModel& hero)
         Write(label, TextData::getClientText(Text::None));
         return;
     }
+    const SkillOfHeroInfo* info = SkillOfHeroInfo::Find(skill.Id());
+    if (!info) {
+        Write(label, UnknownMark);
+        return;
+    }
     const int bonus = skill.TotalLevel() - skill.Level();
-    Write(label, Format(bonus < 1 ? "{0} (Lv.{1})" : "{0} (Lv.{1}<color=#00ff00>+{2}</color>)",
-                        SkillOfHeroInfo::Get(skill.Id()).Name, skill.Level(), bonus));
+    Write(label, Format(bonus < 1 ? "{0} (Lv.{1})" : "{0} (Lv.{1}<color=#00ff00>+{2}</color>)", info->Name,
+                        skill.Level(), bonus));
 }
 
 std::string HeroSkillEffect(const HeroModel& hero)

@@ -24,8 +24,10 @@ VELMOR_CONTROLLER(HeroSelectList);
 HeroSelectList::Heroes HeroSelectList::PlayerHeroes()
 {
     Heroes heroes;
+    // A hero whom the tables do not know can be neither described in a picker nor sent anywhere.
     for (const auto& [id, hero] : PlayerSession::Current().Client().UserHeroes().Heroes())
-        heroes.push_back(hero);
+        if (hero->IsReadable())
+            heroes.push_back(hero);
     return heroes;
 }
 

@@ -22,7 +22,7 @@ class HeroSelectList final : public Controller {
 public:
     using Heroes = std::vector<Ref<HeroModel>>;
 
-    /// Every hero of the player, for `Show`.
+    /// Every hero of the player that the tables describe, for `Show`.
     static Heroes PlayerHeroes();
     /// Whether the player last chose to see busy heroes too. Kept on the device.
     static bool SelectShowHeroBusy();

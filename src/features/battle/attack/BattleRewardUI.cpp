@@ -37,10 +37,14 @@ void BattleRewardUI::Show(Ref<FightingScript> results, Callback<> report, Callba
     resourceSample.Resize(0);
     itemSample.Resize(0);
     if (won) {
+        // As in the bag: an entry without an id or a count above zero stands for nothing taken.
+        const auto taken = [](int id, int64_t count) { return id > 0 && count > 0; };
         for (const auto& [key, resource] : reward.Resources())
-            resourceSample.Add().Show(resource->Type(), resource->Quantity(), true);
+            if (taken(resource->Type(), resource->Quantity()))
+                resourceSample.Add().Show(resource->Type(), resource->Quantity(), true);
         for (const auto& [key, item] : reward.Items())
-            itemSample.Add().ShowGift(*item);
+            if (taken(item->Type(), item->Quantity()))
+                itemSample.Add().ShowGift(*item);
     }
     objSpoils.SetActive(won && resourceSample.Count() + itemSample.Count() > 0);
     objWin.SetActive(won);

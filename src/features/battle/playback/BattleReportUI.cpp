@@ -36,6 +36,7 @@ namespace {
 
 /// The kingdom that holds the camps: its reports take nothing home.
 constexpr int CampKingdom = 6;
+constexpr std::string_view UnknownMark = "?";
 
 int UnitOf(int soldierType)
 {
@@ -92,6 +93,8 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
         UIHelper::SetHeroName(heroName, *hero, false);
     } else if (const HeroInfo* info = HeroInfo::Find(troop.HeroId())) {
         UIHelper::SetHeroName(heroName, *info);
+    } else {
+        heroName.SetText(UnknownMark);
     }
     heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? hero->Power() : 0));
     const ChienPhapInfo* tactic = ChienPhapInfo::Find(troop.ChienPhapId());
@@ -179,7 +182,10 @@ void BattleReportPlayer::ShowReport(const IndexModel& info, const FightScriptArm
         }
         for (; pendingEmpty > 0; --pendingEmpty)
             leftCellTemplate.Add().ShowEmpty();
-        const Ref<HeroModel> hero = FindHero(heroes, troop->HeroId());
+        // A hero whom the tables do not know is shown as unknown and opens nothing.
+        Ref<HeroModel> hero = FindHero(heroes, troop->HeroId());
+        if (hero && !hero->IsReadable())
+            hero = nullptr;
         const int exp =
             expRewards && expRewards->Contains(troop->HeroId()) ? expRewards->At(troop->HeroId())->GainExp() : -1;
         leftCellTemplate.Add().Show(hero ? static_cast<int>(cellHeroes.size()) : -1, hero.Get(), *troop, exp);

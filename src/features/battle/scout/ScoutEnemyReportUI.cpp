@@ -30,7 +30,8 @@ void ScoutReportCell::Show(int row, const ScoutReport& report)
 void ScoutEnemyReportUI::Show(Ref<ScoutReport> report)
 {
     if (report->IsMyScout() && scoutLevel && result) {
-        scoutLevel->SetText(Format(levelFormat, report->Level()));
+        // A level below the first is none that the scouts could have.
+        scoutLevel->SetText(report->Level() >= 1 ? Format(levelFormat, report->Level()) : Format(levelFormat, "?"));
         scoutLevel->SetActive(true);
         result->SetText(DataHelper::ScoutReport(report->ScoutResult()));
     }

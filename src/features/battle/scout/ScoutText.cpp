@@ -61,13 +61,13 @@ bool ByName(const HeroInfo* a, const HeroInfo* b)
 }
 
 /// A text as sent, shown literally since the server may pass on what a player typed; a number by `number`; nothing
-/// for another shape.
+/// for another shape, nor for a number below zero, which counts nothing that scouts could find.
 template <class Number>
 std::optional<std::string> Shown(const Json& value, Number number)
 {
     if (value.is_string())
         return RichText::Escape(value.get<std::string>());
-    if (value.is_number_integer())
+    if (value.is_number_integer() && value.get<int64_t>() >= 0)
         return number(value.get<int64_t>());
     return std::nullopt;
 }
@@ -157,7 +157,7 @@ std::optional<std::string> TroopRow(int kind, const std::string& format, const J
         level = *shown;
     }
     if (kind == 14) {
-        if (!row[5].is_number_integer())
+        if (!row[5].is_number_integer() || row[5].get<int64_t>() < 0)
             return std::nullopt;
         estimate = StringHelper::FormatNumber(row[5].get<int64_t>());
     }

@@ -154,10 +154,12 @@ void HeroDetailTabHero::RefreshContent()
         needRefreshImage = true;
     }
     const bool top = lvl >= HeroModel::MaxLevel;
-    objIncExp.SetActive(!isViewOnly && !top);
+    objIncExp.SetActive(!isViewOnly && !top && shown.HasKnownLevel());
     expBar.SetValue(top || shown.ExpUp() <= 0 ? 1.0 : static_cast<double>(shown.Exp()) / shown.ExpUp());
-    exp.SetActive(!top);
-    if (!top)
+    // A level that the table lacks has no progress to count.
+    const bool counted = !top && shown.HasKnownLevel();
+    exp.SetActive(counted);
+    if (counted)
         exp.SetText(Format("{0}/{1}", StringHelper::FormatNumberDecimal(shown.Exp()),
                            StringHelper::FormatNumberDecimal(shown.ExpUp())));
     power.SetText(StringHelper::FormatNumber(shown.Power()));
@@ -191,8 +193,10 @@ void HeroDetailTabHero::DrawReborn(const HeroModel& shown)
     // The server's count is drawn as stars and read from the table, so it stays within the table.
     const int reborn = std::clamp(shown.RebornCount(), 0, RebornInfo::Count());
     objRebornMax.SetActive(reborn >= MaxReborn);
-    objReborn.SetActive(reborn < MaxReborn && !isViewOnly);
-    if (reborn < MaxReborn && !isViewOnly)
+    // A level that the tables lack cannot be weighed against a rebirth's.
+    const bool offered = reborn < MaxReborn && !isViewOnly && shown.HasKnownLevel();
+    objReborn.SetActive(offered);
+    if (offered)
         rebornLevel.SetText(Format(rebornTextFormat, RebornInfo::Get(reborn + 1).NeedLevel));
     objGroupRare.SetActive(reborn > 0);
     objStars.Resize(reborn);
@@ -311,7 +315,7 @@ void HeroDetailTabHero::TakeOffEquipments()
 void HeroDetailTabHero::ShowIncExp()
 {
     // The tab redraws when the screen is shown again after the dialog.
-    if (hero && !isViewOnly)
+    if (hero && !isViewOnly && hero->HasKnownLevel())
         OpenHeroAddExp(hero);
 }
 
@@ -346,7 +350,7 @@ void HeroDetailTabHero::ShowRetire()
 
 void HeroDetailTabHero::ShowReborn()
 {
-    if (!hero || isViewOnly || hero->RebornCount() >= MaxReborn)
+    if (!hero || isViewOnly || hero->RebornCount() >= MaxReborn || !hero->HasKnownLevel())
         return;
     const Ref<HeroModel> shown = hero;
     GameFlow::Instance().NET_ReviewHeroReborn(

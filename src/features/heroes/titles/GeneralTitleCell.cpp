@@ -5,6 +5,11 @@
 #include "ui_common/heroes/HeroDisplay.h"
 
 namespace velmor {
+namespace {
+
+constexpr std::string_view UnknownMark = "?";
+
+} // namespace
 
 VELMOR_CONTROLLER(GeneralTitleCell);
 
@@ -24,7 +29,10 @@ void GeneralTitleCell::Show(bool active, const HeroModel* hero) const
     if (!hero)
         return;
     heroDetailCell->ShowHero(*hero);
-    UIHelper::SetHeroName(heroName, hero->HeroInfo());
+    if (hero->IsReadable())
+        UIHelper::SetHeroName(heroName, hero->HeroInfo());
+    else
+        heroName.SetText(UnknownMark);
 }
 
 } // namespace velmor

@@ -17,6 +17,8 @@
 namespace velmor {
 namespace {
 
+constexpr std::string_view UnknownMark = "?";
+
 const UserHeroes& Heroes()
 {
     return GameFlow::Instance().Client().UserHeroes();
@@ -77,7 +79,10 @@ void GeneralTitleUI::Refresh()
     warlordName.SetActive(warlord != nullptr);
     if (warlord) {
         heroDetailCell->ShowHero(*warlord);
-        UIHelper::SetHeroName(warlordName, warlord->HeroInfo());
+        if (warlord->IsReadable())
+            UIHelper::SetHeroName(warlordName, warlord->HeroInfo());
+        else
+            warlordName.SetText(UnknownMark);
     }
     RefreshCells();
 }
@@ -105,8 +110,9 @@ void GeneralTitleUI::ChangeWarlord()
     const auto sameKingdom = [](HeroListUI::Heroes& heroes) {
         const Ref<const KingdomInfo>& kingdom = GameFlow::Instance().Client().KingdomInfo();
         const int kingdomId = kingdom ? kingdom->id : 0;
-        std::erase_if(heroes,
-                      [kingdomId](const Ref<HeroModel>& hero) { return hero->HeroInfo().Kingdom != kingdomId; });
+        std::erase_if(heroes, [kingdomId](const Ref<HeroModel>& hero) {
+            return !hero->IsReadable() || hero->HeroInfo().Kingdom != kingdomId;
+        });
     };
     const auto send = [](const Ref<HeroModel>& hero, Callback<bool> onResponse) {
         GameFlow::Instance().NET_AssignWarlord(hero->Id(), std::move(onResponse));

@@ -23,6 +23,11 @@ const HeroInfo& HeroModel::HeroInfo() const
     return velmor::HeroInfo::Get(Id());
 }
 
+bool HeroModel::IsReadable() const
+{
+    return velmor::HeroInfo::Find(Id()) != nullptr;
+}
+
 const FuncInfo* HeroModel::FuncInfo() const
 {
     return Func().FuncId() > 0 ? velmor::FuncInfo::Find(Func().FuncId()) : nullptr;
@@ -43,20 +48,27 @@ const HeroExpInfo& HeroModel::ExpInfo() const
     return HeroExpInfo::Get(Level());
 }
 
+bool HeroModel::HasKnownLevel() const
+{
+    return HeroExpInfo::Find(Level()) != nullptr;
+}
+
 const HeroExpInfo* HeroModel::NextExpInfo() const
 {
-    return Level() == MaxLevel ? nullptr : HeroExpInfo::Find(Level() + 1);
+    // A level that the table lacks has no next one to reach.
+    return Level() >= MaxLevel || !HasKnownLevel() ? nullptr : HeroExpInfo::Find(Level() + 1);
 }
 
 int HeroModel::Exp() const
 {
-    return static_cast<int>(ExpSum() - ExpInfo().Exp);
+    const HeroExpInfo* info = HeroExpInfo::Find(Level());
+    return info ? static_cast<int>(ExpSum() - info->Exp) : 0;
 }
 
 int HeroModel::ExpUp() const
 {
     const HeroExpInfo* next = NextExpInfo();
-    return next ? next->Exp - ExpInfo().Exp : Exp();
+    return next ? next->Exp - HeroExpInfo::Get(Level()).Exp : Exp();
 }
 
 const SkillOfHeroExpInfo& HeroModel::SkillExpInfo() const

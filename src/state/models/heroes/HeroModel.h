@@ -55,7 +55,10 @@ public:
     Field<HeroAttributes> AttBoots{this, 31};
     Field<HeroAttributes> AttSeal{this, 34};
 
+    /// Throws for a hero whom the realm does not know: check `IsReadable` first.
     const velmor::HeroInfo& HeroInfo() const;
+    /// The realm's tables describe the hero: screens may name the hero and act on the record.
+    bool IsReadable() const;
     /// Null without a post.
     const velmor::FuncInfo* FuncInfo() const;
     /// Null without a job.
@@ -72,9 +75,12 @@ public:
     int AgeByYear(int year) const { return year - BirthYear(); }
 
     const HeroExpInfo& ExpInfo() const;
+    /// The level table has a row for the hero's level; nothing may raise a hero at any other.
+    bool HasKnownLevel() const;
     /// Null at the last level.
     const HeroExpInfo* NextExpInfo() const;
-    /// Progress within the level is `Exp` out of `ExpUp`; at the last level they are equal.
+    /// Progress within the level is `Exp` out of `ExpUp`; at the last level they are equal, and at a level that the
+    /// table lacks both are 0.
     int Exp() const;
     int ExpUp() const;
 
