@@ -93,15 +93,8 @@ protected:
     /// Closes every dialog of the list that is shown, topmost first, as the back key does.
     void CloseDialogs(std::string_view keep = {})
     {
-        for (int tries = 0; tries < 12; ++tries) {
-            const bool any =
-                std::ranges::any_of(Dialogs, [&](const char* name) { return name != keep && ui.Shows(name); });
-            if (!any)
-                return;
-            ui.PressBack();
-            ui.Wait(0.5);
-        }
-        ADD_FAILURE() << "the back key leaves a dialog open";
+        if (!ui.CloseWithBack(Dialogs, keep))
+            ADD_FAILURE() << "the back key leaves a dialog open";
     }
 
     /// Taps each control of the dialog's part that is shown and takes taps, and closes what it opened.

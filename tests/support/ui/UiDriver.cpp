@@ -20,6 +20,8 @@
 #include <QThread>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -323,6 +325,18 @@ void UiDriver::PressBack()
 {
     SendKey(Qt::Key_Escape);
     Step();
+}
+
+bool UiDriver::CloseWithBack(std::span<const char* const> dialogs, std::string_view keep)
+{
+    constexpr int MostPresses = 12;
+    for (int presses = 0; presses < MostPresses; ++presses) {
+        if (std::ranges::none_of(dialogs, [&](const char* name) { return name != keep && Shows(name); }))
+            return true;
+        PressBack();
+        Wait(0.5);
+    }
+    return false;
 }
 
 std::vector<Node> UiDriver::Controls()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 
 namespace velmor {
 
@@ -67,6 +68,9 @@ public:
     void Type(std::string_view path, std::string_view text);
     void PressEnter();
     void PressBack();
+    /// Presses the back key, half a second apart, until none of `dialogs` but `keep` is shown; false when the key
+    /// leaves one open.
+    bool CloseWithBack(std::span<const char* const> dialogs, std::string_view keep = {});
 
     /// The controls that are shown and take input, and that a tap at their middle reaches.
     std::vector<Node> Controls();
