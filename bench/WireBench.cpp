@@ -117,10 +117,14 @@ void MeasureDecoding(benchmark::State& state, Use use)
     state.counters["wire_bytes"] = static_cast<double>(payload.size());
 }
 
+// The records exist before the clock starts, so that every timed pass syncs into known ones: made in the first
+// pass, they cost that pass as much as a new roster, which at 50,000 records is a fortieth of the whole figure.
 template <class Model>
-void MeasureSyncing(benchmark::State& state, Model& model)
+void MeasureSyncingIntoKnown(benchmark::State& state, Model& model)
 {
     const Bytes payload = RosterPayload(state.range(0));
+    if (!DecodeAndSync(model, payload))
+        state.SkipWithError("The payload did not decode");
     for (auto _ : state) {
         if (!DecodeAndSync(model, payload))
             state.SkipWithError("The payload did not decode");
@@ -129,10 +133,15 @@ void MeasureSyncing(benchmark::State& state, Model& model)
     state.counters["wire_bytes"] = static_cast<double>(payload.size());
 }
 
+/// Whether the message is filled once before the clock starts, as the game's records are for its own such case.
+enum class Target { Fresh, Filled };
+
 template <class Parse>
-void MeasureProtobuf(benchmark::State& state, Parse parse)
+void MeasureProtobuf(benchmark::State& state, Parse parse, Target target = Target::Fresh)
 {
     const std::string payload = ProtobufPayload(state.range(0));
+    if (target == Target::Filled && !parse(payload))
+        state.SkipWithError("The payload did not parse");
     for (auto _ : state) {
         if (!parse(payload))
             state.SkipWithError("The payload did not parse");
@@ -162,7 +171,7 @@ void DecodeAndSyncNewRecords(benchmark::State& state)
 void DecodeAndSyncKnownRecords(benchmark::State& state)
 {
     Roster roster;
-    MeasureSyncing(state, roster);
+    MeasureSyncingIntoKnown(state, roster);
 }
 
 // The game's decode builds only a view, so this pair measures unequal work.
@@ -185,7 +194,8 @@ void ProtobufParseOnArena(benchmark::State& state)
 void ProtobufParseIntoExisting(benchmark::State& state)
 {
     bench::Roster roster;
-    MeasureProtobuf(state, [&](const std::string& payload) { return roster.ParseFromString(payload); });
+    MeasureProtobuf(
+        state, [&](const std::string& payload) { return roster.ParseFromString(payload); }, Target::Filled);
 }
 
 void RecordCounts(benchmark::internal::Benchmark* benchmark)
