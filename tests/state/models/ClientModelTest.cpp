@@ -313,6 +313,11 @@ TEST_F(ClientModelTest, ProgressBarsEndAtTheLastLevel)
     SyncHero(MapElement(1).addLong(3, 11907).addInt(4, 119).addArrayInt(6, {5, 25, 2}));
     Sync(Game().addArrayInt(37, {2, 410}));
     EXPECT_EQ(bars(), (std::vector{7, 7, 5, 0, 390}));
+
+    Sync(Game().addArrayInt(37, {2, 1000}));
+    EXPECT_EQ(client.GameModel().VipInfo().Exp(), 600) << "what is earned at the last level is shown whole";
+    Sync(Game().addArrayInt(37, {1, 1000}));
+    EXPECT_EQ(client.GameModel().VipInfo().Exp(), 300) << "below it, never past the next level";
 }
 
 TEST_F(ClientModelTest, OnlyWhatIsHeldAndBulkyTakesASlot)

@@ -3,6 +3,8 @@
 #include "data/tables/shop/VipInfo.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace velmor {
 
@@ -19,8 +21,13 @@ const VipInfo* PackVipInfo::NextExpInfo() const
 int PackVipInfo::Exp() const
 {
     const VipInfo* level = ExpInfo();
-    // What a server counts outside the level's span is neither progress nor debt.
-    return level ? std::clamp(ExpTotal() - level->Exp, 0, std::max(ExpUp(), 0)) : 0;
+    if (!level)
+        return 0;
+    // Less than the level asks is no debt, and more than the next one asks means the level sent is behind; the last
+    // level has no next one, so what is earned there is shown whole.
+    const int64_t earned = std::max<int64_t>(int64_t{ExpTotal()} - level->Exp, 0);
+    return static_cast<int>(NextExpInfo() ? std::min<int64_t>(earned, std::max(ExpUp(), 0))
+                                          : std::min<int64_t>(earned, INT_MAX));
 }
 
 int PackVipInfo::ExpUp() const

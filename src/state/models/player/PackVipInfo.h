@@ -18,8 +18,8 @@ public:
     const VipInfo* ExpInfo() const;
     /// Null at the last level, and for an unknown one.
     const VipInfo* NextExpInfo() const;
-    /// Progress within the level is `Exp` out of `ExpUp`, the first kept within 0 and the second; both 0 for an
-    /// unknown level.
+    /// Progress within the level is `Exp` out of `ExpUp`: never below 0, below the last level never past `ExpUp`; both
+    /// 0 for an unknown level.
     int Exp() const;
     int ExpUp() const;
 };
