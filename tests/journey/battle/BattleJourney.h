@@ -12,6 +12,18 @@
 
 namespace velmor {
 
+/// A button of the combat row, in the list of reports, whose line holds that name.
+inline std::string ReportRowOf(UiDriver& ui, const std::string& name, const char* button)
+{
+    const size_t rows = ui.FindAll("FightingReportsUI/FightingReportCell").size();
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string row = Format("FightingReportsUI/FightingReportCell[{0}]", i);
+        if (ui.Read(row + "/textDetail").find(name) != std::string::npos)
+            return row + "/" + button;
+    }
+    throw std::logic_error("no row for " + name);
+}
+
 /// The battle screen against the sandbox's rivals.
 class BattleJourney : public Journey {
 protected:
@@ -27,6 +39,17 @@ protected:
         sandbox::BattleRecords records;
         server.Edit([&](sandbox::Role& role) { records = role.Battles; });
         return records;
+    }
+
+    /// From the home to the first force of an attack on a campaign castle that no one has beaten yet.
+    void OpenCampaignForce(int castle)
+    {
+        Edit([castle](sandbox::Role& role) { role.Campaigns[castle] = 0; });
+        ui.Tap("HomeUI/castle" + std::to_string(castle));
+        WaitForState(GameState::Castle);
+        ui.WaitFor("CastleInprogressDetail");
+        TapToOpen("CastleInprogressDetail/troop", "SetupAttackUI");
+        TapToOpen("SetupAttackUI/base0", "SetupFightingBaseUI");
     }
 
     static int LevelOf(const sandbox::Rival& rival) { return DataHelper::GloryLevel(rival.Public.Glory); }

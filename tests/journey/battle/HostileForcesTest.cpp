@@ -24,11 +24,6 @@ void PrintTo(const ForceCase& value, std::ostream* out)
 /// nor sends the hero into a battle, and nothing throws or draws outside its frame.
 class HostileForces : public BattleJourney, public testing::WithParamInterface<ForceCase> {
 protected:
-    void ExpectTidy(std::string_view where)
-    {
-        const std::vector<std::string> faults = ui.Audit();
-        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
-    }
 };
 
 TEST_P(HostileForces, TheAttackSetupNeverSendsAHeroItCannotDescribe)
@@ -40,26 +35,21 @@ TEST_P(HostileForces, TheAttackSetupNeverSendsAHeroItCannotDescribe)
     ui.Wait(0.5);
     ASSERT_TRUE(Client().GetHero(GetParam().Hero.Id)) << "the push arrived";
 
-    Edit([](sandbox::Role& role) { role.Campaigns[Cinderkeep] = 0; });
-    ui.Tap("HomeUI/castle" + std::to_string(Cinderkeep));
-    WaitForState(GameState::Castle);
-    ui.WaitFor("CastleInprogressDetail");
-    TapToOpen("CastleInprogressDetail/troop", "SetupAttackUI");
-    TapToOpen("SetupAttackUI/base0", "SetupFightingBaseUI");
-    ExpectTidy("the picker");
+    OpenCampaignForce(Cinderkeep);
+    ui.ExpectTidy("the picker");
     ui.Shot(Format("battle/hostile/force-{0}", GetParam().Name));
     // The first cell is the empty choice; the next few are in view.
     const size_t cells = std::min<size_t>(ui.FindAll("heroSelectList/HeroSelectCell").size(), 4);
     for (size_t cell = 1; cell < cells; ++cell) {
         ui.Tap(Format("heroSelectList/HeroSelectCell[{0}]", cell));
         ui.Wait(0.3);
-        ExpectTidy(Format("cell {0}", cell));
+        ui.ExpectTidy(Format("cell {0}", cell));
     }
     if (ui.Shows("SetupFightingBaseUI/buttonConfirm")) {
         ui.Tap("SetupFightingBaseUI/buttonConfirm");
         ui.Wait(0.5);
     }
-    ExpectTidy("the force");
+    ui.ExpectTidy("the force");
     if (ui.Shows("SetupAttackUI/buttonConfirm")) {
         ui.Tap("SetupAttackUI/buttonConfirm");
         ui.Wait(2);

@@ -40,12 +40,7 @@ protected:
 TEST_P(HostileCampaignReply, TheResultShowsWhatItCanAndLeadsBack)
 {
     EnterHome();
-    Edit([](sandbox::Role& role) { role.Campaigns[Cinderkeep] = 0; });
-    ui.Tap("HomeUI/castle" + std::to_string(Cinderkeep));
-    WaitForState(GameState::Castle);
-    ui.WaitFor("CastleInprogressDetail");
-    TapToOpen("CastleInprogressDetail/troop", "SetupAttackUI");
-    TapToOpen("SetupAttackUI/base0", "SetupFightingBaseUI");
+    OpenCampaignForce(Cinderkeep);
     ui.Tap("heroSelectList/HeroSelectCell[1]");
     TapToLeave("SetupFightingBaseUI", "buttonConfirm");
     server.ReplyNextWith(Command::PvECampaign, Reply());

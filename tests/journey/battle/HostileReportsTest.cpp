@@ -2,6 +2,7 @@
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
 #include "framework/net/codec/FBEncode.h"
+#include "journey/battle/BattleJourney.h"
 #include "sandbox/world/BattleScript.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -35,34 +36,7 @@ void PrintTo(const ScriptCase& value, std::ostream* out)
 
 class HostileReports : public Journey {
 protected:
-    void ExpectTidy(std::string_view where)
-    {
-        const std::vector<std::string> faults = ui.Audit();
-        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
-    }
-
-    void CloseDialogs()
-    {
-        for (int tries = 0; tries < 6; ++tries) {
-            if (std::ranges::none_of(Dialogs, [&](const char* name) { return ui.Shows(name); }))
-                return;
-            ui.PressBack();
-            ui.Wait(0.5);
-        }
-        ADD_FAILURE() << "the back key leaves a dialog open";
-    }
-
-    /// A button of the combat row whose line holds that name.
-    std::string RowOf(const std::string& name, const char* button)
-    {
-        const size_t rows = ui.FindAll("FightingReportsUI/FightingReportCell").size();
-        for (size_t i = 0; i < rows; ++i) {
-            const std::string row = Format("FightingReportsUI/FightingReportCell[{0}]", i);
-            if (ui.Read(row + "/textDetail").find(name) != std::string::npos)
-                return row + "/" + button;
-        }
-        throw std::logic_error("no row for " + name);
-    }
+    std::string RowOf(const std::string& name, const char* button) { return ReportRowOf(ui, name, button); }
 };
 
 /// A report whose script names heroes, troops, maps or sides that the tables lack, or none at all. Neither the
@@ -101,13 +75,13 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
     OpenFightingReports();
     ui.WaitFor("FightingReportsUI/table");
     ui.Wait(0.5);
-    ExpectTidy("the list");
+    ui.ExpectTidy("the list");
 
     ReplyToTheFetch(fight);
     ui.Tap(RowOf(fight.Attacker.Name, "buttonRead"));
     ui.Wait(1);
     if (ui.Shows("BattleReportUI")) {
-        ExpectTidy("the report");
+        ui.ExpectTidy("the report");
         ui.Shot(Format("battle/hostile/report-{0}", GetParam().Name));
         for (const char* side : {"leftPlayer", "rightPlayer"})
             for (size_t cell = 0; cell < ui.FindAll(Format("BattleReportUI/{0}/BattleReportHeroCell", side)).size();
@@ -115,13 +89,13 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
                 const std::string path = Format("BattleReportUI/{0}/BattleReportHeroCell[{1}]", side, cell);
                 ui.Tap(path);
                 ui.Wait(1);
-                ExpectTidy(path);
-                CloseDialogs();
+                ui.ExpectTidy(path);
+                ui.CloseWithBack(Dialogs);
             }
         ui.Tap("BattleReportUI/buttonClose");
         ui.WaitUntilGone("BattleReportUI");
     }
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 
     // A fetched script is kept: the playback reads the same one, or asks again after a refused one.
     ReplyToTheFetch(fight);
@@ -131,14 +105,14 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
         const BattleUI& battle = playback.Get<BattleUI>();
         ui.WaitUntil([&] { return ui.Shows("BattleRewardUI") || battle.HasEnded(); }, "the end", 300);
         ui.Wait(1);
-        ExpectTidy("the end");
+        ui.ExpectTidy("the end");
         // A script without rounds ends on the field; the skip still leads to the result.
         if (!ui.Shows("BattleRewardUI")) {
             ui.Tap("BattleUI/buttonSkip");
             ui.WaitFor("BattleRewardUI");
         }
         ui.Shot(Format("battle/hostile/playback-{0}", GetParam().Name));
-        ExpectTidy("the result");
+        ui.ExpectTidy("the result");
     }
 }
 
@@ -248,7 +222,7 @@ TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
     ui.Wait(1);
     const char* dialog = test.Mine ? "ScoutEnemyReportUI" : "EnemyScoutReportUI";
     ui.WaitFor(dialog);
-    ExpectTidy(dialog);
+    ui.ExpectTidy(dialog);
     ui.Shot(Format("battle/hostile/scout-{0}", test.Name));
     if (test.Mine) {
         EXPECT_THAT(ui.Read(Format("{0}/result", dialog)), testing::Not(testing::ContainsRegex(": -[0-9]")))

@@ -8,6 +8,7 @@
 #include "features/battle/playback/FightingReportsUI.h"
 #include "features/battle/playback/WatchBattle.h"
 #include "framework/ui/SceneDirector.h"
+#include "journey/battle/BattleJourney.h"
 #include "state/PlayerSession.h"
 #include "state/local/LocalAttackInfo.h"
 #include "state/models/ClientModel.h"
@@ -44,17 +45,7 @@ protected:
         return texts;
     }
 
-    /// A button of the combat row whose line holds that name.
-    std::string RowOf(const std::string& name, const char* button)
-    {
-        const size_t rows = ui.FindAll("FightingReportsUI/FightingReportCell").size();
-        for (size_t i = 0; i < rows; ++i) {
-            const std::string row = Format("FightingReportsUI/FightingReportCell[{0}]", i);
-            if (ui.Read(row + "/textDetail").find(name) != std::string::npos)
-                return row + "/" + button;
-        }
-        throw std::logic_error("no row for " + name);
-    }
+    std::string RowOf(const std::string& name, const char* button) { return ReportRowOf(ui, name, button); }
 
     const CombatReport& Report(bool revengeOpen, bool campaign = false)
     {

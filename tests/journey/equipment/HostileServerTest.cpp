@@ -83,46 +83,18 @@ protected:
     InventoryModel& Bag() { return Client().Inventory(); }
     int Warlord() { return Client().UserHeroes().WarlordId(); }
 
-    /// What is wrong on the screen now, as the driver reports it.
-    void ExpectTidy(std::string_view where)
-    {
-        const std::vector<std::string> faults = ui.Audit();
-        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
-    }
-
-    /// Closes every dialog of the list that is shown, topmost first, as the back key does.
-    void CloseDialogs(std::string_view keep = {})
-    {
-        if (!ui.CloseWithBack(Dialogs, keep))
-            ADD_FAILURE() << "the back key leaves a dialog open";
-    }
-
     /// Taps each control of the dialog's part that is shown and takes taps, and closes what it opened.
     void TapEach(std::string_view dialog, std::string_view screen, std::initializer_list<std::string_view> controls)
     {
-        for (const std::string_view control : controls) {
-            const std::string path = Format("{0}/{1}", screen, control);
-            if (!Takes(path))
-                continue;
-            ui.Tap(path);
-            ui.Wait(0.5);
+        ui.TapEachAndClose(PathsIn(screen, controls), Dialogs, dialog, [&] {
             for (const char* name : Dialogs)
                 if (name != dialog && ui.Shows(name))
                     opened.emplace_back(name);
-            ExpectTidy(path);
-            CloseDialogs(dialog);
-        }
+        });
     }
 
     /// The dialogs that the taps opened, in turn.
     std::vector<std::string> opened;
-
-    bool Takes(const std::string& path)
-    {
-        const Node node = ui.Find(path);
-        const std::vector<Node> controls = ui.Controls();
-        return node && std::ranges::find(controls, node) != controls.end();
-    }
 
     /// The piece's window, every upgrade that it offers, the dismantle tab and its picker, and each upgrade dialog
     /// opened on its own. `shot` names the screenshot of the window.
@@ -138,37 +110,37 @@ protected:
         TapEach("EquipmentViewUI", "equipDetail",
                 {"objButtonUpgradeLevel", "objButtonUpgradeStar", "objButtonEnhance", "objButtonLimitBreak",
                  "objButtonHeroUpgrade", "buttonQualityInfo", "socket1", "socket2", "socket3"});
-        if (Takes("EquipmentViewUI/tabBreak")) {
+        if (ui.Takes("EquipmentViewUI/tabBreak")) {
             ui.Tap("EquipmentViewUI/tabBreak");
             ui.Wait(0.5);
-            ExpectTidy("the dismantle tab");
+            ui.ExpectTidy("the dismantle tab");
             TapEach("EquipmentViewUI", "equipBreak", {"buttonAdd"});
         }
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
 
         OpenEquipmentUpgrade(piece, Owned([](EquipmentUpgradeUI&, int) {}));
         ui.Wait(0.5);
-        ExpectTidy("the level dialog");
-        CloseDialogs();
+        ui.ExpectTidy("the level dialog");
+        ui.CloseWithBack(Dialogs);
         OpenEquipmentUpgradeStar(piece, Owned([](EquipmentUpgradeStarUI&) {}));
         ui.Wait(0.5);
-        ExpectTidy("the star dialog");
-        CloseDialogs();
+        ui.ExpectTidy("the star dialog");
+        ui.CloseWithBack(Dialogs);
         OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentEnhanceQualityUI&) {}));
         ui.Wait(0.5);
-        ExpectTidy("the quality dialog");
-        CloseDialogs();
+        ui.ExpectTidy("the quality dialog");
+        ui.CloseWithBack(Dialogs);
         OpenDialog<EquipmentLimitBreakUI>(
             "UI/EquipmentLimitBreakUI",
             Owned([piece, heroId](EquipmentLimitBreakUI& dialog) { dialog.Show(piece, heroId, {}); }));
         ui.Wait(0.5);
-        ExpectTidy("the limit break dialog");
-        CloseDialogs();
+        ui.ExpectTidy("the limit break dialog");
+        ui.CloseWithBack(Dialogs);
         OpenSpecialUpgrade(piece, heroId);
         ui.Wait(0.5);
-        ExpectTidy("the hero-bound upgrade");
+        ui.ExpectTidy("the hero-bound upgrade");
         TapEach("EquipmentSpecialUpgradeUI", "EquipmentSpecialUpgradeUI", {"btnLevelUp", "buttonSelectHero"});
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
 
     void TourSeal(const Ref<Equipment>& seal, const Ref<HeroModel>& hero = nullptr, std::string_view shot = "worn")
@@ -180,7 +152,7 @@ protected:
         TapEach("SealViewUI", "SealViewUI",
                 {"objBtnUpgradeLevel", "objBtnUpgradeQuality", "objBtnFusion", "objBtnEnhance", "objBtnChangeKingdom",
                  "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
 
     /// Each tab of the bag, ending on the equipment tab.
@@ -192,7 +164,7 @@ protected:
         for (const char* tab : {"tabEquipment", "tabGem", "tabItem"}) {
             ui.Tap(Format("InventoryUI/{0}", tab));
             ui.Wait(0.5);
-            ExpectTidy(tab);
+            ui.ExpectTidy(tab);
         }
         ui.Tap("InventoryUI/tabEquipment");
         ui.Wait(0.5);
@@ -215,7 +187,7 @@ protected:
             EXPECT_FALSE(ui.ShowsText(absent)) << tab << " entry " << index;
             ui.TapAt(cell.ScreenRect().Center());
             ui.Step(2);
-            ExpectTidy(Format("{0} entry {1}", tab, index));
+            ui.ExpectTidy(Format("{0} entry {1}", tab, index));
             TapEach("InventoryUI", tab, controls);
         }
     }
@@ -282,7 +254,7 @@ TEST_F(HostileServer, ARecordSpoiltUnderItsOpenScreenOffersNothing)
     TapEach("EquipmentViewUI", "equipDetail",
             {"objButtonUpgradeLevel", "objButtonUpgradeStar", "objButtonEnhance", "objButtonLimitBreak",
              "objButtonHeroUpgrade", "buttonQualityInfo", "socket1", "socket2", "socket3"});
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
     EXPECT_THAT(opened, testing::ElementsAre("EquipmentQualityInfoUI")) << "only the set's table, which needs no piece";
     opened.clear();
 
@@ -292,7 +264,7 @@ TEST_F(HostileServer, ARecordSpoiltUnderItsOpenScreenOffersNothing)
     TapEach("SealViewUI", "SealViewUI",
             {"objBtnUpgradeLevel", "objBtnUpgradeQuality", "objBtnFusion", "objBtnEnhance", "objBtnChangeKingdom",
              "objBtnChangeExtra", "subAttribute1/btnOpen", "subAttribute2/btnOpen", "subAttribute3/btnOpen"});
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
     EXPECT_THAT(opened, testing::IsEmpty());
 }
 
@@ -348,7 +320,7 @@ TEST_F(HostileMaterials, TheSealLevelPickerTakesNoSpoiltMaterial)
     SpoilAllBut(seal->Id());
     ChooseAndConfirm("SealUpgradeLevelUI", "m_tableView");
     EXPECT_TRUE(server.Received(Command::LevelUpSeal).empty()) << "nothing that can be counted was chosen";
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 }
 
 // A seal's level that its table lacks, as a material: its worth could not be counted.
@@ -370,7 +342,7 @@ TEST_F(HostileMaterials, TheSealLevelPickerListsNoRecordThatTheTablesCannotDescr
         listed.push_back(candidate->Id());
     EXPECT_THAT(listed, testing::Not(testing::Contains(HugeLevelSeal)));
     EXPECT_THAT(listed, testing::Not(testing::Contains(UnknownQualityPiece)));
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 }
 
 TEST_F(HostileMaterials, TheLimitBreakPickerTakesNoSpoiltMaterial)
@@ -389,7 +361,7 @@ TEST_F(HostileMaterials, TheLimitBreakPickerTakesNoSpoiltMaterial)
     SpoilAllBut(piece->Id());
     ChooseAndConfirm("EquipmentLimitBreakUI", "table");
     EXPECT_TRUE(!sent || sent->empty()) << testing::PrintToString(sent);
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 }
 
 TEST_F(HostileMaterials, TheDismantlePickerTakesNoSpoiltPiece)
@@ -410,7 +382,7 @@ TEST_F(HostileMaterials, TheDismantlePickerTakesNoSpoiltPiece)
     const EquipmentBreakUI::Slots& chosen = ui.Find("EquipmentViewUI").Get<EquipmentViewUI>().Break().Chosen();
     EXPECT_EQ(std::ranges::count_if(chosen, [](const Ref<Equipment>& slot) { return slot != nullptr; }), 1)
         << "the window's own piece alone";
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 }
 
 class HostileBindingLevel : public HostileServer, public testing::WithParamInterface<int> {};
@@ -444,7 +416,7 @@ TEST_P(HostileBindingLevel, ARaiseIsSentOnlyForALevelThatHasANextRow)
     }
     const bool raisable = GetParam() >= 0 && GetParam() < MaxBindingLevel;
     EXPECT_EQ(server.Received(Command::DacCheLevelUp).size(), raisable ? 1u : 0u);
-    CloseDialogs();
+    ui.CloseWithBack(Dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HostileBindingLevel, testing::Values(1, -3, MaxBindingLevel, 11, Huge));
@@ -499,7 +471,7 @@ TEST_P(HostileWornPiece, TheHerosEquipmentScreensStayWhole)
         ui.Shot(Format("equipment/hostile/worn-{0}", test.Name));
         TapEach("EquipmentViewUI", "equipDetail",
                 {"slotHelmet", "slotArmor", "slotWeapon", "slotRiding", "slotGloves", "slotBoots", "objButtonReplace"});
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
     const Ref<Equipment> worn = hero->GetEquipment(seal ? EquipmentType::Seal : slot);
     if (seal && !worn->IsReadable()) {
@@ -512,7 +484,7 @@ TEST_P(HostileWornPiece, TheHerosEquipmentScreensStayWhole)
             OpenSealView(worn, hero, false);
             ui.WaitFor("SealViewUI/titleName");
             EXPECT_THAT(ui.Read("SealViewUI/subAttribute1"), testing::StartsWith(test.FirstRow));
-            CloseDialogs();
+            ui.CloseWithBack(Dialogs);
         }
     } else if (worn->Id() == WornId && worn->IsReadable()) {
         TourPiece(worn, heroId, test.Name);

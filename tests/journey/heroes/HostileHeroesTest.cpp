@@ -41,43 +41,10 @@ void PrintTo(const HeroCase& value, std::ostream* out)
 /// draw outside its frame; the driver fails the test on any of that, at every step.
 class HostileHeroes : public RosterJourney, public testing::WithParamInterface<HeroCase> {
 protected:
-    void ExpectTidy(std::string_view where)
-    {
-        const std::vector<std::string> faults = ui.Audit();
-        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
-    }
-
-    /// Closes every dialog of the list that is shown but `keep`, topmost first, as the back key does.
-    void CloseDialogs(std::string_view keep = {})
-    {
-        for (int tries = 0; tries < 12; ++tries) {
-            if (std::ranges::none_of(Dialogs, [&](const char* name) { return name != keep && ui.Shows(name); }))
-                return;
-            ui.PressBack();
-            ui.Wait(0.5);
-        }
-        ADD_FAILURE() << "the back key leaves a dialog open";
-    }
-
-    bool Takes(const std::string& path)
-    {
-        const Node node = ui.Find(path);
-        const std::vector<Node> controls = ui.Controls();
-        return node && std::ranges::find(controls, node) != controls.end();
-    }
-
     /// Taps each of the controls that is shown and takes taps, and closes what it opened.
     void TapEach(std::string_view keep, std::string_view screen, std::initializer_list<std::string_view> controls)
     {
-        for (const std::string_view control : controls) {
-            const std::string path = Format("{0}/{1}", screen, control);
-            if (!Takes(path))
-                continue;
-            ui.Tap(path);
-            ui.Wait(0.5);
-            ExpectTidy(path);
-            CloseDialogs(keep);
-        }
+        ui.TapEachAndClose(PathsIn(screen, controls), Dialogs, keep);
     }
 
     /// The roster in each of its views, then the hero's detail with each of its tabs and their controls.
@@ -88,7 +55,7 @@ protected:
             View(view);
             ui.Wait(0.3);
             CellOf(heroId);
-            ExpectTidy(view);
+            ui.ExpectTidy(view);
             ui.Shot(Format("heroes/hostile/roster-{0}-{1}", GetParam().Name, view));
         }
         View("toggleFunction");
@@ -101,7 +68,7 @@ protected:
         ui.Wait(1);
         if (GetParam().Stranger) {
             EXPECT_FALSE(ui.Shows("HeroDetailUI")) << "nothing to show of a hero whom the tables do not know";
-            CloseDialogs();
+            ui.CloseWithBack(Dialogs);
             return;
         }
         ASSERT_TRUE(ui.Shows("HeroDetailUI/textTitle"));
@@ -114,17 +81,17 @@ protected:
                  "buttonFastEquip", "buttonTakeOff", "slotHelmet", "slotSeal"});
         ui.Tap("HeroDetailUI/tabSkill");
         ui.Wait(0.5);
-        ExpectTidy("the skill tab");
+        ui.ExpectTidy("the skill tab");
         ui.Shot(Format("heroes/hostile/skills-{0}", GetParam().Name));
         TapEach("HeroDetailUI", "HeroDetailTabSkill", {"objIncSkillExp", "objChangeSkill", "tapArea"});
-        if (Takes("HeroDetailUI/tabLienKet")) {
+        if (ui.Takes("HeroDetailUI/tabLienKet")) {
             ui.Tap("HeroDetailUI/tabLienKet");
             ui.Wait(0.5);
-            ExpectTidy("the bond tab");
+            ui.ExpectTidy("the bond tab");
             TapEach("HeroDetailUI", "HeroDetailTabLienKet", {"toggleBasic", "toggleDetail"});
         }
         TapEach("HeroDetailUI", "HeroDetailUI", {"objRetire"});
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
 
     /// From the home, as a player goes there.
@@ -135,7 +102,7 @@ protected:
         ui.Tap("HomeUI/buttonTitles");
         WaitForState(GameState::Management);
         ui.WaitFor("GeneralTitleUI/buttonWarlord");
-        ExpectTidy("the titles");
+        ui.ExpectTidy("the titles");
         ui.Shot(Format("heroes/hostile/titles-{0}", GetParam().Name));
         TapEach("GeneralTitleUI", "GeneralTitleUI", {"buttonDetail"});
         if (GetParam().HoldsTitle && GetParam().Stranger) {
@@ -146,7 +113,7 @@ protected:
              {std::string("GeneralTitleUI/buttonWarlord"), std::string("GeneralTitleUI/GeneralTitleCell[0]")}) {
             ui.Tap(picker);
             ui.Wait(0.5);
-            ExpectTidy(picker);
+            ui.ExpectTidy(picker);
             if (ui.Shows("HeroListUI/HeroListCell") && GetParam().Stranger) {
                 for (const Ref<HeroModel>& listed : Roster().SortedHeroes())
                     if (listed && listed->Id() == StrangerId) {
@@ -154,11 +121,11 @@ protected:
                         ui.Wait(0.5);
                     }
             }
-            ExpectTidy(picker);
+            ui.ExpectTidy(picker);
             if (ui.Shows("HeroListUI"))
                 ui.PressBack();
             ui.Wait(0.5);
-            CloseDialogs();
+            ui.CloseWithBack(Dialogs);
         }
         EXPECT_TRUE(server.Received(Command::AssignGeneralTitle).empty());
         EXPECT_TRUE(server.Received(Command::AssignWarlord).empty());

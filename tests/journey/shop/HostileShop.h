@@ -4,9 +4,11 @@
 #include "framework/net/NetMessage.h"
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
+#include "sandbox/world/JackpotWorld.h"
+#include "sandbox/world/MarketWorld.h"
 #include "sandbox/world/Role.h"
+#include "sandbox/world/SaleOffEventWorld.h"
 #include "state/models/ClientModel.h"
-#include "state/models/events/EventId.h"
 #include "support/TestSandbox.h"
 
 #include <map>
@@ -27,13 +29,8 @@ struct HostileShop {
         std::vector<int> Discounts;
         std::vector<int> Prices;
     };
-    struct Wheel {
-        int64_t NextRefreshAt = 0;
-        int FreeTickets = 0;
-        int Prize = 0;
-        /// A reward row for each slot, the prize's last.
-        sandbox::Rewards Slots;
-    };
+    /// A reward row for each slot, the prize's last.
+    using Wheel = sandbox::JackpotWheel;
 
     /// 0 hourly, 1 daily, 2 weekly.
     std::map<int, SaleOffGroup> SaleOffs;
@@ -68,21 +65,13 @@ struct HostileShop {
             anyActivity = true;
         }
         for (const auto& [position, bundle] : Bundles) {
-            activity.addObject(BundleKeys[position], FBEncode()
-                                                         .addLong(0, BundlesRestockAt)
-                                                         .addLong(2, bundle.ExpireAt)
-                                                         .addInt(3, bundle.NumBought)
-                                                         .addInt(4, bundle.OriginalCash)
-                                                         .addInt(5, bundle.SaleOffCash)
-                                                         .addInt(6, bundle.NumBuyMax)
-                                                         .addObject(7, sandbox::GiftPackOf(bundle.Goods))
-                                                         .addInt(8, bundle.Id));
+            activity.addObject(BundleKeys[position], sandbox::SaleOffBundleElement(bundle, BundlesRestockAt));
             anyActivity = true;
         }
         if (!Sets.empty()) {
             std::vector<FBEncode> sets;
             for (const auto& [id, set] : Sets)
-                sets.push_back(SetElement(id, set));
+                sets.push_back(sandbox::SaleOffSetElement(id, set));
             activity.addArrayObject(44, sets);
             anyActivity = true;
         }
@@ -94,26 +83,16 @@ struct HostileShop {
             std::vector<FBEncode> slots;
             for (std::size_t slot = 0; slot < Jackpot->Slots.size(); ++slot)
                 slots.push_back(WheelPack(Jackpot->Slots[slot], static_cast<int>(slot) + 1));
-            activity.addObject(25, FBEncode()
-                                       .addLong(0, Jackpot->NextRefreshAt)
-                                       .addInt(2, Jackpot->FreeTickets)
-                                       .addInt(5, Jackpot->Prize)
-                                       .addArrayObject(8, slots));
+            activity.addObject(sandbox::JackpotKey, sandbox::JackpotElement(*Jackpot, slots));
             anyActivity = true;
         }
         if (MiniJackpot) {
             const sandbox::MiniJackpotWheel& mini = *MiniJackpot;
-            activity.addObject(
-                48, FBEncode()
-                        .addArrayInt(0, {EventId::SuKienKM, 0, mini.Tickets, mini.UsedTickets, 0, mini.Hidden ? 1 : 0,
-                                         mini.PurchasedCash, static_cast<int>(mini.EndsAt)})
-                        .addArrayInt(1, mini.Won)
-                        .addInt(2, mini.Prize)
-                        .addInt(3, mini.Spins));
+            activity.addObject(sandbox::MiniJackpotKey, sandbox::MiniJackpotElement(mini));
             FBEncode::Entries<std::vector<int>> rewards;
             for (std::size_t slot = 0; slot < mini.Slots.size(); ++slot)
                 rewards.emplace_back(static_cast<int>(slot), mini.Slots[slot]);
-            activity.addMapArrayInt(49, rewards);
+            activity.addMapArrayInt(sandbox::MiniJackpotRewardsKey, rewards);
             anyActivity = true;
         }
         if (anyActivity)
@@ -127,44 +106,10 @@ struct HostileShop {
             std::vector<FBEncode> own;
             for (const auto& [id, listing] : OwnListings)
                 // Attributes are the server's to work out; an empty record is what a careless one sends.
-                own.push_back(MapElement(id)
-                                  .addInt(1, id)
-                                  .addString(2, listing.OwnerId)
-                                  .addString(3, listing.OwnerName)
-                                  .addLong(4, listing.CreatedAt)
-                                  .addInt(5, listing.Price)
-                                  .addArrayInt(9, listing.Equipment)
-                                  .addArrayInt(10, {}));
+                own.push_back(sandbox::ListingFields(MapElement(id), id, listing, {}));
             elements.push_back(SyncElement(ClientModel::PROP_TRADE).addArrayObject(0, own));
         }
         server.Push(Command::RoleLoad, FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, elements));
-    }
-
-    static FBEncode SetElement(int id, const sandbox::SaleOffSet& set)
-    {
-        const auto& [first, second] = set.Packs;
-        return MapElement(id)
-            .addInt(0, first.NumBought)
-            .addInt(1, second.NumBought)
-            .addLong(2, set.SaleOffEndAt)
-            .addLong(3, set.ExpireAt)
-            .addObject(6, sandbox::GiftPackOf(first.Pieces))
-            .addObject(7, sandbox::GiftPackOf(second.Pieces))
-            .addInt(8, first.OriginalCash)
-            .addInt(9, second.OriginalCash)
-            .addInt(10, first.SaleOffCash)
-            .addInt(11, second.SaleOffCash)
-            .addString(12, set.Name)
-            .addString(13, set.Description)
-            .addString(14, set.Note)
-            .addString(15, first.Name)
-            .addString(16, first.Description)
-            .addString(17, second.Name)
-            .addInt(18, first.NumCanBought)
-            .addInt(19, second.NumCanBought)
-            .addInt(20, set.Priority)
-            .addInt(21, id)
-            .addBoolean(22, set.Disabled);
     }
 
     /// A wheel's slot; a hero is written by id alone, whether or not the realm knows it.

@@ -54,14 +54,7 @@ protected:
         std::vector<FBEncode> records;
         int id = FirstId;
         for (const sandbox::Listing& listing : reply.Listings)
-            records.push_back(FBEncode()
-                                  .addInt(1, id++)
-                                  .addString(2, listing.OwnerId)
-                                  .addString(3, listing.OwnerName)
-                                  .addLong(4, listing.CreatedAt)
-                                  .addInt(5, listing.Price)
-                                  .addArrayInt(9, listing.Equipment)
-                                  .addArrayInt(10, {}));
+            records.push_back(sandbox::ListingFields(FBEncode(), id++, listing, {}));
         return FBEncode()
             .addArrayObject(0, records)
             .addArrayInt(1, reply.Summary)

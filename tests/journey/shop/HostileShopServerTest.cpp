@@ -52,37 +52,10 @@ protected:
         ui.Wait(0.5);
     }
 
-    void ExpectTidy(std::string_view where)
-    {
-        const std::vector<std::string> faults = ui.Audit();
-        EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
-    }
-
-    /// Closes every dialog of the list that is shown, topmost first, as the back key does.
-    void CloseDialogs(std::string_view keep = {})
-    {
-        if (!ui.CloseWithBack(Dialogs, keep))
-            ADD_FAILURE() << "the back key leaves a dialog open";
-    }
-
-    bool Takes(const std::string& path)
-    {
-        const Node node = ui.Find(path);
-        const std::vector<Node> controls = ui.Controls();
-        return node && std::ranges::find(controls, node) != controls.end();
-    }
-
     /// Taps each control of the screen that is shown and takes taps, and closes what it opened.
-    void TapEach(std::string_view dialog, std::initializer_list<std::string> controls)
+    void TapEach(std::string_view dialog, const std::vector<std::string>& controls)
     {
-        for (const std::string& path : controls) {
-            if (!Takes(path))
-                continue;
-            ui.Tap(path);
-            ui.Wait(0.5);
-            ExpectTidy(path);
-            CloseDialogs(dialog);
-        }
+        ui.TapEachAndClose(controls, Dialogs, dialog);
     }
 
     /// Once a tour has opened a screen, before any tap: `screen` begins the paths that it shows.
@@ -100,7 +73,7 @@ protected:
     {
         OpenShop();
         ui.Shot(Format("shop/hostile/saleoff-{0}", shot));
-        ExpectTidy("the sale-offs");
+        ui.ExpectTidy("the sale-offs");
         CheckOpened("ShopUI");
         for (const char* group : {"groupTimeLimit", "groupDaily", "groupWeekly"})
             for (int cell = 0; cell < 4; ++cell) {
@@ -109,18 +82,18 @@ protected:
                     continue;
                 ui.Tap(path);
                 ui.Wait(0.5);
-                ExpectTidy(path);
+                ui.ExpectTidy(path);
                 if (ui.Shows("ConfirmBuySaleOffUI"))
                     TapEach("ConfirmBuySaleOffUI", {"ConfirmBuySaleOffUI/buttonBuy"});
-                CloseDialogs("ShopUI");
+                ui.CloseWithBack(Dialogs, "ShopUI");
             }
         for (const char* tab :
              {"toggleSpecial", "toggleUpgrade", "toggleResource", "toggleMarket", "toggleSellToMarket"}) {
             ui.Tap(Format("ShopUI/{0}", tab));
             ui.Wait(0.5);
-            ExpectTidy(tab);
+            ui.ExpectTidy(tab);
         }
-        CloseDialogs("ShopUI");
+        ui.CloseWithBack(Dialogs, "ShopUI");
         TapToLeave("ShopUI");
     }
 
@@ -131,11 +104,11 @@ protected:
         ui.WaitFor("EventsUI/textTitle");
         ui.Wait(0.5);
         ui.Shot(Format("shop/hostile/offers-{0}", shot));
-        ExpectTidy("the offers");
+        ui.ExpectTidy("the offers");
         if (ui.Shows("RewardTabSaleOff/toggleEquipments")) {
             ui.Tap("RewardTabSaleOff/toggleEquipments");
             ui.Wait(0.5);
-            ExpectTidy("the sets");
+            ui.ExpectTidy("the sets");
             CheckOpened("tabEquipments");
             for (const char* pack : {"pack1Pieces", "pack2Pieces"})
                 for (int cell = 0; cell < 6; ++cell)
@@ -147,12 +120,12 @@ protected:
             ui.Tap(Format("RewardTabSaleOff/{0}", toggle));
             ui.Wait(0.5);
             ui.Shot(Format("shop/hostile/offers-{0}-{1}", shot, tab));
-            ExpectTidy(tab);
+            ui.ExpectTidy(tab);
             CheckOpened(tab);
             TapEach("EventsUI", {Format("{0}/bundle1/buttonBuy", tab), Format("{0}/bundle2/buttonBuy", tab)});
         }
         TapEach("EventsUI", {"RewardTabSaleOff/btnReceive", "RewardTabSaleOff/buttonChestInfo"});
-        CloseDialogs("EventsUI");
+        ui.CloseWithBack(Dialogs, "EventsUI");
         TapToLeave("EventsUI");
     }
 
@@ -163,15 +136,15 @@ protected:
         ui.WaitFor("VipUI/selectedVipLevel");
         ui.Wait(0.5);
         ui.Shot(Format("shop/hostile/vip-{0}", shot));
-        ExpectTidy("the VIP window");
+        ui.ExpectTidy("the VIP window");
         CheckOpened("VipUI");
         TapEach("VipUI", {"VipUI/objNext", "VipUI/objPrev", "VipUI/objGetRewards"});
         for (const char* more : {"VipUI/objBtnAddExp", "VipUI/buttonActive", "VipUI/buttonAddTime"}) {
-            if (!Takes(more))
+            if (!ui.Takes(more))
                 continue;
             ui.Tap(more);
             ui.Wait(0.5);
-            ExpectTidy(more);
+            ui.ExpectTidy(more);
             for (const char* items : {"VipAddExpUI", "VipAddTimeUI"})
                 if (ui.Shows(items)) {
                     ui.Shot(Format("shop/hostile/vip-{0}-{1}", shot, items));
@@ -180,9 +153,9 @@ protected:
                         TapEach(items, {Format("{0}/VipAddTimeCell[{1}]/objBtnUse", items, row),
                                         Format("{0}/VipAddTimeCell[{1}]/objBtnBuy", items, row)});
                 }
-            CloseDialogs("VipUI");
+            ui.CloseWithBack(Dialogs, "VipUI");
         }
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
 
     /// The home fetches the wheel as it opens, so the records come once it is open.
@@ -191,7 +164,7 @@ protected:
         TapToOpen("HomeOffers/objJackpot", "JackpotUI");
         Push(records);
         ui.Shot(Format("shop/hostile/jackpot-{0}", shot));
-        ExpectTidy("the jackpot");
+        ui.ExpectTidy("the jackpot");
         CheckOpened("JackpotUI");
         TapEach("JackpotUI", {"JackpotUI/buttonHeroReward", "JackpotUI/buttonRefresh"});
         Spin("JackpotUI", "JackpotUI/buttonLuckyx1");
@@ -201,7 +174,7 @@ protected:
     {
         TapToOpen("HomeOffers/objEventMiniJackpot", "MiniJackpotUI");
         ui.Shot(Format("shop/hostile/mini-{0}", shot));
-        ExpectTidy("the lucky spin");
+        ui.ExpectTidy("the lucky spin");
         CheckOpened("MiniJackpotUI");
         Spin("MiniJackpotUI", "MiniJackpotUI/buttonSpinx1");
     }
@@ -209,16 +182,16 @@ protected:
     /// A spin, played to its end, or what the wheel said instead.
     void Spin(std::string_view wheel, const std::string& button)
     {
-        if (Takes(button)) {
+        if (ui.Takes(button)) {
             ui.Tap(button);
             ui.Wait(0.5);
             if (ui.Shows("ConfirmCash2UI"))
                 ui.Tap("ConfirmCash2UI/buttonConfirm");
             ui.Wait(8);
-            ExpectTidy(button);
-            CloseDialogs(wheel);
+            ui.ExpectTidy(button);
+            ui.CloseWithBack(Dialogs, wheel);
         }
-        CloseDialogs();
+        ui.CloseWithBack(Dialogs);
     }
 
     /// The player's own listings, then the market.
@@ -228,12 +201,12 @@ protected:
         ui.Tap("ShopUI/toggleSellToMarket");
         ui.Wait(0.5);
         ui.Shot(Format("shop/hostile/selling-{0}", shot));
-        ExpectTidy("the own listings");
+        ui.ExpectTidy("the own listings");
         CheckOpened("tabMerhant");
         ui.Tap("ShopUI/toggleMarket");
         ui.Wait(0.5);
-        ExpectTidy("the market");
-        CloseDialogs("ShopUI");
+        ui.ExpectTidy("the market");
+        ui.CloseWithBack(Dialogs, "ShopUI");
         TapToLeave("ShopUI");
     }
 };
@@ -275,7 +248,7 @@ protected:
         }
         for (const std::string& path : GetParam().Declined) {
             if (path.starts_with(screen) && checked.insert(path).second) {
-                EXPECT_FALSE(Takes(path)) << path;
+                EXPECT_FALSE(ui.Takes(path)) << path;
             }
         }
     }
@@ -361,7 +334,7 @@ HostileShop::Wheel WheelOf(sandbox::Rewards slots)
     while (slots.size() < 13)
         slots.push_back({RewardKind::Resource, ResourceType::Gold, 1000});
     slots.push_back({RewardKind::Resource, ResourceType::Cash, 12'800});
-    return {.NextRefreshAt = 0, .FreeTickets = 0, .Prize = 12'800, .Slots = std::move(slots)};
+    return {.Prize = 12'800, .Slots = std::move(slots)};
 }
 
 sandbox::MiniJackpotWheel MiniOf()

@@ -327,16 +327,52 @@ void UiDriver::PressBack()
     Step();
 }
 
-bool UiDriver::CloseWithBack(std::span<const char* const> dialogs, std::string_view keep)
+bool UiDriver::Takes(std::string_view path)
+{
+    const Node node = Find(path);
+    const std::vector<Node> controls = Controls();
+    return node && std::ranges::find(controls, node) != controls.end();
+}
+
+void UiDriver::ExpectTidy(std::string_view where)
+{
+    const std::vector<std::string> faults = Audit();
+    EXPECT_TRUE(faults.empty()) << where << ": " << testing::PrintToString(faults);
+}
+
+std::vector<std::string> PathsIn(std::string_view screen, std::initializer_list<std::string_view> controls)
+{
+    std::vector<std::string> paths;
+    for (const std::string_view control : controls)
+        paths.push_back(Format("{0}/{1}", screen, control));
+    return paths;
+}
+
+void UiDriver::TapEachAndClose(const std::vector<std::string>& paths, std::span<const char* const> dialogs,
+                               std::string_view keep, const std::function<void()>& afterTap)
+{
+    for (const std::string& path : paths) {
+        if (!Takes(path))
+            continue;
+        Tap(path);
+        Wait(0.5);
+        if (afterTap)
+            afterTap();
+        ExpectTidy(path);
+        CloseWithBack(dialogs, keep);
+    }
+}
+
+void UiDriver::CloseWithBack(std::span<const char* const> dialogs, std::string_view keep)
 {
     constexpr int MostPresses = 12;
     for (int presses = 0; presses < MostPresses; ++presses) {
         if (std::ranges::none_of(dialogs, [&](const char* name) { return name != keep && Shows(name); }))
-            return true;
+            return;
         PressBack();
         Wait(0.5);
     }
-    return false;
+    ADD_FAILURE() << "the back key leaves a dialog open";
 }
 
 std::vector<Node> UiDriver::Controls()

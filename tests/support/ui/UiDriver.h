@@ -6,8 +6,14 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmor {
+
+/// The paths of these controls under `screen`.
+std::vector<std::string> PathsIn(std::string_view screen, std::initializer_list<std::string_view> controls);
 
 class ManualClock;
 
@@ -68,15 +74,23 @@ public:
     void Type(std::string_view path, std::string_view text);
     void PressEnter();
     void PressBack();
-    /// Presses the back key, half a second apart, until none of `dialogs` but `keep` is shown; false when the key
-    /// leaves one open.
-    bool CloseWithBack(std::span<const char* const> dialogs, std::string_view keep = {});
+    /// Presses the back key, half a second apart, until none of `dialogs` but `keep` is shown; a failure of the test
+    /// when the key leaves one open.
+    void CloseWithBack(std::span<const char* const> dialogs, std::string_view keep = {});
+    /// Taps each of the paths that takes taps, checks the screen, and closes what the tap opened as CloseWithBack
+    /// does. `afterTap` sees each tap's screen first.
+    void TapEachAndClose(const std::vector<std::string>& paths, std::span<const char* const> dialogs,
+                         std::string_view keep, const std::function<void()>& afterTap = {});
 
     /// The controls that are shown and take input, and that a tap at their middle reaches.
     std::vector<Node> Controls();
+    /// The node is one of those controls.
+    bool Takes(std::string_view path);
 
     /// What is wrong with the screen: labels cut off or out of their frames, missing texts, controls off the screen.
     std::vector<std::string> Audit();
+    /// A failure of the test, named by `where`, for each thing that Audit finds.
+    void ExpectTidy(std::string_view where);
     /// Writes build/shots/<name>.png.
     void Shot(std::string_view name);
     /// Half a second for the screen's animations to end, then the picture.

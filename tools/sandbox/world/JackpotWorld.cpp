@@ -152,21 +152,17 @@ void GrantWheelRewards(Role& role, const Rewards& rewards)
     Grant(role, goods);
 }
 
-void AddJackpots(FBEncode& activity, const Role& role)
+FBEncode JackpotElement(const JackpotWheel& wheel, const std::vector<FBEncode>& slots)
 {
-    const JackpotWheel& wheel = role.Jackpot;
-    std::vector<FBEncode> slots;
-    if (!wheel.Slots.empty())
-        for (int slot = 0; slot < JackpotSlots; ++slot)
-            slots.push_back(WheelPackOf({JackpotReward(role, slot)},
-                                        FBEncode().addInt(3, (wheel.Draws - 1) * GiftIdsPerDraw + slot + 1)));
-    activity.addObject(25, FBEncode()
-                               .addLong(0, wheel.NextRefreshAt)
-                               .addInt(2, wheel.FreeTickets)
-                               .addInt(5, wheel.Prize)
-                               .addArrayObject(8, slots));
+    return FBEncode()
+        .addLong(0, wheel.NextRefreshAt)
+        .addInt(2, wheel.FreeTickets)
+        .addInt(5, wheel.Prize)
+        .addArrayObject(8, slots);
+}
 
-    const MiniJackpotWheel& mini = role.MiniJackpot;
+FBEncode MiniJackpotElement(const MiniJackpotWheel& mini)
+{
     const std::vector<int> promotion{EventId::SuKienKM,
                                      0,
                                      mini.Tickets,
@@ -175,13 +171,26 @@ void AddJackpots(FBEncode& activity, const Role& role)
                                      mini.Hidden ? 1 : 0,
                                      mini.PurchasedCash,
                                      static_cast<int>(mini.EndsAt)};
-    activity.addObject(
-        48, FBEncode().addArrayInt(0, promotion).addArrayInt(1, mini.Won).addInt(2, mini.Prize).addInt(3, mini.Spins));
+    return FBEncode().addArrayInt(0, promotion).addArrayInt(1, mini.Won).addInt(2, mini.Prize).addInt(3, mini.Spins);
+}
+
+void AddJackpots(FBEncode& activity, const Role& role)
+{
+    const JackpotWheel& wheel = role.Jackpot;
+    std::vector<FBEncode> slots;
+    if (!wheel.Slots.empty())
+        for (int slot = 0; slot < JackpotSlots; ++slot)
+            slots.push_back(WheelPackOf({JackpotReward(role, slot)},
+                                        FBEncode().addInt(3, (wheel.Draws - 1) * GiftIdsPerDraw + slot + 1)));
+    activity.addObject(JackpotKey, JackpotElement(wheel, slots));
+
+    const MiniJackpotWheel& mini = role.MiniJackpot;
+    activity.addObject(MiniJackpotKey, MiniJackpotElement(mini));
     FBEncode::Entries<std::vector<int>> rewards;
     for (int slot = 0; slot < MiniJackpotSlotCount(role); ++slot)
         if (std::vector<int> reward = MiniJackpotReward(role, slot); !reward.empty())
             rewards.emplace_back(slot, std::move(reward));
-    activity.addMapArrayInt(49, rewards);
+    activity.addMapArrayInt(MiniJackpotRewardsKey, rewards);
 }
 
 } // namespace velmor::sandbox

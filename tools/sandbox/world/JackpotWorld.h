@@ -15,8 +15,12 @@ constexpr int StartingJackpotPrize = 12'800;
 /// A free spin of the big wheel, and the promotion's wheel with tickets to spend and more than a day left.
 void SetUpJackpots(Role& role);
 
-/// The wheels' keys of the activity: 25, 48 and 49.
+/// The wheels' keys of the activity.
+constexpr int JackpotKey = 25, MiniJackpotKey = 48, MiniJackpotRewardsKey = 49;
 void AddJackpots(FBEncode& activity, const Role& role);
+/// The big wheel's element with these slots, and the promotion wheel's without its rewards, written as they stand.
+FBEncode JackpotElement(const JackpotWheel& wheel, const std::vector<FBEncode>& slots);
+FBEncode MiniJackpotElement(const MiniJackpotWheel& mini);
 
 /// A new set of slots for the big wheel.
 void DrawJackpotSlots(Role& role);

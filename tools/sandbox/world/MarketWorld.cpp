@@ -60,13 +60,18 @@ void SetUpMarket(Role& role)
 
 FBEncode ListingFields(FBEncode fields, int id, const Listing& listing)
 {
+    return ListingFields(std::move(fields), id, listing, AttributesOf(listing.Equipment));
+}
+
+FBEncode ListingFields(FBEncode fields, int id, const Listing& listing, const std::vector<int>& attributes)
+{
     return fields.addInt(1, id)
         .addString(2, listing.OwnerId)
         .addString(3, listing.OwnerName)
         .addLong(4, listing.CreatedAt)
         .addInt(5, listing.Price)
         .addArrayInt(9, listing.Equipment)
-        .addArrayInt(10, AttributesOf(listing.Equipment));
+        .addArrayInt(10, attributes);
 }
 
 int OwnListingCount(const Role& role)

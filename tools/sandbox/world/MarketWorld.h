@@ -13,6 +13,8 @@ void SetUpMarket(Role& role);
 
 /// How a listing is written, in a market page or among the role's own.
 FBEncode ListingFields(FBEncode fields, int id, const Listing& listing);
+/// The same with the piece's attributes as given, which the other works out from the tables.
+FBEncode ListingFields(FBEncode fields, int id, const Listing& listing, const std::vector<int>& attributes);
 int OwnListingCount(const Role& role);
 
 } // namespace velmor::sandbox

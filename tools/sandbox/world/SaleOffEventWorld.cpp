@@ -18,7 +18,9 @@ std::vector<std::vector<int>> PiecesOf(std::vector<int> clothesIds, int quality)
     return pieces;
 }
 
-FBEncode BundleElement(const SaleOffBundle& bundle, int64_t restockAt)
+} // namespace
+
+FBEncode SaleOffBundleElement(const SaleOffBundle& bundle, int64_t restockAt)
 {
     return FBEncode()
         .addLong(0, restockAt)
@@ -31,7 +33,7 @@ FBEncode BundleElement(const SaleOffBundle& bundle, int64_t restockAt)
         .addInt(8, bundle.Id);
 }
 
-FBEncode SetElement(int id, const SaleOffSet& set)
+FBEncode SaleOffSetElement(int id, const SaleOffSet& set)
 {
     const auto& [first, second] = set.Packs;
     return MapElement(id)
@@ -57,8 +59,6 @@ FBEncode SetElement(int id, const SaleOffSet& set)
         .addInt(21, id)
         .addBoolean(22, set.Disabled);
 }
-
-} // namespace
 
 void SetUpSaleOffEvents(Role& role)
 {
@@ -117,11 +117,11 @@ void AddSaleOffEvents(FBEncode& activity, const Role& role)
     const int64_t restockAt = Calendar::EndOf(Calendar::Day, role.SettledAt);
     constexpr int BundleKeys[] = {39, 40, 41, 42};
     for (std::size_t i = 0; i < offers.Bundles.size(); ++i)
-        activity.addObject(BundleKeys[i], BundleElement(offers.Bundles[i], restockAt));
+        activity.addObject(BundleKeys[i], SaleOffBundleElement(offers.Bundles[i], restockAt));
     activity.addLong(43, offers.ChestAt);
     std::vector<FBEncode> sets;
     for (const auto& [id, set] : offers.Sets)
-        sets.push_back(SetElement(id, set));
+        sets.push_back(SaleOffSetElement(id, set));
     activity.addArrayObject(44, sets);
 }
 

@@ -9,6 +9,10 @@ namespace velmor::sandbox {
 /// its offer; and the free chest ready to open.
 void SetUpSaleOffEvents(Role& role);
 
+/// A bundle and a set as the activity element holds them, written as they stand.
+FBEncode SaleOffBundleElement(const SaleOffBundle& bundle, int64_t restockAt);
+FBEncode SaleOffSetElement(int id, const SaleOffSet& set);
+
 /// The bundles, the chest's time and the sets of the activity element.
 void AddSaleOffEvents(FBEncode& activity, const Role& role);
 
