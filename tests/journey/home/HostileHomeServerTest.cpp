@@ -1,0 +1,161 @@
+#include "base/Format.h"
+#include "journey/home/HostileHome.h"
+#include "state/models/quests/QuestLineModel.h"
+#include "support/ui/Journey.h"
+
+#include <climits>
+#include <functional>
+
+namespace velmor {
+namespace {
+
+constexpr int Huge = INT_MAX;
+constexpr int UnknownQuest = 99'999;
+constexpr int UnknownChapter = 99;
+constexpr int64_t FarPast = -4'000'000'000LL;
+constexpr int64_t FarFuture = 4'000'000'000LL;
+
+/// Every dialog that the home opens above itself.
+constexpr const char* Dialogs[] = {"MessageUI",         "MessageActionUI",   "ConfirmCash2UI", "InfoUI",
+                                   "GiftCodeRewardsUI", "SystemUI",          "SeasonInfoUI",   "VipUI",
+                                   "TurnDetailUI",      "ResourcesDetailUI", "PaymentUI",      "GameGuideUI",
+                                   "NotiSettingsUI",    "EventsUI"};
+
+struct HomeCase {
+    const char* Name;
+    std::function<std::vector<FBEncode>()> Elements;
+};
+
+void PrintTo(const HomeCase& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+FBEncode Game()
+{
+    return SyncElement(ClientModel::PROP_GAME);
+}
+
+FBEncode Quests(std::vector<FBEncode> lines, std::optional<int> chapter = {})
+{
+    FBEncode activity = SyncElement(ClientModel::PROP_ACTIVITY).addArrayObject(0, lines);
+    if (chapter)
+        activity.addInt(46, *chapter);
+    return activity;
+}
+
+/// The home and what its top bar, cards and prompts open, fed records that lie outside the realm's tables. None
+/// may throw, log an error, hang or draw outside its frame; the driver fails the test on any of that, at every step.
+class HostileHomeServer : public Journey, public testing::WithParamInterface<HomeCase> {
+protected:
+    void TapEach(std::string_view keep, std::string_view screen, std::initializer_list<std::string_view> controls)
+    {
+        ui.TapEachAndClose(PathsIn(screen, controls), Dialogs, keep);
+    }
+
+    void TourHome()
+    {
+        ui.Wait(1);
+        ui.ExpectTidy("the home");
+        ui.Shot(Format("home/hostile/home-{0}", GetParam().Name));
+        for (const char* bar : {"turnBar", "goldBar", "foodBar", "soldierBar", "cashBar"})
+            EXPECT_FALSE(ui.Read(Format("HomeUI/{0}/amount", bar)).starts_with('-')) << bar << " reads below zero";
+        ui.Tap("HomeUI/buttonSystem");
+        ui.WaitFor("SystemUI/warlordTitle");
+        ui.ExpectTidy("the profile");
+        ui.Shot(Format("home/hostile/profile-{0}", GetParam().Name));
+        EXPECT_FALSE(ui.Read("SystemUI/roleGlory").starts_with('-')) << "glory reads below zero";
+        TapEach("SystemUI", "SystemUI", {"buttonGloryHelp", "buttonHelp", "buttonNotiSettings"});
+        ui.CloseWithBack(Dialogs);
+        ui.Tap("HomeUI/goldBar");
+        ui.WaitFor("ResourcesDetailUI/table");
+        for (const char* tab : {"toggleGold", "toggleFood", "toggleSoldier", "toggleSoldierEquip"}) {
+            ui.Tap(Format("ResourcesDetailUI/{0}", tab));
+            ui.Wait(0.5);
+            ui.ExpectTidy(tab);
+        }
+        ui.CloseWithBack(Dialogs);
+        // A claim syncs the role back as the sandbox has it, so the quest bar comes last.
+        TapEach({}, "HomeUI",
+                {"turnBar", "goldBar", "foodBar", "soldierBar", "cashBar", "buttonSeason", "buttonVip", "buttonGuide",
+                 "suggestMainQuest/buttonQuest"});
+    }
+};
+
+TEST_P(HostileHomeServer, TheHomeAndItsDialogsStayWhole)
+{
+    EnterHome();
+    HostileHome{GetParam().Elements()}.PushTo(server);
+    ui.Wait(0.5);
+    TourHome();
+    for (const MsgDecode& claim : server.Received(Command::QuestReward))
+        EXPECT_NE(claim.getInt(2), UnknownQuest) << "a claim of a quest that the tables lack";
+    for (const MsgDecode& claim : server.Received(Command::ChapterQuestReward))
+        EXPECT_NE(claim.getInt(0), UnknownChapter) << "a claim of a chapter that the tables lack";
+}
+
+const HomeCase HomeCases[] = {
+    {"ResourcesZero", [] { return std::vector{Game().addLong(3, 0).addLong(4, 0).addLong(5, 0).addLong(2, 0)}; }},
+    {"ResourcesNegative",
+     [] { return std::vector{Game().addLong(3, -500).addLong(4, -500).addLong(5, -500).addLong(2, -5)}; }},
+    {"ResourcesBelowABillion",
+     [] {
+         constexpr int64_t Most = 999'999'999;
+         return std::vector{Game().addLong(3, Most).addLong(4, Most).addLong(5, Most)};
+     }},
+    {"ResourcesHuge",
+     [] { return std::vector{Game().addLong(3, Huge).addLong(4, Huge).addLong(5, Huge).addLong(2, Huge)}; }},
+    {"SoldiersNegative",
+     [] {
+         return std::vector{Game().addArrayLong(17, {-100, -100, -100, -100, -100, -100})};
+     }},
+    {"SoldiersEmpty", [] { return std::vector{Game().addArrayLong(17, {})}; }},
+    {"TurnsSettledFarAhead", [] { return std::vector{Game().addLong(2, 10).addLong(8, FarFuture)}; }},
+    {"TurnsSettledFarBack", [] { return std::vector{Game().addLong(2, 10).addLong(8, FarPast)}; }},
+    {"LevelZero", [] { return std::vector{Game().addInt(10, 0)}; }},
+    {"LevelNegative", [] { return std::vector{Game().addInt(10, -3)}; }},
+    {"LevelPastTable", [] { return std::vector{Game().addInt(10, 99)}; }},
+    {"GloryNegative", [] { return std::vector{Game().addLong(0, -1'000)}; }},
+    {"GloryHuge", [] { return std::vector{Game().addLong(0, INT64_MAX)}; }},
+    {"SeasonZero", [] { return std::vector{Game().addInt(9, 0)}; }},
+    {"SeasonUnknown", [] { return std::vector{Game().addInt(9, 77)}; }},
+    {"SeasonNegative", [] { return std::vector{Game().addInt(9, -2)}; }},
+    {"SeasonEndsFarAhead", [] { return std::vector{Game().addLong(42, FarFuture)}; }},
+    {"SeasonEndedFarBack", [] { return std::vector{Game().addLong(42, FarPast)}; }},
+    {"VipNegative",
+     [] {
+         return std::vector{Game().addArrayInt(37, {-3, -100, -5})};
+     }},
+    {"VipHuge",
+     [] {
+         return std::vector{Game().addArrayInt(37, {Huge, Huge, Huge})};
+     }},
+    {"VipEmpty", [] { return std::vector{Game().addArrayInt(37, {})}; }},
+    {"DailyQuestUnknown",
+     [] {
+         return std::vector{Quests({HostileHome::QuestLine(QuestLineId::Daily, {{1, {UnknownQuest, 5, 5}}})})};
+     }},
+    {"DailyQuestNeedsNothing",
+     [] {
+         return std::vector{Quests({HostileHome::QuestLine(QuestLineId::Daily, {{1, {UnknownQuest, -4, 0}}})})};
+     }},
+    {"DailyQuestEmptyRecord",
+     [] {
+         return std::vector{Quests({HostileHome::QuestLine(QuestLineId::Daily, {{1, {}}})})};
+     }},
+    {"MainQuestUnknown",
+     [] {
+         return std::vector{Quests({HostileHome::QuestLine(QuestLineId::Main, {{1, {UnknownQuest, 0, 5}}})}, 0)};
+     }},
+    {"ChapterUnknown", [] { return std::vector{Quests({}, UnknownChapter)}; }},
+    {"ChapterQuestUnknown",
+     [] {
+         return std::vector{Quests({HostileHome::QuestLine(7, {{1, {UnknownQuest, 5, 5}}})}, 7)};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileHomeServer, testing::ValuesIn(HomeCases),
+                         [](const testing::TestParamInfo<HomeCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace velmor
