@@ -152,6 +152,23 @@ const HomeCase HomeCases[] = {
      [] {
          return std::vector{Quests({HostileHome::QuestLine(7, {{1, {UnknownQuest, 5, 5}}})}, 7)};
      }},
+    {"CampaignOnUnknownCastle",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_CASTLES).addMapInt(3, {{99'999, 2}})};
+     }},
+    {"FirstGiftEndsFarAhead",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {0, 1, Huge, 0})};
+     }},
+    {"FirstGiftEndedFarBack",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {0, 1, 1, 0})};
+     }},
+    {"FirstGiftClaimableWithoutEnd",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {-5, 1, -Huge, 1})};
+     }},
+    {"FirstGiftEmpty", [] { return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {})}; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileHomeServer, testing::ValuesIn(HomeCases),
