@@ -12,6 +12,7 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "features/heroes/titles/OpenTitles.h"
 #include "framework/ui/StringHelper.h"
+#include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "ui_common/dialogs/OpenDialog.h"
@@ -52,9 +53,15 @@ void SystemUI::OnUIStart()
 void SystemUI::OnUIActive()
 {
     // A dialog opened from here may have appointed another leader. After a logout there is none.
-    if (const HeroInfo* hero = HeroInfo::Find(GameFlow::Instance().Client().UserHeroes().WarlordId())) {
+    GameFlow& flow = GameFlow::Instance();
+    const int warlordId = flow.Client().UserHeroes().WarlordId();
+    if (const HeroInfo* hero = HeroInfo::Find(warlordId)) {
         leader.SetSprite(UIHelper::GetHeroIcon(hero->id));
         leaderName.SetText(UIHelper::HeroName(*hero));
+    } else if (flow.Player().IsRoleLoaded) {
+        // A leader whom the tables do not know, or none at all.
+        leader.SetSprite(warlordId > 0 ? UIHelper::GetHeroIcon(warlordId) : Sprite());
+        leaderName.SetText(UnknownMark);
     }
 }
 
