@@ -1,6 +1,12 @@
 #include "base/Format.h"
+#include "framework/net/Session.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/player/IndexModel.h"
+#include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
 
+#include <climits>
 #include <functional>
 
 namespace velmor {
@@ -53,6 +59,94 @@ const RoleCase RoleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileWayIn, testing::ValuesIn(RoleCases),
                          [](const testing::TestParamInfo<RoleCase>& info) { return info.param.Name; });
+
+/// The login's reply as the sandbox writes it, but for what a server may fill with anything.
+struct LoginFields {
+    int64_t Time = 0;
+    std::string UserId;
+    std::string RoleId;
+    std::string Session;
+    int64_t LockTo = 0;
+    int Version = 1;
+    bool NewVersion = false;
+
+    FBEncode Encode() const
+    {
+        return FBEncode()
+            .addLong(0, Time - MsgDecode::ServerEpoch)
+            .addString(1, UserId)
+            .addString(2, RoleId)
+            .addString(3, Session)
+            .addLong(4, LockTo)
+            .addInt(5, Version)
+            .addBoolean(6, NewVersion)
+            .addBoolean(7, false);
+    }
+};
+
+struct LoginReply {
+    const char* Name;
+    std::function<void(LoginFields&)> Spoil;
+};
+
+void PrintTo(const LoginReply& value, std::ostream* out)
+{
+    *out << value.Name;
+}
+
+class HostileLoginReply : public Journey, public testing::WithParamInterface<LoginReply> {};
+
+TEST_P(HostileLoginReply, TheWayInEndsAtTheHomeOrAtTheLoginScreen)
+{
+    EnterHome();
+    LoginFields fields{.UserId = Client().IndexModel().UserId(),
+                       .RoleId = RoleName,
+                       .Session = Flow().Player().Network().NetSession().Value()};
+    Restart();
+    fields.Time = Client().ServerNow();
+    GetParam().Spoil(fields);
+    server.ReplyNextWith(Command::Login, fields.Encode());
+    // A notice or an offer on the way is answered as a player would: with its OK, or by going on without it.
+    const auto arrived = [this] {
+        return ui.Shows("MessageUI/buttonConfirm") || ui.Shows("MessageActionUI") ||
+               (!ui.Shows("LoadingUI") && (ui.Shows("RoleLoadUI/buttonPlay") || ui.Shows("LoginUI/buttonPlay")));
+    };
+    for (int answered = 0; answered < 3; ++answered) {
+        ui.WaitUntil(arrived, "the role's card, the login screen or a notice");
+        ui.Wait(0.5);
+        ui.ExpectTidy("the way in");
+        ui.Shot(Format("app/hostile/login-{0}-{1}", GetParam().Name, answered));
+        if (ui.Shows("MessageUI/buttonConfirm"))
+            ui.Tap("MessageUI/buttonConfirm");
+        else if (ui.Shows("MessageActionUI"))
+            ui.PressBack();
+        else
+            break;
+        ui.Wait(1);
+    }
+    if (ui.Shows("RoleLoadUI/buttonPlay")) {
+        ResumeToHome();
+        ui.Wait(1);
+        ui.ExpectTidy("the home");
+    }
+}
+
+const LoginReply LoginReplies[] = {
+    {"UserIdLong", [](LoginFields& f) { f.UserId = std::string(400, 'W'); }},
+    {"UserIdOfMarkup", [](LoginFields& f) { f.UserId = "<size=200>id</size><img src=\"http://127.0.0.1/\">"; }},
+    {"UserIdEmpty", [](LoginFields& f) { f.UserId.clear(); }},
+    {"RoleIdLong", [](LoginFields& f) { f.RoleId = std::string(400, 'W'); }},
+    {"SessionEmpty", [](LoginFields& f) { f.Session.clear(); }},
+    {"LockedFarAhead", [](LoginFields& f) { f.LockTo = 4'000'000'000LL; }},
+    {"VersionHuge",
+     [](LoginFields& f) {
+         f.Version = INT_MAX;
+         f.NewVersion = true;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileLoginReply, testing::ValuesIn(LoginReplies),
+                         [](const testing::TestParamInfo<LoginReply>& info) { return info.param.Name; });
 
 } // namespace
 } // namespace velmor
