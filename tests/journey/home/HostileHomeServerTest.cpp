@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/widgets/Label.h"
 #include "journey/home/HostileHome.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ui/Journey.h"
@@ -73,6 +74,11 @@ protected:
             ui.Tap(Format("ResourcesDetailUI/{0}", tab));
             ui.Wait(0.5);
             ui.ExpectTidy(tab);
+            ui.Shot(Format("home/hostile/resources-{0}-{1}", GetParam().Name, tab));
+            for (const char* figure : {"total", "soldierAmount", "totalSoldiers"})
+                for (const Node& label : ui.FindAll(Format("ResourcesDetailUI/{0}", figure)))
+                    EXPECT_FALSE(Label(label).GetText().starts_with('-'))
+                        << tab << ": " << figure << " reads below zero";
         }
         ui.CloseWithBack(Dialogs);
         // A claim syncs the role back as the sandbox has it, so the quest bar comes last.
@@ -97,7 +103,18 @@ TEST_P(HostileHomeServer, TheHomeAndItsDialogsStayWhole)
 const HomeCase HomeCases[] = {
     {"ResourcesZero", [] { return std::vector{Game().addLong(3, 0).addLong(4, 0).addLong(5, 0).addLong(2, 0)}; }},
     {"ResourcesNegative",
-     [] { return std::vector{Game().addLong(3, -500).addLong(4, -500).addLong(5, -500).addLong(2, -5)}; }},
+     [] {
+         return std::vector{Game()
+                                .addLong(3, -500)
+                                .addLong(4, -500)
+                                .addLong(5, -500)
+                                .addLong(2, -5)
+                                .addLong(18, -50)
+                                .addLong(19, -50)
+                                .addLong(20, -50)
+                                .addLong(21, -50)
+                                .addLong(22, -50)};
+     }},
     {"ResourcesBelowABillion",
      [] {
          constexpr int64_t Most = 999'999'999;
