@@ -121,7 +121,8 @@ void HomeResourceBars::RefreshTurns()
     const GameModel& game = Client().GameModel();
     const int64_t now = Client().ServerNow();
     const int64_t nextTurnAt = game.LastUpdateTurn() + int64_t{game.GetAddedTurns(now) + 1} * GameModel::SecondsPerTurn;
-    const int64_t wait = nextTurnAt - now;
+    // Never longer than a turn takes, whenever the server says the turns were settled.
+    const int64_t wait = std::clamp<int64_t>(nextTurnAt - now, 0, GameModel::SecondsPerTurn);
     turn->ShowRemark(Format("{0}:{1:00}", wait / 60, wait % 60));
 }
 
