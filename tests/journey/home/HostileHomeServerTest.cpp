@@ -100,6 +100,23 @@ TEST_P(HostileHomeServer, TheHomeAndItsDialogsStayWhole)
         EXPECT_NE(claim.getInt(0), UnknownChapter) << "a claim of a chapter that the tables lack";
 }
 
+using HostileTurns = Journey;
+
+TEST_F(HostileTurns, ASettlingTimeFarAheadAddsNoTurnsAndOneFarBackFillsTheStore)
+{
+    EnterHome();
+    const struct {
+        int64_t SettledAt;
+        const char* Reads;
+    } cases[] = {{FarFuture, "10"}, {FarPast, "600"}, {-Huge, "600"}};
+    for (const auto& [settledAt, reads] : cases) {
+        HostileHome{{Game().addLong(2, 10).addLong(8, settledAt)}}.PushTo(server);
+        ui.Wait(1.5);
+        EXPECT_EQ(ui.Read("HomeUI/turnBar/amount"), reads) << "settled at " << settledAt;
+        ui.ExpectTidy("the turns");
+    }
+}
+
 const HomeCase HomeCases[] = {
     {"ResourcesZero", [] { return std::vector{Game().addLong(3, 0).addLong(4, 0).addLong(5, 0).addLong(2, 0)}; }},
     {"ResourcesNegative",
