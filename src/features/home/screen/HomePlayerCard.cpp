@@ -67,7 +67,8 @@ void HomePlayerCard::UpdateVip()
 {
     const PackVipInfo& vip = Client().GameModel().VipInfo();
     const bool active = vip.ExpiredAt() > Client().ServerNow();
-    vipLevel.SetText(Format("VIP {0}", vip.Level()));
+    // As the VIP window reads a level outside the VIP table.
+    vipLevel.SetText(Format("VIP {0}", vip.ExpInfo() ? std::to_string(vip.Level()) : std::string(UnknownMark)));
     vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
     vipImage.SetGrey(!active);
 }
