@@ -25,6 +25,8 @@ constexpr const char* Dialogs[] = {"MessageUI",         "MessageActionUI",   "Co
 struct HomeCase {
     const char* Name;
     std::function<std::vector<FBEncode>()> Elements;
+    /// What the player card's VIP level then reads, where the case is about it.
+    const char* VipReads = nullptr;
 };
 
 void PrintTo(const HomeCase& value, std::ostream* out)
@@ -59,6 +61,9 @@ protected:
         ui.Wait(1);
         ui.ExpectTidy("the home");
         ui.Shot(Format("home/hostile/home-{0}", GetParam().Name));
+        if (GetParam().VipReads) {
+            EXPECT_EQ(ui.Read("HomeUI/vipLevel"), GetParam().VipReads);
+        }
         for (const char* bar : {"turnBar", "goldBar", "foodBar", "soldierBar", "cashBar"})
             EXPECT_FALSE(ui.Read(Format("HomeUI/{0}/amount", bar)).starts_with('-')) << bar << " reads below zero";
         ui.Tap("HomeUI/buttonSystem");
@@ -159,11 +164,13 @@ const HomeCase HomeCases[] = {
     {"VipNegative",
      [] {
          return std::vector{Game().addArrayInt(37, {-3, -100, -5})};
-     }},
+     },
+     "VIP ?"},
     {"VipHuge",
      [] {
          return std::vector{Game().addArrayInt(37, {Huge, Huge, Huge})};
-     }},
+     },
+     "VIP ?"},
     {"VipEmpty", [] { return std::vector{Game().addArrayInt(37, {})}; }},
     {"DailyQuestUnknown",
      [] {
