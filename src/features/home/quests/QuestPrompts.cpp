@@ -17,6 +17,8 @@
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/text/QuestText.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -111,8 +113,9 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
     dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
+    // Progress the server sent below zero is none.
     dailyQuestDesc.SetText(
-        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", quest->Done())));
+        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", std::max(quest->Done(), 0))));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }
