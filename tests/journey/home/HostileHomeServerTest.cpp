@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "engine/widgets/Label.h"
 #include "journey/home/HostileHome.h"
+#include "state/models/events/ActivityModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ui/Journey.h"
 
@@ -120,6 +121,21 @@ TEST_F(HostileTurns, ASettlingTimeFarAheadAddsNoTurnsAndOneFarBackFillsTheStore)
         EXPECT_EQ(ui.Read("HomeUI/turnBar/amount"), reads) << "settled at " << settledAt;
         ui.ExpectTidy("the turns");
     }
+}
+
+using HostileQuestCounts = Journey;
+
+TEST_F(HostileQuestCounts, TheDailyQuestNeverCountsBelowZero)
+{
+    EnterHome();
+    const QuestLineModel& daily = Client().Activity().QuestLines().Line(QuestLineId::Daily);
+    ASSERT_TRUE(daily.HasQuests());
+    for (const auto& [group, quest] : daily.ActiveGroups())
+        HostileHome{{Quests({HostileHome::QuestLine(QuestLineId::Daily, {{group, {quest->QuestId(), -4, 1}}})})}}
+            .PushTo(server);
+    ui.Wait(1);
+    EXPECT_THAT(ui.Read("HomeUI/dailyQuestDesc"), testing::Not(testing::HasSubstr("-"))) << "a count below zero";
+    ui.ExpectTidy("the daily quest");
 }
 
 const HomeCase HomeCases[] = {
