@@ -138,6 +138,44 @@ TEST_F(HostileQuestCounts, TheDailyQuestNeverCountsBelowZero)
     ui.ExpectTidy("the daily quest");
 }
 
+using HostileHomeNotices = Journey;
+
+/// The server's own texts keep the game's markup; however long or large, a notice stays inside its banner.
+TEST_F(HostileHomeNotices, ALongOrLargeNoticeStaysInItsBanner)
+{
+    EnterHome();
+    ui.Wait(5); // for the notices of the way in to pass
+    const std::string notices[] = {std::string(400, 'W'),
+                                   "<size=200>Grand</size> <color=#ff0000>news</color> <b>now</b>"};
+    for (const std::string& text : notices) {
+        server.Notice(text);
+        ui.Wait(1);
+        ui.ExpectTidy("the notice");
+        ui.Shot(Format("home/hostile/notice-{0}", text.size()));
+        ui.Wait(8);
+    }
+}
+
+/// War times far ahead, far back, the wrong way round or missing.
+TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
+{
+    EnterHome();
+    const int64_t now = Client().ServerNow();
+    const std::vector<int64_t> times[] = {
+        {now - 60, FarFuture}, {now - 60, now + 4'000'000'000LL}, {FarPast, now + 60}, {now + 600, now - 600}, {}};
+    for (const std::vector<int64_t>& war : times) {
+        HostileHome{{SyncElement(ClientModel::PROP_BATTLE)
+                         .addArrayLong(24, war)
+                         .addObject(27, FBEncode().addArrayLong(11, war))
+                         .addObject(30, FBEncode().addArrayLong(19, war))
+                         .addObject(32, FBEncode().addArrayLong(11, war))}}
+            .PushTo(server);
+        ui.Wait(1.5);
+        ui.ExpectTidy("the war timers");
+        ui.Shot(Format("home/hostile/wars-{0}", war.empty() ? 0 : war.back() - now));
+    }
+}
+
 const HomeCase HomeCases[] = {
     {"ResourcesZero", [] { return std::vector{Game().addLong(3, 0).addLong(4, 0).addLong(5, 0).addLong(2, 0)}; }},
     {"ResourcesNegative",
