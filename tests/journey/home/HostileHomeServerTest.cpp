@@ -156,6 +156,39 @@ TEST_F(HostileHomeNotices, ALongOrLargeNoticeStaysInItsBanner)
     }
 }
 
+/// The latest line of the world chat, as the chat server may send it: from a VIP level outside the table, with a
+/// name or a text of any length, or a system line of the server's own markup.
+TEST_F(HostileHomeNotices, TheChatPreviewShowsAnyLineWhole)
+{
+    EnterHome();
+    const struct {
+        const char* Name;
+        std::string UserId;
+        std::string UserName;
+        int Vip;
+        std::string Text;
+    } lines[] = {{"VipPastTable", "u1", "Tamsin", 99, "Hold the pass."},
+                 {"VipNegative", "u1", "Tamsin", -5, "Hold the pass."},
+                 {"VipHuge", "u1", "Tamsin", Huge, "Hold the pass."},
+                 {"NameLong", "u1", std::string(400, 'W'), 1, "Hold the pass."},
+                 {"TextLong", "u1", "Tamsin", 1, std::string(400, 'W')},
+                 {"SystemMarkup", "0", "", 0, "<size=200>Grand</size> <color=#ff0000>news</color>"}};
+    for (const auto& line : lines) {
+        server.Chat().Push(ChatCommand::World,
+                           FBEncode().addLong(0, 0).addObject(1, FBEncode()
+                                                                     .addLong(0, Client().ServerNow())
+                                                                     .addString(1, line.UserId)
+                                                                     .addString(2, line.UserName)
+                                                                     .addInt(3, line.Vip)
+                                                                     .addString(4, line.Text)));
+        ui.Wait(1);
+        ui.ExpectTidy(line.Name);
+        EXPECT_THAT(ui.Read("HomeUI/latestChat"), testing::Not(testing::HasSubstr("<")))
+            << line.Name << ": markup drawn as text";
+        ui.Shot(Format("home/hostile/chat-{0}", line.Name));
+    }
+}
+
 /// War times far ahead, far back, the wrong way round or missing.
 TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
 {
