@@ -2,6 +2,7 @@
 #include "engine/widgets/Label.h"
 #include "journey/home/HostileHome.h"
 #include "state/models/events/ActivityModel.h"
+#include "state/models/player/PriceModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ui/Journey.h"
 
@@ -21,7 +22,7 @@ constexpr int64_t FarFuture = 4'000'000'000LL;
 constexpr const char* Dialogs[] = {"MessageUI",         "MessageActionUI",   "ConfirmCash2UI", "InfoUI",
                                    "GiftCodeRewardsUI", "SystemUI",          "SeasonInfoUI",   "VipUI",
                                    "TurnDetailUI",      "ResourcesDetailUI", "PaymentUI",      "GameGuideUI",
-                                   "NotiSettingsUI",    "EventsUI"};
+                                   "NotiSettingsUI",    "EventsUI",          "ResetAccountUI"};
 
 struct HomeCase {
     const char* Name;
@@ -206,6 +207,35 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
         ui.Wait(1.5);
         ui.ExpectTidy("the war timers");
         ui.Shot(Format("home/hostile/wars-{0}", war.empty() ? 0 : war.back() - now));
+    }
+}
+
+using HostileProfile = Journey;
+
+/// The price of a reset is the server's; one below zero can be neither shown nor paid.
+TEST_F(HostileProfile, TheResetIsNeverOfferedAtAPriceBelowZero)
+{
+    EnterHome();
+    for (const int price : {-50, Huge}) {
+        HostileHome{
+            {SyncElement(ClientModel::PROP_PRICES).addMapInt(0, {{static_cast<int>(PriceId::ResetAccount), price}})}}
+            .PushTo(server);
+        ui.Wait(0.5);
+        ui.Tap("HomeUI/buttonSystem");
+        ui.WaitFor("SystemUI/buttonReset");
+        ui.Tap("SystemUI/buttonReset");
+        ui.WaitFor("ResetAccountUI/buttonConfirm");
+        ui.ExpectTidy("the reset");
+        ui.Shot(Format("home/hostile/reset-{0}", price));
+        EXPECT_THAT(ui.Read("ResetAccountUI/objCost"), testing::Not(testing::HasSubstr("-"))) << "a price below zero";
+        if (ui.Takes("ResetAccountUI/buttonConfirm")) {
+            ui.Type("ResetAccountUI/inputConfirm", "nothing");
+            ui.Tap("ResetAccountUI/buttonConfirm");
+            ui.Wait(1);
+        }
+        for (const MsgDecode& sent : server.Received(Command::ResetAccount))
+            EXPECT_GE(sent.getInt(1), 0) << "a reset paid below zero";
+        ui.CloseWithBack(Dialogs);
     }
 }
 
