@@ -326,6 +326,24 @@ const HomeCase HomeCases[] = {
      [] {
          return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {-5, 1, -Huge, 1})};
      }},
+    {"PromotionEndsFarAhead",
+     [] {
+         const std::vector<int> promotion{0, 0, 1, 0, 0, 0, 0, Huge};
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY)
+                                .addObject(48, FBEncode().addArrayInt(0, promotion))
+                                .addMapArrayInt(33, {{34, promotion}})};
+     }},
+    {"PromotionEmpty",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY)
+                                .addObject(48, FBEncode().addArrayInt(0, {}))
+                                .addMapArrayInt(33, {{34, {}}})};
+     }},
+    {"EventsUnknown",
+     [] {
+         return std::vector{SyncElement(ClientModel::PROP_ACTIVITY)
+                                .addMapArrayInt(33, {{9'999, {1, 1, 1, 1, 1, 1, 1, Huge}}, {-1, {}}})};
+     }},
     {"FirstGiftEmpty", [] { return std::vector{SyncElement(ClientModel::PROP_ACTIVITY).addArrayInt(11, {})}; }},
 };
 
