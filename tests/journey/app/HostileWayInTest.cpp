@@ -60,6 +60,26 @@ const RoleCase RoleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HostileWayIn, testing::ValuesIn(RoleCases),
                          [](const testing::TestParamInfo<RoleCase>& info) { return info.param.Name; });
 
+/// The end of the role's loading names the citadel's holder by its flag and guild; a server may name any.
+class HostileRoleLoadEnd : public Journey, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileRoleLoadEnd, TheCitadelShowsAnyHoldersFlag)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.LockedFeatures.clear(); });
+    EnterHome();
+    server.Push(Command::RoleLoadEnd, FBEncode().addInt(1, GetParam()).addInt(2, 5));
+    ui.Wait(1);
+    // The home draws itself again once a dialog above it has closed.
+    ui.Tap("HomeUI/buttonSystem");
+    ui.WaitFor("SystemUI/buttonReset");
+    ui.CloseWithBack(Dialogs);
+    ui.Wait(1);
+    ui.ExpectTidy("the home");
+    ui.Shot(Format("app/hostile/citadel-{0}", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, HostileRoleLoadEnd, testing::Values(-5, 0, 999, INT_MAX));
+
 /// The login's reply as the sandbox writes it, but for what a server may fill with anything.
 struct LoginFields {
     int64_t Time = 0;
