@@ -190,6 +190,19 @@ TEST_F(HostileHomeNotices, TheChatPreviewShowsAnyLineWhole)
     }
 }
 
+/// The chat server announces the jackpot's big prize; it may announce any sum.
+TEST_F(HostileHomeNotices, TheJackpotsPrizeReadsAnySumWhole)
+{
+    EnterHome();
+    for (const int cash : {-5'000, 0, 999'999'999, Huge}) {
+        server.Chat().Push(ChatCommand::JackpotPrize, FBEncode().addInt(0, cash));
+        ui.Wait(3);
+        ui.ExpectTidy("the jackpot's prize");
+        EXPECT_FALSE(ui.Read("HomeUI/bigJackpotCash").starts_with('-')) << cash;
+        ui.Shot(Format("home/hostile/jackpot-{0}", cash));
+    }
+}
+
 /// War times far ahead, far back, the wrong way round or missing.
 TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
 {
