@@ -88,6 +88,10 @@ protected:
                         << tab << ": " << figure << " reads below zero";
         }
         ui.CloseWithBack(Dialogs);
+        ui.Tap("HomeUI/buttonSeason");
+        ui.WaitFor("SeasonInfoUI/timer");
+        ui.Shot(Format("home/hostile/season-{0}", GetParam().Name));
+        ui.CloseWithBack(Dialogs);
         // A claim syncs the role back as the sandbox has it, so the quest bar comes last.
         TapEach({}, "HomeUI",
                 {"turnBar", "goldBar", "foodBar", "soldierBar", "cashBar", "buttonSeason", "buttonVip", "buttonGuide",
