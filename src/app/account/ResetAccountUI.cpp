@@ -14,7 +14,10 @@ void ResetAccountUI::Show(Callback<const std::string&, int> confirm)
     cashReset = PlayerSession::Current().Client().GetPrice(PriceId::ResetAccount);
     objFree.SetActive(cashReset == 0);
     objCost.SetActive(cashReset != 0);
-    costReset.SetText(ToString(cashReset));
+    // A price below zero is none that the player could pay, so nothing is offered at it.
+    const bool payable = cashReset >= 0;
+    costReset.SetText(payable ? ToString(cashReset) : std::string("?"));
+    buttonConfirm.SetInteractable(payable);
 }
 
 } // namespace velmor

@@ -65,7 +65,9 @@ std::vector<int> FinishedQuestNotiGroup::TakeFinishedQuests()
     std::vector<int> finished;
     for (const int line : lines) {
         for (const auto& [group, quest] : activity.QuestLines().Line(line).ActiveGroups()) {
-            if (quest->IsDone() && displayedQuests.insert(quest->QuestId()).second)
+            // A quest that the table lacks has no name to announce.
+            if (quest->IsDone() && QuestInfo::Contains(quest->QuestId()) &&
+                displayedQuests.insert(quest->QuestId()).second)
                 finished.push_back(quest->QuestId());
         }
     }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int SmallestSize = 8;
 constexpr int LargestSize = 120;
-constexpr std::size_t LongestTag = 400;
 
 constexpr std::pair<std::string_view, char> Entities[] = {
     {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};

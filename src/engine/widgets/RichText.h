@@ -12,6 +12,9 @@
 /// "text/3"). Anything else is text.
 namespace velmor::RichText {
 
+/// A tag longer than this, its brackets included, is drawn as text.
+inline constexpr std::size_t LongestTag = 400;
+
 struct Style {
     std::optional<Color> color;
     /// In pixels; 0 is the label's own size.

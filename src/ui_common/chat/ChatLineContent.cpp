@@ -1,6 +1,7 @@
 #include "ui_common/chat/ChatLineContent.h"
 
 #include "base/Format.h"
+#include "data/tables/shop/VipInfo.h"
 #include "engine/widgets/RichText.h"
 #include "state/models/social/ChatRecord.h"
 #include "ui_common/text/TextStyle.h"
@@ -30,9 +31,14 @@ std::string PlayerText(std::string_view text)
 
 std::string SenderLink(const ChatRecord& record, bool isPlayer)
 {
-    return Format("<b><link=\"{0}|{1}\"><color={2}>{3}</color></link></b>: ", RichText::Escape(record.UserId()),
-                  RichText::Escape(record.UserName()), isPlayer ? OwnNameColor : OtherNameColor,
-                  FixStringName(record.UserName()));
+    const std::string name =
+        Format("<color={0}>{1}</color>", isPlayer ? OwnNameColor : OtherNameColor, FixStringName(record.UserName()));
+    const std::string link =
+        Format("<link=\"{0}|{1}\">", RichText::Escape(record.UserId()), RichText::Escape(record.UserName()));
+    // A link too long for the markup would be drawn as text: such a sender is named, but not linked.
+    if (link.size() > RichText::LongestTag)
+        return Format("<b>{0}</b>: ", name);
+    return Format("<b>{0}{1}</link></b>: ", link, name);
 }
 
 } // namespace
@@ -42,7 +48,8 @@ std::string ChatLineContent(const ChatRecord& record, bool showDate, bool isPlay
     std::string line;
     if (showDate)
         line += Format("<i><color=#585858FF>({0})</color></i> ", LocalTime(record.CreateAt()).ToString("HH:mm:ss"));
-    if (record.VipLevel() > 0)
+    // A level that the VIP table lacks has no crown to draw.
+    if (record.VipLevel() > 0 && VipInfo::Contains(record.VipLevel()))
         line += Format("<sprite={0}>", record.VipLevel() - 1);
     if (record.IsSystemMessage())
         return line + record.FillteredContent();

@@ -53,10 +53,13 @@ void HomeMap::RefreshMap()
     const KingdomInfo& kingdom = *Client().KingdomInfo();
     for (const auto& [id, castle] : castles.OccupiedCastles())
         UnitOfCastle(id).ShowOccupiedCastle(castle, id == kingdom.Capital, kingdom.id);
-    // The server goes on listing a campaign after it is won.
-    for (const auto& [id, winCount] : castles.InProgressCastles())
+    // The server goes on listing a campaign after it is won. One against a castle that the tables lack has no place.
+    for (const auto& [id, winCount] : castles.InProgressCastles()) {
+        if (!CastleInfo::Contains(id))
+            continue;
         if (MapCastleUnit& unit = UnitOfCastle(id); !unit.Occupied())
             unit.ShowInProgressCastle(winCount);
+    }
     RefreshCoLoaCastle();
     Tick();
 }

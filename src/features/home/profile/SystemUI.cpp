@@ -12,11 +12,14 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "features/heroes/titles/OpenTitles.h"
 #include "framework/ui/StringHelper.h"
+#include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+
+#include <algorithm>
 
 namespace velmor {
 
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int TopLevel = 15;
 constexpr float GloryHelpWidth = 1000;
+constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -49,9 +53,15 @@ void SystemUI::OnUIStart()
 void SystemUI::OnUIActive()
 {
     // A dialog opened from here may have appointed another leader. After a logout there is none.
-    if (const HeroInfo* hero = HeroInfo::Find(GameFlow::Instance().Client().UserHeroes().WarlordId())) {
+    GameFlow& flow = GameFlow::Instance();
+    const int warlordId = flow.Client().UserHeroes().WarlordId();
+    if (const HeroInfo* hero = HeroInfo::Find(warlordId)) {
         leader.SetSprite(UIHelper::GetHeroIcon(hero->id));
         leaderName.SetText(UIHelper::HeroName(*hero));
+    } else if (flow.Player().IsRoleLoaded) {
+        // A leader whom the tables do not know, or none at all.
+        leader.SetSprite(warlordId > 0 ? UIHelper::GetHeroIcon(warlordId) : Sprite());
+        leaderName.SetText(UnknownMark);
     }
 }
 
@@ -59,7 +69,16 @@ void SystemUI::ShowRank(const ClientModel& client)
 {
     const int level = client.GameModel().Level();
     const std::int64_t glory = client.GameModel().Glory();
-    const WarlordTitleInfo& title = WarlordTitleInfo::Get(level);
+    const WarlordTitleInfo* known = WarlordTitleInfo::Find(level);
+    if (!known) {
+        // No title and no threshold to measure the glory against.
+        warlordTitle.SetText(UnknownMark);
+        roleLevel.SetText(UnknownMark);
+        roleGlory.SetText(StringHelper::FormatNumber(std::max<std::int64_t>(glory, 0)));
+        expBar.SetValue(0);
+        return;
+    }
+    const WarlordTitleInfo& title = *known;
     warlordTitle.SetText(Format("<color=#EE8E27FF><b>{0}</b></color>", title.Name));
     roleLevel.SetText(ToString(level));
 
@@ -68,7 +87,8 @@ void SystemUI::ShowRank(const ClientModel& client)
         expBar.SetValue(1);
         return;
     }
-    const std::int64_t gathered = glory - title.NeedGlory;
+    // Glory below the title's own threshold is none gathered towards the next.
+    const std::int64_t gathered = std::max<std::int64_t>(glory - title.NeedGlory, 0);
     const int span = WarlordTitleInfo::Get(level + 1).NeedGlory - title.NeedGlory;
     roleGlory.SetText(Format("{0}/{1}", gathered, span));
     expBar.SetValue(static_cast<double>(gathered) / span);

@@ -17,6 +17,8 @@
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/text/QuestText.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -34,11 +36,19 @@ std::string Claimable(const std::string& name)
     return Format("<color=#4AEE41FF><u>{0}</u></color>", name);
 }
 
-/// Null for an empty line.
+/// A quest that the table lacks has nothing to show and nothing to claim.
+bool IsKnown(const QuestAction& quest)
+{
+    return QuestInfo::Contains(quest.QuestId());
+}
+
+/// Null for a line without a known quest.
 const QuestAction* FirstDailyQuest(const QuestLineModel& line)
 {
     const QuestAction* first = nullptr;
     for (const auto& [group, quest] : line.ActiveGroups()) {
+        if (!IsKnown(*quest))
+            continue;
         if (!first || DataHelper::DailyQuestBefore(*quest, *first))
             first = &*quest;
     }
@@ -50,7 +60,7 @@ const QuestAction* OpenMainQuest(const QuestLineModel& line, int rememberedId)
 {
     const QuestAction* first = nullptr;
     for (const auto& [group, quest] : line.ActiveGroups()) {
-        if (quest->IsDone())
+        if (quest->IsDone() || !IsKnown(*quest))
             continue;
         if (quest->QuestId() == rememberedId)
             return &*quest;
@@ -103,8 +113,9 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
     dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
+    // Progress the server sent below zero is none.
     dailyQuestDesc.SetText(
-        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", quest->Done())));
+        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", std::max(quest->Done(), 0))));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }
@@ -127,10 +138,11 @@ bool QuestPrompts::SuggestMainQuest(const ClientModel& client)
 bool QuestPrompts::SuggestChapterQuest(const ClientModel& client)
 {
     const int chapterId = client.Activity().CurrentChapterQuestId();
-    if (chapterId <= 0 || !Suggestion().IsShowQuestSuggestion())
+    const ChapterQuestLineInfo* line = ChapterQuestLineInfo::Find(chapterId);
+    if (!line || !Suggestion().IsShowQuestSuggestion())
         return false;
 
-    const std::string& chapter = ChapterQuestLineInfo::Get(chapterId).Name;
+    const std::string& chapter = line->Name;
     if (const Ref<QuestAction> quest = client.GetCurrentNewbieQuest()) {
         const ChapterQuestInfo& info = ChapterQuestInfo::Get(quest->QuestId());
         QuestText text = UIHelper::GetChapterQuestInfo(info, client, QuestInfo::Get(info.id).Params);
@@ -165,7 +177,8 @@ void QuestPrompts::ShowNewBieGuideQuest()
 {
     const ClientModel& client = Client();
     const int chapterId = client.Activity().CurrentChapterQuestId();
-    if (chapterId == 0)
+    // Nothing to claim of a chapter that the tables lack.
+    if (!ChapterQuestLineInfo::Contains(chapterId))
         return;
 
     if (!client.Activity().QuestLines().Line(chapterId).HasQuests())

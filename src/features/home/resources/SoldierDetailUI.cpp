@@ -12,6 +12,8 @@
 #include "state/rules/castles/Capacities.h"
 #include "ui_common/icons/Icons.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -49,10 +51,11 @@ void SoldierDetailUI::Refresh(const ClientModel& client)
 
 void SoldierDetailUI::RefreshArmy(const ClientModel& client, std::int64_t peasants)
 {
-    std::int64_t total = peasants;
+    // A count the server sent below zero is none; the total adds up what the rows show.
+    std::int64_t total = std::max<std::int64_t>(peasants, 0);
     armyDetailCells.Resize(ArmyOrder.size());
     for (int row = 0; const SoldierType type : ArmyOrder) {
-        const std::int64_t amount = client.GameModel().SoldiersPack()[type];
+        const std::int64_t amount = std::max<std::int64_t>(client.GameModel().SoldiersPack()[type], 0);
         armyDetailCells[row++].ShowArmy(type, amount, client.BattleData().SoldierLevel()[type]);
         total += amount;
     }

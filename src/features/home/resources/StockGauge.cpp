@@ -3,13 +3,16 @@
 #include "base/Numbers.h"
 #include "framework/ui/StringHelper.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(StockGauge);
 
 void StockGauge::Show(const Stock& stock) const
 {
-    total.SetText(StringHelper::FormatNumber(stock.Amount));
+    // A store the server settled below zero holds nothing.
+    total.SetText(StringHelper::FormatNumber(std::max<std::int64_t>(stock.Amount, 0)));
 
     const auto shareOfLimit = [&stock](std::int64_t part) {
         return Ratio(static_cast<double>(part), static_cast<double>(std::max(stock.Limit, part)));

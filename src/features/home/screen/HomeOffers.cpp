@@ -36,6 +36,12 @@ int64_t SecondsLeft(const EquipmentSetSaleOffModel& offer, int64_t now)
     return (now < early ? early : late) - now;
 }
 
+/// A prize announced below zero is none.
+int ShownPrize(const ClientModel& client)
+{
+    return std::max(client.BigJackpotCash(), 0);
+}
+
 } // namespace
 
 VELMOR_CONTROLLER(HomeOffers);
@@ -50,7 +56,7 @@ void HomeOffers::RefreshChanged()
 {
     if (versionActivity.Changed(Client().Activity().Version()))
         ShowOffers();
-    if (bigJackpotCash->Value() != Client().BigJackpotCash())
+    if (bigJackpotCash->Value() != ShownPrize(Client()))
         RefreshBigJackpot(true);
 }
 
@@ -78,7 +84,7 @@ void HomeOffers::ShowOffers()
 
 void HomeOffers::RefreshBigJackpot(bool run)
 {
-    bigJackpotCash->SetValue(Client().BigJackpotCash(), run);
+    bigJackpotCash->SetValue(ShownPrize(Client()), run);
 }
 
 void HomeOffers::RefreshHourlySale()

@@ -19,6 +19,7 @@ namespace {
 
 constexpr Color ActiveVip = Color::Rgb(0xFFD409);
 constexpr Color ExpiredVip = Color::Rgb(0xD6D6D8);
+constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -37,7 +38,9 @@ void HomePlayerCard::RefreshChanged()
     const GameModel& game = Client().GameModel();
     if (!versionGame.Changed(game.Version()))
         return;
-    warlordTitle.SetText(Format("{0} ({1})", WarlordTitleInfo::Get(game.Level()).Name, game.Level()));
+    // A level that the title table lacks has neither a title nor a number worth showing.
+    const WarlordTitleInfo* title = WarlordTitleInfo::Find(game.Level());
+    warlordTitle.SetText(title ? Format("{0} ({1})", title->Name, game.Level()) : std::string(UnknownMark));
     iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
 }
 
@@ -64,7 +67,8 @@ void HomePlayerCard::UpdateVip()
 {
     const PackVipInfo& vip = Client().GameModel().VipInfo();
     const bool active = vip.ExpiredAt() > Client().ServerNow();
-    vipLevel.SetText(Format("VIP {0}", vip.Level()));
+    // As the VIP window reads a level outside the VIP table.
+    vipLevel.SetText(Format("VIP {0}", vip.ExpInfo() ? std::to_string(vip.Level()) : std::string(UnknownMark)));
     vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
     vipImage.SetGrey(!active);
 }

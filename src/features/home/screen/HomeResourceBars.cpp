@@ -18,12 +18,21 @@
 
 namespace velmor {
 
+namespace {
+
+/// Past this the grouped digits no longer fit the bar.
+constexpr int64_t ShortenedFrom = 1'000'000'000;
+
+} // namespace
+
 VELMOR_CONTROLLER(HomeResourceBar);
 VELMOR_CONTROLLER(HomeResourceBars);
 
 void HomeResourceBar::ShowAmount(int64_t value) const
 {
-    amount.SetText(StringHelper::FormatNumberDecimal(value));
+    // A store the server settled below zero holds nothing.
+    const int64_t held = std::max<int64_t>(value, 0);
+    amount.SetText(held >= ShortenedFrom ? StringHelper::FormatNumber(held) : StringHelper::FormatNumberDecimal(held));
 }
 
 void HomeResourceBar::ShowFill(int64_t stored, int64_t cap) const
@@ -112,7 +121,8 @@ void HomeResourceBars::RefreshTurns()
     const GameModel& game = Client().GameModel();
     const int64_t now = Client().ServerNow();
     const int64_t nextTurnAt = game.LastUpdateTurn() + int64_t{game.GetAddedTurns(now) + 1} * GameModel::SecondsPerTurn;
-    const int64_t wait = nextTurnAt - now;
+    // Never longer than a turn takes, whenever the server says the turns were settled.
+    const int64_t wait = std::clamp<int64_t>(nextTurnAt - now, 0, GameModel::SecondsPerTurn);
     turn->ShowRemark(Format("{0}:{1:00}", wait / 60, wait % 60));
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int SeasonCount = 4;
 constexpr int SeasonSeconds = 5 * 60 * 60;
+constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -37,10 +38,18 @@ void SeasonInfoUI::OnUIRefresh()
 
 void SeasonInfoUI::RefreshSeason()
 {
-    const SeasonInfo& info = SeasonInfo::Get(season);
-    SetTitle(Unicode::ToUpper(info.Name));
+    const SeasonInfo* info = SeasonInfo::Find(season);
+    if (!info) {
+        // A season that the table lacks has no name, picture or bonus to show.
+        SetTitle(UnknownMark);
+        background.SetSprite({});
+        bonus.SetText(UnknownMark);
+        GetNode().SetProperty("season", 0);
+        return;
+    }
+    SetTitle(Unicode::ToUpper(info->Name));
     background.SetSprite(Services::Current().Resources().FindSprite(Format("Season/season{0}", season)));
-    bonus.SetText(info.Description);
+    bonus.SetText(info->Description);
     GetNode().SetProperty("season", season);
 }
 

@@ -68,7 +68,10 @@ int GameModel::MoBinhTimer(int soldierType, int64_t now) const
 
 int GameModel::GetAddedTurns(int64_t now) const
 {
-    return static_cast<int>(now - LastUpdateTurn()) / SecondsPerTurn;
+    // A settling time ahead of the clock adds nothing, and one far behind no more than fill the store; the seconds
+    // between would not fit an int.
+    constexpr int64_t Longest = int64_t{TURN_MAX} * SecondsPerTurn;
+    return static_cast<int>(std::clamp<int64_t>(now - LastUpdateTurn(), 0, Longest) / SecondsPerTurn);
 }
 
 } // namespace velmor
