@@ -33,6 +33,7 @@ TEST_P(HostileBuildings, EveryBuildingOfTheCapitalStaysWhole)
     TourCastle(GetParam().Name, [&] {
         const std::string farm = Format("CastleBuildingsDetail/plot{0}/nameBuilding", BuildingType::Farm);
         if (GetParam().UnknownLevel) {
+            EXPECT_FALSE(ui.ShowsText("Upgrade complete")) << "nothing was upgraded to a level that the tables lack";
             EXPECT_THAT(ui.Read(farm), testing::EndsWith("(Lv.?)"));
             EXPECT_EQ(ui.Read("CastleSelectCell[0]/castleLevel"), "?");
         }
