@@ -25,7 +25,8 @@ void Announce(std::string_view extraText, const std::string& subject)
 void BuildingLevelUpdated(int castleId, int previousLevel, const BuildingModel& building)
 {
     const CastleInfo* castle = CastleInfo::Find(castleId);
-    if (castle && previousLevel >= 1 && previousLevel != building.Level())
+    // A level that the tables lack was reached by no upgrade.
+    if (castle && previousLevel >= 1 && previousLevel != building.Level() && building.HasKnownLevel())
         Announce("noti_building_finished",
                  Format("{0} - {1} (Lv.{2})", castle->Name, UIHelper::BuildingName(building.Type()), building.Level()));
 }

@@ -4,6 +4,8 @@
 #include "state/models/ClientModel.h"
 #include "state/rules/castles/HeroJobs.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(BarrackIncreaseMoraleUI);
@@ -11,7 +13,8 @@ VELMOR_CONTROLLER(BarrackIncreaseMoraleUI);
 void BarrackIncreaseMoraleUI::Show(Ref<CastleModel> castle)
 {
     castleData = std::move(castle);
-    numMorale = GameFlow::Instance().Client().GameModel().NhietHuyet();
+    // Morale outside its scale is the server's muddle; train from within it.
+    numMorale = std::clamp(GameFlow::Instance().Client().GameModel().NhietHuyet(), 0, MaxMorale);
     ResetLeader();
 }
 

@@ -128,7 +128,8 @@ void BarrackRecruitSoldierUI::RefreshOutcome() const
     foodCost->Show(ResourceType::Food, FoodCost(count));
     materialLeft.SetText(LeftText(client.RealSoldierEquipments(soldierType) - count));
     peasants.SetText(LeftText(client.RealPeasants() - count * Soldier().Unit));
-    totalSoldiers.SetText(StringHelper::FormatNumber(client.GameModel().SoldiersPack()[soldierType] + count));
+    const std::int64_t stock = std::max<std::int64_t>(0, client.GameModel().SoldiersPack()[soldierType]);
+    totalSoldiers.SetText(StringHelper::FormatNumber(stock + count));
 }
 
 const SoldierInfo& BarrackRecruitSoldierUI::Soldier() const

@@ -22,7 +22,8 @@ void BarrackSoldierCell::Show() const
 
     soldierIcon.SetSprite(UIHelper::GetSoldierIcon(Type));
     soldierName.SetText(SoldierInfo::Get(Type).Name);
-    soldierNum.SetText(StringHelper::FormatNumber(client.GameModel().SoldiersPack()[Type]));
+    // A stock below zero is the server's muddle: there are none.
+    soldierNum.SetText(StringHelper::FormatNumber(std::max<int64_t>(0, client.GameModel().SoldiersPack()[Type])));
     soldierLevel.SetText(Format("Lv.{0}", level));
     GetNode().SetProperty("locked", level == 0);
 

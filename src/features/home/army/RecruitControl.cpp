@@ -22,7 +22,8 @@ void RecruitControl::RefreshTimer()
     if (!secondsLeft.Changed(remaining))
         return;
     GetNode().SetProperty("running", remaining > 0);
-    recruitTimer.SetText(UIHelper::RunningTimer(remaining));
+    // Days from two on, so that a wait of years still fits beside its button.
+    recruitTimer.SetText(UIHelper::RunningTimer2(remaining));
 }
 
 int RecruitControl::SecondsLeft() const

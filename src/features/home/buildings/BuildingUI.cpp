@@ -72,7 +72,7 @@ void BuildingUI::Refresh()
     if (!CastleData)
         return;
     versionCastle.Changed(CastleData->Version());
-    buildingLevel.SetText(Format("Lv.{0}", Building().Level()));
+    buildingLevel.SetText(Building().HasKnownLevel() ? Format("Lv.{0}", Building().Level()) : "Lv.?");
     objLevelMax.SetActive(Building().Level() == MaxBuildingLevel);
     landBuilding.SetText(FormatNumber(dataSource->BuildingLands(*CastleData, Building().Type())));
     RefreshEffect();
@@ -91,7 +91,7 @@ void BuildingUI::RefreshEffect() const
 
 void BuildingUI::RefreshWorkers() const
 {
-    std::string working = FormatNumber(Building().RealWorkers());
+    std::string working = FormatNumber(std::max<int64_t>(0, Building().RealWorkers()));
     if (Building().RealWorkers() < Building().Workers())
         working = UIHelper::Colored(working, TextColor::Short);
     workers.SetText(
@@ -111,7 +111,8 @@ void BuildingUI::RefreshTimer() const
     const int remaining = Building().UpgradeTimer(client.ServerNow());
     const std::int64_t free = DataHelper::FreeSkipSeconds(client);
     groupTimer.SetActive(remaining >= 0);
-    buttonUpgrade.SetActive(remaining < 0 && Building().Level() < MaxBuildingLevel);
+    // A level that the tables lack has no next level to offer.
+    buttonUpgrade.SetActive(remaining < 0 && Building().Level() < MaxBuildingLevel && Building().HasKnownLevel());
     buttonSkip.SetActive(remaining > free);
     buttonFreeSkip.SetActive(remaining > 0 && remaining <= free);
     if (remaining >= 0)

@@ -53,7 +53,8 @@ void CastleBuildingUnit::Refresh()
 
     // A level that the tables lack must not keep the whole town from opening.
     const auto row = BuildingLevel::Find(Type, building.Level());
-    const std::string name = Format("{0} (Lv.{1})", row ? row->Name : UIHelper::BuildingName(Type), building.Level());
+    const std::string name =
+        Format("{0} (Lv.{1})", row ? row->Name : UIHelper::BuildingName(Type), row ? ToString(building.Level()) : "?");
     nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::Short) : name);
     groupHero.SetActive(building.Staff() > 0);
     if (building.Staff() > 0)

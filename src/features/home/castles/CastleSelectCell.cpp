@@ -26,7 +26,9 @@ void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<
     castleName.SetText(info.Name);
     objHome.SetActive(IsCapital(unit.Id, client));
     groupFighting.SetActive(!occupied && client.UserCastles().InProgressCastles().Get(unit.Id) > 0);
-    castleLevel.SetText(ToString(castle ? castle->CastleLevel() : 0));
+    const Ref<BuildingModel> headquarters = castle ? castle->GetBuilding(BuildingType::Headquarters) : nullptr;
+    castleLevel.SetText(headquarters && !headquarters->HasKnownLevel() ? "?"
+                                                                       : ToString(castle ? castle->CastleLevel() : 0));
     bonusResource.SetActive(info.SpecialResource > 0);
     if (info.SpecialResource > 0)
         bonusResource.SetSprite(VelmorAssets::GetCastleBonusIcon(info.SpecialResource));

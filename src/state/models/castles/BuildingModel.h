@@ -26,8 +26,10 @@ public:
     void Sync(const MsgValue& value) override;
 
     BuildingType Type() const { return BuildingType{Id()}; }
-    /// Seconds left; 0 or less when no upgrade runs.
-    int UpgradeTimer(int64_t now) const { return static_cast<int>(UpgradeFinishedAt() - now); }
+    /// Whether the building's table has a row for its level.
+    bool HasKnownLevel() const;
+    /// Seconds left, held within an int; 0 or less when no upgrade runs.
+    int UpgradeTimer(int64_t now) const;
 };
 
 } // namespace velmor

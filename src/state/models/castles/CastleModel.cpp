@@ -42,18 +42,21 @@ int64_t CastleModel::Workers() const
     int64_t workers = 0;
     for (const BuildingType type : {BuildingType::Farm, BuildingType::Workshop, BuildingType::TrainingGroup}) {
         if (const Ref<BuildingModel> building = GetBuilding(type))
-            workers += building->RealWorkers();
+            workers += std::max<int64_t>(0, building->RealWorkers());
     }
     return workers;
 }
 
 int64_t CastleModel::RealPop(int64_t now, const ClientModel& client) const
 {
+    // Nobody lives here below zero, and a settle time ahead of now has grown nobody yet.
+    const int64_t pop = std::max<int64_t>(0, Pop());
     const Ref<BuildingModel> house = GetBuilding(BuildingType::House);
-    if (!house || Pop() >= MaxPop())
-        return Pop();
-    const int64_t growth = DataHelper::ProducedIn(now - house->LastUpdateAt(), DataHelper::PopPerHour(*this, client));
-    return std::min(Pop() + growth, MaxPop());
+    if (!house || pop >= MaxPop())
+        return pop;
+    const int64_t elapsed = std::max<int64_t>(0, now - house->LastUpdateAt());
+    const int64_t growth = DataHelper::ProducedIn(elapsed, DataHelper::PopPerHour(*this, client));
+    return std::min(pop + growth, MaxPop());
 }
 
 int64_t CastleModel::RealFreePop(int64_t now, const ClientModel& client) const

@@ -4,6 +4,8 @@
 #include "framework/sync/SyncMapModel.h"
 #include "state/models/castles/BuildingModel.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 class ClientModel;
@@ -32,8 +34,10 @@ public:
     BuildingLevelCallback OnBuildingLevelUpdated;
 
     const velmor::CastleInfo& CastleInfo() const;
-    /// In percent.
-    int Popularity() const { return static_cast<int>(popularity()); }
+    static constexpr int FullPopularity = 100;
+
+    /// In percent, within 0 to full whatever the server sends: formulas take it as a share.
+    int Popularity() const { return static_cast<int>(std::clamp<int64_t>(popularity(), 0, FullPopularity)); }
 
     /// Null when the castle has none.
     Ref<BuildingModel> GetBuilding(BuildingType type) const;
@@ -48,13 +52,14 @@ public:
         return Buildings().Contains(type) ? Row::Find(LevelOf(type)) : nullptr;
     }
 
-    int64_t LandTotal() const { return LandPack()[LAND_TOTAL]; }
-    int64_t LandFarm() const { return LandPack()[LAND_FARM]; }
-    int64_t LandWorkshop() const { return LandPack()[LAND_WORKSHOP]; }
-    int64_t LandTrainingGroup() const { return LandPack()[LAND_TRAINING_GROUP]; }
+    // Land below zero counts as none.
+    int64_t LandTotal() const { return LandPart(LAND_TOTAL); }
+    int64_t LandFarm() const { return LandPart(LAND_FARM); }
+    int64_t LandWorkshop() const { return LandPart(LAND_WORKSHOP); }
+    int64_t LandTrainingGroup() const { return LandPart(LAND_TRAINING_GROUP); }
     /// The land of the house.
-    int64_t LandPresident() const { return LandPack()[LAND_PRESIDENT]; }
-    int64_t LandWaste() const { return LandPack()[LAND_WASTE]; }
+    int64_t LandPresident() const { return LandPart(LAND_PRESIDENT); }
+    int64_t LandWaste() const { return LandPart(LAND_WASTE); }
 
     int64_t Workers() const;
     int64_t RealPop(int64_t now, const ClientModel& client) const;
@@ -62,6 +67,8 @@ public:
     int64_t RealFreePop(int64_t now, const ClientModel& client) const;
 
 private:
+    int64_t LandPart(Land part) const { return std::max<int64_t>(0, LandPack()[part]); }
+
     Field<int64_t> popularity{this, 5};
 };
 

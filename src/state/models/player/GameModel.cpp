@@ -3,6 +3,7 @@
 #include "data/ids/SoldierType.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmor {
 
@@ -63,7 +64,9 @@ int64_t GameModel::SoldierMaterials(int soldierType) const
 
 int GameModel::MoBinhTimer(int soldierType, int64_t now) const
 {
-    return static_cast<int>(MoBinhPack()[soldierType] - now);
+    // An end long past must not wrap round to one far ahead.
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(MoBinhPack()[soldierType] - now, Limits::min(), Limits::max()));
 }
 
 int GameModel::GetAddedTurns(int64_t now) const

@@ -10,6 +10,8 @@
 #include "state/models/castles/CastleModel.h"
 #include "state/rules/castles/Production.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -39,7 +41,8 @@ void TuongPhuUI::RefreshPopulation() const
 {
     const ClientModel& client = GameFlow::Instance().Client();
     totalPop.SetText(FormatNumber(Castle().RealPop(client.ServerNow(), client)));
-    freePop.SetText(FormatNumber(Castle().RealFreePop(client.ServerNow(), client)));
+    // More at work than live here is the server's muddle; none are free.
+    freePop.SetText(FormatNumber(std::max<int64_t>(0, Castle().RealFreePop(client.ServerNow(), client))));
 }
 
 void TuongPhuUI::RefreshProduction() const
