@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -16,7 +17,7 @@ void ResetAccountUI::Show(Callback<const std::string&, int> confirm)
     objCost.SetActive(cashReset != 0);
     // A price below zero is none that the player could pay, so nothing is offered at it.
     const bool payable = cashReset >= 0;
-    costReset.SetText(payable ? ToString(cashReset) : std::string("?"));
+    costReset.SetText(payable ? ToString(cashReset) : std::string(UIHelper::UnknownMark));
     buttonConfirm.SetInteractable(payable);
 }
 

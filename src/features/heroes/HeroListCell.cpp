@@ -19,6 +19,7 @@
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -27,7 +28,6 @@ namespace {
 /// Older heroes are marked to be sent home.
 constexpr int LastAgeOfService = 69;
 constexpr int TacticSlots = 3;
-constexpr std::string_view UnknownMark = "?";
 
 const ClientModel& Client()
 {
@@ -100,7 +100,7 @@ void HeroListCell::Show(int entry, Ref<HeroModel> heroModel, HeroSortCode sType,
         UIHelper::SetHeroName(nameLeft, *hero, false);
         kingdom.SetSprite(VelmorAssets::GetKingdomIcon(hero->HeroInfo().Kingdom));
     } else {
-        nameLeft.SetText(UnknownMark);
+        nameLeft.SetText(UIHelper::UnknownMark);
     }
     if (mode != viewMode) {
         groupViews[viewMode].SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void SetExtraEffectInfo(const Label& effectName, const Label& effectValue, int a
     effectValue.SetText(Format("+{0}", attributeValue));
     // A row may raise an attribute that the client has no word for: it reads as unknown, not as the last one shown.
     const auto found = std::ranges::find(AttributeWords, attributeType, &std::pair<int, Text>::first);
-    effectName.SetText(found != std::end(AttributeWords) ? TextData::getClientText(found->second) : std::string("?"));
+    effectName.SetText(found != std::end(AttributeWords) ? TextData::getClientText(found->second)
+                                                         : std::string(UIHelper::UnknownMark));
 }
 
 } // namespace velmor::UIHelper

@@ -8,6 +8,7 @@
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/GemIcon.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -57,7 +58,7 @@ void EquipmentTile::ShowUnknown() const
 {
     equipIcon.SetSprite(UIHelper::GetItemIcon(NoItem));
     equipBorder.SetSprite(UIHelper::GetEquipmentBorder(LowestQuality));
-    equipLevel.SetText("?");
+    equipLevel.SetText(UIHelper::UnknownMark);
     if (equipName)
         equipName->SetText(TextData::getClientText(Text::UnknownItemName));
     objHintLevelUp.SetActive(false);

@@ -26,7 +26,7 @@ void BattleRewardHeroExp::Show(const UpdateHeroCell& updateInfo)
     if (const HeroInfo* hero = HeroInfo::Find(updateInfo.HeroId()))
         UIHelper::SetHeroName(heroName, *hero);
     else
-        heroName.SetText("?");
+        heroName.SetText(UIHelper::UnknownMark);
     expBonus.SetActive(updateInfo.GainExp() > 0);
     expBonus.SetText(Format("EXP: +{0}", StringHelper::FormatNumber(updateInfo.GainExp())));
     if (loyal)

@@ -34,7 +34,6 @@ constexpr Color Green{0, 1, 0};
 enum Rarity { RareHero = 1, TopGradeHero = 2 };
 enum SkillEffectType { EasierTactic = 1, StrongerTactic, StrongerAttack, PlainPercent };
 
-constexpr std::string_view UnknownMark = "?";
 constexpr int OldestAgeShown = 90;
 constexpr int UnagedPercent = 100;
 constexpr float PlainAttackFactor = 1.2f;
@@ -52,7 +51,7 @@ std::string TitleName(int titleId)
 {
     // A title that the tables lack reads as unknown.
     const GeneralTitleInfo* title = GeneralTitleInfo::Find(titleId);
-    const std::string name = title ? title->Name : std::string(UnknownMark);
+    const std::string name = title ? title->Name : std::string(UIHelper::UnknownMark);
     return titleId == TopGeneralTitle ? name : Colored(name, TitleColor);
 }
 
@@ -185,7 +184,7 @@ void SetHeroSkill(const Label& label, const HeroModel& hero)
     }
     const SkillOfHeroInfo* info = SkillOfHeroInfo::Find(skill.Id());
     if (!info) {
-        Write(label, UnknownMark);
+        Write(label, UIHelper::UnknownMark);
         return;
     }
     const int bonus = skill.TotalLevel() - skill.Level();

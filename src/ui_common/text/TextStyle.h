@@ -18,6 +18,9 @@ enum class TextColor : std::uint32_t {
 
 namespace UIHelper {
 
+/// What a value reads as when the tables cannot describe it, or when the server sent it out of its range.
+inline constexpr std::string_view UnknownMark = "?";
+
 std::string Colored(std::string_view richText, TextColor color);
 std::string Colored(std::string_view richText, Color color);
 

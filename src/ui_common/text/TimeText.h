@@ -23,6 +23,10 @@ std::string RunningTimer4(std::int64_t seconds);
 /// Days and the rest as a clock, from one day on.
 std::string RunningTimer5(std::int64_t seconds);
 
+/// From here on a countdown no longer fits a timer's box as a clock, and reads in days instead. No sound server
+/// sets a wait this long.
+inline constexpr std::int64_t LongestClockSeconds = 100 * 3600;
+
 /// A coarse age: 59s, 5m, 3h, 2d, 1w, 2M.
 std::string OfflineTime(std::int64_t seconds);
 

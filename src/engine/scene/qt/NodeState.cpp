@@ -73,9 +73,6 @@ private:
     QSet<const QQuickItem*> items;
 };
 
-namespace {
-} // namespace
-
 NodeTransform::NodeTransform(QQuickItem& item) : item(item)
 {
     appendToItem(&item);

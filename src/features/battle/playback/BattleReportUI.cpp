@@ -36,7 +36,6 @@ namespace {
 
 /// The kingdom that holds the camps: its reports take nothing home.
 constexpr int CampKingdom = 6;
-constexpr std::string_view UnknownMark = "?";
 
 int UnitOf(int soldierType)
 {
@@ -94,7 +93,7 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
     } else if (const HeroInfo* info = HeroInfo::Find(troop.HeroId())) {
         UIHelper::SetHeroName(heroName, *info);
     } else {
-        heroName.SetText(UnknownMark);
+        heroName.SetText(UIHelper::UnknownMark);
     }
     heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? hero->Power() : 0));
     const ChienPhapInfo* tactic = ChienPhapInfo::Find(troop.ChienPhapId());

@@ -31,7 +31,8 @@ void ScoutEnemyReportUI::Show(Ref<ScoutReport> report)
 {
     if (report->IsMyScout() && scoutLevel && result) {
         // A level below the first is none that the scouts could have.
-        scoutLevel->SetText(report->Level() >= 1 ? Format(levelFormat, report->Level()) : Format(levelFormat, "?"));
+        scoutLevel->SetText(report->Level() >= 1 ? Format(levelFormat, report->Level())
+                                                 : Format(levelFormat, UIHelper::UnknownMark));
         scoutLevel->SetActive(true);
         result->SetText(DataHelper::ScoutReport(report->ScoutResult()));
     }

@@ -13,6 +13,7 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/InventoryCell.h"
 #include "ui_common/text/CostText.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -145,7 +146,8 @@ void SealFusionResultUI::Show(const Equipment& equipment, int heroId)
     const int ownerKingdom = owner ? owner->Kingdom : 0;
     equipCell->ShowSeal(equipment, ownerKingdom, false, false);
     // The old record may have been spoilt by the server meanwhile: its cap is then unknown.
-    maxLevel.SetText(equipment.IsReadable() ? Format("{0}", DataHelper::SealLevelMax(equipment)) : std::string("?"));
+    maxLevel.SetText(equipment.IsReadable() ? Format("{0}", DataHelper::SealLevelMax(equipment))
+                                            : std::string(UIHelper::UnknownMark));
 }
 
 } // namespace velmor

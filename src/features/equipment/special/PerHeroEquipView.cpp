@@ -7,6 +7,7 @@
 #include "state/models/inventory/Equipment.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -18,7 +19,6 @@ namespace {
 constexpr Color OwnType = Color::Rgb(0xE8D18E);
 constexpr Color Foreign = Color::Rgb(0x5A5A5A);
 constexpr Color OwnValue = Color::Rgb(0x00FF00);
-constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -29,7 +29,7 @@ void AttributeStat::ShowStat(int type, int value) const
     statIcon.SetActive(attribute != nullptr);
     if (attribute)
         statIcon.SetSprite(UIHelper::GetAttributeIcon(type));
-    statType.SetText(Format("{0}:", attribute ? attribute->Name : std::string(UnknownMark)));
+    statType.SetText(Format("{0}:", attribute ? attribute->Name : std::string(UIHelper::UnknownMark)));
     statValue.SetText(StringHelper::FormatNumberDecimal(value));
 }
 
@@ -60,7 +60,7 @@ void PerHeroEquipView::ShowInfo(int perHeroId, int perEffectId, int withHero, in
     if (worn && hero) {
         UIHelper::SetHeroName(heroName, *hero, "({0})");
     } else {
-        heroName.SetText(Format("({0})", hero ? hero->Name : std::string(UnknownMark)));
+        heroName.SetText(Format("({0})", hero ? hero->Name : std::string(UIHelper::UnknownMark)));
         heroName.SetColor(Foreign);
     }
 }

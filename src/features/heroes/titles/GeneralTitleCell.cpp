@@ -3,14 +3,9 @@
 #include "data/tables/heroes/GeneralTitleInfo.h"
 #include "state/models/heroes/HeroModel.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
-namespace {
-
-constexpr std::string_view UnknownMark = "?";
-
-} // namespace
-
 VELMOR_CONTROLLER(GeneralTitleCell);
 
 void GeneralTitleCell::OnCreate()
@@ -32,7 +27,7 @@ void GeneralTitleCell::Show(bool active, const HeroModel* hero) const
     if (hero->IsReadable())
         UIHelper::SetHeroName(heroName, hero->HeroInfo());
     else
-        heroName.SetText(UnknownMark);
+        heroName.SetText(UIHelper::UnknownMark);
 }
 
 } // namespace velmor

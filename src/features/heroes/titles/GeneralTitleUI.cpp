@@ -13,11 +13,10 @@
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
-
-constexpr std::string_view UnknownMark = "?";
 
 const UserHeroes& Heroes()
 {
@@ -82,7 +81,7 @@ void GeneralTitleUI::Refresh()
         if (warlord->IsReadable())
             UIHelper::SetHeroName(warlordName, warlord->HeroInfo());
         else
-            warlordName.SetText(UnknownMark);
+            warlordName.SetText(UIHelper::UnknownMark);
     }
     RefreshCells();
 }

@@ -22,8 +22,9 @@ void RecruitControl::RefreshTimer()
     if (!secondsLeft.Changed(remaining))
         return;
     GetNode().SetProperty("running", remaining > 0);
-    // Days from two on, so that a wait of years still fits beside its button.
-    recruitTimer.SetText(UIHelper::RunningTimer2(remaining));
+    // A wait of years reads in days, so that it still fits beside its button.
+    recruitTimer.SetText(remaining < UIHelper::LongestClockSeconds ? UIHelper::RunningTimer(remaining)
+                                                                   : UIHelper::RunningTimer2(remaining));
 }
 
 int RecruitControl::SecondsLeft() const

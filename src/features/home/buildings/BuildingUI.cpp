@@ -19,6 +19,7 @@
 #include "ui_common/GameUI.h"
 #include "ui_common/UIHelper.h"
 #include "ui_common/heroes/HeroAssignDetail.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -72,7 +73,8 @@ void BuildingUI::Refresh()
     if (!CastleData)
         return;
     versionCastle.Changed(CastleData->Version());
-    buildingLevel.SetText(Building().HasKnownLevel() ? Format("Lv.{0}", Building().Level()) : "Lv.?");
+    const bool known = Building().HasKnownLevel();
+    buildingLevel.SetText(Format("Lv.{0}", known ? ToString(Building().Level()) : std::string(UIHelper::UnknownMark)));
     objLevelMax.SetActive(Building().Level() == MaxBuildingLevel);
     landBuilding.SetText(FormatNumber(dataSource->BuildingLands(*CastleData, Building().Type())));
     RefreshEffect();

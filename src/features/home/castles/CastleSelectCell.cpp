@@ -6,6 +6,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
 #include "ui_common/UIHelper.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -27,7 +28,7 @@ void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<
     objHome.SetActive(IsCapital(unit.Id, client));
     groupFighting.SetActive(!occupied && client.UserCastles().InProgressCastles().Get(unit.Id) > 0);
     const Ref<BuildingModel> headquarters = castle ? castle->GetBuilding(BuildingType::Headquarters) : nullptr;
-    castleLevel.SetText(headquarters && !headquarters->HasKnownLevel() ? "?"
+    castleLevel.SetText(headquarters && !headquarters->HasKnownLevel() ? std::string(UIHelper::UnknownMark)
                                                                        : ToString(castle ? castle->CastleLevel() : 0));
     bonusResource.SetActive(info.SpecialResource > 0);
     if (info.SpecialResource > 0)

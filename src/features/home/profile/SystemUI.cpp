@@ -18,6 +18,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int TopLevel = 15;
 constexpr float GloryHelpWidth = 1000;
-constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -61,7 +61,7 @@ void SystemUI::OnUIActive()
     } else if (flow.Player().IsRoleLoaded) {
         // A leader whom the tables do not know, or none at all.
         leader.SetSprite(warlordId > 0 ? UIHelper::GetHeroIcon(warlordId) : Sprite());
-        leaderName.SetText(UnknownMark);
+        leaderName.SetText(UIHelper::UnknownMark);
     }
 }
 
@@ -72,8 +72,8 @@ void SystemUI::ShowRank(const ClientModel& client)
     const WarlordTitleInfo* known = WarlordTitleInfo::Find(level);
     if (!known) {
         // No title and no threshold to measure the glory against.
-        warlordTitle.SetText(UnknownMark);
-        roleLevel.SetText(UnknownMark);
+        warlordTitle.SetText(UIHelper::UnknownMark);
+        roleLevel.SetText(UIHelper::UnknownMark);
         roleGlory.SetText(StringHelper::FormatNumber(std::max<std::int64_t>(glory, 0)));
         expBar.SetValue(0);
         return;

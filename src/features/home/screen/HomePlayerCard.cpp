@@ -19,7 +19,6 @@ namespace {
 
 constexpr Color ActiveVip = Color::Rgb(0xFFD409);
 constexpr Color ExpiredVip = Color::Rgb(0xD6D6D8);
-constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -40,7 +39,7 @@ void HomePlayerCard::RefreshChanged()
         return;
     // A level that the title table lacks has neither a title nor a number worth showing.
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(game.Level());
-    warlordTitle.SetText(title ? Format("{0} ({1})", title->Name, game.Level()) : std::string(UnknownMark));
+    warlordTitle.SetText(title ? Format("{0} ({1})", title->Name, game.Level()) : std::string(UIHelper::UnknownMark));
     iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
 }
 
@@ -68,7 +67,8 @@ void HomePlayerCard::UpdateVip()
     const PackVipInfo& vip = Client().GameModel().VipInfo();
     const bool active = vip.ExpiredAt() > Client().ServerNow();
     // As the VIP window reads a level outside the VIP table.
-    vipLevel.SetText(Format("VIP {0}", vip.ExpInfo() ? std::to_string(vip.Level()) : std::string(UnknownMark)));
+    vipLevel.SetText(
+        Format("VIP {0}", vip.ExpInfo() ? std::to_string(vip.Level()) : std::string(UIHelper::UnknownMark)));
     vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
     vipImage.SetGrey(!active);
 }

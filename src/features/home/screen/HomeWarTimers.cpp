@@ -8,11 +8,6 @@
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
-namespace {
-
-constexpr int64_t ClockHours = 100;
-
-} // namespace
 
 VELMOR_CONTROLLER(HomeActivityTimer);
 VELMOR_CONTROLLER(HomeWarTimers);
@@ -27,7 +22,8 @@ void HomeActivityTimer::Refresh(int64_t now, int64_t startTime, int64_t endTime)
     const bool hasStarted = startTime <= now;
     // No war runs for days on end; a time so far off reads in days, as a clock it would not fit.
     const int64_t left = (hasStarted ? endTime : startTime) - now;
-    textTimer.SetText(left < ClockHours * 3600 ? UIHelper::RunningTimer3(left) : UIHelper::RunningTimer4(left));
+    textTimer.SetText(left < UIHelper::LongestClockSeconds ? UIHelper::RunningTimer3(left)
+                                                           : UIHelper::RunningTimer4(left));
     GetNode().SetProperty("started", hasStarted);
 }
 

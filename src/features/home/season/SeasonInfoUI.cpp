@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/Unicode.h"
 #include "state/models/ClientModel.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int SeasonCount = 4;
 constexpr int SeasonSeconds = 5 * 60 * 60;
-constexpr std::string_view UnknownMark = "?";
 
 } // namespace
 
@@ -41,9 +41,9 @@ void SeasonInfoUI::RefreshSeason()
     const SeasonInfo* info = SeasonInfo::Find(season);
     if (!info) {
         // A season that the table lacks has no name, picture or bonus to show.
-        SetTitle(UnknownMark);
+        SetTitle(UIHelper::UnknownMark);
         background.SetSprite({});
-        bonus.SetText(UnknownMark);
+        bonus.SetText(UIHelper::UnknownMark);
         GetNode().SetProperty("season", 0);
         return;
     }

@@ -16,6 +16,7 @@
 #include "state/requests/shop/ShopResponses.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/rewards/GiftItemCell.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 #include "ui_common/widgets/NumberRun.h"
 
@@ -42,7 +43,7 @@ std::string Cash(int amount)
 /// A price below 0 is none that could be paid: it reads as unknown, and nothing is bought at it.
 std::string Price(int amount)
 {
-    return amount < 0 ? std::string("?") : Cash(amount);
+    return amount < 0 ? std::string(UIHelper::UnknownMark) : Cash(amount);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/models/shop/TradeRecord.h"
 #include "ui_common/equipment/EquipmentCellUI.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -20,7 +21,8 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
     if (!record)
         return;
     equipCellUI->ShowEquipment(record->Equipment(), 0, false);
-    cash.SetText(record->Price() < 0 ? std::string("?") : StringHelper::FormatNumberDecimal(record->Price()));
+    cash.SetText(record->Price() < 0 ? std::string(UIHelper::UnknownMark)
+                                     : StringHelper::FormatNumberDecimal(record->Price()));
     // The seller's name is another player's typing.
     seller.SetText(Format("<b>{0}</b>", RichText::Escape(record->OwnerName())));
     listedAt.SetText(Format("<color=#7195B0FF><i>{0}</i></color>",

@@ -10,6 +10,7 @@
 #include "state/models/rewards/GiftPack.h"
 #include "state/rules/shop/SaleOffPrice.h"
 #include "ui_common/rewards/GiftItemCell.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     const bool priced = model.SaleOffCash() >= 0;
     const int discount = priced ? DataHelper::DiscountPercent(model.OriginalCash(), model.SaleOffCash()) : 0;
     basePrice.SetActive(priced && model.SaleOffCash() < model.OriginalCash());
-    saleoffPrice.SetText(priced ? Format("{0}", model.SaleOffCash()) : std::string("?"));
+    saleoffPrice.SetText(priced ? Format("{0}", model.SaleOffCash()) : std::string(UIHelper::UnknownMark));
     saleoffBadge.SetActive(discount > 0);
     saleoffPercent.SetText(Format("-{0}%", discount));
 

@@ -15,6 +15,7 @@
 #include "state/rules/shop/SaleOffPrice.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/inventory/InventoryCell.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -175,7 +176,7 @@ void SaleOffTabEquipmentSet::ShowPack(int pack, const PackOffer& offer)
     view.originalCash.SetText(Format("{0}", offer.OriginalCash));
     view.originalCash.SetActive(discounted);
     view.saleOffBadge.SetActive(discounted);
-    view.saleOffCash.SetText(priced ? Format("{0}", offer.SaleOffCash) : std::string("?"));
+    view.saleOffCash.SetText(priced ? Format("{0}", offer.SaleOffCash) : std::string(UIHelper::UnknownMark));
     if (discounted)
         view.saleOffPercent.SetText(
             Format("-{0}%", DataHelper::DiscountPercent(offer.OriginalCash, offer.SaleOffCash)));

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/player/PackVipInfo.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -34,7 +35,7 @@ void VipHeader::Refresh(const PackVipInfo& vip, std::int64_t now)
     if (active)
         RefreshTimer(vip, now);
     vipLevel.SetText(Format("<color=#{0}>VIP {1}</color>", active ? "FFD409FF" : "D6D6D8FF",
-                            known ? std::to_string(vip.Level()) : std::string("?")));
+                            known ? std::to_string(vip.Level()) : std::string(UIHelper::UnknownMark)));
 }
 
 void VipHeader::RefreshTimer(const PackVipInfo& vip, std::int64_t now)
