@@ -36,10 +36,15 @@ void HeroAssignDetail::ShowStats(const HeroModel& hero) const
     using namespace DataHelper;
     const std::int64_t now = PlayerSession::Current().Client().ServerNow();
     const int effAge = HeroAgeEffect(hero, now);
-    strength.SetText(UIHelper::HeroStats(HeroLevelStrength(hero, now), hero.Strength(), effAge));
-    intelligence.SetText(UIHelper::HeroStats(HeroLevelIntelligence(hero, now), hero.Intelligence(), effAge));
-    agility.SetText(UIHelper::HeroStats(HeroLevelAgility(hero, now), hero.Agility(), effAge));
-    soldier.SetText(UIHelper::HeroStats(HeroLevelSoldiers(hero, now), hero.SoldiersBase(), effAge));
+    // The server's figures stand alone where the tables lack the hero's own share of them.
+    const bool known = hero.IsReadable();
+    const auto show = [&](const Label& label, int (*own)(const HeroModel&, std::int64_t), int stat) {
+        label.SetText(UIHelper::HeroStats(known ? own(hero, now) : 0, stat, effAge));
+    };
+    show(strength, HeroLevelStrength, hero.Strength());
+    show(intelligence, HeroLevelIntelligence, hero.Intelligence());
+    show(agility, HeroLevelAgility, hero.Agility());
+    show(soldier, HeroLevelSoldiers, hero.SoldiersBase());
 }
 
 void HeroAssignDetail::ShowSkill(const HeroModel& hero) const

@@ -102,7 +102,8 @@ void SetHeroName(const Label& label, const HeroInfo& heroInfo, std::string_view 
 void SetHeroName(const Label& label, const HeroModel& hero, bool newLine)
 {
     const std::string title = hero.Title() > 0 ? TitleName(hero.Title()) + (newLine ? "\n" : " ") : "";
-    Write(label, title + HeroName(hero.HeroInfo()), hero.Title() == TopGeneralTitle);
+    const std::string name = hero.IsReadable() ? HeroName(hero.HeroInfo()) : std::string(UnknownMark);
+    Write(label, title + name, hero.Title() == TopGeneralTitle);
 }
 
 void SetHeroTitle(const Label& label, int titleId)

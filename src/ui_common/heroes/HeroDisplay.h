@@ -27,7 +27,7 @@ std::string FuncHeroNone();
 
 // The top grade and the top title are drawn in a gradient.
 void SetHeroName(const Label& label, const HeroInfo& heroInfo, std::string_view format = "{0}");
-/// With the hero's title before the name.
+/// With the hero's title before the name; a hero whom the tables do not know is named by the unknown mark.
 void SetHeroName(const Label& label, const HeroModel& hero, bool newLine);
 void SetHeroTitle(const Label& label, int titleId);
 

@@ -38,6 +38,16 @@ TEST_F(ScoutText, MembersThatMisfitTheirKindAreLeftOut)
     EXPECT_EQ(rows.find("Camp 3"), std::string::npos);
 }
 
+TEST_F(ScoutText, AFindingWhoseHeroesAreAllUnknownIsLeftOut)
+{
+    for (const char* finding : {R"({"9": [99999, -1, "x"]})", R"({"10": [[99999, 5], [1, -7]]})",
+                                R"({"11": [[0, 99999, 5]]})", R"({"14": [[0, 1, 5, 99, 3, 7]]})"})
+        EXPECT_EQ(DataHelper::ScoutReport(finding), "") << finding;
+    // One hero that can be read keeps the line; so does a finding of nobody, as the scouts sent it.
+    EXPECT_THAT(DataHelper::ScoutReport(R"({"9": [99999, 1]})"), HasSubstr(HeroInfo::Get(1).Name));
+    EXPECT_EQ(DataHelper::ScoutReport(R"({"9": []})"), "• Heroes: \n");
+}
+
 TEST_F(ScoutText, TroopRowsTellMoreAsTheKindRises)
 {
     const std::string hero = HeroInfo::Get(1).Name;

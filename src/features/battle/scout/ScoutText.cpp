@@ -82,6 +82,15 @@ std::optional<std::string> Decimal(const Json& value)
     return Shown(value, [](int64_t n) { return StringHelper::FormatNumberDecimal(n); });
 }
 
+/// The findings joined, or nothing when the scouts named some and none can be read: a line with nothing after its
+/// label would tell the player that they found nobody.
+std::optional<std::string> Listing(const Json& data, const std::vector<std::string>& shown, std::string_view separator)
+{
+    if (shown.empty() && !data.empty())
+        return std::nullopt;
+    return Join(shown, separator);
+}
+
 std::optional<std::string> HeroList(const Json& data)
 {
     if (!data.is_array())
@@ -95,7 +104,7 @@ std::optional<std::string> HeroList(const Json& data)
     std::vector<std::string> names;
     for (const HeroInfo* hero : heroes)
         names.push_back(UIHelper::HeroName(*hero));
-    return Join(names, ", ");
+    return Listing(data, names, ", ");
 }
 
 std::optional<std::string> HeroPowers(const Json& data)
@@ -116,7 +125,7 @@ std::optional<std::string> HeroPowers(const Json& data)
     std::vector<std::string> shown;
     for (const auto& [hero, value] : pairs)
         shown.push_back(Format(pairFormat, UIHelper::HeroName(*hero), value));
-    return Join(shown, ", ");
+    return Listing(data, shown, ", ");
 }
 
 std::string RowFormat(int kind)
@@ -169,12 +178,12 @@ std::optional<std::string> TroopRows(int kind, const Json& data)
     if (!data.is_array())
         return std::nullopt;
     const std::string format = RowFormat(kind);
-    std::string rows;
+    std::vector<std::string> rows;
     for (const Json& row : data) {
-        if (const auto shown = TroopRow(kind, format, row))
-            rows += *shown;
+        if (auto shown = TroopRow(kind, format, row))
+            rows.push_back(std::move(*shown));
     }
-    return rows;
+    return Listing(data, rows, "");
 }
 
 /// The line of one kind, or nothing when the value does not fit the kind.

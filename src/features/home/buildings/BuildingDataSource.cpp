@@ -117,7 +117,7 @@ void BuildingDataSource::ShowExploreLand(Ref<CastleModel> castle, BuildingType t
                                                                                                       int heroId) {
             GameFlow::Instance().NET_ManageLand(castleId, type, land, heroId, reply);
         };
-        dialog.Show(SelectHeroes(Client()), BuildingLands(*castle, type), castle->LandWaste(), dialog.Owned(send));
+        dialog.Show(SelectHeroes(), BuildingLands(*castle, type), castle->LandWaste(), dialog.Owned(send));
     };
     OpenDialog<BuildingExploreLandUI>(kind.ExploreLandLayout(), buildingUI.Owned(fill));
 }
@@ -142,7 +142,7 @@ void BuildingDataSource::ShowAssignHero(Ref<CastleModel> castle, BuildingType ty
                                                                                                 int funcId) {
             GameFlow::Instance().NET_AssignHeroFunc(castleId, funcId, heroId, reply);
         };
-        dialog.ShowHero(SelectHeroes(Client()), castle->GetBuilding(type), dialog.Owned(send));
+        dialog.ShowHero(SelectHeroes(), castle->GetBuilding(type), dialog.Owned(send));
     };
     OpenDialog<BuildingAssingHeroUI>(BuildingKind::Of(type).AssignHeroLayout(), buildingUI.Owned(fill));
 }

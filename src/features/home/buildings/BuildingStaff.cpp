@@ -4,7 +4,8 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
-#include "state/models/heroes/UserHeroes.h"
+#include "state/models/heroes/HeroModel.h"
+#include "ui_common/heroes/HeroSelectList.h"
 
 namespace velmor {
 namespace {
@@ -27,12 +28,10 @@ Ref<HeroModel> StaffHero(const CastleModel& castle, BuildingType type, const Cli
     return building && building->Staff() > 0 ? client.GetHero(building->Staff()) : nullptr;
 }
 
-std::vector<Ref<HeroModel>> SelectHeroes(const ClientModel& client)
+std::vector<Ref<HeroModel>> SelectHeroes()
 {
-    std::vector<Ref<HeroModel>> heroes;
-    for (const auto& [id, hero] : client.UserHeroes().Heroes())
-        if (hero->HeroInfo().Rare != RarityWithoutPosts)
-            heroes.push_back(hero);
+    std::vector<Ref<HeroModel>> heroes = HeroSelectList::PlayerHeroes();
+    std::erase_if(heroes, [](const Ref<HeroModel>& hero) { return hero->HeroInfo().Rare == RarityWithoutPosts; });
     return heroes;
 }
 

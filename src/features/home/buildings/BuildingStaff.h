@@ -18,7 +18,7 @@ const FuncInfo* FindBuildingFunc(BuildingType type);
 /// Who holds that post; null for nobody, and when the castle lacks the building.
 Ref<HeroModel> StaffHero(const CastleModel& castle, BuildingType type, const ClientModel& client);
 
-/// The heroes who may hold a post or clear land.
-std::vector<Ref<HeroModel>> SelectHeroes(const ClientModel& client);
+/// The heroes who may hold a post or clear land: none whom the tables do not know.
+std::vector<Ref<HeroModel>> SelectHeroes();
 
 } // namespace velmor

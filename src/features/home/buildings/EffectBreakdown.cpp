@@ -3,7 +3,6 @@
 #include "features/home/buildings/BuildingStaff.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
-#include "state/models/heroes/HeroModel.h"
 #include "state/rules/castles/BonusSources.h"
 #include "state/rules/castles/Capacities.h"
 #include "state/rules/castles/HeroJobs.h"
@@ -16,20 +15,14 @@ namespace {
 
 using namespace DataHelper;
 
-const HeroInfo* StaffInfo(const CastleModel& castle, BuildingType type, const ClientModel& client)
-{
-    const Ref<HeroModel> hero = StaffHero(castle, type, client);
-    return hero ? &hero->HeroInfo() : nullptr;
-}
-
 EffectBreakdown Complete(const CastleModel& castle, const ClientModel& client, BuildingType type, EffectBreakdown parts)
 {
     parts.Level = castle.LevelOf(type);
     parts.Governor = ResourceTongTranBonus(castle, client);
     parts.Workers = BuildingWorkerEffectPercent(castle, type);
     parts.Popularity = castle.Popularity();
-    parts.GovernorHero = StaffInfo(castle, BuildingType::Headquarters, client);
-    parts.StaffHero = StaffInfo(castle, type, client);
+    parts.GovernorHero = StaffHero(castle, BuildingType::Headquarters, client);
+    parts.StaffHero = StaffHero(castle, type, client);
     return parts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "data/ids/BuildingType.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@ namespace velmor {
 
 class CastleModel;
 class ClientModel;
-struct HeroInfo;
+class HeroModel;
 
 /// How one of a building's effects is made up. Everything between the base and the total is in percent.
 struct EffectBreakdown {
@@ -26,8 +27,8 @@ struct EffectBreakdown {
     int Workers = 0;
     int Popularity = 0;
     /// Null for a vacant post.
-    const HeroInfo* GovernorHero = nullptr;
-    const HeroInfo* StaffHero = nullptr;
+    Ref<HeroModel> GovernorHero;
+    Ref<HeroModel> StaffHero;
 };
 
 namespace Breakdowns {

@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "data/tables/research/ResearchPosInfo.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor::EffectSourceText {
 
@@ -12,9 +14,11 @@ std::string Level(int level)
     return Format("<color=#7195B0FF>(Lv.{0})</color>", level);
 }
 
-std::string Holder(const HeroInfo* hero)
+std::string Holder(const Ref<HeroModel>& hero)
 {
-    return hero ? UIHelper::HeroName(*hero) : UIHelper::FuncHeroNone();
+    if (!hero)
+        return UIHelper::FuncHeroNone();
+    return hero->IsReadable() ? UIHelper::HeroName(hero->HeroInfo()) : std::string(UIHelper::UnknownMark);
 }
 
 std::string Vip(const ClientModel& client)

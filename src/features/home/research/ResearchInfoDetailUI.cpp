@@ -42,9 +42,8 @@ void ResearchInfoDetailUI::Show(const CastleModel& castle) const
 void ResearchInfoDetailUI::ShowSources(const CastleModel& castle) const
 {
     const ClientModel& client = GameFlow::Instance().Client();
-    const Ref<HeroModel> staff = StaffHero(castle, BuildingType::Academy, client);
     buildingLevel.SetText(EffectSourceText::Level(castle.LevelOf(BuildingType::Academy)));
-    buildingStaff.SetText(EffectSourceText::Holder(staff ? &staff->HeroInfo() : nullptr));
+    buildingStaff.SetText(EffectSourceText::Holder(StaffHero(castle, BuildingType::Academy, client)));
     researchLevel.SetText(EffectSourceText::Research(ResearchTimePos, client));
     vipLevel.SetText(EffectSourceText::Vip(client));
 }
