@@ -43,7 +43,8 @@ constexpr const char* CastleDialogs[] = {"MessageUI",
                                          "ResearchLevelDialog",
                                          "BarrackRecruitSoldierUI",
                                          "BarrackIncreaseMoraleUI",
-                                         "BarrackJobDialog"};
+                                         "BarrackJobDialog",
+                                         "SetupAttackUI"};
 
 /// The castle's screens fed records that lie outside the realm's tables. None may throw, log an error, hang or
 /// draw outside its frame; the driver fails the test on any of that, at every step.
