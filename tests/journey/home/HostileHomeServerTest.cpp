@@ -227,6 +227,34 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
     }
 }
 
+using HostileSoldiers = Journey;
+
+/// The home's soldier bar and the army's total add up the same counts, none below zero, and keep to their boxes.
+TEST_F(HostileSoldiers, TheSoldierBarAndTheArmysTotalCountTheSameAndFit)
+{
+    EnterHome();
+    const struct {
+        const char* Name;
+        std::vector<int64_t> Pack; // by soldier type, peasants above their limit so that none grow
+        const char* Reads;
+    } cases[] = {{"BesideSoldiersBelowZero", {0, 20'000, -100, -100, -100, -100, -100}, "20,000"},
+                 {"Huge", {0, Huge, Huge, Huge, Huge, Huge, Huge}, "12884.9M"},
+                 {"BelowZero", {0, -100, -100, -100, -100, -100, -100}, "0"}};
+    for (const auto& [name, pack, reads] : cases) {
+        HostileHome{{Game().addArrayLong(17, pack)}}.PushTo(server);
+        ui.Wait(1);
+        ui.ExpectTidy(name);
+        ui.Shot(Format("home/hostile/soldiers-{0}", name));
+        EXPECT_EQ(ui.Read("HomeUI/soldierBar/amount"), reads) << name;
+        ui.Tap("HomeUI/soldierBar");
+        ui.WaitFor("ResourcesDetailUI/totalSoldiers");
+        ui.ExpectTidy(name);
+        ui.Shot(Format("home/hostile/army-total-{0}", name));
+        EXPECT_EQ(ui.Read("ResourcesDetailUI/totalSoldiers"), reads) << name;
+        ui.CloseWithBack(Dialogs);
+    }
+}
+
 using HostileProfile = Journey;
 
 /// The price of a reset is the server's; one below zero can be neither shown nor paid.
