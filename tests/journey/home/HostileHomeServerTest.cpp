@@ -5,6 +5,7 @@
 #include "state/models/player/PriceModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ui/Journey.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <climits>
 #include <functional>
@@ -252,6 +253,25 @@ TEST_F(HostileSoldiers, TheSoldierBarAndTheArmysTotalCountTheSameAndFit)
         ui.Shot(Format("home/hostile/army-total-{0}", name));
         EXPECT_EQ(ui.Read("ResourcesDetailUI/totalSoldiers"), reads) << name;
         ui.CloseWithBack(Dialogs);
+    }
+}
+
+using HostileSeason = Journey;
+
+/// The player card marks a season that the realm does not know as the season dialog does, with no empty frame.
+TEST_F(HostileSeason, TheCardMarksAnUnknownSeason)
+{
+    EnterHome();
+    for (const int season : {0, 77, -2, 1}) {
+        HostileHome{{Game().addInt(9, season)}}.PushTo(server);
+        ui.Wait(0.5);
+        const bool known = season == 1;
+        EXPECT_EQ(ui.Shows("HomeUI/iconSeason"), known) << season;
+        EXPECT_EQ(ui.Shows("HomeUI/unknownSeason"), !known) << season;
+        if (!known) {
+            EXPECT_EQ(ui.Read("HomeUI/unknownSeason"), UIHelper::UnknownMark);
+        }
+        ui.ExpectTidy("the season");
     }
 }
 
