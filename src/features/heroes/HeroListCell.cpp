@@ -19,6 +19,7 @@
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/CastleName.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
@@ -139,7 +140,7 @@ void HeroListCell::ShowFunction()
     objfuncEmptyLeft.SetActive(!hasPost);
     if (hasPost) {
         funcLeft.SetText(ShortFuncName(func->Name));
-        cityLeft.SetText(CastleInfo::Get(post.CastleId()).Name);
+        cityLeft.SetText(UIHelper::CastleName(post.CastleId()));
     } else if (const Ref<const KingdomInfo>& realm = Client().KingdomInfo()) {
         cityLeft.SetText(CastleInfo::Get(realm->Capital).Name);
     }

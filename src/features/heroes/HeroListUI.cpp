@@ -20,6 +20,7 @@
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/inventory/InventoryGridUI.h"
+#include "ui_common/text/CastleName.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ void HeroListUI::ShowHeroDetail(const HeroListCell& cell)
     const PackFunc& post = hero->Func();
     std::string castle;
     if (post.FuncId() > 0)
-        castle = CastleInfo::Get(post.CastleId()).Name;
+        castle = UIHelper::CastleName(post.CastleId());
     else if (Client().KingdomInfo())
         castle = CastleInfo::Get(Client().KingdomInfo()->Capital).Name;
     OpenHeroDetail({.List = readable,

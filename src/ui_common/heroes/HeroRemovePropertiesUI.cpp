@@ -2,7 +2,6 @@
 
 #include "data/tables/heroes/FuncInfo.h"
 #include "data/tables/heroes/GeneralTitleInfo.h"
-#include "data/tables/world/CastleInfo.h"
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
 #include "state/PlayerSession.h"
@@ -10,6 +9,7 @@
 #include "state/models/heroes/HeroModel.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/CastleName.h"
 
 namespace velmor {
 namespace {
@@ -34,7 +34,7 @@ std::string PostOf(const HeroModel& hero)
     if (post.FuncId() < 1)
         return Holding(false);
     return Format("{0} ({1})", FuncInfo::Get(post.FuncId()).Name,
-                  Unicode::ToUpper(CastleInfo::Get(post.CastleId()).Name));
+                  Unicode::ToUpper(UIHelper::CastleName(post.CastleId())));
 }
 
 } // namespace

@@ -215,6 +215,10 @@ const HeroCase HeroCases[] = {
          h.Ints[20] = Huge;
      }},
     {"AttributesEmpty", [](HostileHero& h) { h.Arrays[21] = {}; }},
+    {"PostedInAnUnknownCastle",
+     [](HostileHero& h) {
+         h.Arrays[25] = {2, StrangerId, 0, 50, 0};
+     }},
     {"JobEndsFarAhead",
      [](HostileHero& h) {
          h.Arrays[9] = {1, Huge, 1};

@@ -1,4 +1,5 @@
 #include "HostileCastlesTour.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -177,6 +178,33 @@ const CastleCase CastleCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileCastles, testing::ValuesIn(CastleCases),
                          [](const testing::TestParamInfo<CastleCase>& info) { return info.param.Name; });
+
+using HostileUnknownCastle = HostileCastlesTour;
+
+/// A castle that the player holds and the tables lack has no place on the map, reads as unknown in the list and on
+/// its own screen, and offers nothing that its row would describe.
+TEST_F(HostileUnknownCastle, TheCastleScreensReadItAsUnknown)
+{
+    EnterHome();
+    HostileCastle stranger{.Id = StrangerId, .New = true, .Keys = {.Longs = {{4, 500}, {8, 1'000}}}};
+    for (int type = 1; type <= BuildingTypeCount; ++type)
+        stranger.Buildings.push_back({.Type = type, .New = true, .Keys = {.Ints = {{4, 1}}}});
+    Push({.Castles = {stranger}});
+    ui.ExpectTidy("the home");
+    ui.Tap("HomeUI/goldBar");
+    ui.WaitFor("ResourcesDetailUI/table");
+    ui.ExpectTidy("the resources");
+    EXPECT_TRUE(ui.ShowsText(UIHelper::UnknownMark)) << "the castle's output is listed under the unknown mark";
+    constexpr const char* Resources[] = {"ResourcesDetailUI"};
+    ui.CloseWithBack(Resources);
+    TourCastle(
+        "Unknown",
+        [&] {
+            EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), UIHelper::UnknownMark);
+            EXPECT_FALSE(ui.Shows("CastleBuildingsDetail/specialResource"));
+        },
+        UIHelper::UnknownMark);
+}
 
 } // namespace
 } // namespace velmor

@@ -43,7 +43,8 @@ constexpr const char* CastleDialogs[] = {"MessageUI",
                                          "ResearchLevelDialog",
                                          "BarrackRecruitSoldierUI",
                                          "BarrackIncreaseMoraleUI",
-                                         "BarrackJobDialog"};
+                                         "BarrackJobDialog",
+                                         "SetupAttackUI"};
 
 /// The castle's screens fed records that lie outside the realm's tables. None may throw, log an error, hang or
 /// draw outside its frame; the driver fails the test on any of that, at every step.
@@ -119,12 +120,14 @@ protected:
     }
 
     /// The castle screen with each of its controls, then every building with each of its own.
-    /// `check` looks at the castle first.
-    void TourCastle(std::string_view shot, const std::function<void()>& check = {})
+    /// `check` looks at the castle first. The capital, or the castle that the list names `listedAs`.
+    void TourCastle(std::string_view shot, const std::function<void()>& check = {}, std::string_view listedAs = {})
     {
         ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(Capital).Type));
         WaitForState(GameState::Castle);
         ui.Wait(0.5);
+        if (!listedAs.empty())
+            SelectListed(listedAs);
         ExpectNoNegative("CastleUI");
         if (check)
             check();
@@ -148,6 +151,17 @@ protected:
         Spoil();
         TapAll("CastleUI", 1);
         ui.CloseWithBack(CastleDialogs);
+    }
+
+    void SelectListed(std::string_view name)
+    {
+        for (int row = 0; ui.Shows(Format("CastleSelectCell[{0}]", row)); ++row)
+            if (ui.Read(Format("CastleSelectCell[{0}]/castleName", row)) == name) {
+                ui.Tap(Format("CastleSelectCell[{0}]", row));
+                ui.Wait(0.5);
+                return;
+            }
+        ADD_FAILURE() << "the castle list names none " << name;
     }
 
     /// No count on the screen reads below zero; a reduction in percent may.

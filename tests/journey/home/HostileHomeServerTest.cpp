@@ -5,6 +5,7 @@
 #include "state/models/player/PriceModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/ui/Journey.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <climits>
 #include <functional>
@@ -224,6 +225,53 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
         ui.Wait(1.5);
         ui.ExpectTidy("the war timers");
         ui.Shot(Format("home/hostile/wars-{0}", war.empty() ? 0 : war.back() - now));
+    }
+}
+
+using HostileSoldiers = Journey;
+
+/// The home's soldier bar and the army's total add up the same counts, none below zero, and keep to their boxes.
+TEST_F(HostileSoldiers, TheSoldierBarAndTheArmysTotalCountTheSameAndFit)
+{
+    EnterHome();
+    const struct {
+        const char* Name;
+        std::vector<int64_t> Pack; // by soldier type, peasants above their limit so that none grow
+        const char* Reads;
+    } cases[] = {{"BesideSoldiersBelowZero", {0, 20'000, -100, -100, -100, -100, -100}, "20,000"},
+                 {"Huge", {0, Huge, Huge, Huge, Huge, Huge, Huge}, "12884.9M"},
+                 {"BelowZero", {0, -100, -100, -100, -100, -100, -100}, "0"}};
+    for (const auto& [name, pack, reads] : cases) {
+        HostileHome{{Game().addArrayLong(17, pack)}}.PushTo(server);
+        ui.Wait(1);
+        ui.ExpectTidy(name);
+        ui.Shot(Format("home/hostile/soldiers-{0}", name));
+        EXPECT_EQ(ui.Read("HomeUI/soldierBar/amount"), reads) << name;
+        ui.Tap("HomeUI/soldierBar");
+        ui.WaitFor("ResourcesDetailUI/totalSoldiers");
+        ui.ExpectTidy(name);
+        ui.Shot(Format("home/hostile/army-total-{0}", name));
+        EXPECT_EQ(ui.Read("ResourcesDetailUI/totalSoldiers"), reads) << name;
+        ui.CloseWithBack(Dialogs);
+    }
+}
+
+using HostileSeason = Journey;
+
+/// The player card marks a season that the realm does not know as the season dialog does, with no empty frame.
+TEST_F(HostileSeason, TheCardMarksAnUnknownSeason)
+{
+    EnterHome();
+    for (const int season : {0, 77, -2, 1}) {
+        HostileHome{{Game().addInt(9, season)}}.PushTo(server);
+        ui.Wait(0.5);
+        const bool known = season == 1;
+        EXPECT_EQ(ui.Shows("HomeUI/iconSeason"), known) << season;
+        EXPECT_EQ(ui.Shows("HomeUI/unknownSeason"), !known) << season;
+        if (!known) {
+            EXPECT_EQ(ui.Read("HomeUI/unknownSeason"), UIHelper::UnknownMark);
+        }
+        ui.ExpectTidy("the season");
     }
 }
 

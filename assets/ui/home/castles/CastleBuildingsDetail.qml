@@ -27,6 +27,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         clip: true
 
+        // Seen where a castle that the tables lack has no picture.
+        Rectangle { anchors.fill: parent; color: Theme.well }
         Item {
             id: listBuildings
             anchors.centerIn: parent

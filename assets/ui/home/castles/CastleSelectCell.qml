@@ -7,6 +7,8 @@ TapArea {
     property bool occupied: true
     // The kingdom in whose manner the castle is built, as on the map.
     property int manner: 1
+    // Stands in place of the picture of a castle that the tables lack.
+    property string unknownMark: ""
 
     Node.controller: "CastleSelectCell"
     implicitWidth: 246
@@ -29,8 +31,16 @@ TapArea {
             Layout.preferredWidth: 102
             Layout.preferredHeight: 85
             Layout.margins: -14
-            sprite: objHome.visible ? `map/capital${cell.manner}` : `map/castle${cell.manner}`
+            visible: !cell.unknownMark
+            sprite: cell.unknownMark ? "" : objHome.visible ? `map/capital${cell.manner}` : `map/castle${cell.manner}`
             opacity: cell.occupied || cell.selected ? 1 : 0.75
+        }
+        Heading {
+            Layout.preferredWidth: 74
+            visible: !!cell.unknownMark
+            text: cell.unknownMark
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.titleText
         }
         ColumnLayout {
             spacing: 0

@@ -39,6 +39,7 @@ ColumnLayout {
             id: buttonSeason
 
             Picture { id: iconSeason; size: 30 }
+            Value { id: unknownSeason; visible: false; Layout.preferredWidth: 30; horizontalAlignment: Text.AlignHCenter }
             Value { id: serverTime; font.pixelSize: Theme.smallText }
         }
     }

@@ -15,6 +15,7 @@
 #include "ui_common/UIHelper.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/text/CastleName.h"
 
 namespace velmor {
 namespace {
@@ -37,13 +38,15 @@ void CastleBuildingsDetail::OnCreate()
 void CastleBuildingsDetail::ShowCastleBuildings(Ref<CastleModel> castle, bool isCapital)
 {
     castleData = std::move(castle);
-    const CastleInfo& info = castleData->CastleInfo();
-    castleName.SetText(info.Name);
+    // A castle that the tables lack has no picture and offers no special resource.
+    const CastleInfo* info = CastleInfo::Find(castleData->Id());
+    castleName.SetText(UIHelper::CastleName(castleData->Id()));
     objCapital.SetActive(isCapital);
-    background.SetSprite(UIHelper::GetCastleBackground(info.Background));
-    specialResource.SetActive(info.SpecialResource > 0);
-    if (info.SpecialResource > 0)
-        specialResourceIcon.SetSprite(VelmorAssets::GetCastleBonusIcon(info.SpecialResource));
+    background.SetSprite(info ? UIHelper::GetCastleBackground(info->Background) : Sprite{});
+    const int resource = info ? info->SpecialResource : 0;
+    specialResource.SetActive(resource > 0);
+    if (resource > 0)
+        specialResourceIcon.SetSprite(VelmorAssets::GetCastleBonusIcon(resource));
 
     for (CastleBuildingUnit& unit : listBuildings)
         unit.ShowBuilding(castleData->GetBuilding(unit.Type));
@@ -118,9 +121,10 @@ void CastleBuildingsDetail::PhatChan()
 
 void CastleBuildingsDetail::ShowSpecialResource()
 {
-    const auto fill = [resource = castleData->CastleInfo().SpecialResource](SpecialResourceBuildingUI& dialog) {
-        dialog.Show(resource);
-    };
+    const CastleInfo* info = CastleInfo::Find(castleData->Id());
+    if (!info)
+        return;
+    const auto fill = [resource = info->SpecialResource](SpecialResourceBuildingUI& dialog) { dialog.Show(resource); };
     OpenDialog<SpecialResourceBuildingUI>("UI/SpecialResourceBuildingUI", Owned(fill));
 }
 

@@ -6,6 +6,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
 #include "ui_common/UIHelper.h"
+#include "ui_common/text/CastleName.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -15,7 +16,7 @@ VELMOR_CONTROLLER(CastleSelectCell);
 void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<> onTap)
 {
     const ClientModel& client = GameFlow::Instance().Client();
-    const CastleInfo& info = CastleInfo::Get(unit.Id);
+    const CastleInfo* info = CastleInfo::Find(unit.Id);
     const Ref<CastleModel> castle = client.GetCastle(unit.Id);
     onTapped = std::move(onTap);
     occupied = unit.Occupied;
@@ -23,16 +24,20 @@ void CastleSelectCell::ShowCastle(const CastleUnit& unit, bool select, Callback<
 
     button.SetProperty("selected", select);
     button.SetProperty("occupied", occupied);
-    button.SetProperty("manner", info.Background);
-    castleName.SetText(info.Name);
+    // A castle that the tables lack has no picture of its own.
+    // The mark first, so that no picture of manner 0 is ever asked for.
+    button.SetProperty("unknownMark", std::string(info ? "" : UIHelper::UnknownMark));
+    button.SetProperty("manner", info ? info->Background : 0);
+    castleName.SetText(UIHelper::CastleName(unit.Id));
     objHome.SetActive(IsCapital(unit.Id, client));
     groupFighting.SetActive(!occupied && client.UserCastles().InProgressCastles().Get(unit.Id) > 0);
     const Ref<BuildingModel> headquarters = castle ? castle->GetBuilding(BuildingType::Headquarters) : nullptr;
     castleLevel.SetText(headquarters && !headquarters->HasKnownLevel() ? std::string(UIHelper::UnknownMark)
                                                                        : ToString(castle ? castle->CastleLevel() : 0));
-    bonusResource.SetActive(info.SpecialResource > 0);
-    if (info.SpecialResource > 0)
-        bonusResource.SetSprite(VelmorAssets::GetCastleBonusIcon(info.SpecialResource));
+    const int bonus = info ? info->SpecialResource : 0;
+    bonusResource.SetActive(bonus > 0);
+    if (bonus > 0)
+        bonusResource.SetSprite(VelmorAssets::GetCastleBonusIcon(bonus));
     RefreshTimer();
 }
 

@@ -12,10 +12,11 @@
 namespace velmor {
 namespace {
 
-bool IsListed(int castleId)
+/// A held castle that the tables lack is still the player's, and listed; a campaign against one cannot be fought.
+bool IsListed(int castleId, bool occupied)
 {
     const CastleInfo* info = CastleInfo::Find(castleId);
-    return info && !DataHelper::IsCastleDisabled(info->Type);
+    return info ? !DataHelper::IsCastleDisabled(info->Type) : occupied;
 }
 
 bool ComesBefore(const CastleUnit& a, const CastleUnit& b, const ClientModel& client)
@@ -24,11 +25,14 @@ bool ComesBefore(const CastleUnit& a, const CastleUnit& b, const ClientModel& cl
         return IsCapital(a.Id, client);
     if (a.Occupied != b.Occupied)
         return a.Occupied;
-    const CastleInfo& first = CastleInfo::Get(a.Id);
-    const CastleInfo& second = CastleInfo::Get(b.Id);
-    if (first.Difficulty != second.Difficulty)
-        return first.Difficulty < second.Difficulty;
-    return Unicode::Compare(first.Name, second.Name) < 0;
+    const CastleInfo* first = CastleInfo::Find(a.Id);
+    const CastleInfo* second = CastleInfo::Find(b.Id);
+    // Unknown castles after the known ones, in the server's order.
+    if (!first || !second)
+        return first && !second;
+    if (first->Difficulty != second->Difficulty)
+        return first->Difficulty < second->Difficulty;
+    return Unicode::Compare(first->Name, second->Name) < 0;
 }
 
 } // namespace
@@ -38,10 +42,10 @@ std::vector<CastleUnit> ListCastles(const ClientModel& client)
     const UserCastles& castles = client.UserCastles();
     std::vector<CastleUnit> units;
     for (const auto& [id, castle] : castles.OccupiedCastles())
-        if (IsListed(id))
+        if (IsListed(id, true))
             units.push_back({.Id = id, .Occupied = true});
     for (const auto& [id, wins] : castles.InProgressCastles())
-        if (IsListed(id) && !castles.OccupiedCastles().Contains(id))
+        if (IsListed(id, false) && !castles.OccupiedCastles().Contains(id))
             units.push_back({.Id = id, .Occupied = false});
 
     std::ranges::stable_sort(units,

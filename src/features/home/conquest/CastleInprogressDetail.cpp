@@ -46,9 +46,11 @@ void CastleInprogressDetail::ShowCastle(int id, int numOccupied)
 
 void CastleInprogressDetail::Refresh(int numOccupied)
 {
+    // The server's count, kept to the camps, so that one target always stands.
+    const int beaten = std::clamp(numOccupied, 0, troops.Count());
     for (int camp = 0; camp < troops.Count(); ++camp)
-        troops[camp].Show(castleInfo->CampForces.at(camp), camp + 1, StatusOf(camp, numOccupied));
-    enemyTroop.SetActive(numOccupied == troops.Count());
+        troops[camp].Show(castleInfo->CampForces.at(camp), camp + 1, StatusOf(camp, beaten));
+    enemyTroop.SetActive(beaten == troops.Count());
 }
 
 Node CastleInprogressDetail::GetActiveTroop() const

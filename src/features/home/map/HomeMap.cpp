@@ -51,9 +51,11 @@ void HomeMap::RefreshMap()
 {
     const UserCastles& castles = Client().UserCastles();
     const KingdomInfo& kingdom = *Client().KingdomInfo();
+    // A castle that the tables lack has no place on the map, held or fought for. The server goes on listing a
+    // campaign after it is won.
     for (const auto& [id, castle] : castles.OccupiedCastles())
-        UnitOfCastle(id).ShowOccupiedCastle(castle, id == kingdom.Capital, kingdom.id);
-    // The server goes on listing a campaign after it is won. One against a castle that the tables lack has no place.
+        if (CastleInfo::Contains(id))
+            UnitOfCastle(id).ShowOccupiedCastle(castle, id == kingdom.Capital, kingdom.id);
     for (const auto& [id, winCount] : castles.InProgressCastles()) {
         if (!CastleInfo::Contains(id))
             continue;

@@ -7,6 +7,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/models/castles/CastleModel.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/CastleName.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -23,7 +24,7 @@ void CastleOutputCell::Show(const CastleOutput& shown)
     output = shown;
     const Ref<BuildingModel> building = output.Castle->GetBuilding(output.Building);
     image.SetSprite(UIHelper::GetBuildingImage(output.Building));
-    castleName.SetText(output.Castle->CastleInfo().Name);
+    castleName.SetText(UIHelper::CastleName(output.Castle->Id()));
     level.SetText(Format("Lv. {0}", building->Level()));
     amount.SetText(PerHourText(output.PerHour));
     ShowStaff(building->Staff());

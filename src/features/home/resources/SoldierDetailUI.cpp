@@ -11,6 +11,7 @@
 #include "state/models/battle/BattleModel.h"
 #include "state/rules/castles/Capacities.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/StockText.h"
 
 #include <algorithm>
 
@@ -51,15 +52,13 @@ void SoldierDetailUI::Refresh(const ClientModel& client)
 
 void SoldierDetailUI::RefreshArmy(const ClientModel& client, std::int64_t peasants)
 {
-    // A count the server sent below zero is none; the total adds up what the rows show.
-    std::int64_t total = std::max<std::int64_t>(peasants, 0);
+    // A count the server sent below zero is none; the total adds up what the rows show, as the home's bar does.
     armyDetailCells.Resize(ArmyOrder.size());
     for (int row = 0; const SoldierType type : ArmyOrder) {
         const std::int64_t amount = std::max<std::int64_t>(client.GameModel().SoldiersPack()[type], 0);
         armyDetailCells[row++].ShowArmy(type, amount, client.BattleData().SoldierLevel()[type]);
-        total += amount;
     }
-    totalSoldiers.SetText(StringHelper::FormatNumberDecimal(total));
+    totalSoldiers.SetText(UIHelper::StockText(std::max<std::int64_t>(peasants, 0) + client.GameModel().ArmyInStock()));
 }
 
 void SoldierDetailUI::AddPeasant()

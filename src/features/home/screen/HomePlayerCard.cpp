@@ -1,6 +1,7 @@
 #include "features/home/screen/HomePlayerCard.h"
 
 #include "base/Format.h"
+#include "data/tables/world/SeasonInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "engine/widgets/RichText.h"
 #include "features/home/profile/SystemUI.h"
@@ -40,7 +41,14 @@ void HomePlayerCard::RefreshChanged()
     // A level that the title table lacks has neither a title nor a number worth showing.
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(game.Level());
     warlordTitle.SetText(title ? Format("{0} ({1})", title->Name, game.Level()) : std::string(UIHelper::UnknownMark));
-    iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
+    // A season that the table lacks reads as unknown, as the season dialog does.
+    const bool knownSeason = SeasonInfo::Find(game.Season()) != nullptr;
+    iconSeason.SetActive(knownSeason);
+    unknownSeason.SetActive(!knownSeason);
+    if (knownSeason)
+        iconSeason.SetSprite(VelmorAssets::GetSeasonIcon(game.Season()));
+    else
+        unknownSeason.SetText(UIHelper::UnknownMark);
 }
 
 void HomePlayerCard::Tick()

@@ -28,6 +28,7 @@ private:
     Label vipLevel{this, "vipLevel"};
     Image vipImage{this, "vipImage"};
     Image iconSeason{this, "iconSeason"};
+    Label unknownSeason{this, "unknownSeason"};
     Label serverTime{this, "serverTime"};
     Button buttonSystem{this, "buttonSystem", &HomePlayerCard::ShowSystem};
     Button buttonVip{this, "buttonVip", &HomePlayerCard::ShowVip};

@@ -13,26 +13,18 @@
 #include "state/rules/castles/Capacities.h"
 #include "state/rules/castles/Production.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/text/StockText.h"
 
 #include <algorithm>
 
 namespace velmor {
-
-namespace {
-
-/// Past this the grouped digits no longer fit the bar.
-constexpr int64_t ShortenedFrom = 1'000'000'000;
-
-} // namespace
 
 VELMOR_CONTROLLER(HomeResourceBar);
 VELMOR_CONTROLLER(HomeResourceBars);
 
 void HomeResourceBar::ShowAmount(int64_t value) const
 {
-    // A store the server settled below zero holds nothing.
-    const int64_t held = std::max<int64_t>(value, 0);
-    amount.SetText(held >= ShortenedFrom ? StringHelper::FormatNumber(held) : StringHelper::FormatNumberDecimal(held));
+    amount.SetText(UIHelper::StockText(value));
 }
 
 void HomeResourceBar::ShowFill(int64_t stored, int64_t cap) const
@@ -85,8 +77,7 @@ void HomeResourceBars::RefreshGame()
     food->ShowFill(realFood, DataHelper::WarehouseCapacityFood(storage));
 
     const int64_t peasants = client.RealPeasants();
-    soldiers->ShowAmount(peasants + game.Infantries() + game.Archers() + game.Cavalries() + game.ElephantSoldiers() +
-                         game.Navies());
+    soldiers->ShowAmount(std::max<int64_t>(peasants, 0) + game.ArmyInStock());
     soldiers->ShowFill(peasants, DataHelper::TrainingGroupPeasants(client));
     notiSoldiers.SetActive(client.IsNotifyArmy());
 

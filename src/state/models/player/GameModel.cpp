@@ -44,6 +44,14 @@ int64_t GameModel::Navies() const
     return SoldiersPack()[SoldierType::Navy];
 }
 
+int64_t GameModel::ArmyInStock() const
+{
+    int64_t army = 0;
+    for (const int64_t soldiers : {Infantries(), Archers(), ElephantSoldiers(), Cavalries(), Navies()})
+        army += std::max<int64_t>(soldiers, 0);
+    return army;
+}
+
 int64_t GameModel::SoldierMaterials(int soldierType) const
 {
     switch (soldierType) {

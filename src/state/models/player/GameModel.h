@@ -90,6 +90,8 @@ public:
     int64_t ElephantSoldiers() const;
     int64_t Cavalries() const;
     int64_t Navies() const;
+    /// The soldiers of every kind but peasants, none counted below zero.
+    int64_t ArmyInStock() const;
     /// The stock of what a soldier type is equipped with; 0 for a type that needs nothing.
     int64_t SoldierMaterials(int soldierType) const;
 

@@ -1,0 +1,21 @@
+#include "ui_common/text/StockText.h"
+
+#include "framework/ui/StringHelper.h"
+
+#include <algorithm>
+
+namespace velmor::UIHelper {
+
+namespace {
+
+constexpr std::int64_t ShortenedFrom = 1'000'000'000;
+
+} // namespace
+
+std::string StockText(std::int64_t amount)
+{
+    const std::int64_t held = std::max<std::int64_t>(amount, 0);
+    return held >= ShortenedFrom ? StringHelper::FormatNumber(held) : StringHelper::FormatNumberDecimal(held);
+}
+
+} // namespace velmor::UIHelper

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace velmor::UIHelper {
+
+/// A stock as a bar or a box shows it: nothing below zero, and shortened from a billion on, where the grouped
+/// digits no longer fit.
+std::string StockText(std::int64_t amount);
+
+} // namespace velmor::UIHelper
