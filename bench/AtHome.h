@@ -2,6 +2,8 @@
 
 #include "support/ui/Journey.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
 
 namespace velmor {
@@ -35,6 +37,9 @@ public:
 private:
     void TestBody() override {}
 };
+
+/// The showing's time as the iteration's, and its parts as counters.
+void Report(benchmark::State& state, const AtHome::Showing& showing);
 
 /// What the process holds in memory, as the system counts it.
 double ResidentMegabytes();

@@ -47,10 +47,7 @@ void FirstBattleOpening(benchmark::State& state, const Opening& opening)
     Prepare(home, opening);
     for (auto _ : state) {
         const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 

@@ -265,10 +265,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
     home.ui.Render();
     for (auto _ : state) {
         const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -284,10 +281,7 @@ void FirstOpeningOfHeroDetail(benchmark::State& state)
     for (auto _ : state) {
         const AtHome::Showing showing =
             home.TimeToShow([&heroes] { OpenHeroDetail({.List = heroes, .Index = 2}); }, "HeroDetailUI/textTitle");
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -321,10 +315,7 @@ void FirstOpeningOfSpecialUpgrade(benchmark::State& state, int screen)
             : screen == 1
                 ? home.TimeToShow("EquipmentSpecialUpgradeUI/btnLevelUp", "EquipmentSpecialLevelUpUI/textTitle")
                 : home.TimeToShow("EquipmentSpecialUpgradeUI/buttonSelectHero", "HeroListUI/HeroListCell");
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
