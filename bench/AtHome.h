@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -36,6 +38,18 @@ public:
 
 private:
     void TestBody() override {}
+};
+
+/// A screen or dialog opened for the first time in a session: from the tap to the first drawing of it.
+struct ScreenOpening {
+    std::string Name;
+    /// Taps that lead to the control, untimed.
+    std::vector<std::string> Way;
+    std::string Control;
+    std::string Shown;
+    bool InCastle = false;
+    /// Untimed, after the taps of the way.
+    std::function<void(AtHome&)> Prepare{};
 };
 
 /// The showing's time as the iteration's, and its parts as counters.

@@ -22,18 +22,6 @@
 namespace velmor {
 namespace {
 
-/// A dialog opened for the first time in a session: from the tap to the first drawing of it.
-struct Opening {
-    std::string Name;
-    /// Taps that lead to the control, untimed.
-    std::vector<std::string> Way;
-    std::string Control;
-    std::string Shown;
-    bool InCastle = false;
-    /// Untimed, after the taps of the way.
-    std::function<void(AtHome&)> Prepare{};
-};
-
 std::string Plot(int type)
 {
     return Format("CastleBuildingsDetail/plot{0}", type);
@@ -83,10 +71,10 @@ void ShowSkillsTab(AtHome& home)
     ShowHeroDetail(home, HeroDetailTab::Skill);
 }
 
-std::vector<Opening> Openings()
+std::vector<ScreenOpening> Openings()
 {
     constexpr int Farm = 2, Barracks = 6, Academy = 7, SpyCenter = 9, ShieldFactory = 10;
-    std::vector<Opening> all = {
+    std::vector<ScreenOpening> all = {
         {"TurnDetailUI", {}, "HomeUI/turnBar", "TurnDetailUI/textTitle"},
         {"ResourcesDetailUI/gold", {}, "HomeUI/goldBar", "ResourcesDetailUI/table"},
         {"ResourcesDetailUI/soldiers", {}, "HomeUI/soldierBar", "ResourcesDetailUI/textTitle"},
@@ -251,7 +239,7 @@ std::vector<Opening> Openings()
 // Compiling and creating the layout, filling it, and the frames until it shows, then one drawing. Each starts a new
 // game, so that nothing of the dialog is compiled yet; the compiled QML that Qt caches on disk is kept (run with
 // QML_DISABLE_DISK_CACHE=1 for a device's very first launch). Target: 50 ms.
-void FirstOpening(benchmark::State& state, const Opening& opening)
+void FirstOpening(benchmark::State& state, const ScreenOpening& opening)
 {
     AtHome home;
     if (opening.InCastle)
@@ -342,7 +330,7 @@ BENCHMARK(FirstOpeningOfHeroDetail)
     ->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    for (const Opening& opening : Openings())
+    for (const ScreenOpening& opening : Openings())
         benchmark::RegisterBenchmark(("FirstOpening/" + opening.Name).c_str(), FirstOpening, opening)
             ->Iterations(1)
             ->UseManualTime()
