@@ -61,6 +61,14 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     return showing;
 }
 
+void Report(benchmark::State& state, const AtHome::Showing& showing)
+{
+    state.SetIterationTime(showing.Total());
+    state.counters["frames"] = showing.FrameCount;
+    state.counters["frames_ms"] = showing.Frames * 1000;
+    state.counters["drawing_ms"] = showing.Drawing * 1000;
+}
+
 void AtHome::EnterCastle()
 {
     ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(Capital).Type));

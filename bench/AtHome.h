@@ -2,7 +2,11 @@
 
 #include "support/ui/Journey.h"
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace velmor {
 
@@ -35,6 +39,21 @@ public:
 private:
     void TestBody() override {}
 };
+
+/// A screen or dialog opened for the first time in a session: from the tap to the first drawing of it.
+struct ScreenOpening {
+    std::string Name;
+    /// Taps that lead to the control, untimed.
+    std::vector<std::string> Way;
+    std::string Control;
+    std::string Shown;
+    bool InCastle = false;
+    /// Untimed, after the taps of the way.
+    std::function<void(AtHome&)> Prepare{};
+};
+
+/// The showing's time as the iteration's, and its parts as counters.
+void Report(benchmark::State& state, const AtHome::Showing& showing);
 
 /// What the process holds in memory, as the system counts it.
 double ResidentMegabytes();

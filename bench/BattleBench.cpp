@@ -9,16 +9,7 @@
 namespace velmor {
 namespace {
 
-/// A battle screen or dialog opened for the first time in a session, from the tap to its first drawing.
-struct Opening {
-    std::string Name;
-    /// Taps that lead to the control, untimed.
-    std::vector<std::string> Way;
-    std::string Control;
-    std::string Shown;
-};
-
-const std::vector<Opening> Openings = {
+const std::vector<ScreenOpening> Openings = {
     {"FightingUI", {}, "HomeUI/buttonFighting", "FightingUI/FightingOpponentCell[0]"},
     {"FindOpponentUI", {"HomeUI/buttonFighting"}, "FightingUI/buttonSearch", "FindOpponentUI/inputUserId"},
     {"OpponentInfoUI", {"HomeUI/buttonFighting"}, "FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI/objBtnAtk"},
@@ -29,7 +20,7 @@ const std::vector<Opening> Openings = {
      "SetupFightingBaseUI/inputSoldiers"},
 };
 
-void Prepare(AtHome& home, const Opening& opening)
+void Prepare(AtHome& home, const ScreenOpening& opening)
 {
     for (const std::string& step : opening.Way) {
         home.ui.Tap(step);
@@ -41,16 +32,13 @@ void Prepare(AtHome& home, const Opening& opening)
 }
 
 // Compiling, creating and filling the layout, the frames until it shows, then one drawing. Target: 50 ms.
-void FirstBattleOpening(benchmark::State& state, const Opening& opening)
+void FirstBattleOpening(benchmark::State& state, const ScreenOpening& opening)
 {
     AtHome home;
     Prepare(home, opening);
     for (auto _ : state) {
         const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -72,7 +60,7 @@ void ReopenDefence(benchmark::State& state)
 BENCHMARK(ReopenDefence)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    for (const Opening& opening : Openings)
+    for (const ScreenOpening& opening : Openings)
         benchmark::RegisterBenchmark(("FirstBattleOpening/" + opening.Name).c_str(), FirstBattleOpening, opening)
             ->Iterations(1)
             ->UseManualTime()

@@ -22,18 +22,6 @@
 namespace velmor {
 namespace {
 
-/// A dialog opened for the first time in a session: from the tap to the first drawing of it.
-struct Opening {
-    std::string Name;
-    /// Taps that lead to the control, untimed.
-    std::vector<std::string> Way;
-    std::string Control;
-    std::string Shown;
-    bool InCastle = false;
-    /// Untimed, after the taps of the way.
-    std::function<void(AtHome&)> Prepare{};
-};
-
 std::string Plot(int type)
 {
     return Format("CastleBuildingsDetail/plot{0}", type);
@@ -83,10 +71,10 @@ void ShowSkillsTab(AtHome& home)
     ShowHeroDetail(home, HeroDetailTab::Skill);
 }
 
-std::vector<Opening> Openings()
+std::vector<ScreenOpening> Openings()
 {
     constexpr int Farm = 2, Barracks = 6, Academy = 7, SpyCenter = 9, ShieldFactory = 10;
-    std::vector<Opening> all = {
+    std::vector<ScreenOpening> all = {
         {"TurnDetailUI", {}, "HomeUI/turnBar", "TurnDetailUI/textTitle"},
         {"ResourcesDetailUI/gold", {}, "HomeUI/goldBar", "ResourcesDetailUI/table"},
         {"ResourcesDetailUI/soldiers", {}, "HomeUI/soldierBar", "ResourcesDetailUI/textTitle"},
@@ -251,7 +239,7 @@ std::vector<Opening> Openings()
 // Compiling and creating the layout, filling it, and the frames until it shows, then one drawing. Each starts a new
 // game, so that nothing of the dialog is compiled yet; the compiled QML that Qt caches on disk is kept (run with
 // QML_DISABLE_DISK_CACHE=1 for a device's very first launch). Target: 50 ms.
-void FirstOpening(benchmark::State& state, const Opening& opening)
+void FirstOpening(benchmark::State& state, const ScreenOpening& opening)
 {
     AtHome home;
     if (opening.InCastle)
@@ -265,10 +253,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening)
     home.ui.Render();
     for (auto _ : state) {
         const AtHome::Showing showing = home.TimeToShow(opening.Control, opening.Shown);
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -284,10 +269,7 @@ void FirstOpeningOfHeroDetail(benchmark::State& state)
     for (auto _ : state) {
         const AtHome::Showing showing =
             home.TimeToShow([&heroes] { OpenHeroDetail({.List = heroes, .Index = 2}); }, "HeroDetailUI/textTitle");
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -321,10 +303,7 @@ void FirstOpeningOfSpecialUpgrade(benchmark::State& state, int screen)
             : screen == 1
                 ? home.TimeToShow("EquipmentSpecialUpgradeUI/btnLevelUp", "EquipmentSpecialLevelUpUI/textTitle")
                 : home.TimeToShow("EquipmentSpecialUpgradeUI/buttonSelectHero", "HeroListUI/HeroListCell");
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 
@@ -351,7 +330,7 @@ BENCHMARK(FirstOpeningOfHeroDetail)
     ->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    for (const Opening& opening : Openings())
+    for (const ScreenOpening& opening : Openings())
         benchmark::RegisterBenchmark(("FirstOpening/" + opening.Name).c_str(), FirstOpening, opening)
             ->Iterations(1)
             ->UseManualTime()

@@ -48,10 +48,7 @@ void InventoryFirstOpening(benchmark::State& state)
     home.ui.Render();
     for (auto _ : state) {
         const AtHome::Showing showing = home.TimeToShow("HomeMenu/buttonInventory", "contentEquipment/gridInventory");
-        state.SetIterationTime(showing.Total());
-        state.counters["frames"] = showing.FrameCount;
-        state.counters["frames_ms"] = showing.Frames * 1000;
-        state.counters["drawing_ms"] = showing.Drawing * 1000;
+        Report(state, showing);
     }
 }
 

@@ -31,6 +31,7 @@
 #include "state/rules/castles/HeroJobs.h"
 #include "state/rules/castles/Research.h"
 #include "state/rules/castles/Spying.h"
+#include "support/TableRows.h"
 
 #include <algorithm>
 
@@ -61,15 +62,6 @@ Node::Node() = default;
 
 // The id of the one kingdom, castle, hero and research position, and every building's level.
 constexpr int Known = 1;
-
-template <class Row, class Fill>
-void AddRow(int id, Fill fill)
-{
-    Row row;
-    row.id = id;
-    fill(row);
-    Row::Add(row);
-}
 
 // Just enough rows for the formulas to get past their first lookup. Every other id is unknown, as a hostile one is.
 void AddTables()

@@ -3,20 +3,11 @@
 #include "engine/core/Clock.h"
 #include "framework/sync/SyncData.h"
 #include "state/models/ClientModel.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
 namespace velmor {
-
-/// Adds or replaces one table row: `AddRow<FarmInfo>(1, [](auto& row) { row.BaseWorker = 2; })`.
-template <class Row, class Fill>
-void AddRow(int id, Fill fill)
-{
-    Row row;
-    row.id = id;
-    fill(row);
-    Row::Add(row);
-}
 
 /// A player who owns nothing, in a realm without rows. Everything reaches the player as sync data.
 class TestPlayer : public ::testing::Test {

@@ -54,14 +54,7 @@ TEST_P(RosterOnADisplay, EachScreenHasRoomForItsWords)
     Shot("title-worth");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, RosterOnADisplay,
-                         testing::Values(Display{"plain", UILanguage::EN, {}},
-                                         Display{"vietnamese", UILanguage::VN, {}},
-                                         Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
-                                         Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
-                                         Display{"tabletVietnamese", UILanguage::VN, {{1280, 960}}},
-                                         Display{"tablet", UILanguage::EN, {{1280, 960}}}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, RosterOnADisplay, EveryDisplay("vietnamese"), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -16,10 +16,11 @@ struct Display {
     SceneOptions Options;
 };
 
-/// The three shapes the game is laid out for, each in English and in Vietnamese.
-inline auto EveryDisplay()
+/// The three shapes the game is laid out for, each in English and in Vietnamese. Some suites' pictures name the plain
+/// shape in Vietnamese otherwise.
+inline auto EveryDisplay(const char* plainVietnamese = "plainVietnamese")
 {
-    return testing::Values(Display{"plain", UILanguage::EN, {}}, Display{"plainVietnamese", UILanguage::VN, {}},
+    return testing::Values(Display{"plain", UILanguage::EN, {}}, Display{plainVietnamese, UILanguage::VN, {}},
                            Display{"notch", UILanguage::EN, {{1600, 720}, 60}},
                            Display{"notchVietnamese", UILanguage::VN, {{1600, 720}, 60}},
                            Display{"tablet", UILanguage::EN, {{1280, 960}}},

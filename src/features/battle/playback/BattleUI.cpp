@@ -302,25 +302,21 @@ double BattleUI::WaitAfterTurn(double seconds) const
 
 Routine BattleUI::TacticBanner(Side side, int slot)
 {
-    BattlePlayer& player = Player(side);
-    player.PlayHeroEffect(Portrait(side), GetHeroTacticsText(slot, side == Side::Left));
+    std::string text = GetHeroTacticsText(slot, side == Side::Left);
     (side == Side::Left ? usedTacticsLeft : usedTacticsRight).insert(slot);
-    while (!player.IsEffectTextShown())
-        co_await NextFrame();
-    ShowLine();
-    while (!player.IsEffectEnd())
-        co_await NextFrame();
-    player.HideHeroEffect();
-    ConsumeTurn();
-    if (const double wait = WaitAfterTurn(AfterBanner); wait > 0)
-        co_await Seconds(wait);
+    return Banner(side, std::move(text), true);
 }
 
 Routine BattleUI::Shout(Side side, int shout, bool withLine)
 {
-    BattlePlayer& player = Player(side);
     const bool known = shout >= 0 && shout < std::ssize(combatTexts);
-    player.PlayHeroEffect(Portrait(side), known ? combatTexts[static_cast<size_t>(shout)] : "");
+    return Banner(side, known ? combatTexts[static_cast<size_t>(shout)] : "", withLine);
+}
+
+Routine BattleUI::Banner(Side side, std::string text, bool withLine)
+{
+    BattlePlayer& player = Player(side);
+    player.PlayHeroEffect(Portrait(side), text);
     if (withLine) {
         while (!player.IsEffectTextShown())
             co_await NextFrame();

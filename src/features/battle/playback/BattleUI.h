@@ -44,6 +44,8 @@ private:
     Routine Step();
     Routine TacticBanner(Side side, int slot);
     Routine Shout(Side side, int shout, bool withLine);
+    /// The hero's banner with the text; with `withLine` the turn's line shows with it, and the turn ends after.
+    Routine Banner(Side side, std::string text, bool withLine);
     Routine Exchange();
     Routine ChangeRound();
     void EndReplay();

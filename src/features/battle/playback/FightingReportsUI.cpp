@@ -29,6 +29,18 @@ bool IsOwnUserId(const std::string& userId)
     return GameFlow::Instance().Client().IndexModel().UserId() == userId;
 }
 
+/// Fetches the battle of a combat report; `then` gets it, whether the player defended, and the report.
+template <class Then>
+void PullScript(const Owner& owner, int id, Then then)
+{
+    const Ref<CombatReport> report = Battles().CombatReports()[id];
+    GameFlow::Instance().NET_PullFightingScript(
+        id, report->AttackerId(), owner.Owned([report, then](Ref<FightingScript> script) {
+            if (script)
+                then(IsOwnUserId(script->DefenderInfo().UserId()), script, *report);
+        }));
+}
+
 /// Revenge is still open on that report: it is read afresh, since a revenge elsewhere may have closed it.
 bool MayAvenge(int reportId)
 {
@@ -107,39 +119,30 @@ void FightingReportsUI::FillRow(int row)
 
 void FightingReportsUI::ShowReport(int index)
 {
-    const int id = reports.at(static_cast<size_t>(index)).Id;
-    const Ref<CombatReport> report = Battles().CombatReports()[id];
-    GameFlow::Instance().NET_PullFightingScript(
-        id, report->AttackerId(), Owned([report](Ref<FightingScript> script) {
-            if (!script)
-                return;
-            const bool isDefender = IsOwnUserId(script->DefenderInfo().UserId());
-            const int reportId = report->Id();
-            OpenBattleReport(isDefender, script, report->IsRevenged(), {},
-                             GameUI::Instance().Owned([script, reportId] { AvengeOn(*script, reportId); }));
-        }));
+    PullScript(*this, reports.at(static_cast<size_t>(index)).Id,
+               [](bool isDefender, const Ref<FightingScript>& script, const CombatReport& report) {
+                   const int reportId = report.Id();
+                   OpenBattleReport(isDefender, script, report.IsRevenged(), {},
+                                    GameUI::Instance().Owned([script, reportId] { AvengeOn(*script, reportId); }));
+               });
 }
 
 void FightingReportsUI::PlayReport(int index)
 {
-    const int id = reports.at(static_cast<size_t>(index)).Id;
-    const Ref<CombatReport> report = Battles().CombatReports()[id];
-    GameFlow::Instance().NET_PullFightingScript(
-        id, report->AttackerId(), Owned([report](Ref<FightingScript> script) {
-            if (!script)
-                return;
-            const bool isDefender = IsOwnUserId(script->DefenderInfo().UserId());
-            const int reportId = report->Id();
-            WatchBattle(isDefender, script, report->IsRevenged(),
-                        GameUI::Instance().Owned([script, reportId](ReleaseList releaseUIs) {
-                            if (!MayAvenge(reportId))
-                                return;
-                            const Weak<UIController> battleUI = releaseUIs.back();
-                            releaseUIs.pop_back();
-                            ExitBattle(battleUI, std::move(releaseUIs),
+    PullScript(*this, reports.at(static_cast<size_t>(index)).Id,
+               [](bool isDefender, const Ref<FightingScript>& script, const CombatReport& report) {
+                   const int reportId = report.Id();
+                   WatchBattle(isDefender, script, report.IsRevenged(),
+                               GameUI::Instance().Owned([script, reportId](ReleaseList releaseUIs) {
+                                   if (!MayAvenge(reportId))
+                                       return;
+                                   const Weak<UIController> battleUI = releaseUIs.back();
+                                   releaseUIs.pop_back();
+                                   ExitBattle(
+                                       battleUI, std::move(releaseUIs),
                                        GameUI::Instance().Owned([script, reportId] { AvengeOn(*script, reportId); }));
-                        }));
-        }));
+                               }));
+               });
 }
 
 void FightingReportsUI::ShowScoutReport(int index)

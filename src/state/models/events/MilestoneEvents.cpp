@@ -34,59 +34,28 @@ int MilestoneEventRecord::CountdownEnd(int64_t now) const
     return layout.Shows == Countdown::None || finished ? 0 : UnlessExpired(ExpiredAt(), now);
 }
 
-EventHotSummerData::EventHotSummerData()
-    : MilestoneEventRecord({.FirstFlag = 2,
-                            .Hide = 9,
-                            .Purchases = 10,
-                            .ExpiredAt = 11,
-                            .HiddenUntilSent = true,
-                            .Shows = Countdown::UntilExpired})
+MilestoneEventRecord::Layout MilestoneEventRecord::ThreeMilestones(int firstFlag, Countdown shows, bool hiddenUntilSent)
 {
+    return {.FirstFlag = firstFlag,
+            .Hide = firstFlag + 7,
+            .Purchases = firstFlag + 8,
+            .ExpiredAt = firstFlag + 9,
+            .HiddenUntilSent = hiddenUntilSent,
+            .Shows = shows};
 }
 
-EventLoanTheAHModel::EventLoanTheAHModel()
-    : MilestoneEventRecord({.FirstFlag = 2,
-                            .Hide = 9,
-                            .Purchases = 10,
-                            .ExpiredAt = 11,
-                            .HiddenUntilSent = true,
-                            .Shows = Countdown::UntilLastTaken})
-{
-}
+EventHotSummerData::EventHotSummerData() : MilestoneEventRecord(ThreeMilestones(2, Countdown::UntilExpired)) {}
 
-EventNov2017Data::EventNov2017Data()
-    : MilestoneEventRecord({.FirstFlag = 2,
-                            .Hide = 9,
-                            .Purchases = 10,
-                            .ExpiredAt = 11,
-                            .HiddenUntilSent = true,
-                            .Shows = Countdown::UntilExpired})
-{
-}
+EventLoanTheAHModel::EventLoanTheAHModel() : MilestoneEventRecord(ThreeMilestones(2, Countdown::UntilLastTaken)) {}
 
-EventTaiNgoData::EventTaiNgoData()
-    : MilestoneEventRecord({.FirstFlag = 3,
-                            .Hide = 10,
-                            .Purchases = 11,
-                            .ExpiredAt = 12,
-                            .HiddenUntilSent = true,
-                            .Shows = Countdown::UntilLastTaken})
-{
-}
+EventNov2017Data::EventNov2017Data() : MilestoneEventRecord(ThreeMilestones(2, Countdown::UntilExpired)) {}
 
-Event0209Data::Event0209Data()
-    : MilestoneEventRecord({.FirstFlag = 1,
-                            .Hide = 8,
-                            .Purchases = 9,
-                            .ExpiredAt = 10,
-                            .HiddenUntilSent = true,
-                            .Shows = Countdown::UntilExpired})
-{
-}
+EventTaiNgoData::EventTaiNgoData() : MilestoneEventRecord(ThreeMilestones(3, Countdown::UntilLastTaken)) {}
+
+Event0209Data::Event0209Data() : MilestoneEventRecord(ThreeMilestones(1, Countdown::UntilExpired)) {}
 
 EventGoldenClothesData::EventGoldenClothesData()
-    : MilestoneEventRecord(
-          {.FirstFlag = 2, .Hide = 9, .Purchases = 10, .ExpiredAt = 11, .Shows = Countdown::UntilLastTaken})
+    : MilestoneEventRecord(ThreeMilestones(2, Countdown::UntilLastTaken, false))
 {
 }
 

@@ -46,6 +46,9 @@ protected:
         Countdown Shows = Countdown::None;
     };
 
+    /// The common list: the three milestones' flags from `firstFlag`, one place more, then hide, purchases and end.
+    static Layout ThreeMilestones(int firstFlag, Countdown shows, bool hiddenUntilSent = true);
+
     explicit MilestoneEventRecord(const Layout& layout) : layout(layout) {}
 
     int Purchases() const { return At(layout.Purchases); }
