@@ -208,6 +208,22 @@ TEST(Decode, ANumberEndsInsideItsObject)
     }
 }
 
+// An int takes five bytes at most, wherever it sits in an array and however many numbers share its word.
+TEST(Decode, AnIntArrayRefusesANumberTooLong)
+{
+    for (uint8_t count = 1; count <= 5; ++count) {
+        SCOPED_TRACE(int{count});
+        Bytes bytes{0x70, 0x01, 0x05, 0x01, 0x0A, count};
+        bytes.insert(bytes.end(), count - 1, 0x02);
+        bytes.insert(bytes.end(), {0x81, 0x81, 0x81, 0x81, 0x81, 0x01});
+        bytes.insert(bytes.end(), {0x02, 0x01, 0x09});
+        MsgDecode de;
+        EXPECT_FALSE(de.decode(bytes));
+        EXPECT_EQ(de.getInt(0x70), 5);
+        EXPECT_TRUE(de.getArrayInt(1).empty());
+    }
+}
+
 // Arrays are read several numbers at a time: every mix of widths must read back, and a cut one must not be read.
 TEST(Decode, ArraysOfMixedWidthsReadBack)
 {
