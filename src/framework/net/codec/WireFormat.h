@@ -176,11 +176,16 @@ template <class Unsigned, size_t Count, class T, class Convert>
     uint64_t word;
     std::memcpy(&word, at, sizeof word);
     uint64_t stops = ~word & 0x8080808080808080;
+    // With the lowest stops but one cleared, one stop is left when the word holds them all.
+    uint64_t lastStop = stops;
+#pragma GCC unroll 4
+    for (size_t i = 1; i < Count; ++i)
+        lastStop &= lastStop - 1;
+    if (lastStop == 0)
+        return nullptr;
     unsigned lastBits[Count];
 #pragma GCC unroll 4
     for (unsigned& last : lastBits) {
-        if (stops == 0)
-            return nullptr;
         last = static_cast<unsigned>(std::countr_zero(stops));
         stops &= stops - 1;
     }
