@@ -224,6 +224,19 @@ TEST(Decode, AnIntArrayRefusesANumberTooLong)
     }
 }
 
+// A number alone in an array may fill a whole word, or more.
+TEST(Decode, ALongArrayOfOneNumberReadsBack)
+{
+    for (int bits = 0; bits < 64; ++bits) {
+        SCOPED_TRACE(bits);
+        const std::vector<int64_t> longs{static_cast<int64_t>(~uint64_t{0} >> bits)};
+        MsgDecode de;
+        ASSERT_TRUE(de.decode(FBEncode().addArrayLong(1, longs).addInt(2, 9).toByteArray()));
+        EXPECT_EQ(de.getArrayLong(1), longs);
+        EXPECT_EQ(de.getInt(2), 9);
+    }
+}
+
 // Arrays are read several numbers at a time: every mix of widths must read back, and a cut one must not be read.
 TEST(Decode, ArraysOfMixedWidthsReadBack)
 {

@@ -158,7 +158,8 @@ template <class Unsigned, size_t Count, class T, class Convert>
     firstBit = 0;
     for (size_t i = 0; i < Count; ++i) {
         const unsigned width = lastBits[i] + 1 - firstBit;
-        const uint64_t groups = word >> firstBit & ((uint64_t{1} << width) - 1);
+        // A number alone in its word may fill all of it.
+        const uint64_t groups = word >> firstBit & ~uint64_t{0} >> (64 - width);
         std::construct_at(out + i, convert(static_cast<Unsigned>(JoinVarIntGroups(groups))));
         firstBit = lastBits[i] + 1;
     }
