@@ -8,6 +8,7 @@
 #include "framework/sync/SyncModel.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace velmor {
@@ -128,7 +129,9 @@ private:
             const Ref<T>* known = this->entries.Find(header->Id);
             Ref<T> added = known ? Ref<T>() : FindOrAdd(header->Id);
             if constexpr (PlainSync<T>) {
-                if ((known ? **known : *added).SyncFields(fields, HeaderPrimitiveBytes))
+                if (!recordShape)
+                    recordShape = std::make_unique<SyncModel::RecordShape>();
+                if ((known ? **known : *added).SyncFields(fields, HeaderPrimitiveBytes, *recordShape))
                     return;
             }
             const Ref<T> element = known ? *known : added;
@@ -166,6 +169,9 @@ private:
 
     /// The layout of this map's records once one is made.
     SyncModel::LayoutHandle recordLayout = nullptr;
+    /// The fields of the record synced last, which the next one most likely repeats. Made with the first record
+    /// synced from its bytes: maps are many, and most never are.
+    std::unique_ptr<SyncModel::RecordShape> recordShape;
 
     // The reference keeps the record alive through a sync that removes it from the map.
     Ref<T> FindOrAdd(int id)

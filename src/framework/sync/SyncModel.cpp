@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -28,9 +29,6 @@ void AssignInteger(T& field, const MsgValue& value)
 constexpr size_t PrefetchDistance = 2048;
 constexpr size_t CacheLine = 64;
 
-// The fields that the encoded path has seen are one bit each.
-constexpr size_t MaxEncodedSlots = 64;
-
 std::optional<FieldGroup> GroupOf(WireType type)
 {
     if (type <= WireType::Double)
@@ -43,7 +41,7 @@ std::optional<FieldGroup> GroupOf(WireType type)
 }
 
 // Empty for a real number, which sets no integer field.
-std::optional<int64_t> ReadInteger(TovBinaryReader& reader, WireType type)
+[[gnu::always_inline]] inline std::optional<int64_t> ReadInteger(TovBinaryReader& reader, WireType type)
 {
     switch (type) {
     case WireType::Bool:
@@ -269,9 +267,12 @@ public:
             "Malformed VarInt");
         arrays[slot] = {used, count};
         used += count;
+        read |= uint64_t{1} << slot;
         return true;
     }
 
+    /// The slots of the arrays read, one bit each.
+    uint64_t Slots() const { return read; }
     std::span<const int> Of(size_t slot) const { return {numbers.data() + arrays[slot].First, arrays[slot].Count}; }
 
 private:
@@ -282,6 +283,7 @@ private:
     std::array<int, Capacity> numbers;
     std::array<Run, MaxEncodedSlots> arrays;
     size_t used = 0;
+    uint64_t read = 0;
 };
 
 bool SyncModel::AssignEncoded(size_t index, WireType type, TovBinaryReader& fields, PendingInts& arrays)
@@ -312,15 +314,102 @@ bool SyncModel::AssignEncoded(size_t index, WireType type, TovBinaryReader& fiel
     }
 }
 
-bool SyncModel::SyncFields(TovBinaryReader& fields, size_t primitiveBytes)
+// What the fields of one record have done so far, as each one read checks it.
+struct SyncModel::FieldsRead {
+    // The arrays' room is left as it is: it is written before it is read, and clearing it would cost each record.
+    explicit FieldsRead(size_t primitiveBytes) : PrimitiveBytes(primitiveBytes) {}
+
+    PendingInts Arrays;
+    size_t PrimitiveBytes;
+    uint64_t Seen = 0;
+};
+
+bool SyncModel::TakeField(size_t index, FieldGroup group, WireType type, TovBinaryReader& fields, FieldsRead& read)
+{
+    const uint64_t bit = uint64_t{1} << index;
+    const bool repeated = (read.Seen & bit) != 0;
+    read.Seen |= bit;
+    if (group == FieldGroup::Primitive) {
+        read.PrimitiveBytes += primitiveWidth(type);
+        // A repeated number fails the object, and so does one past the limit.
+        if (repeated || read.PrimitiveBytes > PayloadParser::MaxPrimitiveBytes)
+            return false;
+    }
+    return AssignEncoded(index, type, fields, read.Arrays);
+}
+
+// Each field is read and written as the generic loop would, whose checks the shape's fields all passed in this
+// order: no number repeats, and the numbers stay inside their limit.
+std::optional<size_t> SyncModel::SyncShapedFields(TovBinaryReader& fields, const RecordShape& shape, FieldsRead& read)
+{
+    auto* model = reinterpret_cast<std::byte*>(this);
+    size_t step = 0;
+    for (; step < shape.count && fields.available() >= 2; ++step) {
+        const RecordShape::Step& expected = shape.steps[step];
+        const uint8_t* at = fields.Position();
+        if (at[0] != expected.Key || static_cast<WireType>(at[1]) != expected.Type)
+            break;
+        fields.Skip(2);
+        std::byte* field = model + expected.Offset;
+        switch (expected.Field) {
+        case SlotType::Bool:
+            *reinterpret_cast<bool*>(field) = static_cast<bool>(ReadInteger(fields, expected.Type).value_or(0));
+            break;
+        case SlotType::Int:
+            *reinterpret_cast<int*>(field) = static_cast<int>(ReadInteger(fields, expected.Type).value_or(0));
+            break;
+        case SlotType::Long:
+            *reinterpret_cast<int64_t*>(field) = ReadInteger(fields, expected.Type).value_or(0);
+            break;
+        case SlotType::String:
+            AssignText(*reinterpret_cast<std::string*>(field),
+                       fields.ReadBytes(static_cast<uint32_t>(readVarInt(fields))));
+            break;
+        case SlotType::IntArray:
+            if (!read.Arrays.Read(expected.Slot, fields))
+                return std::nullopt;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (step > 0) {
+        read.Seen = shape.steps[step - 1].SeenAfter;
+        read.PrimitiveBytes = shape.steps[step - 1].PrimitiveBytesAfter;
+    }
+    return step;
+}
+
+void SyncModel::Follow(RecordShape& shape, size_t step, int key, WireType type, size_t index,
+                       const FieldsRead& read) const
+{
+    const Slot& slot = layout->Slots()[index];
+    shape.steps[step] = {static_cast<uint8_t>(key),         type,      slot.Type,          static_cast<uint8_t>(index),
+                         static_cast<int32_t>(slot.Offset), read.Seen, read.PrimitiveBytes};
+    shape.count = step + 1;
+}
+
+bool SyncModel::SyncFields(TovBinaryReader& fields, size_t primitiveBytes, RecordShape& shape)
 {
     const std::span<const Slot> slots = layout->Slots();
     if (slots.size() > MaxEncodedSlots)
         return false;
-    uint64_t seen = 0;
-    size_t next = 0;
-    PendingInts arrays;
+    if (shape.layout != layout || shape.primitiveBytes != primitiveBytes) {
+        shape.layout = layout;
+        shape.primitiveBytes = primitiveBytes;
+        shape.count = 0;
+    }
+    FieldsRead read(primitiveBytes);
     try {
+        // As long as the fields are those of the last record, their first two bytes are compared, not read.
+        const std::optional<size_t> shaped = SyncShapedFields(fields, shape, read);
+        if (!shaped)
+            return false;
+        size_t step = *shaped;
+        size_t next = step == 0 ? 0 : shape.steps[step - 1].Slot + size_t{1};
+        // From the first field that differs, the shape follows this record, up to a field that it cannot hold.
+        shape.count = step;
+        bool following = true;
         while (fields.available() > 0) {
             const int key = readVarInt(fields);
             const auto type = static_cast<WireType>(fields.ReadByte());
@@ -331,29 +420,24 @@ bool SyncModel::SyncFields(TovBinaryReader& fields, size_t primitiveBytes)
             const size_t index = layout->IndexOf(FieldTag(*group, key), next);
             if (index == slots.size())
                 return false;
-            const uint64_t bit = uint64_t{1} << index;
-            const bool repeated = (seen & bit) != 0;
-            seen |= bit;
-            if (*group == FieldGroup::Primitive) {
-                primitiveBytes += primitiveWidth(type);
-                // A repeated number fails the object, and so does one past the limit.
-                if (repeated || primitiveBytes > PayloadParser::MaxPrimitiveBytes)
-                    return false;
-            }
-            if (!AssignEncoded(index, type, fields, arrays))
+            if (!TakeField(index, *group, type, fields, read))
                 return false;
+            // Only a key of one byte is compared as one.
+            following = following && step < MaxEncodedSlots && key >= 0 && key < VarIntContinues;
+            if (following)
+                Follow(shape, step++, key, type, index, read);
             next = index + 1;
         }
     } catch (const std::logic_error&) {
         return false;
     }
     CountSync();
-    for (size_t index = 0; index < slots.size(); ++index) {
-        if ((seen >> index & 1) != 0 && slots[index].Type == SlotType::IntArray) {
-            auto& array = static_cast<SyncArrayPrimive<int>&>(*Member<ChildPointer>(slots[index]));
-            array.ReplaceValues(arrays.Of(index));
-            array.CountSync();
-        }
+    // An array's key read again with another kind has failed the record by now, so every array read is its field's.
+    for (uint64_t arrays = read.Arrays.Slots(); arrays != 0; arrays &= arrays - 1) {
+        const auto index = static_cast<size_t>(std::countr_zero(arrays));
+        auto& array = static_cast<SyncArrayPrimive<int>&>(*Member<ChildPointer>(slots[index]));
+        array.ReplaceValues(read.Arrays.Of(index));
+        array.CountSync();
     }
     return true;
 }

@@ -6,7 +6,9 @@
 #include "framework/sync/ModelPool.h"
 #include "framework/sync/SyncObject.h"
 
+#include <array>
 #include <concepts>
+#include <optional>
 
 namespace velmor {
 
@@ -32,11 +34,16 @@ public:
     void NetSync(const MsgDecode& element);
     /// The same from the element's bytes, straight into the child's records where its class allows it.
     void NetSync(std::span<const uint8_t> element);
+    /// The keys and kinds of the fields that the last record of a map came with, in their order. The records of a
+    /// batch mostly carry the same fields, so each field's slot is known from its first two bytes, and only a field
+    /// that differs is looked up.
+    class RecordShape;
+
     /// Syncs from a record's encoded fields, after `primitiveBytes` of header, as Sync of its decoded view would.
     /// False at the first thing it does not mirror exactly (an unknown key, another kind, damage): some fields may be
     /// written by then, and the caller syncs from the decoded view, which writes them again. No version is counted
-    /// unless it succeeds.
-    bool SyncFields(TovBinaryReader& fields, size_t primitiveBytes);
+    /// unless it succeeds. The shape is the one of the record synced before, and becomes this one's.
+    bool SyncFields(TovBinaryReader& fields, size_t primitiveBytes, RecordShape& shape);
     /// Decodes the payload and syncs from it; the result is MsgDecode::decode's. Use DecodeAndSync.
     bool SyncPayload(std::span<const uint8_t> payload);
 
@@ -86,6 +93,8 @@ private:
     };
 
     class PendingInts;
+    /// The fields that the encoded path has seen are one bit each.
+    static constexpr size_t MaxEncodedSlots = 64;
     /// IntArray, Records and Model are children whose exact class the encoded path mirrors.
     enum class SlotType : uint8_t { Bool, Int, Long, String, Child, IntArray, Records, Model };
 
@@ -94,7 +103,12 @@ private:
     void Declare(int key, int64_t& field);
     void Declare(int key, std::string& field);
     void Declare(int key, std::shared_ptr<SyncObject>& field, SlotType type);
+    struct FieldsRead;
     bool AssignEncoded(size_t index, WireType type, TovBinaryReader& fields, PendingInts& arrays);
+    bool TakeField(size_t index, FieldGroup group, WireType type, TovBinaryReader& fields, FieldsRead& read);
+    /// Syncs the fields that repeat the shape's, from the first on; the count of them, or none on a failure.
+    std::optional<size_t> SyncShapedFields(TovBinaryReader& fields, const RecordShape& shape, FieldsRead& read);
+    void Follow(RecordShape& shape, size_t step, int key, WireType type, size_t index, const FieldsRead& read) const;
     bool SyncsPayloadEncoded(std::span<const uint8_t> payload) const;
     /// Syncs as SyncPayload's encoded path does, or returns false having changed nothing.
     bool TrySyncEncoded(std::span<const uint8_t> payload);
@@ -109,6 +123,26 @@ private:
     /// The fields in the order of MsgDecode::Fields, so that a sync is one walk over both.
     /// Every model that declares the same fields in the same order shares one.
     const Layout* layout;
+};
+
+class SyncModel::RecordShape {
+private:
+    friend class SyncModel;
+    /// A field as the last record had it, with what the record had read by the end of it.
+    struct Step {
+        uint8_t Key;
+        WireType Type;
+        SlotType Field;
+        uint8_t Slot;
+        int32_t Offset;
+        uint64_t SeenAfter;
+        size_t PrimitiveBytesAfter;
+    };
+    /// The layout whose slots the steps name, and the header's bytes that they count on.
+    const Layout* layout = nullptr;
+    size_t primitiveBytes = 0;
+    std::array<Step, MaxEncodedSlots> steps;
+    size_t count = 0;
 };
 
 /// True for a model class whose Sync is SyncModel's own, which the encoded path mirrors.

@@ -208,6 +208,35 @@ TEST(Decode, ANumberEndsInsideItsObject)
     }
 }
 
+// An int takes five bytes at most, wherever it sits in an array and however many numbers share its word.
+TEST(Decode, AnIntArrayRefusesANumberTooLong)
+{
+    for (uint8_t count = 1; count <= 5; ++count) {
+        SCOPED_TRACE(int{count});
+        Bytes bytes{0x70, 0x01, 0x05, 0x01, 0x0A, count};
+        bytes.insert(bytes.end(), count - 1, 0x02);
+        bytes.insert(bytes.end(), {0x81, 0x81, 0x81, 0x81, 0x81, 0x01});
+        bytes.insert(bytes.end(), {0x02, 0x01, 0x09});
+        MsgDecode de;
+        EXPECT_FALSE(de.decode(bytes));
+        EXPECT_EQ(de.getInt(0x70), 5);
+        EXPECT_TRUE(de.getArrayInt(1).empty());
+    }
+}
+
+// A number alone in an array may fill a whole word, or more.
+TEST(Decode, ALongArrayOfOneNumberReadsBack)
+{
+    for (int bits = 0; bits < 64; ++bits) {
+        SCOPED_TRACE(bits);
+        const std::vector<int64_t> longs{static_cast<int64_t>(~uint64_t{0} >> bits)};
+        MsgDecode de;
+        ASSERT_TRUE(de.decode(FBEncode().addArrayLong(1, longs).addInt(2, 9).toByteArray()));
+        EXPECT_EQ(de.getArrayLong(1), longs);
+        EXPECT_EQ(de.getInt(2), 9);
+    }
+}
+
 // Arrays are read several numbers at a time: every mix of widths must read back, and a cut one must not be read.
 TEST(Decode, ArraysOfMixedWidthsReadBack)
 {

@@ -133,6 +133,18 @@ std::vector<Bytes> Payloads()
         Header(2, SyncMapHeader::MODIFY) + Encoded(FBEncode().addString(3, "changed")),
         {},
     };
+    // Records that follow a full one in its fields only so far: each field is compared with the one before.
+    const Bytes powerAsPositive =
+        Header(16) +
+        Encoded(
+            FBEncode().addInt(0, 16).addBoolean(1, true).addLong(2, 77).addString(3, "positive").addArrayInt(4, {8}));
+    elements.push_back(powerAsPositive);
+    elements.push_back(FullItem(17, "then full"));
+    elements.push_back(FullItem(18, "and a number again") + Encoded(FBEncode().addInt(0, 99)));
+    elements.push_back(FullItem(19, "and an array again") + Encoded(FBEncode().addArrayInt(5, {4, 5})));
+    elements.push_back(FullItem(20, "and a list of longs") + Encoded(FBEncode().addArrayLong(4, {1})));
+    elements.push_back(Header(21) + Encoded(FBEncode().addInt(0, 21).addBoolean(1, false)));
+    elements.push_back(FullItem(22, "full after a short one"));
     Bytes wide = Header(15);
     for (int key = 0; key < 48; ++key)
         wide = wide + Encoded(FBEncode().addInt(key == 0 ? 0 : 100 + key, key));

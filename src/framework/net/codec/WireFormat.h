@@ -144,51 +144,87 @@ template <class Unsigned>
 
 inline constexpr size_t NumbersPerWord = 4;
 
-template <class Unsigned, class T, class Convert, class Join>
-[[gnu::always_inline]] inline void StoreFourVarInts(uint64_t word, const unsigned (&lastBits)[NumbersPerWord], T* out,
-                                                    Convert convert, Join join)
+// The numbers whose last bits are given, when one has three bytes or more; rare, so kept out of the usual path.
+// False, having stored nothing, when one is too long for the width.
+template <class Unsigned, size_t Count, class T, class Convert>
+[[gnu::noinline]] bool StoreLongVarInts(uint64_t word, const unsigned (&lastBits)[Count], T* out, Convert convert)
 {
     unsigned firstBit = 0;
-#pragma GCC unroll 4
-    for (size_t i = 0; i < NumbersPerWord; ++i) {
+    for (const unsigned last : lastBits) {
+        if (last + 1 - firstBit > 8 * MaxVariableWidthBytes<Unsigned>)
+            return false;
+        firstBit = last + 1;
+    }
+    firstBit = 0;
+    for (size_t i = 0; i < Count; ++i) {
         const unsigned width = lastBits[i] + 1 - firstBit;
-        const uint64_t groups = word >> firstBit & ((uint64_t{1} << width) - 1);
-        std::construct_at(out + i, convert(static_cast<Unsigned>(join(groups))));
+        // A number alone in its word may fill all of it.
+        const uint64_t groups = word >> firstBit & ~uint64_t{0} >> (64 - width);
+        std::construct_at(out + i, convert(static_cast<Unsigned>(JoinVarIntGroups(groups))));
         firstBit = lastBits[i] + 1;
     }
+    return true;
 }
 
-// Four numbers from the word at `at`, when all four end within it and inside the object; null otherwise. Most
-// numbers in arrays take one or two bytes, whose lengths vary too much for a branch on each to be foreseen: here the
-// ends of all four are found in the word at once. None of the four can be longer than five bytes.
-template <class Unsigned, class T, class Convert>
-[[gnu::always_inline]] inline const uint8_t* ReadFourVarInts(const uint8_t* at, const uint8_t* end, T* out,
-                                                             Convert convert)
+// `Count` numbers from the word at `at`, when all end within it and inside the object; null otherwise. Most numbers in
+// arrays take one or two bytes, whose lengths vary too much for a branch on each to be foreseen: here the ends of all
+// of them are found in the word at once.
+template <class Unsigned, size_t Count, class T, class Convert>
+[[gnu::always_inline]] inline const uint8_t* ReadVarIntsFromWord(const uint8_t* at, const uint8_t* end, T* out,
+                                                                 Convert convert)
 {
+    static_assert(Count >= 1 && Count <= NumbersPerWord);
     uint64_t word;
     std::memcpy(&word, at, sizeof word);
     uint64_t stops = ~word & 0x8080808080808080;
-    unsigned lastBits[NumbersPerWord];
+    // With the lowest stops but one cleared, one stop is left when the word holds them all.
+    uint64_t lastStop = stops;
+#pragma GCC unroll 4
+    for (size_t i = 1; i < Count; ++i)
+        lastStop &= lastStop - 1;
+    if (lastStop == 0)
+        return nullptr;
+    unsigned lastBits[Count];
 #pragma GCC unroll 4
     for (unsigned& last : lastBits) {
-        if (stops == 0)
-            return nullptr;
         last = static_cast<unsigned>(std::countr_zero(stops));
         stops &= stops - 1;
     }
-    const uint8_t* const next = at + (lastBits[NumbersPerWord - 1] + 1) / 8;
+    const uint8_t* const next = at + (lastBits[Count - 1] + 1) / 8;
     if (next > end)
         return nullptr;
     // A number of three bytes or more has two continuing bytes in a row.
     const uint64_t continuing = word & 0x8080808080808080;
-    const uint64_t read = (uint64_t{2} << lastBits[NumbersPerWord - 1]) - 1;
-    if ((continuing & continuing << 8 & read) == 0)
-        StoreFourVarInts<Unsigned>(word, lastBits, out, convert, [](uint64_t groups) {
-            return (groups & VarIntMask) | (groups >> 1 & uint64_t{VarIntMask} << VarIntBits);
-        });
-    else
-        StoreFourVarInts<Unsigned>(word, lastBits, out, convert, JoinVarIntGroups);
+    const uint64_t read = (uint64_t{2} << lastBits[Count - 1]) - 1;
+    if ((continuing & continuing << 8 & read) != 0) [[unlikely]]
+        return StoreLongVarInts<Unsigned>(word, lastBits, out, convert) ? next : nullptr;
+    // A number of one byte has no continuing bit, and so takes nothing from the byte after it.
+    unsigned firstBit = 0;
+#pragma GCC unroll 4
+    for (size_t i = 0; i < Count; ++i) {
+        const uint64_t groups = word >> firstBit;
+        const uint64_t second = groups >> 1 & uint64_t{VarIntMask} << VarIntBits & -(groups >> VarIntBits & 1);
+        std::construct_at(out + i, convert(static_cast<Unsigned>((groups & VarIntMask) | second)));
+        firstBit = lastBits[i] + 1;
+    }
     return next;
+}
+
+// The last one to three numbers of a run, as one word like the others.
+template <class Unsigned, class T, class Convert>
+[[gnu::always_inline]] inline const uint8_t* ReadLastVarInts(size_t left, const uint8_t* at, const uint8_t* end, T* out,
+                                                             Convert convert)
+{
+    switch (left) {
+    case 1:
+        return ReadVarIntsFromWord<Unsigned, 1>(at, end, out, convert);
+    case 2:
+        return ReadVarIntsFromWord<Unsigned, 2>(at, end, out, convert);
+    case 3:
+        return ReadVarIntsFromWord<Unsigned, 3>(at, end, out, convert);
+    default:
+        return nullptr;
+    }
 }
 
 /// Reads `count` numbers into `out`, each converted. The place is kept in a register.
@@ -200,15 +236,22 @@ inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert
     const uint8_t* const readable = reader.ReadableEnd();
     const uint8_t* at = first;
     size_t done = 0;
-    while (count - done >= NumbersPerWord && readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) {
-        const uint8_t* const next = ReadFourVarInts<Unsigned>(at, end, out + done, convert);
+    const auto wordLeft = [&] { return readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t)); };
+    while (count - done >= NumbersPerWord && wordLeft()) {
+        const uint8_t* const next = ReadVarIntsFromWord<Unsigned, NumbersPerWord>(at, end, out + done, convert);
         if (!next) [[unlikely]]
             break;
         at = next;
         done += NumbersPerWord;
     }
+    if (count - done < NumbersPerWord && done < count && wordLeft()) {
+        if (const uint8_t* const next = ReadLastVarInts<Unsigned>(count - done, at, end, out + done, convert)) {
+            at = next;
+            done = count;
+        }
+    }
     Unsigned value;
-    while (done < count && readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t))) {
+    while (done < count && wordLeft()) {
         const uint8_t* const start = at;
         if (!ReadVarIntFromWord(at, value) || at > end) [[unlikely]] {
             at = start;
