@@ -177,7 +177,7 @@ template <class Unsigned, size_t Count, class T, class Convert>
     uint64_t word;
     std::memcpy(&word, at, sizeof word);
     uint64_t stops = ~word & 0x8080808080808080;
-    // With the lowest stops but one cleared, one stop is left when the word holds them all.
+    // With the lowest stops but one cleared, a stop is still left when the word holds them all.
     uint64_t lastStop = stops;
 #pragma GCC unroll 4
     for (size_t i = 1; i < Count; ++i)
