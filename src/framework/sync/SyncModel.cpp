@@ -262,9 +262,7 @@ public:
         const size_t count = readCount(reader);
         if (count > Capacity - used)
             return false;
-        ReadVarIntRun<uint32_t>(
-            reader, count, numbers.data() + used, [](uint32_t n) { return decodeZigZag32(static_cast<int32_t>(n)); },
-            "Malformed VarInt");
+        ReadVarIntRun<uint32_t>(reader, count, numbers.data() + used, ZigZagInt32{}, "Malformed VarInt");
         arrays[slot] = {used, count};
         used += count;
         read |= uint64_t{1} << slot;

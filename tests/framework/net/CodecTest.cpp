@@ -2,9 +2,11 @@
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/net/codec/TovBinaryReader.h"
+#include "framework/net/codec/WireFormat.h"
 #include "support/Hex.h"
 
 #include <gmock/gmock.h>
+#include <memory>
 #include <numbers>
 #include <numeric>
 #include <random>
@@ -237,6 +239,19 @@ TEST(Decode, ALongArrayOfOneNumberReadsBack)
     }
 }
 
+// An object with key 1 that claims `size` of the bytes, the rest of them, then an int 9 with key 2 and a text long
+// enough that numbers near the object's end are read as those before them are.
+Bytes ObjectThenNine(const Bytes& object, size_t size)
+{
+    Bytes bytes{0x01, 0x08};
+    for (auto left = static_cast<uint32_t>(size); left > 0; left >>= 7)
+        bytes.push_back(static_cast<uint8_t>(left > 0x7F ? (left & 0x7F) | 0x80 : left));
+    bytes.insert(bytes.end(), object.begin(), object.end());
+    bytes.insert(bytes.end(), {0x02, 0x01, 0x09, 0x03, 0x07, 0x10});
+    bytes.insert(bytes.end(), 16, 'a');
+    return bytes;
+}
+
 // Arrays are read several numbers at a time: every mix of widths must read back, and a cut one must not be read.
 TEST(Decode, ArraysOfMixedWidthsReadBack)
 {
@@ -254,24 +269,79 @@ TEST(Decode, ArraysOfMixedWidthsReadBack)
         std::ranges::generate(longs, [&] { return number(widest == 32 ? 63 : widest); });
         std::ranges::generate(ints, [&] { return static_cast<int>(number(widest)); });
         const FBEncode inner = FBEncode().addArrayLong(1, longs).addArrayInt(2, ints);
+        // A key of three bytes after the ints starts with two continuing bytes, which are no number of theirs. Only its
+        // low byte counts, so it reads as key 200.
+        Bytes followed = inner.toByteArray();
+        followed.insert(followed.end(), {0xC8, 0x81, 0x01, 0x01, 0x09});
         MsgDecode de;
-        ASSERT_TRUE(de.decode(FBEncode().addObject(1, inner).addInt(2, 9).toByteArray()));
+        ASSERT_TRUE(de.decode(ObjectThenNine(followed, followed.size())));
         EXPECT_EQ(de.getBinary(1)->getArrayLong(1), longs);
         EXPECT_EQ(de.getBinary(1)->getArrayInt(2), ints);
+        EXPECT_EQ(de.getBinary(1)->getInt(200), 9);
         EXPECT_EQ(de.getInt(2), 9);
 
         // One byte less for the object: its last number now ends past it, though the bytes go on.
         const Bytes& innerBytes = inner.toByteArray();
-        Bytes cut{0x01, 0x08};
-        for (auto size = static_cast<uint32_t>(innerBytes.size() - 1); size > 0; size >>= 7)
-            cut.push_back(static_cast<uint8_t>(size > 0x7F ? (size & 0x7F) | 0x80 : size));
-        cut.insert(cut.end(), innerBytes.begin(), innerBytes.end() - 1);
+        Bytes cut = ObjectThenNine(innerBytes, innerBytes.size() - 1);
         cut.insert(cut.end(), 8, 0x7F);
         MsgDecode damaged;
         damaged.decode(cut);
         ASSERT_NE(damaged.getBinary(1), nullptr);
         EXPECT_EQ(damaged.getBinary(1)->getArrayLong(1), longs);
         EXPECT_TRUE(damaged.getBinary(1)->getArrayInt(2).empty());
+    }
+}
+
+// Int arrays are read eight bytes at a time where the processor allows it: whatever the bytes, a run must read as one
+// number at a time would, up to the last byte of its buffer and the last int of its room.
+TEST(Decode, AnIntRunReadsAsOneNumberAtATimeWould)
+{
+    std::mt19937 random(11);
+    const auto below = [&](unsigned limit) { return static_cast<unsigned>(random() % limit); };
+    struct Outcome {
+        bool Thrown = false;
+        size_t Read = 0;
+        std::vector<int> Values;
+    };
+    const auto readRun = [](const Bytes& buffer, size_t size, size_t count, auto convert) {
+        TovBinaryReader reader(std::span(buffer.data(), size), buffer.data() + buffer.size());
+        // The run's room is exactly its count, on the heap, so that a write past it is caught.
+        auto values = std::make_unique<int[]>(count);
+        Outcome outcome;
+        try {
+            ReadVarIntRun<uint32_t>(reader, count, values.get(), convert, "Malformed VarInt");
+            outcome.Values.assign(values.get(), values.get() + count);
+        } catch (const std::logic_error&) {
+            outcome.Thrown = true;
+        }
+        outcome.Read = size - reader.available();
+        return outcome;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        // Mostly numbers of one or two bytes, now and then a longer one, a long zero or a stray byte.
+        Bytes buffer;
+        const size_t numbers = below(40);
+        for (size_t i = 0; i < numbers; ++i) {
+            const unsigned kind = below(20);
+            const unsigned length = kind < 17 ? 1 + kind % 2 : kind == 17 ? 3 + below(4) : 1;
+            for (unsigned byte = 1; byte < length; ++byte)
+                buffer.push_back(static_cast<uint8_t>(below(256) | VarIntContinues));
+            buffer.push_back(static_cast<uint8_t>(kind == 19 ? below(256) : below(128)));
+        }
+        // The buffer ends with its last byte, so that a load past it is caught.
+        buffer.shrink_to_fit();
+        const size_t size = buffer.empty() ? 0 : below(static_cast<unsigned>(buffer.size())) + 1;
+        const size_t count = below(static_cast<unsigned>(size) + 1);
+        SCOPED_TRACE(testing::Message() << round << ": " << count << " numbers from " << size << " of " << buffer.size()
+                                        << " bytes");
+        const Outcome blocks = readRun(buffer, size, count, ZigZagInt32{});
+        const Outcome oneByOne =
+            readRun(buffer, size, count, [](uint32_t n) { return decodeZigZag32(static_cast<int32_t>(n)); });
+        ASSERT_EQ(blocks.Thrown, oneByOne.Thrown);
+        if (!blocks.Thrown) {
+            ASSERT_EQ(blocks.Read, oneByOne.Read);
+            ASSERT_EQ(blocks.Values, oneByOne.Values);
+        }
     }
 }
 

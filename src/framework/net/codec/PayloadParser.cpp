@@ -216,8 +216,7 @@ MsgValue PayloadParser::ReadComposite(Reader& reader, WireType type)
             return static_cast<int16_t>(decodeZigZag32(static_cast<int32_t>(n)));
         });
     case WireType::IntArray:
-        return ReadIntegers<uint32_t>(reader, Kind::Ints,
-                                      [](uint32_t n) { return decodeZigZag32(static_cast<int32_t>(n)); });
+        return ReadIntegers<uint32_t>(reader, Kind::Ints, ZigZagInt32{});
     case WireType::LongArray:
         return ReadIntegers<uint64_t>(reader, Kind::Longs,
                                       [](uint64_t n) { return decodeZigZag64(static_cast<int64_t>(n)); });

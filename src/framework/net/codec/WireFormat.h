@@ -3,6 +3,7 @@
 #include "framework/net/codec/TovBinaryReader.h"
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -72,6 +73,11 @@ constexpr int64_t decodeZigZag64(int64_t n)
 {
     return static_cast<int64_t>(static_cast<uint64_t>(n) >> 1) ^ -(n & 1);
 }
+
+/// How an int array's numbers become ints, named so that a run of them can be read in blocks.
+struct ZigZagInt32 {
+    constexpr int32_t operator()(uint32_t n) const { return decodeZigZag32(static_cast<int32_t>(n)); }
+};
 
 template <class Unsigned>
 inline constexpr size_t MaxVariableWidthBytes = (8 * sizeof(Unsigned) + VarIntBits - 1) / VarIntBits;
@@ -227,6 +233,13 @@ template <class Unsigned, class T, class Convert>
     }
 }
 
+/// Reads up to `wanted` zigzagged ints of one or two bytes, eight bytes at a time, where the processor can shuffle
+/// bytes; the count of them, with `at` moved past them. Eight ints are written at a time, so it reads only while eight
+/// more are wanted, and leaves the rest to be read one by one, as it does from the first longer number on, or where
+/// the numbers would end past `end` or sixteen bytes can no longer be loaded.
+size_t ReadShortZigZagInts(const uint8_t*& at, const uint8_t* end, const uint8_t* readable, size_t wanted,
+                           int32_t* out);
+
 /// Reads `count` numbers into `out`, each converted. The place is kept in a register.
 template <class Unsigned, class T, class Convert>
 inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert convert, const char* tooLong)
@@ -237,6 +250,9 @@ inline void ReadVarIntRun(TovBinaryReader& reader, size_t count, T* out, Convert
     const uint8_t* at = first;
     size_t done = 0;
     const auto wordLeft = [&] { return readable - at >= static_cast<ptrdiff_t>(sizeof(uint64_t)); };
+    if constexpr (std::same_as<T, int32_t> && std::same_as<Convert, ZigZagInt32>) {
+        done = ReadShortZigZagInts(at, end, readable, count, out);
+    }
     while (count - done >= NumbersPerWord && wordLeft()) {
         const uint8_t* const next = ReadVarIntsFromWord<Unsigned, NumbersPerWord>(at, end, out + done, convert);
         if (!next) [[unlikely]]
