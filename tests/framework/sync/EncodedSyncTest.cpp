@@ -145,6 +145,10 @@ std::vector<Bytes> Payloads()
     elements.push_back(FullItem(20, "and a list of longs") + Encoded(FBEncode().addArrayLong(4, {1})));
     elements.push_back(Header(21) + Encoded(FBEncode().addInt(0, 21).addBoolean(1, false)));
     elements.push_back(FullItem(22, "full after a short one"));
+    // Enough numbers for the ints to be read eight bytes at a time, one of them too long for that.
+    elements.push_back(Header(23) +
+                       Encoded(FBEncode().addInt(0, 23).addArrayInt(
+                           4, {1, -2, 300, -4000, 5, 60, -7, 8000, 9, 100000, 11, -12, 13, 1400, 15, 16, -17})));
     Bytes wide = Header(15);
     for (int key = 0; key < 48; ++key)
         wide = wide + Encoded(FBEncode().addInt(key == 0 ? 0 : 100 + key, key));
