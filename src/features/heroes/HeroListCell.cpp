@@ -160,7 +160,8 @@ void HeroListCell::RefreshTimers()
     jobLeft.SetActive(leftTimerRunning);
     objJobEmptyLeft.SetActive(!leftTimerRunning);
     if (leftTimerRunning)
-        jobLeft.SetText(Format("{0}: <color=#00ff00><i>{1}</i></color>", info->Name, UIHelper::RunningTimer(left)));
+        jobLeft.SetText(Format("{0}: {1}", info->Name,
+                               UIHelper::Colored(Format("<i>{0}</i>", UIHelper::RunningTimer(left)), TextColor::Gain)));
 }
 
 void HeroListCell::ShowEquipment()
@@ -209,8 +210,9 @@ void HeroListCell::ShowSkill()
     if (hasSkill) {
         skillName.SetText(info->Name);
         const int bonus = skill.TotalLevel() - skill.Level();
-        skillLevel.SetText(bonus < 1 ? Format("({0})", skill.Level())
-                                     : Format("({0}<color=#00ff00>+{1}</color>)", skill.Level(), bonus));
+        skillLevel.SetText(
+            bonus < 1 ? Format("({0})", skill.Level())
+                      : Format("({0}{1})", skill.Level(), UIHelper::Colored(Format("+{0}", bonus), TextColor::Gain)));
         skillIcon.SetSprite(UIHelper::GetSkillIcon(skill.Id()));
     } else {
         UIHelper::SetHeroSkill(skillName, *hero);

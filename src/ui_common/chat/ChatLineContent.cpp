@@ -4,6 +4,7 @@
 #include "data/tables/shop/VipInfo.h"
 #include "engine/widgets/RichText.h"
 #include "state/models/social/ChatRecord.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
@@ -47,7 +48,8 @@ std::string ChatLineContent(const ChatRecord& record, bool showDate, bool isPlay
 {
     std::string line;
     if (showDate)
-        line += Format("<i><color=#585858FF>({0})</color></i> ", LocalTime(record.CreateAt()).ToString("HH:mm:ss"));
+        line +=
+            Format("<i><color=#585858FF>({0})</color></i> ", LocalTime(record.CreateAt()).ToString(DateFormat::Clock));
     // A level that the VIP table lacks has no crown to draw.
     if (record.VipLevel() > 0 && VipInfo::Contains(record.VipLevel()))
         line += Format("<sprite={0}>", record.VipLevel() - 1);

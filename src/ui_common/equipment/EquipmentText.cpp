@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ std::string EquipmentName(const ClothesInfo& info, int quality)
 
 std::string EquipmentNameLvl(const ClothesInfo& info, int quality, int level)
 {
-    return InQualityColor(Format("{0} (Lv.{1})", info.Name, level), quality);
+    return InQualityColor(Format(TextFormat::NameAndLevel, info.Name, level), quality);
 }
 
 std::string EquipmentNameLvl(const Equipment& equipment)

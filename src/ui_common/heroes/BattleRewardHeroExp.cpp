@@ -5,6 +5,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/models/rewards/GiftPack.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void BattleRewardHeroExp::Show(const UpdateHeroCell& updateInfo)
     else
         heroName.SetText(UIHelper::UnknownMark);
     expBonus.SetActive(updateInfo.GainExp() > 0);
-    expBonus.SetText(Format("EXP: +{0}", StringHelper::FormatNumber(updateInfo.GainExp())));
+    expBonus.SetText(Format(TextFormat::ExpGain, StringHelper::FormatNumber(updateInfo.GainExp())));
     if (loyal)
         ShowLoyalty(updateInfo.GainLoyal());
 

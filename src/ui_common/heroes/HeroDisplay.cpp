@@ -14,16 +14,11 @@
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/heroes/HeroCosts.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor::UIHelper {
 namespace {
-
-constexpr Color RareNameColor = Color::Rgb(0xAF17BF);
-constexpr Color NameColor = Color::Rgb(0xE8D18E);
-constexpr Color TitleColor = Color::Rgb(0xFFD409);
-constexpr Color BonusColor = Color::Rgb(0x00FF1E);
-constexpr Color InactiveColor = Color::Rgb(0x585858);
 
 constexpr Color White{1, 1, 1};
 constexpr Color Red{1, 0, 0};
@@ -52,13 +47,13 @@ std::string TitleName(int titleId)
     // A title that the tables lack reads as unknown.
     const GeneralTitleInfo* title = GeneralTitleInfo::Find(titleId);
     const std::string name = title ? title->Name : std::string(UIHelper::UnknownMark);
-    return titleId == TopGeneralTitle ? name : Colored(name, TitleColor);
+    return titleId == TopGeneralTitle ? name : Colored(name, TextColor::Title);
 }
 
 void SetBondEffect(const Label& label, int attributeId, int value, bool active)
 {
     Write(label, Colored(Format("{0}: +{1}", AttibuteInfo::Get(attributeId).Name, value),
-                         active ? BonusColor : InactiveColor));
+                         active ? TextColor::Enough : TextColor::Inactive));
 }
 
 /// Empty for a skill whose effect has no figure.
@@ -85,7 +80,8 @@ std::string SkillFigure(const SkillOfHeroInfo& skill, int level)
 
 std::string HeroName(const HeroInfo& heroInfo, std::string_view format)
 {
-    return Colored(Format(format, heroInfo.Name), heroInfo.Rare == RareHero ? RareNameColor : NameColor);
+    return Colored(Format(format, heroInfo.Name),
+                   heroInfo.Rare == RareHero ? TextColor::RareHero : TextColor::HeroName);
 }
 
 std::string FuncHeroNone()
@@ -132,7 +128,7 @@ Color LoyalColor(int loyal)
 
 std::string HeroAge(int age)
 {
-    return age <= OldestAgeShown ? ToString(age) : "<color=#ff0000>90+</color>";
+    return age <= OldestAgeShown ? ToString(age) : Colored(Format("{0}+", OldestAgeShown), TextColor::Unmet);
 }
 
 int HeroStatValue(HeroSortCode statType, const HeroModel& hero)
@@ -167,13 +163,13 @@ void SetHeroStat(HeroSortCode statType, const HeroModel& hero, const Label& stat
 std::string HeroStats(int statBase, int stat, int effAge)
 {
     const auto aged = [effAge](const std::string& text) {
-        return effAge == UnagedPercent ? text : Format("<color=red>{0}</color>", text);
+        return effAge == UnagedPercent ? text : Colored(text, TextColor::Red);
     };
     const int bonus = statBase == 0 ? 0 : stat - statBase;
     if (bonus < 1 || effAge > UnagedPercent)
         return aged(ToString(stat));
     return aged(StringHelper::FormatNumberDecimal(statBase)) +
-           Colored("+" + StringHelper::FormatNumberDecimal(bonus), BonusColor);
+           Colored("+" + StringHelper::FormatNumberDecimal(bonus), TextColor::Enough);
 }
 
 void SetHeroSkill(const Label& label, const HeroModel& hero)
@@ -189,15 +185,23 @@ void SetHeroSkill(const Label& label, const HeroModel& hero)
         return;
     }
     const int bonus = skill.TotalLevel() - skill.Level();
-    Write(label, Format(bonus < 1 ? "{0} (Lv.{1})" : "{0} (Lv.{1}<color=#00ff00>+{2}</color>)", info->Name,
-                        skill.Level(), bonus));
+    Write(label, SkillNameAndLevel(info->Name, skill.Level(), bonus));
+}
+
+std::string SkillNameAndLevel(std::string_view name, int level, int bonus)
+{
+    if (bonus < 1)
+        return Format(TextFormat::NameAndLevel, name, level);
+    return Format(TextFormat::NameAndLevel, name,
+                  Format("{0}{1}", level, Colored(Format("+{0}", bonus), TextColor::Gain)));
 }
 
 std::string HeroSkillEffect(const HeroModel& hero)
 {
     const SkillOfHeroInfo& skill = SkillOfHeroInfo::Get(hero.KyNang().Id());
     const std::string figure = SkillFigure(skill, hero.KyNang().TotalLevel());
-    return figure.empty() ? skill.EffectDescription : skill.EffectDescription + ": " + Colored(figure, BonusColor);
+    return figure.empty() ? skill.EffectDescription
+                          : skill.EffectDescription + ": " + Colored(figure, TextColor::Enough);
 }
 
 void SetHeroLienKetEffect(const Label& label, const HeroInfo& heroInfo, bool active)

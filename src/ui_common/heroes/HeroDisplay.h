@@ -39,6 +39,8 @@ void SetHeroStat(HeroSortCode statType, const HeroModel& hero, const Label& stat
 std::string HeroStats(int statBase, int stat, int effAge);
 
 void SetHeroSkill(const Label& label, const HeroModel& hero);
+/// "Name (Lv.3)", and with levels that items add, those in colour: "Name (Lv.3+2)".
+std::string SkillNameAndLevel(std::string_view name, int level, int bonus);
 std::string HeroSkillEffect(const HeroModel& hero);
 void SetHeroLienKetEffect(const Label& label, const HeroInfo& heroInfo, bool active);
 void SetHeroLienHopEffect(const Label& label, const HeroInfo& heroInfo, bool active);

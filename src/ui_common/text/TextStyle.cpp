@@ -6,9 +6,9 @@
 
 namespace velmor::UIHelper {
 
-std::string Colored(std::string_view richText, TextColor color)
+std::string Colored(std::string_view richText, NamedColor color)
 {
-    return Format("<color=#{0:X8}>{1}</color>", color, richText);
+    return Format("<color={0}>{1}</color>", color.Text(), richText);
 }
 
 std::string Colored(std::string_view richText, Color color)

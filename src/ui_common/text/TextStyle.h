@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "ui_common/text/Palette.h"
 
 #include <cstdint>
 #include <string>
@@ -8,20 +9,14 @@
 
 namespace velmor {
 
-/// The colours that carry a meaning inside a text, as RRGGBBAA.
-enum class TextColor : std::uint32_t {
-    Short = 0xFF0000FF,
-    Enough = 0x00FF1EFF,
-    Affordable = 0xE8D18EFF,
-    FreeSkip = 0xAF17BFFF,
-};
-
 namespace UIHelper {
 
 /// What a value reads as when the tables cannot describe it, or when the server sent it out of its range.
 inline constexpr std::string_view UnknownMark = "?";
 
-std::string Colored(std::string_view richText, TextColor color);
+/// Every colour tag goes through here, so that a named colour keeps its spelling.
+std::string Colored(std::string_view richText, NamedColor color);
+/// For a colour worked out at run time: "#RRGGBB".
 std::string Colored(std::string_view richText, Color color);
 
 /// Drops everything from a "<" to the next ">", known tag or not.

@@ -71,6 +71,20 @@ TEST(TextStyle, TagsAreRemovedAndNamesCannotBringAny)
     EXPECT_EQ(ToColor(0x11223344), Color::Rgb(0x112233).WithAlpha(0x44 / 255.f));
 }
 
+TEST(TextStyle, ANamedColourKeepsItsSpellingInATagAndGivesAWidgetItsValue)
+{
+    const std::pair<NamedColor, std::string_view> tags[] = {{TextColor::Gain, "<color=#00ff00>3</color>"},
+                                                            {TextColor::GainCaps, "<color=#00FF00>3</color>"},
+                                                            {TextColor::Green, "<color=green>3</color>"},
+                                                            {TextColor::Enough, "<color=#00FF1EFF>3</color>"}};
+    for (const auto& [color, tag] : tags)
+        EXPECT_EQ(Colored("3", color), tag);
+    EXPECT_EQ(TextColor::Lost.Digits(), "C00000FF");
+    EXPECT_EQ(Color(TextColor::Gold), Color::Rgb(0xE8D18E));
+    EXPECT_EQ(Color(NamedColor("#11223344")), ToColor(0x11223344));
+    EXPECT_THROW(static_cast<void>(Color(TextColor::Green)), std::logic_error);
+}
+
 TEST_F(UIHelperTest, HeroesAndItemsWithoutPicturesOfTheirOwnBorrowOne)
 {
     for (const auto& [hero, picture] :

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "data/lookups/Calendar.h"
+#include "data/tables/heroes/GeneralTitleInfo.h"
 #include "data/tables/heroes/HeroExpInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/heroes/SkillOfHeroInfo.h"
@@ -75,13 +76,26 @@ TEST(HeroDisplay, StatsShowTheBonusApartAndAgeInRed)
         {520, 1500, 110, "<color=red>1500</color>"},
         {520, 500, 90, "<color=red>500</color>"},
         {520, 500, 100, "500"},
-        {1480, 1500, 100, "1,480<color=#00FF1E>+20</color>"},
-        {480, 500, 90, "<color=red>480</color><color=#00FF1E>+20</color>"},
+        {1480, 1500, 100, "1,480<color=#00FF1EFF>+20</color>"},
+        {480, 500, 90, "<color=red>480</color><color=#00FF1EFF>+20</color>"},
     };
     for (const auto& [base, stat, ageEffect, text] : cases)
         EXPECT_EQ(UIHelper::HeroStats(base, stat, ageEffect), text);
     EXPECT_EQ(UIHelper::HeroAge(90), "90");
     EXPECT_EQ(UIHelper::HeroAge(91), "<color=#ff0000>90+</color>");
+}
+
+TEST_F(HeroWidgets, NamesTitlesAndSkillsCarryTheirColoursAsTheirTagsAreSpelt)
+{
+    const Ref<HeroModel> rare = AddHero(1, {.Title = 1});
+    const HeroInfo& common = HeroInfo::Get(4);
+    EXPECT_EQ(UIHelper::HeroName(common), Format("<color=#E8D18EFF>{0}</color>", common.Name));
+    const Label label(ui.Open("Label"));
+    UIHelper::SetHeroName(label, *rare, false);
+    EXPECT_EQ(label.GetText(), Format("<color=#FFD409FF>{0}</color> <color=#AF17BFFF>{1}</color>",
+                                      GeneralTitleInfo::Get(1).Name, rare->HeroInfo().Name));
+    EXPECT_EQ(UIHelper::SkillNameAndLevel("Volley", 3, 2), "Volley (Lv.3<color=#00ff00>+2</color>)");
+    EXPECT_EQ(UIHelper::SkillNameAndLevel("Volley", 3, 0), "Volley (Lv.3)");
 }
 
 TEST(HeroDisplay, LoyaltyRunsFromRedThroughWhiteToGreen)

@@ -21,6 +21,7 @@
 #include "state/requests/social/SocialResponses.h"
 #include "state/rules/battle/Forces.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ void FightingUI::Refresh()
         UIHelper::SetCombatReport(reportText, *combat, isAttack);
         time = combat->CreateAt();
     }
-    reportTime.SetText(UIHelper::LocalTime(time).ToString("HH:mm:ss\ndd/MM/yyyy"));
+    reportTime.SetText(UIHelper::LocalTime(time).ToString(DateFormat::StampTwoLines));
 }
 
 int FightingUI::PageSize() const

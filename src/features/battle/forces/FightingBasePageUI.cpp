@@ -20,6 +20,8 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroAssignDetail.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Formats.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/widgets/AmountPicker.h"
 
 #include <algorithm>
@@ -70,8 +72,8 @@ void FightingBasePageUI::ShowSetup(int mapId, int baseId, const std::vector<Ref<
     const bool bonus = terrainInfo->BonusSoldier >= 1 && terrainInfo->BonusValue > 0;
     bonusSoldier.SetActive(bonus);
     if (bonus) {
-        bonusSoldier.SetText(Format("{0}: <i><color=#00FF1EFF>+{1}%</color></i>",
-                                    SoldierInfo::Get(terrainInfo->BonusSoldier).Name, terrainInfo->BonusValue));
+        bonusSoldier.SetText(Format("{0}: <i>{1}</i>", SoldierInfo::Get(terrainInfo->BonusSoldier).Name,
+                                    UIHelper::Colored(Format("+{0}%", terrainInfo->BonusValue), TextColor::Enough)));
     }
     ShowAssignHero(shown, false);
 }
@@ -149,7 +151,7 @@ void FightingBasePageUI::ShowSoldierLabels(int type, std::int64_t capacity, std:
     const ClientModel& client = GameFlow::Instance().Client();
     const SoldierInfo* info = SoldierInfo::Find(type);
     soldierName.SetText(
-        Format("{0} (Lv.{1})", info ? info->Name : std::string(), client.BattleData().SoldierLevel()[type]));
+        Format(TextFormat::NameAndLevel, info ? info->Name : std::string(), client.BattleData().SoldierLevel()[type]));
     soldierNumMax.SetText(Format("/{0}", StringHelper::FormatNumber(std::max<std::int64_t>(available, 0))));
     soldierType.SetSprite(UIHelper::GetSoldierIcon(type));
     inputSoldiers->SetSuffix(Format("/{0}", StringHelper::FormatNumber(capacity)));
@@ -173,7 +175,8 @@ void FightingBasePageUI::ShowTactic() const
         chienphap.SetText("");
         return;
     }
-    chienphap.SetText(Format("{0}: <color=#7ED044FF><i>{1}</i></color>", info->Name, info->Description));
+    chienphap.SetText(
+        Format("{0}: {1}", info->Name, UIHelper::Colored(Format("<i>{0}</i>", info->Description), TextColor::Tactic)));
     chienphapIcon.SetSprite(UIHelper::GetChienPhapIcon(tactic));
 }
 

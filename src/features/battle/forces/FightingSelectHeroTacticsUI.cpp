@@ -7,6 +7,7 @@
 #include "data/text/TextData.h"
 #include "state/models/heroes/HeroModel.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -52,8 +53,8 @@ void FightingSelectHeroTacticsUI::ShowList(List<Node>& icons, const std::vector<
         if (info) {
             const std::string skillBonus =
                 bonus > 0 && bonus == entry ? TextData::getClientText(Text::TacticSkillBonus) : std::string();
-            label.SetText(Format("<size=25>{0}{1}</size>\n<i><color=#7195B0FF>{2}</color></i>", info->Name, skillBonus,
-                                 info->Description));
+            label.SetText(Format("<size=25>{0}{1}</size>\n<i>{2}</i>", info->Name, skillBonus,
+                                 UIHelper::Colored(info->Description, TextColor::Note)));
         }
     }
 }

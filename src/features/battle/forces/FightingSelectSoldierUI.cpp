@@ -11,6 +11,7 @@
 #include "state/requests/guild/GuildState.h"
 #include "state/rules/battle/SoldierStats.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Formats.h"
 
 namespace velmor {
 
@@ -22,7 +23,7 @@ void FightingSelectSoldierCell::Show(int type, int soldierLevel, std::int64_t nu
     soldierId = type;
     const SoldierInfo& info = SoldierInfo::Get(type);
     soldierIcon.SetSprite(UIHelper::GetSoldierIcon(type));
-    soldierName.SetText(Format("{0} (Lv.{1})", info.Name, soldierLevel));
+    soldierName.SetText(Format(TextFormat::NameAndLevel, info.Name, soldierLevel));
     amount.SetText(StringHelper::FormatNumber(num));
     const bool strong = info.GiveMoreDamageTo.size() >= 2;
     effectText.SetActive(strong);

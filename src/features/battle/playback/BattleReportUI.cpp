@@ -28,6 +28,7 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/rewards/GiftResourceCell.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -100,10 +101,10 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
     tacticsName.SetText(tactic ? tactic->Name : "");
     heroTactics.SetSprite(tactic ? UIHelper::GetChienPhapIcon(tactic->id) : Sprite());
     soldierType.SetSprite(UIHelper::GetSoldierIcon(troop.SoldierId()));
-    soldierNum.SetText(Format("{0}<color=#{1}>({2})</color>", StringHelper::FormatNumber(troop.DeployedNumber()),
-                              "FF0000FF",
-                              StringHelper::FormatNumber(int64_t{troop.DeployedNumber()} - troop.RemainNumber())));
-    soldierLevel.SetText(Format("(Lv.{0})", troop.SoldierLevel()));
+    const std::string lost = StringHelper::FormatNumber(int64_t{troop.DeployedNumber()} - troop.RemainNumber());
+    soldierNum.SetText(Format("{0}{1}", StringHelper::FormatNumber(troop.DeployedNumber()),
+                              UIHelper::Colored(Format("({0})", lost), TextColor::Losses)));
+    soldierLevel.SetText(Format(TextFormat::LevelNote, troop.SoldierLevel()));
     soldierDMG.Parent().SetActive(troop.SoldierDMG() > 0);
     soldierDMG.SetText(Format("{0}", troop.SoldierDMG()));
     soldierHP.Parent().SetActive(troop.SoldierHP() > 0);
@@ -112,7 +113,7 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
     failedTactics.SetActive(!troop.IsTacticsSuccessful());
     bonusExp.SetActive(exp >= 0);
     if (exp >= 0)
-        bonusExp.SetText(Format("EXP: +{0}", StringHelper::FormatNumber(exp)));
+        bonusExp.SetText(Format(TextFormat::ExpGain, StringHelper::FormatNumber(exp)));
 }
 
 void BattleReportHeroCell::ShowEmpty()
@@ -139,10 +140,10 @@ void BattleReportPlayer::ShowReport(const IndexModel& info, const FightScriptArm
     leftImage.SetSprite(UIHelper::GetHeroIcon(info.Warlord()));
     const int glory = DataHelper::GloryLevel(info.Glory());
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(glory);
-    leftName.SetText(Format("{0}\n({1})\n<color=#FFD409FF><b>{2} ({3})</b></color>",
-                            UIHelper::FixStringName(info.RoleId()), RichText::Escape(info.UserId()),
-                            title ? title->Name : "", glory));
-    leftVipLevel.SetText(vipLevel > 0 ? Format("VIP: Lv. {0}", vipLevel) : "VIP: --");
+    leftName.SetText(
+        Format("{0}\n({1})\n{2}", UIHelper::FixStringName(info.RoleId()), RichText::Escape(info.UserId()),
+               UIHelper::Colored(Format("<b>{0} ({1})</b>", title ? title->Name : "", glory), TextColor::Title)));
+    leftVipLevel.SetText(vipLevel > 0 ? Format(TextFormat::VipOfPlayer, vipLevel) : std::string(TextFormat::NoVip));
 
     const int lastHeroId = LastHeroOf(forcesData, lastDefId);
     int64_t total = 0, lost = 0;

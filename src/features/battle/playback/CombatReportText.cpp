@@ -5,14 +5,15 @@
 #include "engine/Widgets.h"
 #include "engine/widgets/RichText.h"
 #include "state/models/battle/CombatReport.h"
+#include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor::UIHelper {
 
 namespace {
 
-constexpr const char* WinColor = "00B050FF";
-constexpr const char* LossColor = "C00000FF";
+constexpr std::string_view WinColor = TextColor::Won.Digits();
+constexpr std::string_view LossColor = TextColor::Lost.Digits();
 
 } // namespace
 

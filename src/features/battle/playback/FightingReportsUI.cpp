@@ -11,6 +11,7 @@
 #include "state/models/fight/FightingScript.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ void FightingReportCell::Show(int row, const CombatReport& combatReport)
     objAtk.SetActive(isAttack);
     objDef.SetActive(!isAttack);
     UIHelper::SetCombatReport(textDetail, combatReport, isAttack);
-    timer.SetText(UIHelper::LocalTime(combatReport.CreateAt()).ToString("HH:mm:ss\ndd/MM/yyyy"));
+    timer.SetText(UIHelper::LocalTime(combatReport.CreateAt()).ToString(DateFormat::StampTwoLines));
 }
 
 void FightingReportsUI::ShowReports()

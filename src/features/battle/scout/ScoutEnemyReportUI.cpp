@@ -12,6 +12,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
@@ -24,7 +25,7 @@ void ScoutReportCell::Show(int row, const ScoutReport& report)
 {
     Index = row;
     UIHelper::SetScoutReport(textDetail, report);
-    timer.SetText(UIHelper::LocalTime(report.CreateAt()).ToString("HH:mm:ss\ndd/MM/yyyy"));
+    timer.SetText(UIHelper::LocalTime(report.CreateAt()).ToString(DateFormat::StampTwoLines));
 }
 
 void ScoutEnemyReportUI::Show(Ref<ScoutReport> report)
@@ -36,7 +37,7 @@ void ScoutEnemyReportUI::Show(Ref<ScoutReport> report)
         scoutLevel->SetActive(true);
         result->SetText(DataHelper::ScoutReport(report->ScoutResult()));
     }
-    scoutDate.SetText(UIHelper::LocalTime(report->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
+    scoutDate.SetText(UIHelper::LocalTime(report->CreateAt()).ToString(DateFormat::Stamp));
     const IndexModel& enemy = report->EnemyInfo();
     opponentName.SetText(
         Format("{0} ({1})", UIHelper::FixStringName(enemy.RoleId()), RichText::Escape(enemy.UserId())));

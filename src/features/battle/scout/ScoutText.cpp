@@ -11,6 +11,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/models/battle/ScoutReport.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
 #include <nlohmann/json.hpp>
@@ -248,7 +249,8 @@ void SetScoutReport(const Label& label, const velmor::ScoutReport& report)
 {
     const bool mine = report.IsMyScout();
     label.SetText(TextData::getClientText(mine ? Text::ReportLineScoutMine : Text::ReportLineScoutTheirs,
-                                          mine ? "00B050FF" : "FFD409FF", FixStringName(report.EnemyInfo().RoleId())));
+                                          (mine ? TextColor::Ally : TextColor::Enemy).Digits(),
+                                          FixStringName(report.EnemyInfo().RoleId())));
 }
 
 } // namespace UIHelper

@@ -9,6 +9,7 @@
 #include "state/rules/equipment/EquipmentUpgrades.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/equipment/EquipmentText.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 #include <numeric>
@@ -102,7 +103,7 @@ void EquipmentLimitBreakUI::RefreshProgress()
     barExpBonus.SetActive(sum > 0);
     barExpBonus.SetValue(level >= MaxLevel ? 1.0f : Fraction(total, level));
     if (level > cap) {
-        upgradedLevel.SetText(Format("<color=#00ff00>{0}</color>", level));
+        upgradedLevel.SetText(UIHelper::Colored(ToString(level), TextColor::Gain));
         barExp.SetActive(false);
     } else {
         upgradedLevel.SetText(ToString(level));

@@ -15,6 +15,7 @@
 #include "ui_common/equipment/EquipmentPreview.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/CostText.h"
+#include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -125,11 +126,11 @@ SealEnchantResultUI::SealEnchantResultUI() : animEvent(this, "animEvent"), cellE
 
 void SealEnchantResultUI::Show(const Equipment& equip, int heroId, bool success, int levelFrom, int levelTo)
 {
-    arrow.SetColor(success ? Color{1, 1, 1, 1} : Color{1, 0, 0, 1});
+    arrow.SetColor(success ? TextColor::Plain : TextColor::Failed);
     isSuccess = success;
     levelOld.SetText(Format("+{0}", levelFrom));
     levelNew.SetText(Format("+{0}", levelTo));
-    levelNew.SetColor(UIHelper::ToColor(success ? 0x00B050FF : 0xC00000FF));
+    levelNew.SetColor(success ? TextColor::Won : TextColor::Lost);
     cellEquip->ShowSeal(equip, OwnerKingdom(heroId), false, false);
     animEvent->Init(Owned([this] { ShowResult(); }));
 }

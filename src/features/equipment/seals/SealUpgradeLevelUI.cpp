@@ -16,6 +16,7 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/InventoryCell.h"
 #include "ui_common/text/CostText.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -154,7 +155,7 @@ void SealUpgradeLevelUI::RefreshProgress()
             ++reachedLevel;
         barExpBonus.SetValueSilently(reachedLevel == MaxSealLevel ? 1.0f : Progress(reachedExp, reachedLevel));
         if (reachedLevel > seal.Level()) {
-            upgradedLevel.SetText(Format("<color=#00ff00>{0}</color>", reachedLevel));
+            upgradedLevel.SetText(UIHelper::Colored(ToString(reachedLevel), TextColor::Gain));
             barExp.SetActive(false);
         }
     }

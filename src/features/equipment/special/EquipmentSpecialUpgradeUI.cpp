@@ -19,6 +19,7 @@
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/CostText.h"
+#include "ui_common/text/Palette.h"
 
 namespace velmor {
 
@@ -26,8 +27,6 @@ VELMOR_CONTROLLER(EquipmentSpecialUpgradeUI);
 
 namespace {
 
-constexpr Color NormalText = Color::Rgb(0xE8D18E);
-constexpr Color GreyText = Color::Rgb(0x5A5A5A);
 constexpr int RollMaterial = 19;
 constexpr int SureSuccessPercent = 100;
 constexpr int PlainSuccessPercent = 80;
@@ -99,7 +98,7 @@ void EquipmentSpecialUpgradeUI::RefreshOptions()
         UIHelper::SetHeroName(selectedHeroName, HeroInfo::Get(perHeroId));
     } else {
         selectedHeroName.SetText(TextData::getClientText(Text::BindingAnyHero));
-        selectedHeroName.SetColor(NormalText);
+        selectedHeroName.SetColor(TextColor::Gold);
     }
     const bool sure = toogleUseCash.IsOn(), newHero = toggleNewHero.IsOn(), keepType = toggleKeepAttrType.IsOn();
     const bool keepValue = filterAttrValue.Index() != 0;
@@ -125,7 +124,7 @@ void EquipmentSpecialUpgradeUI::RefreshOptions()
         materialCount = 0;
         imageMaterialUpgrade.SetSprite(UIHelper::GetItemIcon(ItemId::FreeDacChe));
         materialCost.SetText(TextData::getClientText(Text::FreeUsesLeft, freeRolls));
-        materialCost.SetColor(NormalText);
+        materialCost.SetColor(TextColor::Gold);
     } else {
         materialCount = RollMaterial;
         imageMaterialUpgrade.SetSprite(UIHelper::GetItemIcon(ItemId::DacCheNgan));
@@ -151,14 +150,14 @@ void EquipmentSpecialUpgradeUI::Refresh()
         buttonSelectHero.SetEnableButton(toggleNewHero.IsOn());
     toggleNewHero.SetInteractable(!pending);
     toogleUseCash.SetInteractable(!pending);
-    textNewHero.SetColor(pending ? GreyText : NormalText);
-    textUseCash.SetColor(pending ? GreyText : NormalText);
+    textNewHero.SetColor(pending ? TextColor::Unusable : TextColor::Gold);
+    textUseCash.SetColor(pending ? TextColor::Unusable : TextColor::Gold);
 
     const bool keepable = bound && !pending;
     toggleKeepHero.SetInteractable(keepable);
     toggleKeepAttrType.SetInteractable(keepable);
-    textKeepHero.SetColor(keepable ? NormalText : GreyText);
-    textKeepAttrType.SetColor(keepable ? NormalText : GreyText);
+    textKeepHero.SetColor(keepable ? TextColor::Gold : TextColor::Unusable);
+    textKeepAttrType.SetColor(keepable ? TextColor::Gold : TextColor::Unusable);
     filterAttrValue.SetInteractable(toggleKeepAttrType.IsOn() && keepable);
 
     const bool rolled = piece.NextPerHeroId() != 0 && pending;

@@ -7,20 +7,13 @@
 #include "state/models/inventory/Equipment.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
 VELMOR_CONTROLLER(AttributeStat);
 VELMOR_CONTROLLER(PerHeroEquipView);
-
-namespace {
-
-constexpr Color OwnType = Color::Rgb(0xE8D18E);
-constexpr Color Foreign = Color::Rgb(0x5A5A5A);
-constexpr Color OwnValue = Color::Rgb(0x00FF00);
-
-} // namespace
 
 void AttributeStat::ShowStat(int type, int value) const
 {
@@ -36,8 +29,8 @@ void AttributeStat::ShowStat(int type, int value) const
 void AttributeStat::SetOwn(bool own) const
 {
     statIcon.SetGrey(!own);
-    statType.SetColor(own ? OwnType : Foreign);
-    statValue.SetColor(own ? OwnValue : Foreign);
+    statType.SetColor(own ? TextColor::Gold : TextColor::Unusable);
+    statValue.SetColor(own ? TextColor::Gain : TextColor::Unusable);
 }
 
 void PerHeroEquipView::Show(const Equipment& equip, int withHero, int withoutHero, int ownerId) const
@@ -61,7 +54,7 @@ void PerHeroEquipView::ShowInfo(int perHeroId, int perEffectId, int withHero, in
         UIHelper::SetHeroName(heroName, *hero, "({0})");
     } else {
         heroName.SetText(Format("({0})", hero ? hero->Name : std::string(UIHelper::UnknownMark)));
-        heroName.SetColor(Foreign);
+        heroName.SetColor(TextColor::Unusable);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/CostText.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -112,7 +113,8 @@ void HeroBonusRow::Show(int att, int bonus) const
     if (attIcon)
         attIcon->SetSprite(UIHelper::GetAttributeIcon(att));
     const AttibuteInfo* info = AttibuteInfo::Find(att);
-    attBonus.SetText(Format("{0}: <color=#00ff00>+{1}</color>", info ? info->Name : "", bonus));
+    attBonus.SetText(
+        Format("{0}: {1}", info ? info->Name : "", UIHelper::Colored(Format("+{0}", bonus), TextColor::Gain)));
 }
 
 void HeroRebornBonusUI::Show(int kind) const

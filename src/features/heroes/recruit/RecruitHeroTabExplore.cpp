@@ -15,6 +15,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroSelectList.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -65,8 +66,9 @@ void RecruitHeroTabExplore::Refresh()
     const bool open = Client().GameModel().Level() >= PatrolLevel;
     content.SetActive(open);
     textNotify.SetActive(!open);
-    finishedCount.SetText(
-        Format("<color=#00ff00>{0}</color>/{1}", Client().Activity().SummonData().PatrolDailyCount(), PatrolsPerDay));
+    finishedCount.SetText(Format(
+        "{0}/{1}", UIHelper::Colored(ToString(Client().Activity().SummonData().PatrolDailyCount()), TextColor::Gain),
+        PatrolsPerDay));
     RefreshTimer();
 }
 

@@ -14,6 +14,7 @@
 #include "state/models/heroes/HeroModel.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
 
 #include <algorithm>
@@ -135,9 +136,7 @@ void HeroChangeSkillUI::ShowCurrent(int skillId, int levelBasic)
         skillDescription.SetText("");
         return;
     }
-    skillName.SetText(skillBonus < 1
-                          ? Format("{0} (Lv.{1})", info->Name, level)
-                          : Format("{0} (Lv.{1}<color=#00ff00>+{2}</color>)", info->Name, levelBasic, skillBonus));
+    skillName.SetText(UIHelper::SkillNameAndLevel(info->Name, skillBonus < 1 ? level : levelBasic, skillBonus));
     skillDescription.SetText(info->Description);
 }
 

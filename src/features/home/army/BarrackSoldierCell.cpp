@@ -9,6 +9,7 @@
 #include "state/requests/guild/GuildState.h"
 #include "state/rules/battle/SoldierStats.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Formats.h"
 
 namespace velmor {
 
@@ -24,7 +25,7 @@ void BarrackSoldierCell::Show() const
     soldierName.SetText(SoldierInfo::Get(Type).Name);
     // A stock below zero is the server's muddle: there are none.
     soldierNum.SetText(StringHelper::FormatNumber(std::max<int64_t>(0, client.GameModel().SoldiersPack()[Type])));
-    soldierLevel.SetText(Format("Lv.{0}", level));
+    soldierLevel.SetText(Format(TextFormat::Level, level));
     GetNode().SetProperty("locked", level == 0);
 
     // A locked type shows what research would give.

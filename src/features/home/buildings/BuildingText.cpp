@@ -69,11 +69,11 @@ std::string StatGain(Text stat, int gain)
 
 std::string SoldierLevelLines(int soldierType, int level)
 {
-    constexpr std::string_view StatLine = "\n<size=22>{0} <color=white>{1}</color></size>";
+    constexpr std::string_view StatLine = "\n<size=22>{0} {1}</size>";
     const SoldierDetailInfo& detail = SoldierDetailInfo::Get(DataHelper::FindSoldierDetailId(soldierType, level));
     return getClientText(Text::SoldierAtLevel, SoldierInfo::Get(soldierType).Name, level) +
-           Format(StatLine, getClientText(Text::Attack), detail.Dmg) +
-           Format(StatLine, getClientText(Text::StatHealth), detail.HP);
+           Format(StatLine, getClientText(Text::Attack), Colored(Format("{0}", detail.Dmg), TextColor::White)) +
+           Format(StatLine, getClientText(Text::StatHealth), Colored(Format("{0}", detail.HP), TextColor::White));
 }
 
 } // namespace

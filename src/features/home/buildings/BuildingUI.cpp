@@ -19,6 +19,7 @@
 #include "ui_common/GameUI.h"
 #include "ui_common/UIHelper.h"
 #include "ui_common/heroes/HeroAssignDetail.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -74,7 +75,8 @@ void BuildingUI::Refresh()
         return;
     versionCastle.Changed(CastleData->Version());
     const bool known = Building().HasKnownLevel();
-    buildingLevel.SetText(Format("Lv.{0}", known ? ToString(Building().Level()) : std::string(UIHelper::UnknownMark)));
+    buildingLevel.SetText(
+        Format(TextFormat::Level, known ? ToString(Building().Level()) : std::string(UIHelper::UnknownMark)));
     objLevelMax.SetActive(Building().Level() == MaxBuildingLevel);
     landBuilding.SetText(FormatNumber(dataSource->BuildingLands(*CastleData, Building().Type())));
     RefreshEffect();

@@ -5,13 +5,14 @@
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor::EffectSourceText {
 
 std::string Level(int level)
 {
-    return Format("<color=#7195B0FF>(Lv.{0})</color>", level);
+    return UIHelper::Colored(Format(TextFormat::LevelNote, level), TextColor::Note);
 }
 
 std::string Holder(const Ref<HeroModel>& hero)

@@ -7,6 +7,7 @@
 #include "state/models/castles/BuildingModel.h"
 #include "ui_common/UIHelper.h"
 #include "ui_common/text/BuildingName.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -54,7 +55,7 @@ void CastleBuildingUnit::Refresh()
 
     // A level that the tables lack must not keep the whole town from opening.
     const auto row = BuildingLevel::Find(Type, building.Level());
-    const std::string name = Format("{0} (Lv.{1})", row ? row->Name : UIHelper::BuildingName(Type),
+    const std::string name = Format(TextFormat::NameAndLevel, row ? row->Name : UIHelper::BuildingName(Type),
                                     row ? ToString(building.Level()) : std::string(UIHelper::UnknownMark));
     nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::Short) : name);
     groupHero.SetActive(building.Staff() > 0);

@@ -15,9 +15,9 @@ struct ColorStop {
     Color Shade;
 };
 
-constexpr ColorStop Hated{50, Color::Rgb(0xFF0000)};
-constexpr ColorStop Tolerated{75, Color::Rgb(0xFFA500)};
-constexpr ColorStop Loved{MaxPopularity, Color::Rgb(0x00FF00)};
+constexpr ColorStop Hated{50, TextColor::Hated};
+constexpr ColorStop Tolerated{75, TextColor::Tolerated};
+constexpr ColorStop Loved{MaxPopularity, TextColor::Loved};
 
 Color Blend(const ColorStop& from, const ColorStop& to, int popularity)
 {

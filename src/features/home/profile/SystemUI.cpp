@@ -79,7 +79,7 @@ void SystemUI::ShowRank(const ClientModel& client)
         return;
     }
     const WarlordTitleInfo& title = *known;
-    warlordTitle.SetText(Format("<color=#EE8E27FF><b>{0}</b></color>", title.Name));
+    warlordTitle.SetText(UIHelper::Colored(Format("<b>{0}</b>", title.Name), TextColor::WarlordTitle));
     roleLevel.SetText(ToString(level));
 
     if (level >= TopLevel) {

@@ -16,6 +16,7 @@
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/text/QuestText.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ QuestSuggestion Suggestion()
 
 std::string Claimable(const std::string& name)
 {
-    return Format("<color=#4AEE41FF><u>{0}</u></color>", name);
+    return UIHelper::Colored(Format("<u>{0}</u>", name), TextColor::QuestDone);
 }
 
 /// A quest that the table lacks has nothing to show and nothing to claim.
@@ -112,10 +113,10 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
 
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
-    dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
+    dailyQuestTitle.SetText(done ? UIHelper::Colored(info.Name, TextColor::Green) : info.Name);
     // Progress the server sent below zero is none.
-    dailyQuestDesc.SetText(
-        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", std::max(quest->Done(), 0))));
+    dailyQuestDesc.SetText(Format(info.Des, UIHelper::Colored(Format("{0}", std::max(quest->Done(), 0)),
+                                                              done ? TextColor::Gain : TextColor::Unmet)));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }

@@ -7,6 +7,7 @@
 #include "engine/text/Unicode.h"
 #include "features/home/buildings/BuildingText.h"
 #include "features/home/research/ResearchIcon.h"
+#include "ui_common/text/Formats.h"
 
 namespace velmor {
 
@@ -27,7 +28,8 @@ void ResearchLevelDialog::ShowHead(const ResearchPosInfo& position, int level)
     if (level > 0)
         effectLeft.SetText(UIHelper::ResearchEffect(position.Child.at(level - 1)));
 
-    nextLevel.SetText(Format(Property<std::string>("nextLevelFormat"), isMax ? "" : Format("(Lv.{0})", level + 1)));
+    nextLevel.SetText(
+        Format(Property<std::string>("nextLevelFormat"), isMax ? "" : Format(TextFormat::LevelNote, level + 1)));
     effectRight.SetActive(!isMax);
     rightNone.SetActive(isMax);
     if (!isMax)

@@ -10,6 +10,7 @@
 #include "state/rules/castles/Research.h"
 #include "ui_common/UIHelper.h"
 #include "ui_common/text/BuildingName.h"
+#include "ui_common/text/Formats.h"
 
 namespace velmor {
 
@@ -54,7 +55,7 @@ void ResearchUpgradeDetailUI::ShowRequirements(const ResearchInfo& next)
         const BuildingType building{next.RequireBuildings[i]};
         const int level = next.RequireBuildingLevels.at(i);
         const Node line = requirements.Add();
-        line.SetProperty("text", Format("{0} (Lv.{1})", UIHelper::BuildingName(building), level));
+        line.SetProperty("text", Format(TextFormat::NameAndLevel, UIHelper::BuildingName(building), level));
         line.SetProperty("met", client.MaxLevelOfBuilding(building) >= level);
     }
 }

@@ -8,6 +8,7 @@
 #include "state/models/castles/CastleModel.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/CastleName.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -25,7 +26,7 @@ void CastleOutputCell::Show(const CastleOutput& shown)
     const Ref<BuildingModel> building = output.Castle->GetBuilding(output.Building);
     image.SetSprite(UIHelper::GetBuildingImage(output.Building));
     castleName.SetText(UIHelper::CastleName(output.Castle->Id()));
-    level.SetText(Format("Lv. {0}", building->Level()));
+    level.SetText(Format(TextFormat::LevelSpaced, building->Level()));
     amount.SetText(PerHourText(output.PerHour));
     ShowStaff(building->Staff());
     ShowWorkers(building->RealWorkers());

@@ -14,15 +14,9 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/TextStyle.h"
+#include "ui_common/vip/VipLevelText.h"
 
 namespace velmor {
-namespace {
-
-constexpr Color ActiveVip = Color::Rgb(0xFFD409);
-constexpr Color ExpiredVip = Color::Rgb(0xD6D6D8);
-
-} // namespace
-
 VELMOR_CONTROLLER(HomePlayerCard);
 
 void HomePlayerCard::Redraw()
@@ -74,10 +68,7 @@ void HomePlayerCard::UpdateVip()
 {
     const PackVipInfo& vip = Client().GameModel().VipInfo();
     const bool active = vip.ExpiredAt() > Client().ServerNow();
-    // As the VIP window reads a level outside the VIP table.
-    vipLevel.SetText(
-        Format("VIP {0}", vip.ExpInfo() ? std::to_string(vip.Level()) : std::string(UIHelper::UnknownMark)));
-    vipLevel.SetColor(active ? ActiveVip : ExpiredVip);
+    vipLevel.SetText(UIHelper::VipLevelText(vip, active));
     vipImage.SetGrey(!active);
 }
 

@@ -8,6 +8,7 @@
 #include "state/requests/shop/ShopResponses.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/rewards/GiftItemCell.h"
+#include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -75,7 +76,9 @@ void MiniJackpotUI::Refresh()
     }
     const int gifts = std::max(promotion.NumOfGifts(), 0);
     const std::int64_t left = std::int64_t{gifts} - std::max(promotion.NumOfOpenedGifts(), 0);
-    const std::string tickets = left < 1 ? Format("0/{0}", gifts) : Format("<color=green>{0}</color>/{1}", left, gifts);
+    const std::string tickets = left < 1
+                                    ? Format("0/{0}", gifts)
+                                    : Format("{0}/{1}", UIHelper::Colored(ToString(left), TextColor::Green), gifts);
     currentTickets.SetText(TextData::getClientText(Text::MiniJackpotTickets, tickets));
 }
 

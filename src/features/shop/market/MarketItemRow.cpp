@@ -5,6 +5,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/models/shop/TradeRecord.h"
 #include "ui_common/equipment/EquipmentCellUI.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
@@ -25,8 +26,8 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
                                      : StringHelper::FormatNumberDecimal(record->Price()));
     // The seller's name is another player's typing.
     seller.SetText(Format("<b>{0}</b>", RichText::Escape(record->OwnerName())));
-    listedAt.SetText(Format("<color=#7195B0FF><i>{0}</i></color>",
-                            UIHelper::LocalTime(record->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy")));
+    listedAt.SetText(UIHelper::Colored(
+        Format("<i>{0}</i>", UIHelper::LocalTime(record->CreateAt()).ToString(DateFormat::Stamp)), TextColor::Note));
 }
 
 void MarketItemRow::ShowItems(int row, const TradeRecord& left, const TradeRecord* right)

@@ -15,6 +15,7 @@
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/equipment/EquipmentTile.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
@@ -60,7 +61,7 @@ void MerchantItemRow::Show(int row, const TradeRecord& record)
     // A price below 0 is none that a buyer could pay.
     price.SetText(record.Price() < 0 ? std::string(UIHelper::UnknownMark)
                                      : StringHelper::FormatNumberDecimal(record.Price()));
-    sellDate.SetText(UIHelper::LocalTime(record.CreateAt()).ToString("HH:mm:ss dd/MM/yyyy"));
+    sellDate.SetText(UIHelper::LocalTime(record.CreateAt()).ToString(DateFormat::Stamp));
 }
 
 ShopTabMerchant::ShopTabMerchant() : gridInventory(this, "gridInventory") {}

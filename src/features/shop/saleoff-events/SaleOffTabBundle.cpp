@@ -37,7 +37,8 @@ void BundleSaleOffView::Refresh(const BundleSaleOffModel& model)
     // A count below 0 is none; a price below 0 is none that could be paid.
     const int bought = std::max(model.NumBought(), 0), limit = std::max(model.NumBuyMax(), 0);
     const bool more = bought < limit;
-    numBought.SetText(Format(more ? "<color=#00FF00>{0}</color>/{1}" : "{0}/{1}", bought, limit));
+    numBought.SetText(
+        Format("{0}/{1}", more ? UIHelper::Colored(ToString(bought), TextColor::GainCaps) : ToString(bought), limit));
     basePrice.SetText(Format("{0}", model.OriginalCash()));
     // An offer at or above its original price has no discount to boast of, and one priced below 0 no price at all.
     const bool priced = model.SaleOffCash() >= 0;

@@ -167,7 +167,8 @@ void SaleOffTabEquipmentSet::ShowPack(int pack, const PackOffer& offer)
     // A count below 0 is none.
     const int bought = std::max(offer.NumBought, 0), limit = std::max(offer.NumCanBought, 0);
     const bool more = bought < limit;
-    view.numBought.SetText(Format(more ? "<color=#00ff00>{0}</color>/{1}" : "{0}/{1}", bought, limit));
+    view.numBought.SetText(
+        Format("{0}/{1}", more ? UIHelper::Colored(ToString(bought), TextColor::Gain) : ToString(bought), limit));
     view.buttonBuy.SetEnableButton(more && IsSellable(offer.Rewards, offer.SaleOffCash));
 
     // The label shows the price that a purchase sends, even when it is no discount; one below 0 reads as unknown.

@@ -5,6 +5,7 @@
 #include "state/models/player/PackVipInfo.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
+#include "ui_common/vip/VipLevelText.h"
 
 namespace velmor {
 namespace {
@@ -34,8 +35,7 @@ void VipHeader::Refresh(const PackVipInfo& vip, std::int64_t now)
     runningTimer = false;
     if (active)
         RefreshTimer(vip, now);
-    vipLevel.SetText(Format("<color=#{0}>VIP {1}</color>", active ? "FFD409FF" : "D6D6D8FF",
-                            known ? std::to_string(vip.Level()) : std::string(UIHelper::UnknownMark)));
+    vipLevel.SetText(UIHelper::VipLevelText(vip, active));
 }
 
 void VipHeader::RefreshTimer(const PackVipInfo& vip, std::int64_t now)

@@ -13,6 +13,7 @@
 #include "state/requests/quests/QuestResponses.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/rewards/GiftItemCell.h"
+#include "ui_common/text/Formats.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ void VipUI::ShowVipBonus(int level)
 {
     // Level 0 has no benefits of its own: its page is the first level's.
     selectedLevel = std::clamp(level, FirstVipPage, TopVipLevel);
-    selectedVipLevel.SetText(Format("VIP {0}/15", selectedLevel));
+    selectedVipLevel.SetText(Format(TextFormat::VipPage, selectedLevel));
     objNext.SetActive(selectedLevel < TopVipLevel);
     objPrev.SetActive(selectedLevel > FirstVipPage);
     const VipInfo* info = VipInfo::Find(selectedLevel);

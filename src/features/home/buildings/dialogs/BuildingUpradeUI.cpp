@@ -5,6 +5,7 @@
 #include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"
+#include "ui_common/text/Formats.h"
 #include "ui_common/text/TimeText.h"
 
 namespace velmor {
@@ -19,8 +20,8 @@ void BuildingUpradeUI::Show(const CastleModel& castle, const UpgradeOffer& offer
     upgradeCash = offer.Cash;
     SetTitle(Format(Property<std::string>("titleFormat"), UIHelper::BuildingName(offer.Type)));
     buildingImage.SetSprite(UIHelper::GetBuildingImage(offer.Type));
-    nameFrom.SetText(Format("Lv.{0}", offer.Level));
-    nameTo.SetText(Format("Lv.{0}", offer.Level + 1));
+    nameFrom.SetText(Format(TextFormat::Level, offer.Level));
+    nameTo.SetText(Format(TextFormat::Level, offer.Level + 1));
     ShowEffects(castle, offer);
     ShowCosts(offer);
     ShowRequirement(offer);

@@ -7,6 +7,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/rules/castles/Capacities.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -16,7 +17,7 @@ void HouseUI::Refresh()
 {
     const std::string settlers = StringHelper::FormatNumberDecimal(Castle().PopSupport());
     supportGroup.SetActive(Castle().PopSupport() > 0);
-    supportPop.SetText(TextData::getClientText(Text::PopulationSupport, Format("<color=white>{0}</color>", settlers)));
+    supportPop.SetText(TextData::getClientText(Text::PopulationSupport, UIHelper::Colored(settlers, TextColor::White)));
     maxPop.SetText(StringHelper::FormatNumber(DataHelper::HousePop(Castle())));
     RefreshPopulation();
 }
