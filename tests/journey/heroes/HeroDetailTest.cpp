@@ -12,6 +12,7 @@
 #include "features/heroes/detail/HeroDetailTabHero.h"
 #include "framework/ui/StringHelper.h"
 #include "state/rules/heroes/HeroStats.h"
+#include "state/rules/heroes/LinkChart.h"
 #include "ui_common/heroes/HeroDisplay.h"
 
 #include <numeric>
@@ -154,25 +155,19 @@ TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)
     });
     OpenOwn(heroId, HeroDetailTab::LienKet);
     const HeroInfo& info = HeroInfo::Get(heroId);
-    const auto link = [&](int attribute, const int effect, int value) { return effect == attribute ? value : 0; };
-    const double s = info.Strength + 200.0 * info.DevStr + (info.Intelligence < info.Strength ? 30 : 20) +
-                     link(1, info.EffLienKet, info.EffLienKetValue);
-    const double a = info.Agility + 200.0 * info.DevAgi + 30 + link(2, info.EffLienKet, info.EffLienKetValue);
-    const double i = info.Intelligence + 200.0 * info.DevIntel + (info.Strength < info.Intelligence ? 30 : 20) +
-                     link(3, info.EffLienKet, info.EffLienKetValue);
-    const double l = info.Soldiers + 200.0 * info.DevSoldiers + 30 + link(4, info.EffLienKet, info.EffLienKetValue);
     const auto values = [&](const char* graph) {
         return ui.Find(std::string("HeroDetailUI/") + graph).Property<std::vector<float>>("values");
     };
-    const std::vector<double> four{s / 600, a / 537, i / 580, l / 508};
-    const auto h = [&](int attribute) { return link(attribute, info.EffLienHop, info.EffLienHopValue); };
-    const std::vector<double> eight{(3 * a + h(7)) / 1524,         (5 * s + h(10)) / 3000,   (s + i + h(12)) / 995,
-                                    (5 * i + h(11)) / 3025,        (a + h(6)) / 537,         (2 * s + i + h(8)) / 1532,
-                                    (3 * a + s + i + h(5)) / 2391, (s + 2 * i + h(9)) / 1549};
+    const DataHelper::LinkChart chart = DataHelper::HeroLinkChart(info);
+    const auto shares = [](const auto& axes) {
+        std::vector<float> all;
+        for (const DataHelper::ChartAxis& axis : axes)
+            all.push_back(axis.Share());
+        return all;
+    };
     // The detail chart comes first.
     EXPECT_TRUE(IsOn("toggleDetail"));
-    for (size_t axis = 0; axis < eight.size(); ++axis)
-        EXPECT_NEAR(values("detailGraph").at(axis), eight[axis], 1e-4) << axis;
+    EXPECT_EQ(values("detailGraph"), shares(chart.Detail));
 
     const size_t members = std::min<size_t>(LienKetInfo::Get(info.LienKet).heroes.size(), 5);
     const size_t combined = std::min<size_t>(LienHopInfo::Get(info.LienHop).heroes.size(), 5);
@@ -181,8 +176,7 @@ TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)
     ui.Shot("heroes/detail/links");
     ui.Tap("HeroDetailUI/toggleBasic");
     EXPECT_THAT(Shown("strBase"), HasSubstr(Format("+{0}", DataHelper::HeroDevStrength(*Client().GetHero(heroId)))));
-    for (size_t axis = 0; axis < four.size(); ++axis)
-        EXPECT_NEAR(values("statGraph").at(axis), four[axis], 1e-4) << axis;
+    EXPECT_EQ(values("statGraph"), shares(chart.Basic));
     ui.Shot("heroes/detail/links-base");
 }
 

@@ -4,9 +4,12 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/heroes/RebornInfo.h"
 #include "state/TestPlayer.h"
+#include "state/models/heroes/HeroAttributes.h"
 #include "state/rules/heroes/HeroCosts.h"
 #include "state/rules/heroes/HeroSkills.h"
 #include "state/rules/heroes/HeroStats.h"
+#include "state/rules/heroes/LinkChart.h"
+#include "state/rules/heroes/SummonPrice.h"
 
 namespace velmor {
 
@@ -65,6 +68,51 @@ TEST_F(HeroRulesTest, LoyaltyAndSummonsHaveTheirPrices)
         hero.Soldiers = statSum - 150;
         EXPECT_EQ(CostSummonHero(hero), tickets);
     }
+}
+
+TEST_F(HeroRulesTest, TheFirstSummonCostsAFifthRoundedUpInSinglePrecision)
+{
+    // Stat sums of 200, 250, 223 and 400: full prices 99, 159, 105 and 399.
+    const struct {
+        int Soldiers, Full, First;
+    } cases[] = {{50, 99, 20}, {100, 159, 32}, {73, 105, 21}, {250, 399, 80}};
+    for (const auto& [soldiers, full, first] : cases) {
+        HeroInfo hero;
+        hero.Strength = hero.Intelligence = hero.Agility = 50;
+        hero.Soldiers = soldiers;
+        EXPECT_EQ(SummonHeroPrice(hero, false).Tickets(), full) << soldiers;
+        EXPECT_EQ(SummonHeroPrice(hero, true).Full, full) << soldiers;
+        EXPECT_EQ(SummonHeroPrice(hero, true).Tickets(), first) << soldiers;
+    }
+}
+
+TEST_F(HeroRulesTest, TheLinkChartAddsItsPartsAndWeighsThemOnItsScales)
+{
+    HeroInfo hero;
+    hero.Strength = 100, hero.Intelligence = 80, hero.Agility = 60, hero.Soldiers = 50;
+    hero.DevStr = 0.5f, hero.DevIntel = 0.25f, hero.DevAgi = 0.125f, hero.DevSoldiers = 0.25f;
+    hero.EffLienKet = HeroAttributes::STRENGTH, hero.EffLienKetValue = 10;
+    hero.EffLienHop = HeroAttributes::HEAL, hero.EffLienHopValue = 40;
+    const LinkChart chart = HeroLinkChart(hero);
+    const auto parts = [](const ChartStat& stat) { return std::vector{stat.Base, stat.Growth, stat.Lead, stat.Bond}; };
+    EXPECT_EQ(parts(chart.Strength), (std::vector<float>{100, 100, 30, 10}));
+    EXPECT_EQ(parts(chart.Intelligence), (std::vector<float>{80, 50, 20, 0}));
+    EXPECT_EQ(parts(chart.Agility), (std::vector<float>{60, 25, 30, 0}));
+    EXPECT_EQ(parts(chart.Soldiers), (std::vector<float>{50, 50, 30, 0}));
+
+    const auto axis = [](const ChartAxis& a) { return std::vector{a.Stats, a.Bonus, a.Scale}; };
+    EXPECT_EQ(axis(chart.Basic[0]), (std::vector<float>{240, 0, 600}));
+    EXPECT_EQ(axis(chart.Basic[3]), (std::vector<float>{130, 0, 508}));
+    EXPECT_FLOAT_EQ(chart.Basic[0].Share(), 0.4f);
+    EXPECT_EQ(axis(chart.Detail[0]), (std::vector<float>{345, 0, 1524}));
+    EXPECT_EQ(axis(chart.Detail[6]), (std::vector<float>{735, 40, 2391}));
+    EXPECT_EQ(axis(chart.Detail[7]), (std::vector<float>{540, 0, 1549}));
+    EXPECT_FLOAT_EQ(chart.Detail[1].Share(), 0.4f);
+
+    // Neither side leads when strength and intelligence are level.
+    hero.Intelligence = 100;
+    EXPECT_EQ(HeroLinkChart(hero).Strength.Lead, 20);
+    EXPECT_EQ(HeroLinkChart(hero).Intelligence.Lead, 20);
 }
 
 TEST_F(HeroRulesTest, RetiringReturnsPartOfTheExperience)

@@ -15,6 +15,7 @@
 #include "state/rules/castles/HeroJobs.h"
 #include "state/rules/heroes/HeroCosts.h"
 #include "state/rules/heroes/HeroStats.h"
+#include "state/rules/heroes/SummonPrice.h"
 
 namespace velmor::sandbox {
 
@@ -124,9 +125,7 @@ void SummonHero(Call& call)
     Require(hero && hero->Kingdom == role.Kingdom, "Only a hero of your own kingdom can be summoned.");
     Require(!role.Heroes.contains(heroId), "This hero already serves you.");
     int& summons = role.Summons[SummonPack::SUMMON_COUNT];
-    int cost = DataHelper::CostSummonHero(*hero);
-    if (summons == 0)
-        cost = CeilToInt(static_cast<float>(cost) * 0.2f);
+    const int cost = DataHelper::SummonHeroPrice(*hero, summons == 0).Tickets();
     Require(tickets == cost, "The price has changed.");
     PayItem(role, ItemId::SummonTicket, cost);
     ++summons;

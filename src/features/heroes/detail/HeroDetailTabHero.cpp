@@ -104,20 +104,14 @@ void HeroDetailTabHero::SetHero(const Ref<HeroModel>& value)
     if (value == hero && (!value || value->Version() == versionHero))
         return;
     hero = value;
-    if (IsActiveInHierarchy())
-        RefreshContent();
-    else
-        needRefreshContent = true;
+    Redraw();
 }
 
 void HeroDetailTabHero::OnSwitch(bool active)
 {
-    if (!active)
+    if (redraw.Shown(active, hero && hero->Version() != versionHero, [this] { RefreshContent(); }) || !active)
         return;
-    if (needRefreshContent || (hero && hero->Version() != versionHero)) {
-        needRefreshContent = false;
-        RefreshContent();
-    } else if (needRefreshImage && hero) {
+    if (needRefreshImage && hero) {
         needRefreshImage = false;
         StartRoutine(RefreshImage(hero->Id()));
     }
@@ -137,7 +131,7 @@ void HeroDetailTabHero::RefreshContent()
 {
     if (!hero)
         return;
-    needRefreshContent = false;
+    redraw.Forget();
     const HeroModel& shown = *hero;
     const HeroInfo& info = shown.HeroInfo();
     versionHero = shown.Version();
@@ -219,10 +213,7 @@ void HeroDetailTabHero::DrawSlots(const HeroModel& shown) const
 
 void HeroDetailTabHero::Redraw()
 {
-    if (IsActiveInHierarchy())
-        RefreshContent();
-    else
-        needRefreshContent = true;
+    redraw.Request(IsActiveInHierarchy(), [this] { RefreshContent(); });
 }
 
 void HeroDetailTabHero::ChangeEquipment(int slot)

@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "framework/ui/UIGroup.h"
 #include "ui_common/equipment/HeroEquipmentSlot.h"
+#include "ui_common/widgets/RedrawWhenShown.h"
 
 #include <cstdint>
 #include <string>
@@ -112,7 +113,7 @@ private:
 
     Ref<HeroModel> hero;
     int versionHero = 0;
-    bool needRefreshContent = false;
+    RedrawWhenShown redraw;
     bool needRefreshImage = false;
     bool isViewOnly = false;
     std::string castleName;

@@ -9,7 +9,9 @@
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/heroes/HeroStats.h"
+#include "state/rules/heroes/LinkChart.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -20,12 +22,6 @@ namespace {
 constexpr float TieuSuTitleHeight = 44.0f;
 constexpr float BoxGap = 10.0f;
 constexpr int MaxMembers = 5;
-
-/// The bonus that an attribute id earns in a group's effect, 0 for the others.
-float Bonus(int effect, int value, int attribute)
-{
-    return effect == attribute ? static_cast<float>(value) : 0.0f;
-}
 
 } // namespace
 
@@ -63,16 +59,12 @@ void HeroDetailTabLienKet::SetHero(const Ref<HeroModel>& value)
     if (value == hero && (!value || value->Version() == versionHero))
         return;
     hero = value;
-    if (IsActiveInHierarchy())
-        RefreshContent();
-    else
-        needRefreshContent = true;
+    redraw.Request(IsActiveInHierarchy(), [this] { RefreshContent(); });
 }
 
 void HeroDetailTabLienKet::OnSwitch(bool active)
 {
-    if (active && (needRefreshContent || (hero && hero->Version() != versionHero)))
-        RefreshContent();
+    redraw.Shown(active, hero && hero->Version() != versionHero, [this] { RefreshContent(); });
 }
 
 void HeroDetailTabLienKet::Clean()
@@ -86,7 +78,7 @@ void HeroDetailTabLienKet::RefreshContent()
 {
     if (!hero)
         return;
-    needRefreshContent = false;
+    redraw.Forget();
     versionHero = hero->Version();
     const velmor::HeroInfo& info = hero->HeroInfo();
     DrawStory(info);
@@ -146,37 +138,24 @@ void HeroDetailTabLienKet::DrawGroup(const Node& group, const Node& none, const 
 
 void HeroDetailTabLienKet::DrawStats(const velmor::HeroInfo& info) const
 {
-    const char* const tall = "{0}\n<color=green><i>(+{1})</i></color>";
-    const char* const wide = "{0}<color=green><i>(+{1})</i></color>";
-    baseInt.SetText(Format(tall, info.Intelligence, info.DevIntel));
-    baseStr.SetText(Format(tall, info.Strength, info.DevStr));
-    baseAgi.SetText(Format(wide, info.Agility, info.DevAgi));
-    baseSoldier.SetText(Format(wide, info.Soldiers, info.DevSoldiers));
+    const auto growth = [](float dev) { return UIHelper::Colored(Format("<i>(+{0})</i>", dev), TextColor::Green); };
+    baseInt.SetText(Format("{0}\n{1}", info.Intelligence, growth(info.DevIntel)));
+    baseStr.SetText(Format("{0}\n{1}", info.Strength, growth(info.DevStr)));
+    baseAgi.SetText(Format("{0}{1}", info.Agility, growth(info.DevAgi)));
+    baseSoldier.SetText(Format("{0}{1}", info.Soldiers, growth(info.DevSoldiers)));
 
-    using namespace DataHelper;
-    const auto grown = [](float dev) { return HeroDevStat(dev, 5) * 100; };
-    const auto link = [&info](int attribute) { return Bonus(info.EffLienKet, info.EffLienKetValue, attribute); };
-    const float strength = static_cast<float>(info.Strength), intelligence = static_cast<float>(info.Intelligence);
-    const float s = strength + grown(info.DevStr) + (info.Intelligence < info.Strength ? 30.0f : 20.0f) +
-                    link(HeroAttributes::STRENGTH);
-    const float a = static_cast<float>(info.Agility) + grown(info.DevAgi) + 30.0f + link(HeroAttributes::AGILITY);
-    const float i = intelligence + grown(info.DevIntel) + (info.Strength < info.Intelligence ? 30.0f : 20.0f) +
-                    link(HeroAttributes::INTELLIGENCE);
-    const float l =
-        static_cast<float>(info.Soldiers) + grown(info.DevSoldiers) + 30.0f + link(HeroAttributes::SOLDIERS);
-    statGraph.Setup(s / 600, a / 537, i / 580, l / 508);
+    const DataHelper::LinkChart chart = DataHelper::HeroLinkChart(info);
+    const auto& [s, a, i, l] = chart.Basic;
+    statGraph.Setup(s.Share(), a.Share(), i.Share(), l.Share());
 
-    devInt.SetText(Format("+{0}", HeroDevIntelligence(*hero)));
-    devStr.SetText(Format("+{0}", HeroDevStrength(*hero)));
-    devAgi.SetText(Format("+{0}", HeroDevAgility(*hero)));
-    devSoldier.SetText(Format("+{0}", HeroDevSoldier(*hero)));
+    devInt.SetText(Format("+{0}", DataHelper::HeroDevIntelligence(*hero)));
+    devStr.SetText(Format("+{0}", DataHelper::HeroDevStrength(*hero)));
+    devAgi.SetText(Format("+{0}", DataHelper::HeroDevAgility(*hero)));
+    devSoldier.SetText(Format("+{0}", DataHelper::HeroDevSoldier(*hero)));
 
-    const auto h = [&info](int attribute) { return Bonus(info.EffLienHop, info.EffLienHopValue, attribute); };
-    using Att = HeroAttributes;
-    detailGraph.Setup((3 * a + h(Att::CHINH_XAC)) / 1524, (5 * s + h(Att::CHIEN_PHAP)) / 3000,
-                      (s + i + h(Att::GIAP_CHIEN)) / 995, (5 * i + h(Att::MUU_LUOC)) / 3025,
-                      (a + h(Att::NE_TRANH)) / 537, (2 * s + i + h(Att::DEF_CHIEN_PHAP)) / 1532,
-                      (3 * a + s + i + h(Att::HEAL)) / 2391, (s + 2 * i + h(Att::DEF_MUU_LUOC)) / 1549);
+    const auto& d = chart.Detail;
+    detailGraph.Setup(d[0].Share(), d[1].Share(), d[2].Share(), d[3].Share(), d[4].Share(), d[5].Share(), d[6].Share(),
+                      d[7].Share());
 }
 
 } // namespace velmor

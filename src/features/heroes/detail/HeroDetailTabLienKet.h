@@ -6,6 +6,7 @@
 #include "framework/ui/OctagonGraph.h"
 #include "framework/ui/UIGroup.h"
 #include "ui_common/heroes/HeroAvatarActiveStatus.h"
+#include "ui_common/widgets/RedrawWhenShown.h"
 
 namespace velmor {
 
@@ -60,7 +61,7 @@ private:
 
     Ref<HeroModel> hero;
     int versionHero = 0;
-    bool needRefreshContent = false;
+    RedrawWhenShown redraw;
     bool isViewOnly = false;
 };
 

@@ -12,6 +12,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/requests/heroes/HeroResponses.h"
 #include "state/rules/heroes/HeroCosts.h"
+#include "state/rules/heroes/SummonPrice.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
@@ -159,12 +160,8 @@ void RecruitHeroTabSummon::ShowSelectedHero(int index)
     const bool first = IsFirstSummon();
     objPromotion.SetActive(first);
 
-    constexpr float FirstSummonShare = 0.2f;
-    int price = DataHelper::CostSummonHero(hero);
-    if (first)
-        price = CeilToInt(static_cast<float>(price) * FirstSummonShare);
-    currentCost = price;
-    UIHelper::SetRequireMaterialCount(cost, price, Client().Inventory().GetItemCount(ItemId::SummonTicket));
+    currentCost = DataHelper::SummonHeroPrice(hero, first).Tickets();
+    UIHelper::SetRequireMaterialCount(cost, currentCost, Client().Inventory().GetItemCount(ItemId::SummonTicket));
 }
 
 void RecruitHeroTabSummon::SummonHero()

@@ -52,18 +52,13 @@ void HeroDetailTabSkill::SetHero(Ref<HeroModel> shown)
     hero = std::move(shown);
     if (!hero)
         return;
-    if (IsShown())
-        RefreshContent();
-    else
-        needRefreshContent = true;
+    redraw.Request(IsShown(), [this] { RefreshContent(); });
 }
 
 void HeroDetailTabSkill::OnSwitch(bool active)
 {
-    if (active && hero && (needRefreshContent || hero->Version() != versionHero))
-        RefreshContent();
-    if (active)
-        needRefreshContent = false;
+    if (!redraw.Shown(active && hero, hero && hero->Version() != versionHero, [this] { RefreshContent(); }) && active)
+        redraw.Forget();
 }
 
 void HeroDetailTabSkill::Clean()
@@ -71,7 +66,7 @@ void HeroDetailTabSkill::Clean()
     hero = nullptr;
     versionHero = 0;
     isViewOnly = false;
-    needRefreshContent = false;
+    redraw.Forget();
 }
 
 void HeroDetailTabSkill::RefreshContent()

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "engine/Widgets.h"
 #include "framework/ui/UIGroup.h"
+#include "ui_common/widgets/RedrawWhenShown.h"
 
 #include <cstdint>
 
@@ -62,7 +63,7 @@ private:
 
     Ref<HeroModel> hero;
     std::int64_t versionHero = 0;
-    bool needRefreshContent = false;
+    RedrawWhenShown redraw;
     bool isViewOnly = false;
 };
 
