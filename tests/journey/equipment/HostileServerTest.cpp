@@ -6,8 +6,7 @@
 #include "features/equipment/seals/OpenSealView.h"
 #include "features/equipment/seals/SealUpgradeLevelUI.h"
 #include "features/equipment/special/OpenSpecialUpgrade.h"
-#include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
-#include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
+#include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
@@ -122,11 +121,11 @@ protected:
         ui.Wait(0.5);
         ui.ExpectTidy("the level dialog");
         ui.CloseWithBack(Dialogs);
-        OpenEquipmentUpgradeStar(piece, Owned([](EquipmentUpgradeStarUI&) {}));
+        OpenEquipmentUpgradeStar(piece, Owned([](EquipmentStepUI&) {}));
         ui.Wait(0.5);
         ui.ExpectTidy("the star dialog");
         ui.CloseWithBack(Dialogs);
-        OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentEnhanceQualityUI&) {}));
+        OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentStepUI&) {}));
         ui.Wait(0.5);
         ui.ExpectTidy("the quality dialog");
         ui.CloseWithBack(Dialogs);
@@ -596,8 +595,8 @@ TEST_P(HostilePiece, EveryScreenOfItStaysWhole)
             window.ShowEquipment(shown, Bag().GetEquipAttributes(shown->Id()), {}, 0, false, {}, {}, false);
         }));
         OpenEquipmentUpgrade(shown, Owned([](EquipmentUpgradeUI&, int) {}));
-        OpenEquipmentUpgradeStar(shown, Owned([](EquipmentUpgradeStarUI&) {}));
-        OpenEquipmentEnhanceQuality(shown, Owned([](EquipmentEnhanceQualityUI&) {}));
+        OpenEquipmentUpgradeStar(shown, Owned([](EquipmentStepUI&) {}));
+        OpenEquipmentEnhanceQuality(shown, Owned([](EquipmentStepUI&) {}));
         OpenSpecialUpgrade(shown, 0);
         ui.Wait(1);
         for (const char* dialog : Dialogs)

@@ -6,10 +6,9 @@
 #include "data/tables/equipment/ClothesLevelInfo.h"
 #include "data/tables/equipment/ClothesStarInfo.h"
 #include "data/tables/equipment/QualityInfo.h"
-#include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentMakeHoleUI.h"
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
-#include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
+#include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
@@ -80,7 +79,7 @@ TEST_F(UpgradeDialogs, TheStarDialogCountsBlackstoneAndClosesAtFiveStars)
     const Ref<Equipment> piece = Piece();
     SetPiece(piece->Id(), 10, 3, 4);
     int confirmed = 0;
-    OpenEquipmentUpgradeStar(piece, Owned([&](EquipmentUpgradeStarUI&) { ++confirmed; }));
+    OpenEquipmentUpgradeStar(piece, Owned([&](EquipmentStepUI&) { ++confirmed; }));
     ui.WaitFor("EquipmentUpgradeStarUI");
     Shot("star");
     const int need = DataHelper::GetEquipStarInfo(piece->EquipmentInfo(), 5).NeedHacThach;
@@ -90,7 +89,7 @@ TEST_F(UpgradeDialogs, TheStarDialogCountsBlackstoneAndClosesAtFiveStars)
     EXPECT_EQ(confirmed, 1) << "a shortage is the server's to refuse";
 
     SetPiece(piece->Id(), 10, 3, 5);
-    ui.Find("EquipmentUpgradeStarUI").Get<EquipmentUpgradeStarUI>().Refresh();
+    ui.Find("EquipmentUpgradeStarUI").Get<EquipmentStepUI>().Refresh();
     ui.WaitUntilGone("EquipmentUpgradeStarUI");
 }
 
@@ -100,7 +99,7 @@ TEST_F(UpgradeDialogs, TheQualityDialogShowsTheNextCapAndClosesAtTheTop)
     const Ref<Equipment> piece = Piece();
     SetPiece(piece->Id(), 20, 2, 0);
     int confirmed = 0;
-    OpenEquipmentEnhanceQuality(piece, Owned([&](EquipmentEnhanceQualityUI&) { ++confirmed; }));
+    OpenEquipmentEnhanceQuality(piece, Owned([&](EquipmentStepUI&) { ++confirmed; }));
     ui.WaitFor("EquipmentEnhanceQualityUI");
     Shot("quality");
     const QualityInfo& next = QualityInfo::Get(3);
@@ -113,7 +112,7 @@ TEST_F(UpgradeDialogs, TheQualityDialogShowsTheNextCapAndClosesAtTheTop)
     TapToLeave("EquipmentEnhanceQualityUI");
 
     SetPiece(piece->Id(), 20, 5, 0);
-    OpenEquipmentEnhanceQuality(piece, Owned([&](EquipmentEnhanceQualityUI&) { ++confirmed; }));
+    OpenEquipmentEnhanceQuality(piece, Owned([&](EquipmentStepUI&) { ++confirmed; }));
     ui.Wait(1);
     EXPECT_FALSE(ui.Shows("EquipmentEnhanceQualityUI")) << "the highest quality has nothing to offer";
 }
@@ -157,11 +156,11 @@ TEST_P(UpgradeDialogsOnADisplay, FitEachScreen)
     ui.WaitFor("EquipmentUpgradeUI");
     Shot(Format("{0}-level", display.Name));
     TapToLeave("EquipmentUpgradeUI");
-    OpenEquipmentUpgradeStar(piece, Owned([](EquipmentUpgradeStarUI&) {}));
+    OpenEquipmentUpgradeStar(piece, Owned([](EquipmentStepUI&) {}));
     ui.WaitFor("EquipmentUpgradeStarUI");
     Shot(Format("{0}-star", display.Name));
     TapToLeave("EquipmentUpgradeStarUI");
-    OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentEnhanceQualityUI&) {}));
+    OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentStepUI&) {}));
     ui.WaitFor("EquipmentEnhanceQualityUI");
     Shot(Format("{0}-quality", display.Name));
     TapToLeave("EquipmentEnhanceQualityUI");

@@ -2,7 +2,7 @@ import Velmor
 
 // The next quality, and the higher level cap that comes with it.
 Dialog {
-    Node.controller: "EquipmentEnhanceQualityUI"
+    Node.controller: "EquipmentStepUI"
     title: qsTr("Refine Quality")
     dialogWidth: 960
 

@@ -2,7 +2,7 @@ import Velmor
 
 // One more star, and what each level then adds.
 Dialog {
-    Node.controller: "EquipmentUpgradeStarUI"
+    Node.controller: "EquipmentStepUI"
     title: qsTr("Add a Star")
     dialogWidth: 960
 

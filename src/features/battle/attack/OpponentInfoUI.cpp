@@ -17,6 +17,7 @@
 #include "state/models/social/CommunicationModel.h"
 #include "state/requests/battle/BattleResponses.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/icons/Icons.h"
@@ -135,12 +136,9 @@ void OpponentInfoUI::DoAttack()
 void OpponentInfoUI::DoSpy()
 {
     if (ScoutingLocked()) {
-        GameUI::Instance().ShowMessageAction(
+        UIHelper::RequireResearch(
             getClientText(Text::ScoutingTitle), getClientText(Text::ScoutingLocked),
-            [](MessageActionUI& offer) { offer.SetNameActions({getClientText(Text::GoToResearch)}); },
-            [](MessageActionUI& offer, int) {
-                OpenResearchTree(&ResearchCategoriesUI::Show, offer.Owned([&offer] { offer.Cancel(); }));
-            });
+            [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::Show, std::move(closed)); });
         return;
     }
     GameFlow::Instance().NET_Scout(opponent->UserId(), Owned([](const ScoutResponse& reply) {

@@ -10,6 +10,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroSelectList.h"
@@ -96,12 +97,9 @@ void FightingMap::SetupBase(const FightingBase& tile)
 void FightingMap::ShowLockedMessage(int baseId) const
 {
     using TextData::getClientText;
-    GameUI::Instance().ShowMessageAction(
+    UIHelper::RequireResearch(
         getClientText(Text::BaseNumber) + ToString(baseId + 1), getClientText(Text::BaseLocked),
-        [](MessageActionUI& offer) { offer.SetNameActions({getClientText(Text::GoToResearch)}); },
-        [](MessageActionUI& offer, int) {
-            OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, offer.Owned([&offer] { offer.Cancel(); }));
-        });
+        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, std::move(closed)); });
 }
 
 void FightingMap::OnActiveUI(UIController&)

@@ -20,11 +20,13 @@
 #include "state/requests/equipment/EquipmentResponses.h"
 #include "state/rules/equipment/EquipmentStats.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/equipment/EquipmentCellUI.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/icons/Icons.h"
+#include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
@@ -134,7 +136,7 @@ void SealViewUI::Refresh()
     const int ownerKingdom = OwnerKingdom();
     const bool setActive = hero && DataHelper::IsSealActiveEquipmentSet(*hero);
     const bool kingdomBonus = ownerKingdom == seal.SealKingdom();
-    equipKingdomEffect.SetColor(UIHelper::ToColor(kingdomBonus ? 0x00FF1EFF : 0x585858FF));
+    equipKingdomEffect.SetColor(kingdomBonus ? TextColor::Enough : TextColor::Inactive);
     equipKingdom.SetGrey(!kingdomBonus);
     objBtnChangeKingdom.SetActive(!isViewOnly);
     equipCell->ShowSeal(seal, ownerKingdom, false, setActive);
@@ -199,20 +201,13 @@ void SealViewUI::UpgradeLevel()
                 });
                 if (!topQuality)
                     return SendUpgradeLevel(materials, refresh);
-                const auto named = [](MessageActionUI& question) {
-                    question.SetNameActions({TextData::getClientText(Text::UpgradeTitle)});
-                    question.SetNameCancel(TextData::getClientText(Text::NotNow));
-                };
-                GameUI::Instance().ShowMessageAction(
-                    TextData::getClientText(Text::UpgradeTitle),
-                    TextData::getClientText(Text::TopQualityMaterialConfirm), Owned(named),
-                    Owned([this, materials, refresh](MessageActionUI& question, int) {
-                        SendUpgradeLevel(materials, Owned([refresh, q = Weak<MessageActionUI>(question)] {
-                                             refresh();
-                                             if (q)
-                                                 q->Close();
-                                         }));
-                    }));
+                UIHelper::ConfirmTopQualityMaterial(TextData::getClientText(Text::UpgradeTitle),
+                                                    Owned([this, materials, refresh](Callback<> closeQuestion) {
+                                                        SendUpgradeLevel(materials, Owned([refresh, closeQuestion] {
+                                                                             refresh();
+                                                                             closeQuestion();
+                                                                         }));
+                                                    }));
             }));
     };
     OpenDialog<SealUpgradeLevelUI>("UI/SealUpgradeLevelUI", Owned(fill));
@@ -244,14 +239,9 @@ void SealViewUI::UpgradeQuality()
         return;
     const auto fill = [this](SealUpgradeQualityUI& dialog) {
         dialog.Show(equipment, Owned([this, quality = Weak<SealUpgradeQualityUI>(dialog)] {
-                        GameFlow::Instance().NET_EnhanceSealQuality(equipment->Id(), equipment->Quality() + 1,
-                                                                    OwnerId(), Owned([this, quality](bool success) {
-                                                                        if (!success)
-                                                                            return;
-                                                                        if (quality)
-                                                                            quality->Close();
-                                                                        Refresh();
-                                                                    }));
+                        GameFlow::Instance().NET_EnhanceSealQuality(
+                            equipment->Id(), equipment->Quality() + 1, OwnerId(),
+                            UIHelper::CloseOnSuccess(*this, *quality, Owned(&SealViewUI::Refresh)));
                     }));
     };
     OpenDialog<SealUpgradeQualityUI>("UI/SealUpgradeQualityUI", Owned(fill));
@@ -326,14 +316,9 @@ void SealViewUI::ChangeKingdom()
         return;
     const auto fill = [this](SealChangeKingdomUI& dialog) {
         dialog.ShowSeal(equipment, Owned([this, kingdom = Weak<SealChangeKingdomUI>(dialog)](int cash) {
-                            GameFlow::Instance().NET_ChangeSealKingdom(equipment->Id(), OwnerId(), cash,
-                                                                       Owned([this, kingdom](bool success) {
-                                                                           if (!success)
-                                                                               return;
-                                                                           if (kingdom)
-                                                                               kingdom->Refresh();
-                                                                           Refresh();
-                                                                       }));
+                            GameFlow::Instance().NET_ChangeSealKingdom(
+                                equipment->Id(), OwnerId(), cash,
+                                UIHelper::RedrawOnSuccess(*this, *kingdom, Owned(&SealViewUI::Refresh)));
                         }));
     };
     OpenDialog<SealChangeKingdomUI>("UI/SealChangeKingdomUI", Owned(fill));
@@ -347,14 +332,9 @@ void SealViewUI::UnlockExtra(int index)
         return;
     const auto fill = [this, index](SealUnlockExtraUI& dialog) {
         dialog.Show(index + 1, Owned([this, index, unlock = Weak<SealUnlockExtraUI>(dialog)] {
-                        GameFlow::Instance().NET_SealOpenExtra(equipment->Id(), index + 1, OwnerId(),
-                                                               Owned([this, unlock](bool success) {
-                                                                   if (!success)
-                                                                       return;
-                                                                   Refresh();
-                                                                   if (unlock)
-                                                                       unlock->Close();
-                                                               }));
+                        GameFlow::Instance().NET_SealOpenExtra(
+                            equipment->Id(), index + 1, OwnerId(),
+                            UIHelper::CloseOnSuccess(*this, *unlock, Owned(&SealViewUI::Refresh)));
                     }));
     };
     OpenDialog<SealUnlockExtraUI>("UI/SealUnlockExtraUI", Owned(fill));
@@ -365,18 +345,12 @@ void SealViewUI::ChangeExtra()
     if (!equipment->IsReadable())
         return;
     const auto fill = [this](SealChangeExtraUI& dialog) {
-        dialog.Show(
-            equipment,
-            Owned([this, change = Weak<SealChangeExtraUI>(dialog)](int cash, bool lock1, bool lock2, bool lock3) {
-                GameFlow::Instance().NET_SealChangeExtra(equipment->Id(), equipment->GetLastOpenExtraId(), OwnerId(),
-                                                         cash, lock1, lock2, lock3, Owned([this, change](bool success) {
-                                                             if (!success)
-                                                                 return;
-                                                             if (change)
-                                                                 change->Refresh();
-                                                             Refresh();
-                                                         }));
-            }));
+        dialog.Show(equipment, Owned([this, change = Weak<SealChangeExtraUI>(dialog)](int cash, bool lock1, bool lock2,
+                                                                                      bool lock3) {
+                        GameFlow::Instance().NET_SealChangeExtra(
+                            equipment->Id(), equipment->GetLastOpenExtraId(), OwnerId(), cash, lock1, lock2, lock3,
+                            UIHelper::RedrawOnSuccess(*this, *change, Owned(&SealViewUI::Refresh)));
+                    }));
     };
     OpenDialog<SealChangeExtraUI>("UI/SealChangeExtraUI", Owned(fill));
 }

@@ -13,10 +13,9 @@
 #include "features/equipment/inventory/EquipmentAttachGemUI.h"
 #include "features/equipment/inventory/InventoryGridGemUI.h"
 #include "features/equipment/special/OpenSpecialUpgrade.h"
-#include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentMakeHoleUI.h"
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
-#include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
+#include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "framework/ui/StringHelper.h"
@@ -27,6 +26,7 @@
 #include "state/models/player/GameModel.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/equipment/EquipmentPreview.h"
@@ -399,13 +399,9 @@ bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 {
     if (!Client().IsGameFeatureLocked(feature))
         return true;
-    const auto named = [](MessageActionUI& message) { message.SetNameActions({getClientText(Text::GoToResearch)}); };
-    const auto goToResearch = [](MessageActionUI& message, int) {
-        OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip, message.Owned([&message] { message.Cancel(); }));
-    };
-    const std::string title = getClientText(titleText);
-    GameUI::Instance().ShowMessageAction(title, getClientText(Text::FeatureNeedsResearch),
-                                         GameUI::Instance().Owned(named), GameUI::Instance().Owned(goToResearch));
+    UIHelper::RequireResearch(
+        getClientText(titleText), getClientText(Text::FeatureNeedsResearch),
+        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip, std::move(closed)); });
     return false;
 }
 
@@ -456,13 +452,7 @@ void EquipmentDetailUI::ShowUpgradeLevel()
     OpenEquipmentUpgrade(piece, Owned([this, piece, owner](EquipmentUpgradeUI& dialog, int toLevel) {
                              GameFlow::Instance().NET_EquipmentLevelUp(
                                  piece->Id(), toLevel, owner,
-                                 Owned([this, open = Weak<EquipmentUpgradeUI>(dialog)](bool success) {
-                                     if (!success)
-                                         return;
-                                     if (open)
-                                         open->Refresh();
-                                     Refresh();
-                                 }));
+                                 UIHelper::RedrawOnSuccess(*this, dialog, Owned(&EquipmentDetailUI::Refresh)));
                          }));
 }
 
@@ -476,16 +466,10 @@ void EquipmentDetailUI::ShowEnhanceQuality()
                                               Format(getClientText(Text::EquipmentNeedsLevel), needed));
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
-    OpenEquipmentEnhanceQuality(piece, Owned([this, piece, owner](EquipmentEnhanceQualityUI& dialog) {
+    OpenEquipmentEnhanceQuality(piece, Owned([this, piece, owner](EquipmentStepUI& dialog) {
                                     GameFlow::Instance().NET_EquipmentEnhanceQuality(
                                         piece->Id(), piece->Quality() + 1, owner,
-                                        Owned([this, open = Weak<EquipmentEnhanceQualityUI>(dialog)](bool success) {
-                                            if (!success)
-                                                return;
-                                            if (open)
-                                                open->Close();
-                                            Refresh();
-                                        }));
+                                        UIHelper::CloseOnSuccess(*this, dialog, Owned(&EquipmentDetailUI::Refresh)));
                                 }));
 }
 
@@ -495,16 +479,10 @@ void EquipmentDetailUI::ShowUpgradeStar()
         return;
     const Ref<Equipment> piece = equipment;
     const int owner = heroId;
-    OpenEquipmentUpgradeStar(piece, Owned([this, piece, owner](EquipmentUpgradeStarUI& dialog) {
+    OpenEquipmentUpgradeStar(piece, Owned([this, piece, owner](EquipmentStepUI& dialog) {
                                  GameFlow::Instance().NET_EquipmentPromote(
                                      piece->Id(), (equipment ? *equipment : *piece).Star() + 1, owner,
-                                     Owned([this, open = Weak<EquipmentUpgradeStarUI>(dialog)](bool success) {
-                                         if (!success)
-                                             return;
-                                         if (open)
-                                             open->Refresh();
-                                         Refresh();
-                                     }));
+                                     UIHelper::RedrawOnSuccess(*this, dialog, Owned(&EquipmentDetailUI::Refresh)));
                              }));
 }
 
@@ -532,16 +510,10 @@ void EquipmentDetailUI::LimitBreak(int equipId, int ownerId, std::vector<int> ma
         return;
     if (!isRarePurple)
         return SendLimitBreak(equipId, ownerId, materials, {});
-    const auto named = [](MessageActionUI& message) {
-        message.SetNameActions({getClientText(Text::LimitBreakTitle)});
-        message.SetNameCancel(getClientText(Text::NotNow));
-    };
-    const auto confirmed = [this, equipId, ownerId, materials](MessageActionUI& message, int) {
-        SendLimitBreak(equipId, ownerId, materials, message.Owned([&message] { message.Cancel(); }));
-    };
-    GameUI::Instance().ShowMessageAction(getClientText(Text::LimitBreakTitle),
-                                         getClientText(Text::TopQualityMaterialConfirm), Owned(named),
-                                         Owned(confirmed));
+    UIHelper::ConfirmTopQualityMaterial(getClientText(Text::LimitBreakTitle),
+                                        Owned([this, equipId, ownerId, materials](Callback<> closeQuestion) {
+                                            SendLimitBreak(equipId, ownerId, materials, std::move(closeQuestion));
+                                        }));
 }
 
 void EquipmentDetailUI::SendLimitBreak(int equipId, int ownerId, const std::vector<int>& materials, Callback<> onDone)

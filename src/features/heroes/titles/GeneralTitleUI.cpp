@@ -10,6 +10,7 @@
 #include "features/home/research/ResearchCategoriesUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/heroes/HeroDisplay.h"
@@ -135,14 +136,9 @@ void GeneralTitleUI::ChangeHero(const GeneralTitleCell& cell)
                    Owned([this] { RefreshCells(); }));
         return;
     }
-    const auto named = [](MessageActionUI& message) {
-        message.SetNameActions({TextData::getClientText(Text::GoToResearch)});
-    };
-    const auto goToResearch = [](MessageActionUI& message, int) {
-        OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, message.Owned([&message] { message.Cancel(); }));
-    };
-    GameUI::Instance().ShowMessageAction(getClientText(Text::TitleLocked), getClientText(Text::TitleNeedsResearch),
-                                         Owned(named), Owned(goToResearch));
+    UIHelper::RequireResearch(
+        getClientText(Text::TitleLocked), getClientText(Text::TitleNeedsResearch),
+        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, std::move(closed)); });
 }
 
 } // namespace velmor

@@ -12,6 +12,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/rules/castles/HeroJobs.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -82,15 +83,10 @@ void BarrackUI::ChieuMo(SoldierType type)
 
 void BarrackUI::OfferResearch(SoldierType type)
 {
-    const auto nameAction = [](MessageActionUI& message) {
-        message.SetNameActions({TextData::getClientText(Text::GoToResearch)});
-    };
-    const auto openResearch = [](MessageActionUI& message, int) {
-        OpenResearchTree(&ResearchCategoriesUI::ShowTabArmy, message.Owned(&MessageActionUI::Cancel));
-    };
-    GameUI::Instance().ShowMessageAction(
+    UIHelper::RequireResearch(
         Format("{0} - {1}", TextData::getClientText(Text::Recruit), Unicode::ToUpper(SoldierInfo::Get(type).Name)),
-        TextData::getClientText(Text::SoldierLocked), nameAction, openResearch);
+        TextData::getClientText(Text::SoldierLocked),
+        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabArmy, std::move(closed)); });
 }
 
 void BarrackUI::LuyenBinh()

@@ -13,6 +13,7 @@
 #include "state/models/castles/CastleModel.h"
 #include "state/models/player/GameModel.h"
 #include "ui_common/UIHelper.h"
+#include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/text/CastleName.h"
@@ -106,12 +107,9 @@ void CastleBuildingsDetail::ClickBuildingDetail(BuildingType type)
 
 void CastleBuildingsDetail::OfferScoutingResearch()
 {
-    GameUI::Instance().ShowMessageAction(
+    UIHelper::RequireResearch(
         TextData::getClientText(Text::ScoutingTitle), TextData::getClientText(Text::ScoutingLocked),
-        [](MessageActionUI& offer) { offer.SetNameActions({TextData::getClientText(Text::GoToResearch)}); },
-        [](MessageActionUI& offer, int) {
-            OpenResearchTree(&ResearchCategoriesUI::Show, offer.Owned([&offer] { offer.Cancel(); }));
-        });
+        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::Show, std::move(closed)); });
 }
 
 void CastleBuildingsDetail::PhatChan()
