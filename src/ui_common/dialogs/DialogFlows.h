@@ -18,31 +18,32 @@ void RequireResearch(const std::string& title, const std::string& message, OpenR
 /// the question, for once the request has succeeded.
 void ConfirmTopQualityMaterial(const std::string& action, Callback<Callback<>> send);
 
-/// The reply handler of a request that `dialog` made for `owner`: on success the dialog, while still open, redraws;
-/// then `then` runs. A failure changes nothing, and the sender has already said why.
+/// The reply handler of a request that `dialog` made for `owner`: on success the dialog, while still open, takes
+/// `step`; then `then` runs. A failure changes nothing, and the sender has already said why.
 template <class Dialog>
-Callback<bool> RedrawOnSuccess(const Owner& owner, Dialog& dialog, Callback<> then)
+Callback<bool> OnSuccess(const Owner& owner, Dialog& dialog, void (Dialog::*step)(), Callback<> then)
 {
-    return owner.Owned([open = Weak<Dialog>(dialog), then = std::move(then)](bool success) {
+    return owner.Owned([open = Weak<Dialog>(dialog), step, then = std::move(then)](bool success) {
         if (!success)
             return;
         if (open)
-            open->Refresh();
+            (*open.*step)();
         then();
     });
 }
 
-/// As `RedrawOnSuccess`, for a dialog that has done its work once the request succeeds: it closes.
+/// For a dialog that stays open for another go: it redraws.
+template <class Dialog>
+Callback<bool> RedrawOnSuccess(const Owner& owner, Dialog& dialog, Callback<> then)
+{
+    return OnSuccess<Dialog>(owner, dialog, &Dialog::Refresh, std::move(then));
+}
+
+/// For a dialog that has done its work once the request succeeds: it closes.
 template <class Dialog>
 Callback<bool> CloseOnSuccess(const Owner& owner, Dialog& dialog, Callback<> then)
 {
-    return owner.Owned([open = Weak<Dialog>(dialog), then = std::move(then)](bool success) {
-        if (!success)
-            return;
-        if (open)
-            open->Close();
-        then();
-    });
+    return OnSuccess<Dialog>(owner, dialog, &Dialog::Close, std::move(then));
 }
 
 } // namespace velmor::UIHelper

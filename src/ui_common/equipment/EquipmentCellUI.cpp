@@ -11,6 +11,7 @@
 #include "state/rules/equipment/EquipmentStats.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/heroes/HeroDisplay.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -30,7 +31,7 @@ std::string WithSealBonus(int value, int sealBonusPercent)
     const std::string text = StringHelper::FormatNumberDecimal(value);
     if (sealBonusPercent < 1)
         return text;
-    return Format("{0}<color=green>+{1}</color>", text, DataHelper::SealBonus(value, sealBonusPercent));
+    return text + UIHelper::Colored(Format("+{0}", DataHelper::SealBonus(value, sealBonusPercent)), TextColor::Green);
 }
 
 } // namespace

@@ -8,14 +8,12 @@
 #include "engine/widgets/Label.h"
 #include "state/rules/equipment/EquipmentStats.h"
 #include "ui_common/equipment/EquipmentText.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 
 namespace velmor::UIHelper {
 namespace {
-
-constexpr const char* InactiveText = "<color=#585858FF>{0}</color>";
-constexpr const char* ActiveText = "<color=#00FF1EFF>{0}</color>";
 
 /// A seal strengthens all of these, but not the skill level.
 constexpr std::pair<int ClothesSetInfo::*, Text> SetEffects[] = {
@@ -37,7 +35,7 @@ std::string MemberLines(const ClothesKindInfo& set, int quality, IsWorn isWorn)
     std::vector<std::string> lines;
     for (const int id : set.Set) {
         const std::string& name = ClothesInfo::Get(id).Name;
-        lines.push_back(isWorn(id) ? name : Format(InactiveText, name));
+        lines.push_back(isWorn(id) ? name : Colored(name, TextColor::Inactive));
     }
     return InQualityColor(Join(lines, "\n"), quality);
 }
@@ -60,7 +58,7 @@ void SetEquipmentSet(const Label& label, const Label& effect, const ClothesInfo&
 {
     const ClothesKindInfo& set = ClothesKindInfo::Get(info.Kind);
     label.SetText(MemberLines(set, setQuality, [&](int id) { return id == info.id; }));
-    effect.SetText(Format(InactiveText, SetEquipmentEffectInfo(set.id, setQuality, 0)));
+    effect.SetText(Colored(SetEquipmentEffectInfo(set.id, setQuality, 0), TextColor::Inactive));
 }
 
 void SetEquipmentSet(const Label& label, const Label& effect, const Equipment& equipment, EquipmentList& setEquips)
@@ -75,8 +73,8 @@ void SetEquipmentSet(const Label& label, const Label& effect, const Equipment& e
     const auto isWorn = [&](int id) { return std::ranges::count(setEquips, id, &Equipment::ItemType) > 0; };
     const int sealBonusPercent = DataHelper::SealStrengthensSet(equipment) ? equipment.ActiveSealBonusPercent() : 0;
     label.SetText(MemberLines(set, quality, isWorn));
-    effect.SetText(Format(std::ranges::all_of(set.Set, isWorn) ? ActiveText : InactiveText,
-                          SetEquipmentEffectInfo(set.id, quality, sealBonusPercent)));
+    effect.SetText(Colored(SetEquipmentEffectInfo(set.id, quality, sealBonusPercent),
+                           std::ranges::all_of(set.Set, isWorn) ? TextColor::Enough : TextColor::Inactive));
 }
 
 } // namespace velmor::UIHelper

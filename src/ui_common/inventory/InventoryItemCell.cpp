@@ -4,6 +4,7 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/ItemText.h"
 #include "ui_common/inventory/TileCount.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -19,7 +20,8 @@ void InventoryItemCell::ShowItem(int itemId, std::int64_t count, bool optionCoun
     amount.SetText(Format(bounty ? "+{0}" : "{0}", UIHelper::TileCount(count)));
     if (detail) {
         const std::string name = UIHelper::ItemName(itemId);
-        itemDetail.SetText(count == 1 ? name : Format("{0} <color=green>x{1}</color>", name, count));
+        itemDetail.SetText(
+            count == 1 ? name : Format("{0} {1}", name, UIHelper::Colored(Format("x{0}", count), TextColor::Green)));
     }
 }
 
