@@ -14,6 +14,8 @@ enum class TextColor : std::uint32_t {
     Enough = 0x00FF1EFF,
     Affordable = 0xE8D18EFF,
     FreeSkip = 0xAF17BFFF,
+    QuestDone = 0x208D25FF,
+    Remaining = 0x008000FF,
 };
 
 namespace UIHelper {

@@ -8,6 +8,7 @@
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SaleOffWorld.h"
+#include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/EventId.h"
@@ -58,7 +59,7 @@ void AddOffers(FBEncode& activity, int64_t now)
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
-void EndSeasonalEvents(FBEncode& activity)
+void EndSeasonalEvents(FBEncode& activity, const Role& role)
 {
     const std::vector<int> over(13, 1);
     for (const int key : {18, 19, 23, 24, 26, 29, 30, 32})
@@ -67,7 +68,7 @@ void EndSeasonalEvents(FBEncode& activity)
     activity.addArrayInt(31, {0, 0, 0, 0, 1});
     FBEncode::Entries<std::vector<int>> events;
     for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
-        events.emplace_back(id, over);
+        events.emplace_back(id, id == EventId::TetFlower ? FlowerRecord(role) : over);
     activity.addMapArrayInt(33, events);
 }
 
@@ -80,11 +81,12 @@ FBEncode ActivityElement(const Role& role)
     activity.addArrayInt(28, ListOf(role.Summons));
     AddQuests(activity, role);
     AddOffers(activity, role.SettledAt);
-    EndSeasonalEvents(activity);
+    EndSeasonalEvents(activity, role);
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);
     AddJackpots(activity, role);
     AddSaleOffEvents(activity, role);
+    AddSeasonalEvents(activity, role);
     return activity;
 }
 

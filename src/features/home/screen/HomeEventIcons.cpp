@@ -1,7 +1,10 @@
 #include "features/home/screen/HomeEventIcons.h"
 
+#include "features/events/seasonal/OpenSeasonalEvents.h"
+
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
+#include "state/models/events/EventId.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -24,8 +27,20 @@ void HomeEventIcon::RefreshTimer(int64_t now) const
         timer.SetText(UIHelper::RunningTimer4(expiredAt - now));
 }
 
+void HomeEventIcon::BindOpener(void (*open)(Callback<>)) const
+{
+    button.SetInteractable(true);
+    button.OnClick().Set(Owned([open] { open({}); }));
+}
+
 void HomeEventIcons::OnCreate()
 {
+    for (const HomeEventIcon& icon : eventIcons) {
+        if (icon.EventId() == EventId::EnhanceSeal)
+            icon.BindOpener(&OpenSealEvent);
+        else if (icon.EventId() == EventId::TetFlower)
+            icon.BindOpener(&OpenFlowerEvent);
+    }
     std::vector<const HomeEventIcon*> order;
     for (const HomeEventIcon& icon : eventIcons)
         order.push_back(&icon);

@@ -13,12 +13,15 @@ public:
     void Show(bool notify, int expired);
     void ShowHot(bool show) const { objHot.SetActive(show); }
     void RefreshTimer(int64_t now) const;
+    /// Makes the icon open its event's window.
+    void BindOpener(void (*open)(Callback<>)) const;
 
 private:
     const int eventId = Property<int>("eventId");
     Node objNotify{this, "badge"};
     Node objHot{this, "objHot"};
     Label timer{this, "timer"};
+    Button button{this, ""};
     int expiredAt = 0;
 };
 

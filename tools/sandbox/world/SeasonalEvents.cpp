@@ -1,0 +1,127 @@
+#include "sandbox/world/SeasonalEvents.h"
+
+#include "data/ids/ItemId.h"
+#include "data/tables/events/PayMilestoneEventInfo.h"
+#include "data/tables/events/ShopSealEventInfo.h"
+#include "data/tables/events/TetFlowerActionInfo.h"
+#include "data/tables/quests/QuestInfo.h"
+#include "data/tables/quests/QuestLineInfo.h"
+#include "framework/sync/SyncData.h"
+#include "sandbox/sync/Elements.h"
+#include "sandbox/world/Calendar.h"
+#include "sandbox/world/Quests.h"
+#include "sandbox/world/Role.h"
+#include "state/models/events/EventId.h"
+
+#include <algorithm>
+
+namespace velmor::sandbox {
+
+namespace {
+
+constexpr int SealLine = 35;
+/// Enough for one big gift, and petals for the first two gifts of the time line.
+constexpr int StartingFlowers = 27;
+constexpr int StartingPetals = 45;
+
+enum MilestoneStatus { NotReached, Claimable, Claimed };
+
+void RaiseMilestones(SeasonalEvents& events)
+{
+    for (const PayMilestoneEventInfo& milestone : PayMilestoneEventInfo::All()) {
+        const auto index = static_cast<std::size_t>(milestone.id - 1);
+        if (events.MilestoneStatus.size() <= index)
+            events.MilestoneStatus.resize(index + 1, NotReached);
+        if (events.MilestoneStatus[index] == NotReached && events.TotalCash >= milestone.NeedCash)
+            events.MilestoneStatus[index] = Claimable;
+    }
+}
+
+FBEncode MilestonesElement(const SeasonalEvents& events)
+{
+    return FBEncode()
+        .addInt(0, events.TotalCash)
+        .addArrayInt(1, events.MilestoneStatus)
+        .addLong(2, events.MilestonesStartedAt);
+}
+
+FBEncode SealQuestLine(const Role& role)
+{
+    FBEncode::Entries<std::vector<int>> active;
+    for (const auto& [group, questId] : role.Seasonal.SealQuests) {
+        // A group that is through stays, empty: the client never forgets a key.
+        if (questId == 0) {
+            active.emplace_back(group, std::vector<int>());
+            continue;
+        }
+        const QuestInfo& quest = QuestInfo::Get(questId);
+        active.emplace_back(group,
+                            std::vector{questId, std::min(QuestProgress(role, questId), quest.Need), quest.Need});
+    }
+    return FBEncode().addInt(1, SealLine).addMapArrayInt(2, active);
+}
+
+FBEncode SealWeekElement(const Role& role)
+{
+    const SeasonalEvents& events = role.Seasonal;
+    FBEncode::Entries<std::vector<int>> infoPacks;
+    std::vector<FBEncode> giftPacks;
+    for (const ShopSealEventInfo& pack : ShopSealEventInfo::All()) {
+        infoPacks.emplace_back(pack.id, std::vector{pack.Max, pack.OriginalCash, pack.RealCash});
+        giftPacks.push_back(GiftPackOf(pack.Reward, MapElement(pack.id).addInt(3, pack.id)));
+    }
+    return FBEncode()
+        .addInt(0, EventId::EnhanceSeal)
+        .addBoolean(2, events.SealWeekHidden)
+        .addLong(4, events.SealWeekEndsAt)
+        .addObject(6, SealQuestLine(role))
+        .addMapInt(7, EntriesOf(events.SealPacksBought))
+        .addArrayObject(8, giftPacks)
+        .addMapArrayInt(9, infoPacks)
+        .addBoolean(10, !events.FreePackTaken);
+}
+
+} // namespace
+
+void SetUpSeasonalEvents(Role& role, int64_t now)
+{
+    SeasonalEvents& events = role.Seasonal;
+    events.MilestonesStartedAt = now - 2 * Calendar::Day;
+    events.TotalCash = 350;
+    RaiseMilestones(events);
+    if (!events.MilestoneStatus.empty())
+        events.MilestoneStatus.front() = Claimed;
+
+    events.SealWeekEndsAt = now + 3 * Calendar::Day;
+    for (const int questId : QuestLineInfo::Get(SealLine).Begin)
+        events.SealQuests[QuestInfo::Get(questId).Group] = questId;
+
+    events.FlowerStartAt = now - Calendar::Day;
+    events.FlowerEndsAt = now + 6 * Calendar::Day;
+    events.FlowerPerAction = {0, 1, 4, 2, 0, 1, 120};
+    role.Items[ItemId::Flower] = StartingFlowers;
+    role.Items[ItemId::Petal] = StartingPetals;
+}
+
+void AddSeasonalEvents(FBEncode& activity, const Role& role)
+{
+    const SeasonalEvents& events = role.Seasonal;
+    activity.addArrayInt(34, events.FlowerPerAction)
+        .addArrayInt(35, events.FlowerGiftsOpened)
+        .addObject(47, MilestonesElement(events))
+        .addObject(50, SealWeekElement(role));
+}
+
+std::vector<int> FlowerRecord(const Role& role)
+{
+    const SeasonalEvents& events = role.Seasonal;
+    return {0, static_cast<int>(events.FlowerEndsAt), 0, static_cast<int>(events.FlowerStartAt)};
+}
+
+void CountTopUp(Role& role, int cash)
+{
+    role.Seasonal.TotalCash += cash;
+    RaiseMilestones(role.Seasonal);
+}
+
+} // namespace velmor::sandbox
