@@ -81,7 +81,7 @@ TEST_F(SeasonalEventsJourney, MilestonesAreListedByTheirCashAndATopUpMakesTheNex
 TEST_F(SeasonalEventsJourney, TheSealWeekClaimsAQuestGivesItsFreePackAndBuysOnceForTwoQuickTaps)
 {
     EnterHome();
-    TapToOpen("HomeEventIcons/'Seal forge'", "EventSealEnhanceUI");
+    TapToOpen("HomeEventIcons/eventIcon35", "EventSealEnhanceUI");
     ui.Wait(0.3);
     Shot("seal-quests");
     EXPECT_TRUE(ui.Shows("EventSealEnhanceUI/objNotifyMain"));
@@ -127,7 +127,7 @@ TEST_F(SeasonalEventsJourney, TheSealWeekClaimsAQuestGivesItsFreePackAndBuysOnce
 TEST_F(SeasonalEventsJourney, TheFlowerFestivalOpensItsBigGiftOnceForTwoTapsAndTheReachedGiftsOfTheTimeLine)
 {
     EnterHome();
-    TapToOpen("HomeEventIcons/'Blossoms'", "Tet2018UI");
+    TapToOpen("HomeEventIcons/eventIcon30", "Tet2018UI");
     ui.Wait(0.3);
     Shot("flower-instructions");
     EXPECT_TRUE(ui.Shows("Tet2018UI/objNotifyRewards")) << "27 flowers open a big gift";

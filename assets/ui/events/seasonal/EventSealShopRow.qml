@@ -20,16 +20,16 @@ WellRow {
         GiftItemCell { id: reward2; size: 96 }
         GiftItemCell { id: reward3; size: 96 }
     }
-    Button {
-        id: buttonBuy
-        Layout.minimumWidth: 190
-        color: Theme.azure
+    Item {
+        implicitWidth: 96
+        implicitHeight: 96
 
-        GiftResourceCell { id: costCash; size: 44 }
+        GiftResourceCell { id: costCash; anchors.fill: parent }
         Rectangle {
             id: saleOffBadge
-            width: 64
-            height: 32
+            anchors { top: parent.top; right: parent.right; topMargin: -8; rightMargin: -14 }
+            width: 62
+            height: 30
             radius: Theme.radius
             color: Theme.vermilion
             border.color: Theme.gold
@@ -38,4 +38,5 @@ WellRow {
             Value { id: costSaleOff; anchors.centerIn: parent; color: Theme.goldLight; font.pixelSize: Theme.smallText }
         }
     }
+    Button { id: buttonBuy; Layout.minimumWidth: 150; color: Theme.azure; text: qsTr("Buy") }
 }

@@ -21,7 +21,7 @@ WellRow {
         GiftItemCell { id: reward3; size: 96 }
     }
     Item {
-        implicitWidth: 190
+        implicitWidth: 262
         implicitHeight: 60
 
         Item {
