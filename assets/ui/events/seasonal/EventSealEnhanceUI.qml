@@ -27,7 +27,7 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        EventSealTabMain { id: tabMain; anchors.fill: parent; visible: false }
-        EventSealTabShop { id: tabShop; anchors.fill: parent; visible: false }
+        EventSealTabMain { id: tabMain; visible: false }
+        EventSealTabShop { id: tabShop; visible: false }
     }
 }

@@ -3,6 +3,7 @@ import Velmor
 // The seal week's quests, the finished ones first.
 ColumnLayout {
     Node.controller: "EventSealTabMain"
+    anchors.fill: parent
     spacing: Theme.gap
 
     SealEventCountdown { id: countdown; Layout.fillWidth: true }

@@ -3,6 +3,7 @@ import Velmor
 // The seal week's packs: the free one of the day first, then those for diamonds.
 ColumnLayout {
     Node.controller: "EventSealTabShop"
+    anchors.fill: parent
     spacing: Theme.gap
 
     SealEventCountdown { id: countdown; Layout.fillWidth: true }

@@ -3,6 +3,7 @@ import Velmor
 // How the festival works. Fixed content.
 WellColumn {
     Node.controller: "UIGroup"
+    anchors.fill: parent
     spacing: Theme.padding
 
     Heading { text: qsTr("Blossoms for the New Year") }

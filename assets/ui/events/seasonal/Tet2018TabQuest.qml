@@ -3,6 +3,7 @@ import Velmor
 // What earns flowers today, how far each task is, and the time to the daily reset.
 ColumnLayout {
     Node.controller: "Tet2018TabQuest"
+    anchors.fill: parent
     spacing: Theme.gap
 
     WellRow {

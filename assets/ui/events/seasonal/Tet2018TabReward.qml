@@ -3,6 +3,7 @@ import Velmor
 // The big gift that flowers open, and the time line of gifts that petals reach.
 ColumnLayout {
     Node.controller: "Tet2018TabReward"
+    anchors.fill: parent
     spacing: Theme.gap
 
     WellRow {

@@ -29,8 +29,8 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Tet2018TabInstructor { id: tabInstructor; anchors.fill: parent; visible: false }
-        Tet2018TabQuest { id: tabQuest; anchors.fill: parent; visible: false }
-        Tet2018TabReward { id: tabReward; anchors.fill: parent; visible: false }
+        Tet2018TabInstructor { id: tabInstructor; visible: false }
+        Tet2018TabQuest { id: tabQuest; visible: false }
+        Tet2018TabReward { id: tabReward; visible: false }
     }
 }
