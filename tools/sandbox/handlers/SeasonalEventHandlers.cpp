@@ -1,6 +1,7 @@
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/RewardKind.h"
+#include "data/tables/events/EventRewardInfo.h"
 #include "data/tables/events/PayMilestoneEventInfo.h"
 #include "data/tables/events/ShopSealEventInfo.h"
 #include "data/tables/events/TFlowerTimeLineReward.h"
@@ -8,6 +9,7 @@
 #include "sandbox/handlers/Call.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Quests.h"
+#include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/Treasury.h"
 
 #include <algorithm>
@@ -78,6 +80,14 @@ void OpenFlowerTimelineGift(Call& call)
     GrantAndReply(call, gift->Reward);
 }
 
+/// A milestone of a running event, the first that can be claimed.
+void ClaimEvent(Call& call)
+{
+    const int eventRewardId = ClaimMilestoneEvent(call.Role, call.Int(0));
+    Require(eventRewardId > 0, "Nothing of this event can be claimed.");
+    GrantAndReply(call, EventRewardInfo::Get(eventRewardId).Reward);
+}
+
 } // namespace
 
 bool ClaimSealQuest(Call& call)
@@ -97,7 +107,8 @@ bool ClaimSealQuest(Call& call)
 
 HandlerTable SeasonalEventHandlers()
 {
-    return {{Command::PaymentMilestoneReward, ClaimMilestone},
+    return {{Command::EventReward, ClaimEvent},
+            {Command::PaymentMilestoneReward, ClaimMilestone},
             {Command::BuySealEventItem, BuySealPack},
             {Command::FlowerOpenGift, OpenFlowerGift},
             {Command::FlowerOpenTLGift, OpenFlowerTimelineGift}};

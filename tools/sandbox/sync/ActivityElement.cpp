@@ -62,13 +62,20 @@ void AddOffers(FBEncode& activity, int64_t now)
 void EndSeasonalEvents(FBEncode& activity, const Role& role)
 {
     const std::vector<int> over(13, 1);
-    for (const int key : {18, 19, 23, 24, 26, 29, 30, 32})
+    for (const int key : {18, 19, 23, 24, 26, 29, 30})
         activity.addArrayInt(key, over);
+    const std::vector<int>* banner = RunningEventRecord(role, EventId::Event3004);
+    activity.addArrayInt(32, banner ? *banner : over);
     // This one would offer its reward although hidden.
     activity.addArrayInt(31, {0, 0, 0, 0, 1});
     FBEncode::Entries<std::vector<int>> events;
     for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
-        events.emplace_back(id, id == EventId::TetFlower ? FlowerRecord(role) : over);
+        if (id == EventId::TetFlower)
+            events.emplace_back(id, FlowerRecord(role));
+        else if (const std::vector<int>* running = RunningEventRecord(role, id))
+            events.emplace_back(id, *running);
+        else
+            events.emplace_back(id, over);
     activity.addMapArrayInt(33, events);
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/world/SeasonalEvents.h"
 
 #include "data/ids/ItemId.h"
+#include "data/tables/events/EventInfo.h"
 #include "data/tables/events/PayMilestoneEventInfo.h"
 #include "data/tables/events/ShopSealEventInfo.h"
 #include "data/tables/events/TetFlowerActionInfo.h"
@@ -96,6 +97,13 @@ void SetUpSeasonalEvents(Role& role, int64_t now)
     for (const int questId : QuestLineInfo::Get(SealLine).Begin)
         events.SealQuests[QuestInfo::Get(questId).Group] = questId;
 
+    // A purchase milestone to claim on event 22, the first of event 19's four taken and the second to claim, and
+    // event 20 taken in full while it still runs.
+    const int ends = static_cast<int>(now + 4 * Calendar::Day);
+    events.Records[EventId::LoanTheAH] = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 250, ends, 1};
+    events.Records[EventId::Event3004] = {0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 600, ends};
+    events.Records[EventId::HotSummer] = {0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 900, ends, 1};
+
     events.FlowerStartAt = now - Calendar::Day;
     events.FlowerEndsAt = now + 6 * Calendar::Day;
     events.FlowerPerAction = {0, 1, 4, 2, 0, 1, 120};
@@ -116,6 +124,34 @@ std::vector<int> FlowerRecord(const Role& role)
 {
     const SeasonalEvents& events = role.Seasonal;
     return {0, static_cast<int>(events.FlowerEndsAt), 0, static_cast<int>(events.FlowerStartAt)};
+}
+
+const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
+{
+    const auto found = role.Seasonal.Records.find(eventId);
+    return found == role.Seasonal.Records.end() ? nullptr : &found->second;
+}
+
+int ClaimMilestoneEvent(Role& role, int eventId)
+{
+    const auto found = role.Seasonal.Records.find(eventId);
+    if (found == role.Seasonal.Records.end())
+        return 0;
+    std::vector<int>& record = found->second;
+    // The flags of the milestones that can be claimed, then of those taken.
+    const int milestones = eventId == EventId::Event3004 ? 4 : 3;
+    const int firstFlag = eventId == EventId::Event3004 ? 1 : 2;
+    for (int milestone = 0; milestone < milestones; ++milestone) {
+        int& canGet = record[static_cast<std::size_t>(firstFlag + milestone)];
+        if (canGet == 0)
+            continue;
+        canGet = 0;
+        record[static_cast<std::size_t>(firstFlag + milestones + milestone)] = 1;
+        const EventInfo* info = EventInfo::Find(eventId);
+        const auto index = static_cast<std::size_t>(milestone);
+        return info && index < info->Rewards.size() ? info->Rewards[index] : 0;
+    }
+    return 0;
 }
 
 void CountTopUp(Role& role, int cash)

@@ -30,6 +30,9 @@ struct SeasonalEvents {
     /// By action id.
     std::vector<int> FlowerPerAction;
     std::vector<int> FlowerGiftsOpened;
+
+    /// The records of the milestone events that run, by event id, laid out as the client reads them.
+    std::map<int, std::vector<int>> Records;
 };
 
 /// Milestones in each status, a seal week with quests to claim and its free pack waiting, and a festival with
@@ -40,6 +43,10 @@ void SetUpSeasonalEvents(Role& role, int64_t now);
 void AddSeasonalEvents(FBEncode& activity, const Role& role);
 /// The flower festival's record in the events map.
 std::vector<int> FlowerRecord(const Role& role);
+/// The record that the role has of an event that runs; null for one that is over.
+const std::vector<int>* RunningEventRecord(const Role& role, int eventId);
+/// Takes the first milestone of a running event that can be claimed; the event-reward id of what it gives, or 0.
+int ClaimMilestoneEvent(Role& role, int eventId);
 
 /// A verified top-up raises the milestones' total and marks the milestones it reaches.
 void CountTopUp(Role& role, int cash);

@@ -1,6 +1,7 @@
 #include "features/home/screen/HomeEventIcons.h"
 
 #include "features/events/seasonal/OpenSeasonalEvents.h"
+#include "features/events/window/OpenEvents.h"
 
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -33,6 +34,12 @@ void HomeEventIcon::BindOpener(void (*open)(Callback<>)) const
     button.OnClick().Set(Owned([open] { open({}); }));
 }
 
+void HomeEventIcon::BindEvent(int id) const
+{
+    button.SetInteractable(true);
+    button.OnClick().Set(Owned([id] { OpenEventsWindow(id); }));
+}
+
 void HomeEventIcons::OnCreate()
 {
     for (const HomeEventIcon& icon : eventIcons) {
@@ -40,6 +47,8 @@ void HomeEventIcons::OnCreate()
             icon.BindOpener(&OpenSealEvent);
         else if (icon.EventId() == EventId::TetFlower)
             icon.BindOpener(&OpenFlowerEvent);
+        else
+            icon.BindEvent(icon.EventId());
     }
     std::vector<const HomeEventIcon*> order;
     for (const HomeEventIcon& icon : eventIcons)

@@ -15,6 +15,8 @@ public:
     void RefreshTimer(int64_t now) const;
     /// Makes the icon open its event's window.
     void BindOpener(void (*open)(Callback<>)) const;
+    /// Makes the icon open the events window on its event.
+    void BindEvent(int id) const;
 
 private:
     const int eventId = Property<int>("eventId");

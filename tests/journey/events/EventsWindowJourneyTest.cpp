@@ -1,0 +1,82 @@
+#include "base/Format.h"
+#include "engine/device/Analytics.h"
+#include "sandbox/world/Role.h"
+#include "state/models/ClientModel.h"
+#include "state/models/events/ActivityModel.h"
+#include "support/ScriptedOutside.h"
+#include "support/ui/Journey.h"
+
+namespace velmor {
+namespace {
+
+using testing::ElementsAre;
+
+class EventsWindowJourney : public Journey {
+protected:
+    void TakeReward()
+    {
+        ui.WaitFor("GiftCodeRewardsUI");
+        TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    }
+
+    std::string Row(std::string_view list, int row, std::string_view part)
+    {
+        return ui.Read(Format("{0}/EventRewardRow[{1}]/{2}", list, row, part));
+    }
+
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("events/window/{0}", name)); }
+};
+
+TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndAClaimClearsItsDot)
+{
+    services.Analytics().Available = true;
+    EnterHome();
+    TapToOpen("HomeMenu/buttonEvents", "EventsUI");
+    ui.Wait(0.5);
+    Shot("paid-events");
+    EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards");
+    // Of the paid events only those that run are listed, by priority.
+    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventRewardRow").size(), 2u);
+    EXPECT_EQ(Row("tabPaidEvents", 0, "eventName"), "First Purchase");
+    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Trials of Heroes");
+    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
+    ui.Tap("tabPaidEvents/EventRewardRow[1]");
+    EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/purchasedCash"), "250");
+    EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Ready to claim");
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabLoanTheAH/reward2/objRewardTaken")) << "not reached";
+
+    ui.Tap("tabPaidEvents/EventTabLoanTheAH/objGetReward");
+    TakeReward();
+    EXPECT_THAT(LastSent(Command::EventReward, 1), ElementsAre(22));
+    EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Claimed");
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
+    EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/status"), "Top up to reach the next milestone.");
+    EXPECT_TRUE(services.Analytics().Events.empty()) << "event 22 sends no analytics";
+}
+
+TEST_F(EventsWindowJourney, TheSpecialListOpensOnItsOwnEventAndGoesWhenItsEventsEnd)
+{
+    EnterHome();
+    // Banner Day is listed after High Summer, by priority.
+    TapToOpen("HomeMenu/buttonEvents", "EventsUI");
+    ui.Tap("EventsUI/toggleSpecialPaidEvents");
+    ui.Wait(0.5);
+    Shot("special-events");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 0, "eventName"), "Banner Day");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 1, "eventName"), "High Summer");
+    EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTab3004/purchasedCash"), "Bought during the event: 600");
+    ui.Tap("tabSpecialPaidEvents/EventRewardRow[1]");
+    EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabHotSummer/status"), "You have claimed every reward of this event.");
+    EXPECT_TRUE(ui.Shows("tabSpecialPaidEvents/EventTabHotSummer/timerGroup")) << "it still runs";
+
+    Edit([](sandbox::Role& role) {
+        for (auto& [id, record] : role.Seasonal.Records)
+            record = std::vector<int>(13, 1);
+    });
+    ui.Wait(0.5);
+    EXPECT_FALSE(ui.Shows("EventsUI/toggleSpecialPaidEvents"));
+    EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards") << "the window moves to the paid events";
+}
+
+} // namespace
+} // namespace velmor
