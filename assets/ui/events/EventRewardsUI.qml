@@ -49,6 +49,11 @@ Dialog {
             eventGroupType: 2
             visible: false
 
+            EventTabPayment {}
+            EventTabPaidRewardMonth {}
+            EventTabDailyPurchase {}
+            EventTabHeroSpecialEquip {}
+            EventTabDailyGem {}
             EventTabTaiNgo {}
             EventTabLoanTheAH {}
             EventTabSeal {}

@@ -1,5 +1,7 @@
 #include "base/Format.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/Store.h"
+#include "sandbox/world/PaymentWorld.h"
 #include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -52,6 +54,32 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     EXPECT_FALSE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/status"), "Top up to reach the next milestone.");
     EXPECT_TRUE(services.Analytics().Events.empty()) << "event 22 sends no analytics";
+}
+
+TEST_F(EventsWindowJourney, AVerifiedTopUpEarnsTheFirstPurchaseGift)
+{
+    services.Analytics().Available = true;
+    services.Store().Available = true;
+    EnterHome();
+    TapToOpen("HomeMenu/buttonEvents", "EventsUI");
+    ui.Wait(0.5);
+    Shot("first-purchase");
+    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventTabPayment/timerGroup"));
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabPayment/btnReceive"));
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabPayment/receiveStatus"));
+    TapToLeave("EventsUI");
+
+    services.Store().Listener.OnPurchased({"pack_small", "", sandbox::StoreReceipt("pack_small", "order-1")});
+    ui.WaitUntil([&] { return Client().Activity().IsNotifyGetReward(1, Client().ServerNow()); }, "the gift");
+    TapToOpen("HomeMenu/buttonEvents", "EventsUI");
+    ui.Wait(0.5);
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabPayment/timerGroup"));
+    ui.Tap("tabPaidEvents/EventTabPayment/btnReceive");
+    TakeReward();
+    EXPECT_THAT(LastSent(Command::EventReward, 1), ElementsAre(1));
+    EXPECT_EQ(ui.Read("tabPaidEvents/EventTabPayment/receiveStatus"), "Every milestone of this event is claimed.");
+    ASSERT_FALSE(services.Analytics().Events.empty());
+    EXPECT_EQ(services.Analytics().Events.back().first, "receive_first_purchase");
 }
 
 TEST_F(EventsWindowJourney, TheSpecialListOpensOnItsOwnEventAndGoesWhenItsEventsEnd)

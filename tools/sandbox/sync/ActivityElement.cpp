@@ -52,9 +52,12 @@ void AddQuests(FBEncode& activity, const Role& role)
     activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
 }
 
-void AddOffers(FBEncode& activity, int64_t now)
+void AddOffers(FBEncode& activity, const Role& role)
 {
-    const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
+    const SeasonalEvents& events = role.Seasonal;
+    const std::vector firstTopUp{events.FirstTopUpTaken ? 1 : 0, 1,
+                                 static_cast<int>(Calendar::EndOf(Calendar::Week, role.SettledAt)),
+                                 events.FirstTopUpBought && !events.FirstTopUpTaken ? 1 : 0};
     activity.addArrayInt(11, firstTopUp);
 }
 
@@ -87,7 +90,7 @@ FBEncode ActivityElement(const Role& role)
     activity.addMapInt(45, EntriesOf(role.ContextTutorials));
     activity.addArrayInt(28, ListOf(role.Summons));
     AddQuests(activity, role);
-    AddOffers(activity, role.SettledAt);
+    AddOffers(activity, role);
     EndSeasonalEvents(activity, role);
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);

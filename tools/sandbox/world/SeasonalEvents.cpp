@@ -134,6 +134,14 @@ const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
 
 int ClaimMilestoneEvent(Role& role, int eventId)
 {
+    constexpr int FirstTopUpGift = 23;
+    if (eventId == EventId::FirstTopUp) {
+        SeasonalEvents& events = role.Seasonal;
+        if (!events.FirstTopUpBought || events.FirstTopUpTaken)
+            return 0;
+        events.FirstTopUpTaken = true;
+        return FirstTopUpGift;
+    }
     const auto found = role.Seasonal.Records.find(eventId);
     if (found == role.Seasonal.Records.end())
         return 0;
@@ -157,6 +165,7 @@ int ClaimMilestoneEvent(Role& role, int eventId)
 void CountTopUp(Role& role, int cash)
 {
     role.Seasonal.TotalCash += cash;
+    role.Seasonal.FirstTopUpBought = true;
     RaiseMilestones(role.Seasonal);
 }
 

@@ -31,6 +31,10 @@ struct SeasonalEvents {
     std::vector<int> FlowerPerAction;
     std::vector<int> FlowerGiftsOpened;
 
+    /// The first top-up's gift: earned by a verified purchase, then taken.
+    bool FirstTopUpBought = false;
+    bool FirstTopUpTaken = false;
+
     /// The records of the milestone events that run, by event id, laid out as the client reads them.
     std::map<int, std::vector<int>> Records;
 };
