@@ -43,7 +43,16 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        RewardTabEvents { id: tabEvents; eventGroupType: 1; visible: false }
+        RewardTabEvents {
+            id: tabEvents
+            eventGroupType: 1
+            visible: false
+
+            EventTabAnhHao {}
+            EventTabKSTL {}
+            EventTabFighting {}
+            EventTabOnline {}
+        }
         RewardTabEvents {
             id: tabPaidEvents
             eventGroupType: 2

@@ -82,6 +82,34 @@ TEST_F(EventsWindowJourney, AVerifiedTopUpEarnsTheFirstPurchaseGift)
     EXPECT_EQ(services.Analytics().Events.back().first, "receive_first_purchase");
 }
 
+TEST_F(EventsWindowJourney, TheDailyEventsClaimAndFollowTheirRecords)
+{
+    EnterHome();
+    TapToOpen("HomeMenu/buttonEvents", "EventsUI");
+    ui.Tap("EventsUI/toggleEvents");
+    ui.Wait(0.5);
+    Shot("events");
+    // Gathering of Heroes comes first by priority: one claim left for today.
+    EXPECT_EQ(Row("tabEvents", 0, "eventName"), "Gathering of Heroes");
+    EXPECT_EQ(ui.Read("tabEvents/EventTabAnhHao/daysCount"), "Days claimed: 2");
+    ui.Tap("tabEvents/EventTabAnhHao/btnReceive");
+    TakeReward();
+    EXPECT_THAT(LastSent(Command::EventReward, 1), ElementsAre(2));
+    EXPECT_EQ(ui.Read("tabEvents/EventTabAnhHao/receiveStatus"), "Every milestone of this event is claimed.");
+
+    ui.Tap("tabEvents/'Spoils of War'");
+    EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/atkCount"), "Win 3 attacks: 5/3");
+    ui.Tap("tabEvents/EventTabFighting/btnReceive");
+    TakeReward();
+    EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/receiveStatus"), "Win more battles to earn the next gift.");
+
+    // A change that the server pushes while the tab is shown redraws it.
+    Edit([](sandbox::Role& role) { role.Seasonal.DailyRecords[16][5] = 3; });
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/defCount"), "Win 3 defences: 3/3");
+    EXPECT_TRUE(ui.Shows("tabEvents/EventTabFighting/btnReceive"));
+}
+
 TEST_F(EventsWindowJourney, TheSpecialListOpensOnItsOwnEventAndGoesWhenItsEventsEnd)
 {
     EnterHome();

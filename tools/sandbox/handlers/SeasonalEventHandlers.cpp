@@ -83,7 +83,7 @@ void OpenFlowerTimelineGift(Call& call)
 /// A milestone of a running event, the first that can be claimed.
 void ClaimEvent(Call& call)
 {
-    const int eventRewardId = ClaimMilestoneEvent(call.Role, call.Int(0));
+    const int eventRewardId = ClaimEventReward(call.Role, call.Int(0));
     Require(eventRewardId > 0, "Nothing of this event can be claimed.");
     GrantAndReply(call, EventRewardInfo::Get(eventRewardId).Reward);
 }

@@ -27,6 +27,56 @@ constexpr int StartingPetals = 45;
 
 enum MilestoneStatus { NotReached, Claimable, Claimed };
 
+/// Where the activity element keeps the daily and progress events.
+struct DailyKey {
+    enum Value { Online = 8, AnhHao = 12, Kstl = 14, Fighting = 16 };
+};
+
+/// The event's own reward at that place of its list; 0 outside it.
+int RewardOf(int eventId, std::size_t index)
+{
+    const EventInfo* info = EventInfo::Find(eventId);
+    return info && index < info->Rewards.size() ? info->Rewards[index] : 0;
+}
+
+int ClaimDaily(SeasonalEvents& events, int eventId)
+{
+    constexpr int AttackWins = 39, DefenceWins = 40, MoreAttackWins = 54;
+    const auto recordOf = [&events](int key) -> std::vector<int>* {
+        const auto found = events.DailyRecords.find(key);
+        return found == events.DailyRecords.end() ? nullptr : &found->second;
+    };
+    if (eventId == EventId::AnhHungHoiTu) {
+        std::vector<int>* record = recordOf(DailyKey::AnhHao);
+        if (!record || (*record)[1] != 0 || (*record)[0] >= (*record)[2])
+            return 0;
+        ++(*record)[0];
+        (*record)[1] = 1;
+        return RewardOf(eventId, 0);
+    }
+    if (eventId == EventId::QuaChienDau) {
+        std::vector<int>* record = recordOf(DailyKey::Fighting);
+        if (!record)
+            return 0;
+        std::vector<int>& fight = *record;
+        if (fight[1] == 0 && fight[3] >= fight[4])
+            return fight[1] = 1, AttackWins;
+        if (fight[2] == 0 && fight[5] >= fight[6])
+            return fight[2] = 1, DefenceWins;
+        if (fight[8] == 0 && fight[3] >= fight[9])
+            return fight[8] = 1, MoreAttackWins;
+        return 0;
+    }
+    if (eventId == EventId::OnlineReward) {
+        std::vector<int>* record = recordOf(DailyKey::Online);
+        if (!record || (*record)[3] < 1)
+            return 0;
+        --(*record)[3];
+        return RewardOf(eventId, 0);
+    }
+    return 0;
+}
+
 void RaiseMilestones(SeasonalEvents& events)
 {
     for (const PayMilestoneEventInfo& milestone : PayMilestoneEventInfo::All()) {
@@ -104,6 +154,12 @@ void SetUpSeasonalEvents(Role& role, int64_t now)
     events.Records[EventId::Event3004] = {0, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 600, ends};
     events.Records[EventId::HotSummer] = {0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 900, ends, 1};
 
+    // A daily gift to claim on event 2, today's taken on event 4, attacks won enough on event 7, and a box online.
+    events.DailyRecords[DailyKey::AnhHao] = {1, 0, 3, ends, 0, 2};
+    events.DailyRecords[DailyKey::Kstl] = {2, 7, 1, ends, 0, 3};
+    events.DailyRecords[DailyKey::Fighting] = {0, 0, 0, 5, 3, 1, 3, 0, 0, 10};
+    events.DailyRecords[DailyKey::Online] = {0, 0, 0, 1, static_cast<int>(now + 15 * Calendar::Minute)};
+
     events.FlowerStartAt = now - Calendar::Day;
     events.FlowerEndsAt = now + 6 * Calendar::Day;
     events.FlowerPerAction = {0, 1, 4, 2, 0, 1, 120};
@@ -114,6 +170,8 @@ void SetUpSeasonalEvents(Role& role, int64_t now)
 void AddSeasonalEvents(FBEncode& activity, const Role& role)
 {
     const SeasonalEvents& events = role.Seasonal;
+    for (const auto& [key, record] : events.DailyRecords)
+        activity.addArrayInt(key, record);
     activity.addArrayInt(34, events.FlowerPerAction)
         .addArrayInt(35, events.FlowerGiftsOpened)
         .addObject(47, MilestonesElement(events))
@@ -132,8 +190,10 @@ const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
     return found == role.Seasonal.Records.end() ? nullptr : &found->second;
 }
 
-int ClaimMilestoneEvent(Role& role, int eventId)
+int ClaimEventReward(Role& role, int eventId)
 {
+    if (const int daily = ClaimDaily(role.Seasonal, eventId))
+        return daily;
     constexpr int FirstTopUpGift = 23;
     if (eventId == EventId::FirstTopUp) {
         SeasonalEvents& events = role.Seasonal;

@@ -35,6 +35,9 @@ struct SeasonalEvents {
     bool FirstTopUpBought = false;
     bool FirstTopUpTaken = false;
 
+    /// The records of the daily and progress events, by their key in the activity element.
+    std::map<int, std::vector<int>> DailyRecords;
+
     /// The records of the milestone events that run, by event id, laid out as the client reads them.
     std::map<int, std::vector<int>> Records;
 };
@@ -49,8 +52,8 @@ void AddSeasonalEvents(FBEncode& activity, const Role& role);
 std::vector<int> FlowerRecord(const Role& role);
 /// The record that the role has of an event that runs; null for one that is over.
 const std::vector<int>* RunningEventRecord(const Role& role, int eventId);
-/// Takes the first milestone of a running event that can be claimed; the event-reward id of what it gives, or 0.
-int ClaimMilestoneEvent(Role& role, int eventId);
+/// Takes what a running event offers now: the event-reward id of what it gives, or 0 when there is nothing.
+int ClaimEventReward(Role& role, int eventId);
 
 /// A verified top-up raises the milestones' total and marks the milestones it reaches.
 void CountTopUp(Role& role, int cash);
