@@ -49,6 +49,7 @@ Dialog {
             visible: false
 
             EventTabAnhHao {}
+            EventTabRewards {}
             EventTabKSTL {}
             EventTabFighting {}
             EventTabOnline {}

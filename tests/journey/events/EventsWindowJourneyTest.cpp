@@ -103,6 +103,13 @@ TEST_F(EventsWindowJourney, TheDailyEventsClaimAndFollowTheirRecords)
     TakeReward();
     EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/receiveStatus"), "Win more battles to earn the next gift.");
 
+    ui.Tap("tabEvents/'VIP Daily Gift'");
+    Shot("vip-gift");
+    EXPECT_EQ(ui.FindAll("tabEvents/EventRewardsCell").size() > 0, true);
+    EXPECT_TRUE(ui.Shows("tabEvents/EventTabRewards/m_cellTitleVip"));
+    EXPECT_FALSE(ui.Shows("tabEvents/EventTabRewards/m_cellTitleLogin"));
+    ui.Tap("tabEvents/'Spoils of War'");
+
     // A change that the server pushes while the tab is shown redraws it.
     Edit([](sandbox::Role& role) { role.Seasonal.DailyRecords[16][5] = 3; });
     ui.Wait(0.5);
