@@ -90,6 +90,7 @@ inline constexpr NamedColor Unmet{"#ff0000"};          // a goal not reached, an
 inline constexpr NamedColor Note{"#7195B0FF"};         // a level or time in a side note
 inline constexpr NamedColor WarlordTitle{"#EE8E27FF"}; // the player's own warlord title
 inline constexpr NamedColor QuestDone{"#4AEE41FF"};    // a quest that may be claimed
+inline constexpr NamedColor SealQuestDone{"#208D25"};  // a seal-week quest done, with its target
 inline constexpr NamedColor Tactic{"#7ED044FF"};       // a hero's tactic
 inline constexpr NamedColor VipActive{"#FFD409FF"};    // a VIP level in force
 inline constexpr NamedColor VipExpired{"#D6D6D8FF"};   // a VIP level lapsed

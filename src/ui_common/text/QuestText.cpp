@@ -3,9 +3,13 @@
 #include "base/Format.h"
 #include "data/tables/battle/SoldierInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/quests/QuestInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "state/models/ClientModel.h"
+#include "state/models/quests/QuestAction.h"
+#include "ui_common/text/Palette.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor::UIHelper {
 
@@ -48,6 +52,24 @@ QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& c
         return about(SoldierInfo::Get(kingdom.SoldierBonus.at(0)).Name);
     }
     return {info.Name, info.Description};
+}
+
+std::string GetSealEventQuestDesc(const QuestAction& questAction, const ClientModel& playerModel)
+{
+    // Goal quests count what the player's goal entry says, towards the target of their parameters.
+    constexpr int GoalAction = 9;
+    const QuestInfo* info = QuestInfo::Find(questAction.QuestId());
+    if (!info)
+        return {};
+    int value = questAction.Done();
+    int target = questAction.Need();
+    if (info->Action == GoalAction && info->Params.size() >= 2) {
+        value = playerModel.GameModel().Goal().Get(info->Params[0]);
+        target = info->Params[1];
+    }
+    if (!questAction.IsDone())
+        return Format(info->Des, value);
+    return Format(info->Des, Colored(Format("{0}", target), TextColor::SealQuestDone));
 }
 
 } // namespace velmor::UIHelper

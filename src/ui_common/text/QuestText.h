@@ -6,6 +6,7 @@
 namespace velmor {
 
 class ClientModel;
+class QuestAction;
 struct ChapterQuestInfo;
 
 struct QuestText {
@@ -18,6 +19,10 @@ namespace UIHelper {
 /// A chapter quest's texts, with the castles and soldiers of the player's own kingdom filled in.
 QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& client,
                               std::span<const int> questParams);
+
+/// A seal-week quest's description with its progress, or its target once it is done. A goal quest counts the
+/// player's goal entry that its parameters name. Empty for a quest that the tables lack.
+std::string GetSealEventQuestDesc(const QuestAction& questAction, const ClientModel& playerModel);
 
 } // namespace UIHelper
 } // namespace velmor

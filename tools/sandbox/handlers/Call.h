@@ -54,6 +54,9 @@ HandlerTable RecruitHandlers();
 HandlerTable ResearchHandlers();
 HandlerTable SaleOffEventHandlers();
 HandlerTable SaleOffHandlers();
+HandlerTable SeasonalEventHandlers();
+/// The seal week's quests come through the quest claim. False for any other line.
+bool ClaimSealQuest(Call& call);
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
 HandlerTable SpecialUpgradeHandlers();

@@ -12,6 +12,8 @@ namespace {
 
 void ClaimQuest(Call& call)
 {
+    if (ClaimSealQuest(call))
+        return;
     const int line = call.Int(0), group = call.Int(1), questId = call.Int(2);
     int& active = call.Role.Quests[line][group];
     Require(questId > 0 && active == questId, "This quest is not active.");

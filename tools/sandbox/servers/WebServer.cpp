@@ -140,6 +140,7 @@ std::string WebServer::VerifyPurchase(const std::string& body)
     if (!usedReceipts.insert(receipt).second)
         return Verdict(AlreadyUsed, "This receipt has been used.");
     account->Role->Stock[ResourceType::Cash] += pack->WithBonus;
+    CountTopUp(*account->Role, pack->Cash);
     ++account->Revision;
     return Verdict(Verified, "");
 }

@@ -8,6 +8,7 @@
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SaleOffEventWorld.h"
 #include "sandbox/world/SaleOffWorld.h"
+#include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/ShopWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/EventId.h"
@@ -51,23 +52,33 @@ void AddQuests(FBEncode& activity, const Role& role)
     activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
 }
 
-void AddOffers(FBEncode& activity, int64_t now)
+void AddOffers(FBEncode& activity, const Role& role)
 {
-    const std::vector firstTopUp{0, 1, static_cast<int>(Calendar::EndOf(Calendar::Week, now)), 0};
+    const SeasonalEvents& events = role.Seasonal;
+    const std::vector firstTopUp{events.FirstTopUpTaken ? 1 : 0, 1,
+                                 static_cast<int>(Calendar::EndOf(Calendar::Week, role.SettledAt)),
+                                 events.FirstTopUpBought && !events.FirstTopUpTaken ? 1 : 0};
     activity.addArrayInt(11, firstTopUp);
 }
 
 /// The client lists a seasonal event until it is told otherwise. With every flag set, one is claimed and hidden.
-void EndSeasonalEvents(FBEncode& activity)
+void EndSeasonalEvents(FBEncode& activity, const Role& role)
 {
     const std::vector<int> over(13, 1);
-    for (const int key : {18, 19, 23, 24, 26, 29, 30, 32})
+    for (const int key : {18, 19, 23, 24, 26, 29, 30})
         activity.addArrayInt(key, over);
+    const std::vector<int>* banner = RunningEventRecord(role, EventId::Event3004);
+    activity.addArrayInt(32, banner ? *banner : over);
     // This one would offer its reward although hidden.
     activity.addArrayInt(31, {0, 0, 0, 0, 1});
     FBEncode::Entries<std::vector<int>> events;
     for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
-        events.emplace_back(id, over);
+        if (id == EventId::TetFlower)
+            events.emplace_back(id, FlowerRecord(role));
+        else if (const std::vector<int>* running = RunningEventRecord(role, id))
+            events.emplace_back(id, *running);
+        else
+            events.emplace_back(id, over);
     activity.addMapArrayInt(33, events);
 }
 
@@ -79,12 +90,13 @@ FBEncode ActivityElement(const Role& role)
     activity.addMapInt(45, EntriesOf(role.ContextTutorials));
     activity.addArrayInt(28, ListOf(role.Summons));
     AddQuests(activity, role);
-    AddOffers(activity, role.SettledAt);
-    EndSeasonalEvents(activity);
+    AddOffers(activity, role);
+    EndSeasonalEvents(activity, role);
     AddVipReward(activity, role);
     AddSaleOffs(activity, role);
     AddJackpots(activity, role);
     AddSaleOffEvents(activity, role);
+    AddSeasonalEvents(activity, role);
     return activity;
 }
 

@@ -5,6 +5,7 @@
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/SaleOffOffers.h"
+#include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -201,6 +202,7 @@ struct Role {
 
     /// The bundles, the equipment sets and the free chest.
     SaleOffOffers SaleOffEvents;
+    SeasonalEvents Seasonal;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

@@ -312,6 +312,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     SetUpMarket(role);
     SetUpJackpots(role);
     SetUpSaleOffEvents(role);
+    SetUpSeasonalEvents(role, now);
     return role;
 }
 

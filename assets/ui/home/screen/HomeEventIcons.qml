@@ -5,7 +5,7 @@ Row {
     Node.controller: "HomeEventIcons"
 
     HomeEventIcon { eventId: 1; text: qsTr("First gift"); icon: "home/first-gift" }
-    HomeEventIcon { eventId: 30; text: qsTr("Blossoms"); icon: "home/blossoms" }
+    HomeEventIcon { id: eventIcon30; eventId: 30; text: qsTr("Blossoms"); icon: "home/blossoms" }
     HomeEventIcon { eventId: 34; text: qsTr("Promotion"); icon: "home/promotion" }
-    HomeEventIcon { eventId: 35; text: qsTr("Seal forge"); icon: "home/seal-forge" }
+    HomeEventIcon { id: eventIcon35; eventId: 35; text: qsTr("Seal forge"); icon: "home/seal-forge" }
 }

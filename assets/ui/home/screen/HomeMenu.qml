@@ -17,7 +17,7 @@ Item {
         anchors.right: parent.right
         spacing: Theme.gap
 
-        HomeButton { id: buttonEvents; text: qsTr("Events"); icon: "icon/event"; interactable: false }
+        HomeButton { id: buttonEvents; text: qsTr("Events"); icon: "icon/event" }
         HomeButton { id: buttonShop; text: qsTr("Shop"); icon: "icon/shop" }
         HomeButton { id: buttonMail; text: qsTr("Mail"); icon: "icon/mail"; interactable: false }
         HomeButton { id: buttonFriends; text: qsTr("Friends"); icon: "icon/friends"; interactable: false }

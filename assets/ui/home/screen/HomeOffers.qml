@@ -3,7 +3,7 @@ import Velmor
 Row {
     Node.controller: "HomeOffers"
 
-    HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones"; timer.visible: false }
+    HomeOfferButton { id: objEventPayMilestones; text: qsTr("Milestones"); icon: "home/milestones"; interactable: true; timer.visible: false }
     HomeOfferButton { id: iconChestSaleOff; text: qsTr("Gear sale"); icon: "home/chest"; interactable: true }
     HomeOfferButton {
         id: objTimeLimitSaleOffGroup

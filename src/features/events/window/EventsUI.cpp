@@ -1,14 +1,42 @@
 #include "features/events/window/EventsUI.h"
 
 #include "app/GameFlow.h"
+#include "data/lookups/EventGroups.h"
+#include "data/tables/events/EventInfo.h"
 #include "features/events/window/OpenEvents.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
+#include <algorithm>
+
 namespace velmor {
+namespace {
+
+enum EventGroup { Events = 1, PaidEvents, SpecialPaidEvents };
+
+std::vector<int> ShownSpecialEvents(const ClientModel& client)
+{
+    std::vector<int> ids = DataHelper::EventRewardIds(SpecialPaidEvents);
+    std::erase_if(ids, [&client](int id) { return client.IsEventDeactived(id); });
+    return ids;
+}
+
+} // namespace
 
 VELMOR_CONTROLLER(EventsUI);
+
+void EventsUI::Show(int eventId)
+{
+    const EventInfo* info = eventId > 0 ? EventInfo::Find(eventId) : nullptr;
+    const int group = info ? info->Group : PaidEvents;
+    const Tab& tab = group == SpecialPaidEvents ? specialPaidEvents : group == Events ? events : paidEvents;
+    RewardTabEvents& list = group == SpecialPaidEvents ? *tabSpecialPaidEvents
+                            : group == Events          ? *tabEvents
+                                                       : *tabPaidEvents;
+    list.SetShowEventId(eventId);
+    ShowTab(tab);
+}
 
 void EventsUI::OnUIActive()
 {
@@ -24,10 +52,19 @@ void EventsUI::OnUIRefresh()
         RefreshActivity();
     if (saleOff.Selector.IsOn())
         tabSaleOff->OnRefreshUI(*this);
+    else if (events.Selector.IsOn())
+        tabEvents->OnRefreshUI();
+    else if (paidEvents.Selector.IsOn())
+        tabPaidEvents->OnRefreshUI();
+    else if (specialPaidEvents.Selector.IsOn())
+        tabSpecialPaidEvents->OnRefreshUI();
 }
 
 void EventsUI::OnUIRemoved()
 {
+    tabEvents->CleanUp();
+    tabPaidEvents->CleanUp();
+    tabSpecialPaidEvents->CleanUp();
     tabSaleOff->CleanUp();
     TabbedDialog::OnUIRemoved();
 }
@@ -35,7 +72,23 @@ void EventsUI::OnUIRemoved()
 void EventsUI::RefreshActivity()
 {
     const ClientModel& client = GameFlow::Instance().Client();
-    notiSaleOffChest.SetActive(client.Activity().IsNotiGetSaleOffChest(client.ServerNow()));
+    const ActivityModel& activity = client.Activity();
+    const int64_t now = client.ServerNow();
+    notiPaidEvents.SetActive(activity.IsNotifyGetRewards(PaidEvents, now));
+    notiEvents.SetActive(activity.IsNotifyGetRewards(Events, now));
+    notiSaleOffChest.SetActive(activity.IsNotiGetSaleOffChest(now));
+    const bool anySpecial = !ShownSpecialEvents(client).empty();
+    notiSpecialEvents.SetActive(anySpecial && activity.IsNotifyGetRewards(SpecialPaidEvents, now));
+    specialPaidEvents.Selector.SetActive(anySpecial);
+    if (!anySpecial && specialPaidEvents.Selector.IsOn())
+        ShowTab(paidEvents);
+}
+
+void OpenEventsWindow(int eventId, Callback<> onClosed)
+{
+    OpenDialog<EventsUI>("UI/EventRewardsUI",
+                         GameUI::Instance().Owned([eventId](EventsUI& window) { window.Show(eventId); }),
+                         std::move(onClosed));
 }
 
 void ShowSaleOffEvents(Callback<> onClosed)

@@ -1,7 +1,11 @@
 #include "features/home/screen/HomeEventIcons.h"
 
+#include "features/events/seasonal/OpenSeasonalEvents.h"
+#include "features/events/window/OpenEvents.h"
+
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
+#include "state/models/events/EventId.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -24,8 +28,28 @@ void HomeEventIcon::RefreshTimer(int64_t now) const
         timer.SetText(UIHelper::RunningTimer4(expiredAt - now));
 }
 
+void HomeEventIcon::BindOpener(void (*open)(Callback<>)) const
+{
+    button.SetInteractable(true);
+    button.OnClick().Set(Owned([open] { open({}); }));
+}
+
+void HomeEventIcon::BindEvent(int id) const
+{
+    button.SetInteractable(true);
+    button.OnClick().Set(Owned([id] { OpenEventsWindow(id); }));
+}
+
 void HomeEventIcons::OnCreate()
 {
+    for (const HomeEventIcon& icon : eventIcons) {
+        if (icon.EventId() == EventId::EnhanceSeal)
+            icon.BindOpener(&OpenSealEvent);
+        else if (icon.EventId() == EventId::TetFlower)
+            icon.BindOpener(&OpenFlowerEvent);
+        else
+            icon.BindEvent(icon.EventId());
+    }
     std::vector<const HomeEventIcon*> order;
     for (const HomeEventIcon& icon : eventIcons)
         order.push_back(&icon);

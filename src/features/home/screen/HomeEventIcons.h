@@ -13,12 +13,17 @@ public:
     void Show(bool notify, int expired);
     void ShowHot(bool show) const { objHot.SetActive(show); }
     void RefreshTimer(int64_t now) const;
+    /// Makes the icon open its event's window.
+    void BindOpener(void (*open)(Callback<>)) const;
+    /// Makes the icon open the events window on its event.
+    void BindEvent(int id) const;
 
 private:
     const int eventId = Property<int>("eventId");
     Node objNotify{this, "badge"};
     Node objHot{this, "objHot"};
     Label timer{this, "timer"};
+    Button button{this, ""};
     int expiredAt = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "features/home/screen/HomeMenu.h"
+#include "features/events/window/OpenEvents.h"
 
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
@@ -127,6 +128,11 @@ void HomeMenu::ShowFighting()
 void HomeMenu::ShowInventory()
 {
     OpenInventory();
+}
+
+void HomeMenu::ShowRewardEvents()
+{
+    OpenEventsWindow();
 }
 
 void HomeMenu::ShowShopWindow()

@@ -32,6 +32,7 @@ private:
     void ShowFighting();
     void ShowInventory();
     void ShowShopWindow();
+    void ShowRewardEvents();
     void ShowRecruitHero();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
@@ -47,6 +48,7 @@ private:
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
+    Button buttonEvents{this, "buttonEvents", &HomeMenu::ShowRewardEvents};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

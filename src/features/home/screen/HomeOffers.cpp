@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
+#include "features/events/seasonal/OpenSeasonalEvents.h"
 #include "features/events/window/OpenEvents.h"
 #include "features/shop/ShopUI.h"
 #include "features/shop/jackpot/JackpotUI.h"
@@ -114,6 +115,11 @@ void HomeOffers::RefreshTimerSaleOffChest()
     timerSaleOff.SetActive(secondsLeft > 0);
     if (secondsLeft > 0)
         timerSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
+}
+
+void HomeOffers::ShowPaymentMilestones()
+{
+    OpenPaymentMilestones();
 }
 
 void HomeOffers::ShowSaleOffEvents()

@@ -21,6 +21,7 @@ private:
     void ShowHourlySale();
     void RefreshTimerSaleOffChest();
     void ShowSaleOffEvents();
+    void ShowPaymentMilestones();
     void RefreshMiniJackpotTimer();
     void OpenJackpot();
     void OpenMiniJackpot();
@@ -37,6 +38,7 @@ private:
     Button buttonGearSale{this, "iconChestSaleOff", &HomeOffers::ShowSaleOffEvents};
     Label timerSaleOff{this, "iconChestSaleOff.timer"};
     Node objEventPayMilestones{this, "objEventPayMilestones"};
+    Button buttonPayMilestones{this, "objEventPayMilestones", &HomeOffers::ShowPaymentMilestones};
     Node objNotifyPayMilestone{this, "objEventPayMilestones.badge"};
     Node objEventMiniJackpot{this, "objEventMiniJackpot"};
     Button buttonMiniJackpot{this, "objEventMiniJackpot", &HomeOffers::OpenMiniJackpot};

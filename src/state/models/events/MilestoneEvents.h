@@ -25,6 +25,8 @@ public:
     bool Hide() const override;
     /// 0 for an event that has no end.
     int ExpiredAt() const { return At(layout.ExpiredAt); }
+    /// What the milestones count: purchases or cash, by event.
+    int PurchaseCount() const { return Purchases(); }
 
     bool IsRewardWaiting(int64_t) const override { return CanGetReward(); }
     int CountdownEnd(int64_t now) const override;

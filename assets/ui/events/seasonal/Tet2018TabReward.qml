@@ -1,0 +1,100 @@
+import Velmor
+
+// The big gift that flowers open, and the time line of gifts that petals reach.
+ColumnLayout {
+    Node.controller: "Tet2018TabReward"
+    anchors.fill: parent
+    spacing: Theme.gap
+
+    WellRow {
+        Layout.fillWidth: true
+        spacing: Theme.padding
+
+        Picture { id: flowerIcon; size: 40 }
+        Value { id: numFlowers; color: Theme.goldLight; font.pixelSize: Theme.headingText }
+        Picture { id: flowerPetalIcon; size: 40 }
+        Value { id: numFlowerPetals; color: Theme.goldLight; font.pixelSize: Theme.headingText }
+        Spacer {}
+        Picture { size: 28; sprite: "icon/clock" }
+        Caption { text: qsTr("New day in") }
+        Value { id: timer; color: Theme.gold }
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: Theme.gap
+
+        Well {
+            Layout.preferredWidth: 420
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                spacing: Theme.gap
+
+                Item {
+                    id: animBigGift
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+
+                    readonly property real lift: open.phase(0, 0.5) - open.phase(0.5, 1.0)
+                    readonly property real sway: Math.sin(idle.progress * 2 * Math.PI)
+
+                    Clip { id: open; name: "open"; duration: 1.0 }
+                    Clip { id: idle; name: "idle"; duration: 2.4; loops: true }
+                    Picture {
+                        anchors.centerIn: parent
+                        size: 180 + 60 * animBigGift.lift
+                        rotation: 4 * animBigGift.sway
+                        sprite: "icon/gift"
+                        tint: Theme.goldLight
+                    }
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+
+                    Item {
+                        implicitWidth: pricePerGift.implicitWidth
+                        implicitHeight: pricePerGift.implicitHeight
+
+                        Value { id: pricePerGift; font.pixelSize: Theme.headingText }
+                        TextMetrics { id: digits; font: pricePerGift.font; text: "25 " }
+                        Picture { id: flowerIconRequire; x: digits.advanceWidth; anchors.verticalCenter: parent.verticalCenter; size: 32 }
+                    }
+                    Button { id: buttonOpenGift; main: true; text: qsTr("Open the big gift") }
+                }
+                Button { id: buttonReceivableGifts; Layout.alignment: Qt.AlignHCenter; icon: "icon/info"; text: qsTr("What can it hold?") }
+            }
+        }
+        Well {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                spacing: Theme.padding
+
+                Heading { text: qsTr("Petal time line") }
+                Caption { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: qsTr("Each gift opens once, when you hold the petals it asks for.") }
+                Spacer { vertical: true }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    TetFlowerTimelineGift { id: gift1; need: 20 }
+                    TetFlowerTimelineGift { id: gift2; need: 40 }
+                    TetFlowerTimelineGift { id: gift3; need: 60 }
+                    TetFlowerTimelineGift { id: gift4; need: 80 }
+                    TetFlowerTimelineGift { id: gift5; need: 100 }
+                }
+                ProgressBar { id: timelineProgress; Layout.fillWidth: true; implicitHeight: 26; from: 0; to: 1 }
+                Spacer { vertical: true }
+            }
+        }
+    }
+    // As many as the time line's table has rows, at most.
+    property list<Item> timelineGifts: [gift1.button, gift2.button, gift3.button, gift4.button, gift5.button]
+    property list<Item> timelinefActiveGiftEffects: [gift1.glow, gift2.glow, gift3.glow, gift4.glow, gift5.glow]
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "features/events/tabs/EventTab.h"
+#include "framework/ui/ChangeWatch.h"
+#include "ui_common/inventory/InventoryItemCell.h"
+
+namespace velmor {
+
+/// A tab that follows its record: a server change while it is shown redraws it and updates its event's dot.
+class FollowingEventTab : public EventTab {
+public:
+    void Refresh(int eventId) override;
+    void OnRefreshUI() override;
+    void Clean() override { version.Reset(); }
+
+protected:
+    virtual void Draw() = 0;
+    /// The record's version, or -1 when there is none.
+    virtual int64_t RecordVersion() const = 0;
+
+private:
+    ChangeWatch version;
+    bool following = false;
+};
+
+/// Event 2: one claim a day over several days.
+class EventTabAnhHao final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
+
+private:
+    Label daysCount{this, "daysCount"};
+    Label receiveStatus{this, "receiveStatus"};
+    Button btnReceive{this, "btnReceive", &EventTabAnhHao::Claim};
+};
+
+/// Event 4: a gift a day, normal or luxury.
+class EventTabKSTL final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
+
+private:
+    void OnCreate() override;
+
+    Label daysCount{this, "daysCount"};
+    Label receiveStatus{this, "receiveStatus"};
+    Button btnReceive{this, "btnReceive", &EventTabKSTL::Claim};
+    Child<InventoryItemCell> giftNormal{this, "giftNormal"};
+    Child<InventoryItemCell> giftLuxury{this, "giftLuxury"};
+};
+
+/// Event 7: rewards for attacks and defences won.
+class EventTabFighting final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
+
+private:
+    void OnCreate() override;
+
+    Label atkCount{this, "atkCount"};
+    Label atkGift{this, "atkGift"};
+    Label defCount{this, "defCount"};
+    Label defGift{this, "defGift"};
+    Label atkCount2{this, "atkCount2"};
+    Child<InventoryItemCell> atkGift2{this, "atkGift2"};
+    Button btnReceive{this, "btnReceive", &EventTabFighting::Claim};
+    Label receiveStatus{this, "receiveStatus"};
+};
+
+/// Event 8: boxes for time spent online, and the time to the next.
+class EventTabOnline final : public FollowingEventTab {
+public:
+    void OnRefreshUI() override;
+
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
+
+private:
+    void RefreshTimer();
+
+    Label currentBoxCount{this, "currentBoxCount"};
+    Label timerNextBox{this, "timerNextBox"};
+    Label receiveStatus{this, "receiveStatus"};
+    Button btnReceive{this, "btnReceive", &EventTabOnline::Claim};
+    int preSec = 0;
+};
+
+} // namespace velmor
