@@ -1,4 +1,4 @@
-#include "features/battle/attack/CampaignAttack.h"
+#include "features/battle/attack/OpenCampaignAttack.h"
 
 #include "app/GameFlow.h"
 #include "data/tables/battle/PveForceInfo.h"

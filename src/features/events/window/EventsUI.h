@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/shop/saleoff-events/RewardTabSaleOff.h"
+#include "features/events/saleoff/RewardTabSaleOff.h"
 #include "framework/ui/ChangeWatch.h"
 #include "ui_common/dialogs/TabbedDialog.h"
 

@@ -1,4 +1,4 @@
-#include "features/shop/saleoff-events/SaleOffTabEquipmentSet.h"
+#include "features/events/saleoff/SaleOffTabEquipmentSet.h"
 
 #include "app/GameFlow.h"
 #include "app/analytics/AnalyticsManager.h"
