@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "features/battle/playback/WatchBattle.h"
 #include "framework/ui/SceneDirector.h"
 #include "journey/battle/BattleJourney.h"

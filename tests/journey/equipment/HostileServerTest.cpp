@@ -9,6 +9,7 @@
 #include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "journey/equipment/HostileRecords.h"

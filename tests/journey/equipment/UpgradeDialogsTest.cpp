@@ -11,6 +11,7 @@
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"

@@ -31,10 +31,10 @@ TEST_P(SkillScreensOnADisplay, EveryDialogHasRoomForItsWords)
     // It stands above the dialogs here, where no screen holds it.
     tab.SetActive(false);
 
-    ShowTacticsSlot(Hero(), TacticsKind::ChienPhap, 2, false);
+    OpenTacticsSlot(Hero(), TacticsKind::ChienPhap, 2, false);
     Shot("ChienPhapDetailUI/objRemove", "tactic");
     TapToLeave("ChienPhapDetailUI");
-    ShowTacticsSlot(Hero(), TacticsKind::MuuLuoc, 1, false);
+    OpenTacticsSlot(Hero(), TacticsKind::MuuLuoc, 1, false);
     Shot("HeroLearnBinhPhapUI", "learn");
     TapToLeave("HeroLearnBinhPhapUI");
     OpenHeroAddSkillExp(Hero());

@@ -284,7 +284,7 @@ TEST_F(SaleOffEventsJourney, WhenTheSetsEndTheTabMovesToTheBundles)
 
     TapToLeave("EventsUI");
     EXPECT_FALSE(ui.Shows("HomeOffers/iconChestSaleOff")) << "the home's gear sale goes with them";
-    ShowSaleOffEvents();
+    OpenSaleOffEvents();
     ui.WaitFor("EventsUI/textTitle");
     EXPECT_TRUE(ui.Shows("tabResources/bundle1")) << "and the window opens there next time";
 }

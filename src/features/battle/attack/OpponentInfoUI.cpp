@@ -8,8 +8,8 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/RichText.h"
-#include "features/battle/scout/ScoutEnemyReportUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/battle/scout/OpenScoutReport.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/GameModel.h"
@@ -139,7 +139,7 @@ void OpponentInfoUI::DoSpy()
             getClientText(Text::ScoutingTitle), getClientText(Text::ScoutingLocked),
             [](MessageActionUI& offer) { offer.SetNameActions({getClientText(Text::GoToResearch)}); },
             [](MessageActionUI& offer, int) {
-                OpenResearchTree(&ResearchCategoriesUI::Show, offer.Owned([&offer] { offer.Cancel(); }));
+                OpenResearchTree(ResearchTab::Manage, offer.Owned([&offer] { offer.Cancel(); }));
             });
         return;
     }

@@ -6,7 +6,7 @@
 #include "data/text/TextData.h"
 #include "features/battle/forces/FightingBase.h"
 #include "features/battle/forces/SetupFightingBaseUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
 #include "ui_common/GameUI.h"
@@ -100,7 +100,7 @@ void FightingMap::ShowLockedMessage(int baseId) const
         getClientText(Text::BaseNumber) + ToString(baseId + 1), getClientText(Text::BaseLocked),
         [](MessageActionUI& offer) { offer.SetNameActions({getClientText(Text::GoToResearch)}); },
         [](MessageActionUI& offer, int) {
-            OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, offer.Owned([&offer] { offer.Cancel(); }));
+            OpenResearchTree(ResearchTab::Hero, offer.Owned([&offer] { offer.Cancel(); }));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/tables/equipment/QualityInfo.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/models/inventory/InventoryModel.h"

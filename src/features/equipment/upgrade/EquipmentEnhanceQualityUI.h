@@ -34,6 +34,4 @@ private:
     Callback<> onConfirm;
 };
 
-void OpenEquipmentEnhanceQuality(Ref<Equipment> equipment, Callback<EquipmentEnhanceQualityUI&> onConfirm);
-
 } // namespace velmor

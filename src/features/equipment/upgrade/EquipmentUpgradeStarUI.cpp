@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/equipment/ClothesStarInfo.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/models/inventory/InventoryModel.h"

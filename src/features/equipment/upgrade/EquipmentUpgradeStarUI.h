@@ -29,6 +29,4 @@ private:
     Callback<> onConfirm;
 };
 
-void OpenEquipmentUpgradeStar(Ref<Equipment> equipment, Callback<EquipmentUpgradeStarUI&> onConfirm);
-
 } // namespace velmor

@@ -15,10 +15,10 @@
 #include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/equipment/upgrade/EquipmentEnhanceQualityUI.h"
 #include "features/equipment/upgrade/EquipmentMakeHoleUI.h"
-#include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeStarUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -401,7 +401,7 @@ bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
         return true;
     const auto named = [](MessageActionUI& message) { message.SetNameActions({getClientText(Text::GoToResearch)}); };
     const auto goToResearch = [](MessageActionUI& message, int) {
-        OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip, message.Owned([&message] { message.Cancel(); }));
+        OpenResearchTree(ResearchTab::Equip, message.Owned([&message] { message.Cancel(); }));
     };
     const std::string title = getClientText(titleText);
     GameUI::Instance().ShowMessageAction(title, getClientText(Text::FeatureNeedsResearch),

@@ -38,7 +38,7 @@ void EventsUI::RefreshActivity()
     notiSaleOffChest.SetActive(client.Activity().IsNotiGetSaleOffChest(client.ServerNow()));
 }
 
-void ShowSaleOffEvents(Callback<> onClosed)
+void OpenSaleOffEvents(Callback<> onClosed)
 {
     OpenDialog<EventsUI>("UI/EventRewardsUI", GameUI::Instance().Owned([](EventsUI& window) { window.ShowSaleOff(); }),
                          std::move(onClosed));

@@ -5,6 +5,6 @@
 namespace velmor {
 
 /// Opens the events window, kept for the next opening, on its sale-off tab.
-void ShowSaleOffEvents(Callback<> onClosed = {});
+void OpenSaleOffEvents(Callback<> onClosed = {});
 
 } // namespace velmor

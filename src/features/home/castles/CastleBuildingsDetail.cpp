@@ -5,9 +5,9 @@
 #include "data/text/TextData.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/castles/CastleText.h"
-#include "features/home/castles/PhatChanUI.h"
+#include "features/home/castles/OpenRelief.h"
 #include "features/home/castles/SpecialResourceBuildingUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
@@ -110,7 +110,7 @@ void CastleBuildingsDetail::OfferScoutingResearch()
         TextData::getClientText(Text::ScoutingTitle), TextData::getClientText(Text::ScoutingLocked),
         [](MessageActionUI& offer) { offer.SetNameActions({TextData::getClientText(Text::GoToResearch)}); },
         [](MessageActionUI& offer, int) {
-            OpenResearchTree(&ResearchCategoriesUI::Show, offer.Owned([&offer] { offer.Cancel(); }));
+            OpenResearchTree(ResearchTab::Manage, offer.Owned([&offer] { offer.Cancel(); }));
         });
 }
 

@@ -4,9 +4,8 @@
 #include "base/Format.h"
 #include "data/tables/shop/SaleOffInfo.h"
 #include "features/events/window/OpenEvents.h"
-#include "features/shop/ShopUI.h"
-#include "features/shop/jackpot/JackpotUI.h"
-#include "features/shop/jackpot/MiniJackpotUI.h"
+#include "features/shop/OpenShop.h"
+#include "features/shop/jackpot/OpenJackpot.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/PriceModel.h"
@@ -98,7 +97,7 @@ void HomeOffers::RefreshHourlySale()
 
 void HomeOffers::ShowHourlySale()
 {
-    ShowShop();
+    OpenShop();
 }
 
 void HomeOffers::RefreshTimerSaleOffChest()
@@ -118,20 +117,20 @@ void HomeOffers::RefreshTimerSaleOffChest()
 
 void HomeOffers::ShowSaleOffEvents()
 {
-    velmor::ShowSaleOffEvents();
+    OpenSaleOffEvents();
 }
 
 void HomeOffers::OpenJackpot()
 {
     GameFlow::Instance().NET_FetchJackpot(Owned([](bool success) {
         if (success)
-            ShowJackpot();
+            velmor::OpenJackpot();
     }));
 }
 
 void HomeOffers::OpenMiniJackpot()
 {
-    ShowMiniJackpot();
+    velmor::OpenMiniJackpot();
 }
 
 void HomeOffers::RefreshMiniJackpotTimer()
