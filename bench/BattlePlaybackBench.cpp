@@ -6,6 +6,8 @@
 #include "features/battle/playback/BattleReportUI.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
+#include "features/battle/scout/OpenScoutReport.h"
 #include "features/battle/scout/ScoutEnemyReportUI.h"
 #include "framework/sync/SyncData.h"
 #include "state/models/ClientModel.h"

@@ -4,12 +4,12 @@
 #include "features/heroes/HeroListUI.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
-#include "features/heroes/recruit/RecruitHeroUI.h"
+#include "features/heroes/recruit/OpenRecruitHero.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/profile/SystemUI.h"
-#include "features/home/resources/ResourcesDetailUI.h"
-#include "features/shop/ShopUI.h"
-#include "features/shop/jackpot/MiniJackpotUI.h"
+#include "features/home/resources/OpenResourcesDetail.h"
+#include "features/shop/OpenShop.h"
+#include "features/shop/jackpot/OpenJackpot.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -82,9 +82,9 @@ const Opening Openings[] = {
     {"HeroDetailUI", [](Home& home) { OpenHeroDetail({.List = OwnHeroes(home), .Index = 2}); }},
     {"EquipmentViewUI", [](Home& home) { OpenPieceOfTheBag(home.Client()); }},
     {"HeroListUI", OpenRoster, true},
-    {"ShopUI", [](Home&) { ShowShop(); }},
-    {"EventsUI", [](Home&) { ShowSaleOffEvents(); }},
-    {"MiniJackpotUI", [](Home&) { ShowMiniJackpot(); }},
+    {"ShopUI", [](Home&) { OpenShop(); }},
+    {"EventsUI", [](Home&) { OpenSaleOffEvents(); }},
+    {"MiniJackpotUI", [](Home&) { OpenMiniJackpot(); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;

@@ -28,14 +28,14 @@ void ListHeroState::Enter()
 
 void ManagementState::Enter()
 {
-    ShowGeneralTitles(GameUI::Instance().Owned(
+    OpenGeneralTitlesLayer(GameUI::Instance().Owned(
         [](GeneralTitleUI& screen) { GameFlow::Instance().States().BackToHome(screen, true); }));
 }
 
 void ShowHeroListBtnHeroTitles(HeroListUI& list)
 {
     list.CheckShowBtnHeroTitles(list.Owned([&list] {
-        ShowGeneralTitles(list.Owned([&list](GeneralTitleUI& titles) {
+        OpenGeneralTitlesLayer(list.Owned([&list](GeneralTitleUI& titles) {
             GameUI& ui = GameUI::Instance();
             ui.ReleaseUI(&titles, true);
             ui.ShowUIOnTop<HeroListUI>("UI/HeroListUI");

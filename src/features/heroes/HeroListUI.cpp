@@ -230,13 +230,13 @@ void HeroListUI::IncHeroLoyal(const HeroListCell& cell)
 void HeroListUI::ShowCP(const HeroListCell& cell, int index)
 {
     if (cell.Hero() && cell.Hero()->IsReadable())
-        ShowTacticsSlot(cell.Hero(), TacticsKind::ChienPhap, index, false, Owned([this] { RefreshVisible(); }));
+        OpenTacticsSlot(cell.Hero(), TacticsKind::ChienPhap, index, false, Owned([this] { RefreshVisible(); }));
 }
 
 void HeroListUI::ShowML(const HeroListCell& cell, int index)
 {
     if (cell.Hero() && cell.Hero()->IsReadable())
-        ShowTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
+        OpenTacticsSlot(cell.Hero(), TacticsKind::MuuLuoc, index, false, Owned([this] { RefreshVisible(); }));
 }
 
 void HeroListUI::ChangeEquipment(const HeroListCell& cell, int slot)

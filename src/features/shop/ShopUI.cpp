@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/shop/SaleOffInfo.h"
+#include "features/shop/OpenShop.h"
 #include "features/shop/market/ShopTabMarket.h"
 #include "features/shop/market/ShopTabMerchant.h"
 #include "features/shop/saleoff/ConfirmBuySaleOffUI.h"
@@ -16,9 +17,31 @@ namespace velmor {
 
 VELMOR_CONTROLLER(ShopUI);
 
-void ShowShop(void (ShopUI::*show)(), Callback<> onClosed)
+namespace {
+
+void ShowOn(ShopUI& dialog, ShopTab tab)
 {
-    OpenDialog<ShopUI>("UI/ShopUI", GameUI::Instance().Owned([show](ShopUI& dialog) { (dialog.*show)(); }),
+    switch (tab) {
+    case ShopTab::SaleOff:
+        return dialog.Show();
+    case ShopTab::Special:
+        return dialog.ShowTabSpecial();
+    case ShopTab::Upgrade:
+        return dialog.ShowTabUpgrade();
+    case ShopTab::Resources:
+        return dialog.ShowTabResources();
+    case ShopTab::Market:
+        return dialog.ShowTabMarket();
+    case ShopTab::SellToMarket:
+        return dialog.ShowTabSellToMarket();
+    }
+}
+
+} // namespace
+
+void OpenShop(ShopTab tab, Callback<> onClosed)
+{
+    OpenDialog<ShopUI>("UI/ShopUI", GameUI::Instance().Owned([tab](ShopUI& dialog) { ShowOn(dialog, tab); }),
                        std::move(onClosed));
 }
 

@@ -40,7 +40,4 @@ private:
     void OnCreate() override;
 };
 
-/// Opens the shop on the tab that `show` selects.
-void ShowShop(void (ShopUI::*show)() = &ShopUI::Show, Callback<> onClosed = {});
-
 } // namespace velmor

@@ -1,5 +1,5 @@
 #include "BattleJourney.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
@@ -9,22 +9,18 @@ class BattleOnADisplay : public BattleJourney, public testing::WithParamInterfac
 // Every battle screen has room on each shape, in both languages; the shots are there to be looked at.
 TEST_P(BattleOnADisplay, FitsTheRivalsTheProfileAndTheForces)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "battle/shapes/{1}-{0}", 0);
     EnterHome();
     EnterBattle();
-    ui.ShotWhenStill(Format("battle/shapes/{0}-fighting", display.Name));
+    ui.Wait(0.5);
+    tour.Shot("fighting");
 
-    TapToOpen("FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI");
-    ui.Shot(Format("battle/shapes/{0}-profile", display.Name));
+    tour.Open("FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI", "profile");
     TapToLeave("OpponentInfoUI");
 
-    TapToOpen("FightingUI/buttonDefense", "SetupDefenseUI");
-    ui.Shot(Format("battle/shapes/{0}-defence", display.Name));
-    TapToOpen("SetupDefenseUI/base0", "SetupFightingBaseUI");
-    ui.Shot(Format("battle/shapes/{0}-base", display.Name));
-    TapToOpen("fightingPage/buttonSoldier", "FightingSelectSoldierUI");
-    ui.Shot(Format("battle/shapes/{0}-soldiers", display.Name));
+    tour.Open("FightingUI/buttonDefense", "SetupDefenseUI", "defence");
+    tour.Open("SetupDefenseUI/base0", "SetupFightingBaseUI", "base");
+    tour.Open("fightingPage/buttonSoldier", "FightingSelectSoldierUI", "soldiers");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, BattleOnADisplay, EveryDisplay(), DisplayName);

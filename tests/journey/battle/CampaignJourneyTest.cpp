@@ -3,6 +3,7 @@
 #include "features/battle/attack/BattleRewardUI.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/castles/UserCastles.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
@@ -118,8 +119,7 @@ class CampaignOnADisplay : public CampaignJourney, public testing::WithParamInte
 // Five heroes and the spoils: the hero rows scroll inside the dialog; the spoils and both buttons stay in sight.
 TEST_P(CampaignOnADisplay, AFullResultFitsTheScreen)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "battle/{0}-{1}", 1.5);
     EnterHome();
     Edit([](sandbox::Role& role) {
         for (int64_t& soldiers : role.Soldiers)
@@ -127,8 +127,7 @@ TEST_P(CampaignOnADisplay, AFullResultFitsTheScreen)
     });
     Visit(15, 0);
     ASSERT_TRUE(FightWithAll("CastleInprogressDetail/troop").ViewerWon());
-    ui.Wait(1.5);
-    ui.Shot(Format("battle/result-{0}", display.Name));
+    tour.Shot("result");
     const Rect screen = ui.Find("BattleRewardUI").ScreenRect();
     for (const char* button :
          {"BattleRewardUI/buttonReport", "BattleRewardUI/buttonExit", "BattleRewardUI/GiftResourceCell"}) {

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "framework/net/codec/FBEncode.h"
 #include "journey/battle/BattleJourney.h"
 #include "sandbox/world/BattleScript.h"

@@ -6,6 +6,7 @@
 #include "engine/widgets/Slider.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "features/battle/playback/WatchBattle.h"
 #include "framework/ui/SceneDirector.h"
 #include "journey/battle/BattleJourney.h"
@@ -17,7 +18,7 @@
 #include "state/models/fight/FightingScript.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/text/TextStyle.h"
@@ -388,18 +389,16 @@ class ReportsOnADisplay : public BattleReports, public testing::WithParamInterfa
 
 TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "battle/{0}-{1}", 0);
     OpenReports();
-    ui.Shot(Format("battle/reports-{0}", display.Name));
+    tour.Shot("reports");
 
-    TapToOpen("FightingReportsUI/FightingReportCell[0]/buttonRead", "BattleReportUI");
-    ui.Shot(Format("battle/report-{0}", display.Name));
+    tour.Open("FightingReportsUI/FightingReportCell[0]/buttonRead", "BattleReportUI", "report");
     TapToLeave("BattleReportUI");
     ui.Tap("FightingReportsUI/ScoutReportCell[1]/buttonOpen");
     ui.WaitFor("ScoutEnemyReportUI/result");
     ui.Wait(1);
-    ui.Shot(Format("battle/scout-{0}", display.Name));
+    tour.Shot("scout");
     TapToLeave("ScoutEnemyReportUI");
 
     ui.Tap("FightingReportsUI/FightingReportCell[0]/buttonWatch");
@@ -410,10 +409,9 @@ TEST_P(ReportsOnADisplay, EveryBattleScreenHasRoom)
                    ui.Find("BattleUI/BattleHeroEffect/heroText").Opacity() > 0.99;
         },
         "a banner with its words", 60);
-    ui.Shot(Format("battle/playback-{0}", display.Name));
+    tour.Shot("playback");
     ui.WaitUntil([&] { return ui.Shows("BattleRewardUI"); }, "the result", 300);
-    TapToOpen("BattleRewardUI/buttonReport", "BattleReportUI");
-    ui.Shot(Format("battle/playback-report-{0}", display.Name));
+    tour.Open("BattleRewardUI/buttonReport", "BattleReportUI", "playback-report");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReportsOnADisplay, EveryDisplay(), DisplayName);

@@ -12,7 +12,7 @@
 #include "sandbox/world/Progress.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "ui_common/inventory/InventoryGridUI.h"
 
 namespace velmor {
@@ -432,28 +432,26 @@ class EquipmentWindowOnADisplay : public HeroEquipmentWindow, public testing::Wi
 
 TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "equipment/{0}-{1}", 0);
     EnterHome();
     Edit([](sandbox::Role& role) { role.LockedFeatures.erase(LimitBreakFeature); });
-    const auto shot = [&](std::string_view what) { ui.Shot(Format("equipment/{0}-{1}", what, display.Name)); };
 
     OpenFromBag(PieceOf(DragonfireArmour), false);
-    shot("details");
+    tour.Shot("details");
     ui.Tap("equipDetail/objButtonLimitBreak");
     ui.WaitFor("EquipmentLimitBreakUI/table");
     ui.Wait(0.5);
     TapCell("EquipmentLimitBreakUI/table", 0);
-    shot("limit-break");
+    tour.Shot("limit-break");
     TapToLeave("EquipmentLimitBreakUI");
     ui.Tap("EquipmentViewUI/tabBreak");
     ui.Wait(0.5);
-    shot("dismantle");
+    tour.Shot("dismantle");
     ui.Tap("equipBreak/buttonAdd");
     ui.WaitFor("InventoryGridBreakUI/table");
     ui.Wait(0.5);
     TapCell("InventoryGridBreakUI/table", 0);
-    shot("dismantle-picker");
+    tour.Shot("dismantle-picker");
     TapToLeave("InventoryGridBreakUI");
     TapToLeave("EquipmentViewUI");
 
@@ -470,7 +468,7 @@ TEST_P(EquipmentWindowOnADisplay, EveryPartHasRoom)
     ui.Tap("detailContentHero/slotWeapon");
     ui.WaitFor("EquipmentViewUI/equipDetail");
     ui.Wait(0.5);
-    shot("hero-piece");
+    tour.Shot("hero-piece");
     EXPECT_TRUE(ui.Shows("equipDetail/equipPerHeroDetail"));
     EXPECT_GT(ui.Find("equipDetail/equipQualityLevel").Size().x, 200) << "a cached window lays out what it shows again";
 }

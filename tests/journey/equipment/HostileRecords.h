@@ -1,7 +1,6 @@
 #pragma once
 
-#include "framework/net/NetMessage.h"
-#include "framework/sync/SyncData.h"
+#include "journey/heroes/HostileHeroRecords.h"
 #include "sandbox/world/Role.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/ClientModel.h"
@@ -19,13 +18,17 @@ struct HostileRecords {
     std::map<int, int> Items;
     std::map<int, int> Gems;
     std::map<int, sandbox::Piece> Bag;
-    /// By hero id, then by the hero record's key (10 to 15 the six slots, 33 the seal).
+    /// By hero id, then by the hero record's key (`HeroKey::FirstPiece` on for the six slots, then the seal).
     std::map<int, std::map<int, sandbox::Piece>> Worn;
 
-    static constexpr int SealKey = 33;
+    static constexpr int SealKey = HeroKey::Seal;
 
     void PushTo(TestSandbox& server) const
     {
+        constexpr int ItemsKey = 0;
+        constexpr int BagKey = 1;
+        constexpr int GemsKey = 2;
+        constexpr int AttributesKey = 20;
         std::vector<FBEncode> elements;
         if (!Items.empty() || !Gems.empty() || !Bag.empty()) {
             FBEncode::Entries<int> items(Items.begin(), Items.end());
@@ -37,25 +40,20 @@ struct HostileRecords {
                 attributes.emplace_back(id, std::vector<int>());
             FBEncode inventory = SyncElement(ClientModel::PROP_INVENTORY);
             if (!items.empty())
-                inventory.addMapInt(0, items);
+                inventory.addMapInt(ItemsKey, items);
             if (!bag.empty())
-                inventory.addMapArrayInt(1, bag).addMapArrayInt(20, attributes);
+                inventory.addMapArrayInt(BagKey, bag).addMapArrayInt(AttributesKey, attributes);
             if (!gems.empty())
-                inventory.addMapInt(2, gems);
+                inventory.addMapInt(GemsKey, gems);
             elements.push_back(std::move(inventory));
         }
         if (!Worn.empty()) {
-            std::vector<FBEncode> heroes;
-            for (const auto& [heroId, pieces] : Worn) {
-                FBEncode hero = MapElement(heroId, SyncMapHeader::MODIFY);
-                hero.addInt(0, heroId);
-                for (const auto& [key, piece] : pieces)
-                    hero.addArrayInt(key, piece);
-                heroes.push_back(std::move(hero));
-            }
-            elements.push_back(SyncElement(ClientModel::PROP_HEROES).addArrayObject(0, heroes));
+            std::vector<HostileHero> heroes;
+            for (const auto& [heroId, pieces] : Worn)
+                heroes.push_back({.Id = heroId, .Arrays = {pieces.begin(), pieces.end()}});
+            elements.push_back(HostileHeroesElement(heroes));
         }
-        server.Push(Command::RoleLoad, FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, elements));
+        PushSync(server, std::move(elements));
     }
 };
 

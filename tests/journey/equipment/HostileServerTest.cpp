@@ -8,6 +8,7 @@
 #include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "journey/equipment/HostileRecords.h"

@@ -11,7 +11,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
@@ -386,28 +386,24 @@ class InventoryOnADisplay : public InventoryJourney, public testing::WithParamIn
 
 TEST_P(InventoryOnADisplay, ShowsEachTabAndItsDialogs)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "equipment/inventory/{1}-{0}");
     EnterHome();
     OpenInventory();
     TapEntry("contentEquipment", 0);
-    Shot(Format("{0}-equipment", display.Name));
+    tour.Shot("equipment");
 
     ui.Tap("InventoryUI/tabGem");
     TapGem(PolishedGarnet);
-    Shot(Format("{0}-gems", display.Name));
-    TapToOpen("contentGem/objUpgrade", "LevelUpGemUI");
-    Shot(Format("{0}-combine", display.Name));
+    tour.Shot("gems");
+    tour.Open("contentGem/objUpgrade", "LevelUpGemUI", "combine");
     TapToLeave("LevelUpGemUI");
-    TapToOpen("contentGem/btnDelete", "InventoryDeleteMultiUI");
-    Shot(Format("{0}-delete-gems", display.Name));
+    tour.Open("contentGem/btnDelete", "InventoryDeleteMultiUI", "delete-gems");
     TapToLeave("InventoryDeleteMultiUI");
 
     ui.Tap("InventoryUI/tabItem");
     TapItem(PurseOfGold);
-    Shot(Format("{0}-items", display.Name));
-    TapToOpen("contentItem/objBtnExpand", "ConfirmCashUI");
-    Shot(Format("{0}-expand", display.Name));
+    tour.Shot("items");
+    tour.Open("contentItem/objBtnExpand", "ConfirmCashUI", "expand");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, InventoryOnADisplay, EveryDisplay(), DisplayName);

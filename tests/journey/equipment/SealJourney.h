@@ -46,7 +46,7 @@ protected:
     Ref<HeroModel> Warlord() { return Client().GetHero(Client().UserHeroes().WarlordId()); }
 
     SealViewUI& Open(Ref<Equipment> seal, Ref<HeroModel> hero = nullptr, bool viewOnly = false,
-                     Callback<SealViewUI&> onReplace = {})
+                     Callback<Callback<Ref<Equipment>>> onReplace = {})
     {
         OpenSealView(std::move(seal), std::move(hero), viewOnly, std::move(onReplace));
         ui.WaitFor("SealViewUI/titleName");

@@ -1,25 +1,16 @@
 #include "SealJourney.h"
 #include "data/ids/ItemId.h"
 #include "engine/widgets/Toggle.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
 
-class SealScreensOnADisplay : public SealJourney, public testing::WithParamInterface<Display> {
-protected:
-    void ShotOf(std::string_view dialog, std::string_view name)
-    {
-        ui.WaitFor(dialog);
-        ui.Wait(1);
-        ui.Shot(Format("equipment/seals/shapes/{0}-{1}", name, GetParam().Name));
-    }
-};
+class SealScreensOnADisplay : public SealJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(SealScreensOnADisplay, EveryDialogHasRoomForItsWords)
 {
-    SetDisplay(GetParam().Options);
-    SetLanguage(GetParam().Language);
+    DisplayTour tour(*this, GetParam(), "equipment/seals/shapes/{0}-{1}", 1);
     EnterHome();
     Edit([](sandbox::Role& role) {
         role.Items[ItemId::CuongHoaThach] = 200;
@@ -27,36 +18,36 @@ TEST_P(SealScreensOnADisplay, EveryDialogHasRoomForItsWords)
     });
     const Ref<Equipment> rows = RowsSeal();
     Open(rows);
-    ShotOf("SealViewUI", "view");
+    tour.ShotOf("SealViewUI", "view");
     TapToOpen("SealViewUI/objBtnUpgradeLevel", "SealUpgradeLevelUI");
-    ShotOf("SealUpgradeLevelUI", "level");
+    tour.ShotOf("SealUpgradeLevelUI", "level");
     TapToLeave("SealUpgradeLevelUI");
     TapToOpen("SealViewUI/objBtnEnhance", "SealEnchantUI");
     Toggle(ui.Find("SealEnchantUI/toggleBinhAn")).SetOn(true);
-    ShotOf("SealEnchantUI", "enchant");
+    tour.ShotOf("SealEnchantUI", "enchant");
     ui.Tap("SealEnchantUI/buttonConfirm");
-    ShotOf("SealEnchantResultUI", "enchant-result");
+    tour.ShotOf("SealEnchantResultUI", "enchant-result");
     TapToLeave("SealEnchantResultUI", "buttonConfirm");
     TapToLeave("SealEnchantUI");
     TapToOpen("SealViewUI/objBtnChangeKingdom", "SealChangeKingdomUI");
-    ShotOf("SealChangeKingdomUI", "kingdom");
+    tour.ShotOf("SealChangeKingdomUI", "kingdom");
     TapToLeave("SealChangeKingdomUI");
     TapToOpen("SealViewUI/subAttribute3/btnOpen", "SealUnlockExtraUI");
-    ShotOf("SealUnlockExtraUI", "open-row");
+    tour.ShotOf("SealUnlockExtraUI", "open-row");
     TapToLeave("SealUnlockExtraUI");
     TapToOpen("SealViewUI/objBtnChangeExtra", "SealChangeExtraUI");
     Toggle(ui.Find("SealChangeExtraUI/subAttribute1/toggleLock")).SetOn(true);
-    ShotOf("SealChangeExtraUI", "reroll");
+    tour.ShotOf("SealChangeExtraUI", "reroll");
     TapToLeave("SealChangeExtraUI");
     TapToLeave("SealViewUI");
 
     Open(FusionSeal());
-    ShotOf("SealViewUI", "view-low");
+    tour.ShotOf("SealViewUI", "view-low");
     TapToOpen("SealViewUI/objBtnUpgradeQuality", "SealUpgradeQualityUI");
-    ShotOf("SealUpgradeQualityUI", "quality");
+    tour.ShotOf("SealUpgradeQualityUI", "quality");
     TapToLeave("SealUpgradeQualityUI");
     TapToOpen("SealViewUI/objBtnFusion", "SealFusionUI");
-    ShotOf("SealFusionUI", "fusion");
+    tour.ShotOf("SealFusionUI", "fusion");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SealScreensOnADisplay, EveryDisplay(), DisplayName);

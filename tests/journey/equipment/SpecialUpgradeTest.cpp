@@ -14,6 +14,7 @@
 #include "sandbox/world/Progress.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/models/inventory/InventoryModel.h"
+#include "support/ui/DisplayTour.h"
 #include "ui_common/GameUI.h"
 
 #include <algorithm>
@@ -440,34 +441,23 @@ TEST_F(SpecialUpgrade, ABagPieceBoundFromItsWindowShowsItsNewEffect)
         << "the amounts come with the reply";
 }
 
-class SpecialUpgradeOnADisplay : public SpecialUpgrade, public testing::WithParamInterface<Display> {
-protected:
-    void Shot(std::string_view screen)
-    {
-        ui.Wait(0.5);
-        for (const std::string& fault : ui.Audit())
-            ADD_FAILURE() << screen << ": " << fault;
-        ui.Shot(Format("equipment/special/shapes/{0}-{1}", GetParam().Name, screen));
-    }
-};
+class SpecialUpgradeOnADisplay : public SpecialUpgrade, public testing::WithParamInterface<Display> {};
 
 TEST_P(SpecialUpgradeOnADisplay, EachScreenHasRoomForItsWords)
 {
-    SetDisplay(GetParam().Options);
-    SetLanguage(GetParam().Language);
+    DisplayTour tour(*this, GetParam(), "equipment/special/shapes/{1}-{0}");
     BindHelmet(1, 5, 9, 0, 400);
     EnterHome();
     Open();
-    Shot("options");
+    tour.Shot("options");
     ui.Tap(At("toogleUseCash"));
     Roll(true);
     if (Helmet()->PerCanRevert())
-        Shot("pending");
+        tour.Shot("pending");
     else
         Message();
     ui.Tap(At("buttonHelp"));
-    ui.WaitFor("MessageUI/textMessage");
-    Shot("help");
+    tour.ShotOf("MessageUI/textMessage", "help");
     Message();
     if (Helmet()->PerCanRevert()) {
         ui.Tap(At("buttonRevert"));
@@ -478,7 +468,7 @@ TEST_P(SpecialUpgradeOnADisplay, EachScreenHasRoomForItsWords)
     ui.WaitFor(Format("{0}/textTitle", Dialog));
     ui.Tap(At("btnLevelUp"));
     ui.WaitFor(Format("{0}/textTitle", LevelUp));
-    Shot("level-up");
+    tour.Shot("level-up");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SpecialUpgradeOnADisplay, EveryDisplay("vietnamese"), DisplayName);

@@ -10,12 +10,13 @@
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
 #include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/equipment/EquipmentStats.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -147,30 +148,24 @@ class UpgradeDialogsOnADisplay : public UpgradeDialogs, public testing::WithPara
 
 TEST_P(UpgradeDialogsOnADisplay, FitEachScreen)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "equipment/upgrade/{1}-{0}");
     EnterHome();
     const Ref<Equipment> piece = Piece();
     SetPiece(piece->Id(), 17, 2, 1);
     OpenEquipmentUpgrade(piece, Owned([](EquipmentUpgradeUI&, int) {}));
-    ui.WaitFor("EquipmentUpgradeUI");
-    Shot(Format("{0}-level", display.Name));
+    tour.ShotOf("EquipmentUpgradeUI", "level");
     TapToLeave("EquipmentUpgradeUI");
     OpenEquipmentUpgradeStar(piece, Owned([](EquipmentStepUI&) {}));
-    ui.WaitFor("EquipmentUpgradeStarUI");
-    Shot(Format("{0}-star", display.Name));
+    tour.ShotOf("EquipmentUpgradeStarUI", "star");
     TapToLeave("EquipmentUpgradeStarUI");
     OpenEquipmentEnhanceQuality(piece, Owned([](EquipmentStepUI&) {}));
-    ui.WaitFor("EquipmentEnhanceQualityUI");
-    Shot(Format("{0}-quality", display.Name));
+    tour.ShotOf("EquipmentEnhanceQualityUI", "quality");
     TapToLeave("EquipmentEnhanceQualityUI");
     OpenEquipmentMakeHole(1, 4, Owned([](EquipmentMakeHoleUI&) {}));
-    ui.WaitFor("EquipmentMakeHoleUI");
-    Shot(Format("{0}-socket", display.Name));
+    tour.ShotOf("EquipmentMakeHoleUI", "socket");
     TapToLeave("EquipmentMakeHoleUI");
     OpenEquipmentQualityInfo(piece->EquipmentInfo().Kind);
-    ui.WaitFor("EquipmentQualityInfoUI");
-    Shot(Format("{0}-set-qualities", display.Name));
+    tour.ShotOf("EquipmentQualityInfoUI", "set-qualities");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UpgradeDialogsOnADisplay, EveryDisplay(), DisplayName);

@@ -1,7 +1,5 @@
 #include "HeroDetailJourney.h"
-#include "support/ui/Displays.h"
-
-#include "base/Format.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
@@ -10,24 +8,20 @@ class HeroDetailOnADisplay : public HeroDetailJourney, public testing::WithParam
 
 TEST_P(HeroDetailOnADisplay, EveryTabAndDialogHasRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "heroes/detail/{0}-{1}", 0);
     EnterHome();
     const int heroId = FindHero([](const HeroModel& hero) { return hero.RebornCount() == 2; });
     OpenOwn(heroId);
-    const auto shot = [&](const char* what) { ui.Shot(Format("heroes/detail/{0}-{1}", what, display.Name)); };
-    shot("hero");
+    tour.Shot("hero");
     ui.Tap("HeroDetailUI/tabSkill");
-    shot("skills");
+    tour.Shot("skills");
     ui.Tap("HeroDetailUI/tabLienKet");
-    shot("links");
+    tour.Shot("links");
     ui.Tap("HeroDetailUI/toggleBasic");
-    shot("links-base");
+    tour.Shot("links-base");
     ui.Tap("HeroDetailUI/tabHero");
-    TapToOpen("HeroDetailUI/objReborn", "HeroRebornUI");
-    shot("rebirth");
-    TapToOpen("HeroRebornUI/buttonBonus", "HeroRebornBonusUI");
-    shot("rebirth-bonuses");
+    tour.Open("HeroDetailUI/objReborn", "HeroRebornUI", "rebirth");
+    tour.Open("HeroRebornUI/buttonBonus", "HeroRebornBonusUI", "rebirth-bonuses");
     TapToLeave("HeroRebornBonusUI");
     TapToLeave("HeroRebornUI");
     TapToOpen("HeroDetailUI/helpLevel", "MessageUI");
@@ -35,8 +29,7 @@ TEST_P(HeroDetailOnADisplay, EveryTabAndDialogHasRoom)
     Edit([heroId](sandbox::Role& role) { role.Heroes.at(heroId).BirthYear -= 40; });
     TapToLeave("HeroDetailUI");
     OpenOwn(heroId);
-    TapToOpen("HeroDetailUI/objAgeRetire", "HeroOldInfoUI");
-    shot("old-age");
+    tour.Open("HeroDetailUI/objAgeRetire", "HeroOldInfoUI", "old-age");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroDetailOnADisplay, EveryDisplay(), DisplayName);

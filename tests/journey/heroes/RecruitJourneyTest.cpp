@@ -14,7 +14,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/rules/heroes/HeroCosts.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
@@ -471,8 +471,7 @@ class RecruitOnADisplay : public SummonJourney, public testing::WithParamInterfa
 
 TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "heroes/recruit/{1}-{0}", 0);
     LeaveThreeToSummon();
     EnterHome();
     SetItems(0, 12);
@@ -480,19 +479,21 @@ TEST_P(RecruitOnADisplay, EveryTabHasRoomForItsWords)
     ui.Tap("tabRecruit/special/buttonX1");
     WaitForReveal("transSpecialEffect");
     ui.Wait(ShowResultAt);
-    ui.Shot(Format("heroes/recruit/{0}-reveal", display.Name));
+    tour.Shot("reveal");
     WaitForRevealEnd("overlaySpecial");
-    ui.Shot(Format("heroes/recruit/{0}-recruit", display.Name));
+    tour.Shot("recruit");
 
     ui.Tap("RecruitHeroUI/toggleSummon");
     Select(FirstMissing());
-    ui.Shot(Format("heroes/recruit/{0}-summon", display.Name));
+    tour.Shot("summon");
 
     ui.Tap("RecruitHeroUI/toggleExplore");
-    ui.ShotWhenStill(Format("heroes/recruit/{0}-explore", display.Name));
+    ui.Wait(0.5);
+    tour.Shot("explore");
     TapToOpen("tabExplore/buttonPatrol", "PatrolAssignHeroUI");
     ui.Tap("PatrolAssignHeroUI/heroSelectList/HeroSelectCell[1]");
-    ui.ShotWhenStill(Format("heroes/recruit/{0}-patrol", display.Name));
+    ui.Wait(0.5);
+    tour.Shot("patrol");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RecruitOnADisplay, EveryDisplay(), DisplayName);

@@ -2,56 +2,45 @@
 #include "features/heroes/loyalty/HeroRetireUI.h"
 #include "features/heroes/loyalty/OpenHeroLoyalty.h"
 #include "features/heroes/titles/OpenTitles.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
 
-class RosterOnADisplay : public RosterJourney, public testing::WithParamInterface<Display> {
-protected:
-    void Shot(std::string_view screen) { ui.ShotWhenStill(Format("heroes/shapes/{0}-{1}", GetParam().Name, screen)); }
-};
+class RosterOnADisplay : public RosterJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(RosterOnADisplay, EachScreenHasRoomForItsWords)
 {
-    SetDisplay(GetParam().Options);
-    SetLanguage(GetParam().Language);
+    DisplayTour tour(*this, GetParam(), "heroes/shapes/{1}-{0}");
     EnterHome();
     OpenRoster();
     for (const char* tab : {"toggleFunction", "toggleEquipment", "toggleStats", "toggleSkill"}) {
         View(tab);
-        Shot(tab);
+        tour.Shot(tab);
     }
     View("toggleStats");
     const Ref<HeroModel> low = HeroWhere([](const HeroModel& hero) { return hero.Loyal() == 80; });
-    TapToOpen(CellOf(low->Id()) + "/objLoyalInc", "HeroIncLoyalUI");
-    Shot("loyalty");
+    tour.Open(CellOf(low->Id()) + "/objLoyalInc", "HeroIncLoyalUI", "loyalty");
     TapToLeave("HeroIncLoyalUI");
 
     OpenHeroRetire(low, Owned([](HeroRetireUI&) {}));
-    ui.WaitFor("HeroRetireUI/textTitle");
-    Shot("retire");
-    TapToOpen("HeroRetireUI/buttonRemove", "HeroRemovePropertiesUI");
-    Shot("release");
+    tour.ShotOf("HeroRetireUI/textTitle", "retire");
+    tour.Open("HeroRetireUI/buttonRemove", "HeroRemovePropertiesUI", "release");
     TapToLeave("HeroRemovePropertiesUI", "buttonCancel");
     TapToLeave("HeroRetireUI");
 
-    TapToOpen("HeroListUI/btnTitle", "GeneralTitleUI");
-    Shot("titles");
-    TapToOpen("GeneralTitleUI/buttonDetail", "GeneralTitleDetailUI");
-    Shot("titles-detail");
+    tour.Open("HeroListUI/btnTitle", "GeneralTitleUI", "titles");
+    tour.Open("GeneralTitleUI/buttonDetail", "GeneralTitleDetailUI", "titles-detail");
     TapToLeave("GeneralTitleDetailUI");
     ui.Tap("GeneralTitleUI/GeneralTitleCell[1]");
-    ui.WaitFor("MessageActionUI/textTitle");
-    Shot("title-locked");
+    tour.ShotOf("MessageActionUI/textTitle", "title-locked");
     ui.Tap("MessageActionUI/btnCancel");
     ui.WaitUntilGone("MessageActionUI");
-    TapToOpen("GeneralTitleUI/GeneralTitleCell[6]", "HeroListUI");
-    Shot("title-choice");
+    tour.Open("GeneralTitleUI/GeneralTitleCell[6]", "HeroListUI", "title-choice");
     TapToLeave("HeroListUI");
     TapToLeave("GeneralTitleUI");
     OpenHeroTitleDetail(Client().GameModel().Level(), 13);
-    ui.WaitFor("HeroTitleDetailUI/textTitle");
-    Shot("title-worth");
+    tour.ShotOf("HeroTitleDetailUI/textTitle", "title-worth");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, RosterOnADisplay, EveryDisplay("vietnamese"), DisplayName);

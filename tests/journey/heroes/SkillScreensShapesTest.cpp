@@ -1,25 +1,16 @@
 #include "HeroSkillsJourney.h"
-#include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "features/heroes/skills/HeroDetailTabSkill.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 
 namespace velmor {
 namespace {
 
-class SkillScreensOnADisplay : public HeroSkillsJourney, public testing::WithParamInterface<Display> {
-protected:
-    void Shot(std::string_view dialog, std::string_view name)
-    {
-        ui.WaitFor(dialog);
-        ui.ShotWhenStill(Format("heroes/skills/shapes/{0}-{1}", name, GetParam().Name));
-    }
-};
+class SkillScreensOnADisplay : public HeroSkillsJourney, public testing::WithParamInterface<Display> {};
 
 TEST_P(SkillScreensOnADisplay, EveryDialogHasRoomForItsWords)
 {
-    SetDisplay(GetParam().Options);
-    SetLanguage(GetParam().Language);
+    DisplayTour tour(*this, GetParam(), "heroes/skills/shapes/{0}-{1}");
     EnterHome();
     SetUp({1, 500, 1, 1}, {1, 2, 3}, {13, 0, 0});
     SetItem(ItemId::SkillExpLarge, 0);
@@ -27,26 +18,26 @@ TEST_P(SkillScreensOnADisplay, EveryDialogHasRoomForItsWords)
     auto& tab = ui.Open("UI/HeroDetailTabSkill").Get<HeroDetailTabSkill>();
     tab.Switch(true);
     tab.Show(Hero(), false);
-    Shot("HeroDetailTabSkill", "tab");
+    tour.ShotOf("HeroDetailTabSkill", "tab");
     // It stands above the dialogs here, where no screen holds it.
     tab.SetActive(false);
 
-    ShowTacticsSlot(Hero(), TacticsKind::ChienPhap, 2, false);
-    Shot("ChienPhapDetailUI/objRemove", "tactic");
+    OpenTacticsSlot(Hero(), TacticsKind::ChienPhap, 2, false);
+    tour.ShotOf("ChienPhapDetailUI/objRemove", "tactic");
     TapToLeave("ChienPhapDetailUI");
-    ShowTacticsSlot(Hero(), TacticsKind::MuuLuoc, 1, false);
-    Shot("HeroLearnBinhPhapUI", "learn");
+    OpenTacticsSlot(Hero(), TacticsKind::MuuLuoc, 1, false);
+    tour.ShotOf("HeroLearnBinhPhapUI", "learn");
     TapToLeave("HeroLearnBinhPhapUI");
     OpenHeroAddSkillExp(Hero());
-    Shot("HeroAddSkillExpUI", "skill-exp");
+    tour.ShotOf("HeroAddSkillExpUI", "skill-exp");
     TapToLeave("HeroAddSkillExpUI");
     OpenHeroAddExp(Hero());
-    Shot("HeroAddExpUI", "hero-exp");
+    tour.ShotOf("HeroAddExpUI", "hero-exp");
     TapToLeave("HeroAddExpUI");
     OpenHeroChangeSkill(Hero());
-    Shot("HeroChangeSkillUI", "change");
+    tour.ShotOf("HeroChangeSkillUI", "change");
     TapToOpen("HeroChangeSkillUI/buttonAuto", "AutoChangeHeroSkillUI");
-    Shot("AutoChangeHeroSkillUI", "auto");
+    tour.ShotOf("AutoChangeHeroSkillUI", "auto");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SkillScreensOnADisplay, EveryDisplay(), DisplayName);

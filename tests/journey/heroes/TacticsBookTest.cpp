@@ -14,7 +14,7 @@ class TacticsBook : public HeroSkillsJourney {
 protected:
     void Tap(TacticsKind kind, int slot, bool viewOnly = false)
     {
-        ShowTacticsSlot(Hero(), kind, slot, viewOnly, Owned([this] { ++changes; }));
+        OpenTacticsSlot(Hero(), kind, slot, viewOnly, Owned([this] { ++changes; }));
         ui.Step(2);
     }
 

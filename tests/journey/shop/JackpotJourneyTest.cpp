@@ -8,7 +8,7 @@
 #include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -284,23 +284,22 @@ class WheelsOnADisplay : public WheelJourney, public testing::WithParamInterface
 
 TEST_P(WheelsOnADisplay, BothWheelsHaveRoomStillAndSpinning)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/jackpot/{0}-{1}", 0);
     EnterHome();
     OpenJackpot();
-    ui.Shot(Format("shop/jackpot/jackpot-{0}", display.Name));
+    tour.Shot("jackpot");
     ui.Tap("JackpotUI/buttonLuckyx1");
     WaitForReply("JackpotUI");
     ui.Wait(1);
-    ui.Shot(Format("shop/jackpot/jackpot-spinning-{0}", display.Name));
+    tour.Shot("jackpot-spinning");
     TapToLeave("JackpotUI");
 
     OpenMiniJackpot();
-    ui.Shot(Format("shop/jackpot/mini-{0}", display.Name));
+    tour.Shot("mini");
     ui.Tap("MiniJackpotUI/buttonSpinx1");
     WaitForReply("MiniJackpotUI");
     ui.Wait(1);
-    ui.Shot(Format("shop/jackpot/mini-spinning-{0}", display.Name));
+    tour.Shot("mini-spinning");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WheelsOnADisplay, EveryDisplay(), DisplayName);

@@ -9,7 +9,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/shop/TradeModel.h"
 #include "state/rules/shop/EquipmentMinPrice.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/inventory/InventoryGridEquipmentUI.h"
 
@@ -381,24 +381,22 @@ class MarketOnADisplay : public MarketJourney, public testing::WithParamInterfac
 
 TEST_P(MarketOnADisplay, TheMarketAndSellingHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/market/{0}-{1}");
     server.EditNewRoles([](sandbox::Role& role) { role.Level = 12; });
     EnterHome();
     OpenMarket();
-    Shot(Format("market-{0}", display.Name));
+    tour.Shot("market");
     ui.Tap("tabMarket/dropdownKind");
     ui.Tap(Format("'{0}(11)'", Unicode::ToUpper(ClothesKindInfo::Get(Dragonfire).Name)));
     ui.Wait(0.5);
-    Shot(Format("market-kind-{0}", display.Name));
+    tour.Shot("market-kind");
     ui.Tap("ShopUI/toggleSellToMarket");
-    Shot(Format("sell-{0}", display.Name));
+    tour.Shot("sell");
     OpenPriceDialog();
-    Shot(Format("price-{0}", display.Name));
+    tour.Shot("price");
     TapToLeave("ConfirmSellToMarketUI");
     TapToLeave("EquipmentViewUI");
-    TapToOpen("tabMerhant/buttonHelp", "MarketHelpUI");
-    Shot(Format("help-{0}", display.Name));
+    tour.Open("tabMerhant/buttonHelp", "MarketHelpUI", "help");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MarketOnADisplay, EveryDisplay(), DisplayName);

@@ -9,7 +9,7 @@
 #include "state/models/ClientModel.h"
 #include "support/ScriptedDevice.h"
 #include "support/ScriptedOutside.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/LoadingUI.h"
@@ -265,12 +265,11 @@ class PaymentOnADisplay : public PaymentJourney, public testing::WithParamInterf
 
 TEST_P(PaymentOnADisplay, ThePacksAndTheNoticeHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/payment/{0}-{1}");
     EnterHomeWithStore();
     PlayerSession::Current().IsBanIAP = true; // only to show the notice beside the packs
     OpenPayment();
-    Shot(Format("packs-{0}", display.Name));
+    tour.Shot("packs");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PaymentOnADisplay, EveryDisplay(), DisplayName);

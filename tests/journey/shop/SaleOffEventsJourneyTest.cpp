@@ -7,7 +7,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "support/ScriptedOutside.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
@@ -284,7 +284,7 @@ TEST_F(SaleOffEventsJourney, WhenTheSetsEndTheTabMovesToTheBundles)
 
     TapToLeave("EventsUI");
     EXPECT_FALSE(ui.Shows("HomeOffers/iconChestSaleOff")) << "the home's gear sale goes with them";
-    ShowSaleOffEvents();
+    OpenSaleOffEvents();
     ui.WaitFor("EventsUI/textTitle");
     EXPECT_TRUE(ui.Shows("tabResources/bundle1")) << "and the window opens there next time";
 }
@@ -293,17 +293,15 @@ class SaleOffEventsOnADisplay : public SaleOffEventsJourney, public testing::Wit
 
 TEST_P(SaleOffEventsOnADisplay, TheOffersAndTheChestHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/saleoff-events/{0}-{1}");
     EnterHome();
     OpenOffers();
-    Shot(Format("sets-{0}", display.Name));
+    tour.Shot("sets");
     ui.Tap("RewardTabSaleOff/toggleResources");
-    Shot(Format("resources-{0}", display.Name));
+    tour.Shot("resources");
     ui.Tap("RewardTabSaleOff/toggleUpgrades");
-    Shot(Format("upgrades-{0}", display.Name));
-    TapToOpen("RewardTabSaleOff/buttonChestInfo", "SaleOffChestInfoUI");
-    Shot(Format("chest-{0}", display.Name));
+    tour.Shot("upgrades");
+    tour.Open("RewardTabSaleOff/buttonChestInfo", "SaleOffChestInfoUI", "chest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SaleOffEventsOnADisplay, EveryDisplay(), DisplayName);

@@ -5,7 +5,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/rules/shop/SaleOffPrice.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
@@ -176,14 +176,12 @@ class SaleOffOnADisplay : public SaleOffJourney, public testing::WithParamInterf
 
 TEST_P(SaleOffOnADisplay, TheOffersAndTheirDialogHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/saleoff/{0}-{1}");
     EnterHome();
     Edit([](sandbox::Role& role) { role.SaleOffs[Daily].Bought.push_back(role.SaleOffs[Daily].Offers.at(1)); });
     OpenShop();
-    Shot(Format("tab-{0}", display.Name));
-    TapToOpen(Cell(Hourly, 0), "ConfirmBuySaleOffUI");
-    Shot(Format("confirm-{0}", display.Name));
+    tour.Shot("tab");
+    tour.Open(Cell(Hourly, 0), "ConfirmBuySaleOffUI", "confirm");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SaleOffOnADisplay, EveryDisplay(), DisplayName);

@@ -5,7 +5,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/rules/shop/ShopLists.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -114,15 +114,14 @@ class ShopOnADisplay : public ShopJourney, public testing::WithParamInterface<Di
 
 TEST_P(ShopOnADisplay, TheShopsAndTheirDialogHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/{0}-{1}");
     EnterHome();
     OpenShop();
-    Shot(Format("special-{0}", display.Name));
+    tour.Shot("special");
     ui.Tap("ShopUI/toggleResource");
-    Shot(Format("resources-{0}", display.Name));
+    tour.Shot("resources");
     OpenFirstGood("tabResource");
-    Shot(Format("buy-{0}", display.Name));
+    tour.Shot("buy");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShopOnADisplay, EveryDisplay(), DisplayName);

@@ -9,7 +9,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/rules/shop/ShopLists.h"
-#include "support/ui/Displays.h"
+#include "support/ui/DisplayTour.h"
 #include "support/ui/Journey.h"
 
 #include <algorithm>
@@ -147,13 +147,11 @@ class VipOnADisplay : public VipJourney, public testing::WithParamInterface<Disp
 
 TEST_P(VipOnADisplay, TheVipWindowAndItsItemsHaveRoom)
 {
-    const Display& display = GetParam();
-    ShowOn(display);
+    DisplayTour tour(*this, GetParam(), "shop/vip/{0}-{1}");
     EnterHome();
     OpenVip();
-    Shot(Format("vip-{0}", display.Name));
-    TapToOpen("VipUI/objBtnAddExp", "VipAddExpUI");
-    Shot(Format("exp-items-{0}", display.Name));
+    tour.Shot("vip");
+    tour.Open("VipUI/objBtnAddExp", "VipAddExpUI", "exp-items");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, VipOnADisplay, EveryDisplay(), DisplayName);

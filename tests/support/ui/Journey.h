@@ -62,6 +62,8 @@ protected:
     TestSandbox server{services.Clock()};
 
 private:
+    friend class DisplayTour;
+
     bool IsMessageOnItsWay();
 
     SceneOptions display;

@@ -91,7 +91,8 @@ public:
     std::vector<std::string> Audit();
     /// A failure of the test, named by `where`, for each thing that Audit finds.
     void ExpectTidy(std::string_view where);
-    /// Writes build/shots/<name>.png.
+    /// Writes build/shots/<name>.png, then fails the test on each fault that `Audit` finds on the screen (once a
+    /// test for each), so a suite's pictures need no audit of their own.
     void Shot(std::string_view name);
     /// Half a second for the screen's animations to end, then the picture.
     void ShotWhenStill(std::string_view name);

@@ -1,4 +1,4 @@
-#include "features/battle/attack/CampaignAttack.h"
+#include "features/battle/attack/OpenCampaignAttack.h"
 
 #include "app/GameFlow.h"
 #include "data/tables/battle/PveForceInfo.h"
@@ -6,7 +6,7 @@
 #include "features/battle/attack/BattleRewardUI.h"
 #include "features/battle/attack/OpenBattleReward.h"
 #include "features/battle/forces/SetupAttackUI.h"
-#include "features/battle/playback/BattleReportUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/requests/battle/BattleResponses.h"

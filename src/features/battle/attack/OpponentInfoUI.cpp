@@ -8,8 +8,8 @@
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/RichText.h"
-#include "features/battle/scout/ScoutEnemyReportUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/battle/scout/OpenScoutReport.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/GameModel.h"
@@ -136,9 +136,8 @@ void OpponentInfoUI::DoAttack()
 void OpponentInfoUI::DoSpy()
 {
     if (ScoutingLocked()) {
-        UIHelper::RequireResearch(
-            getClientText(Text::ScoutingTitle), getClientText(Text::ScoutingLocked),
-            [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::Show, std::move(closed)); });
+        UIHelper::RequireResearch(getClientText(Text::ScoutingTitle), getClientText(Text::ScoutingLocked),
+                                  [](Callback<> closed) { OpenResearchTree(ResearchTab::Manage, std::move(closed)); });
         return;
     }
     GameFlow::Instance().NET_Scout(opponent->UserId(), Owned([](const ScoutResponse& reply) {

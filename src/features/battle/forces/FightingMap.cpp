@@ -6,7 +6,7 @@
 #include "data/text/TextData.h"
 #include "features/battle/forces/FightingBase.h"
 #include "features/battle/forces/SetupFightingBaseUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
 #include "ui_common/GameUI.h"
@@ -97,9 +97,8 @@ void FightingMap::SetupBase(const FightingBase& tile)
 void FightingMap::ShowLockedMessage(int baseId) const
 {
     using TextData::getClientText;
-    UIHelper::RequireResearch(
-        getClientText(Text::BaseNumber) + ToString(baseId + 1), getClientText(Text::BaseLocked),
-        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, std::move(closed)); });
+    UIHelper::RequireResearch(getClientText(Text::BaseNumber) + ToString(baseId + 1), getClientText(Text::BaseLocked),
+                              [](Callback<> closed) { OpenResearchTree(ResearchTab::Hero, std::move(closed)); });
 }
 
 void FightingMap::OnActiveUI(UIController&)

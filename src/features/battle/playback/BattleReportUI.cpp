@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/widgets/RichText.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "features/battle/playback/ScriptCheck.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "framework/ui/StringHelper.h"

@@ -98,8 +98,4 @@ private:
     Callback<> onRevenge;
 };
 
-/// Opens the report over the present screens. `onClose` comes once it has closed; a revenge closes it first.
-void OpenBattleReport(bool isDefender, Ref<FightingScript> script, bool isRevenged, Callback<> onClose,
-                      Callback<> onRevenge = {});
-
 } // namespace velmor

@@ -13,7 +13,7 @@
 #include "features/battle/attack/OpenBattleReward.h"
 #include "features/battle/playback/BattleMap.h"
 #include "features/battle/playback/BattlePlayer.h"
-#include "features/battle/playback/BattleReportUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "state/PlayerSession.h"
 #include "state/models/fight/FightingScript.h"
 #include "state/rules/battle/CombatText.h"

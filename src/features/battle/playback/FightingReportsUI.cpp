@@ -2,9 +2,10 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/world/KingdomInfo.h"
-#include "features/battle/playback/BattleReportUI.h"
 #include "features/battle/playback/CombatReportText.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "features/battle/playback/WatchBattle.h"
+#include "features/battle/scout/OpenScoutReport.h"
 #include "features/battle/scout/ScoutEnemyReportUI.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"

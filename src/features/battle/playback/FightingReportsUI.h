@@ -54,7 +54,4 @@ private:
     ChangeWatch versionBattle;
 };
 
-/// Opens the list over the present screens; `onClose` comes once it has closed.
-void OpenFightingReports(Callback<> onClose = {});
-
 } // namespace velmor

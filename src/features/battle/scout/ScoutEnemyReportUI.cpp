@@ -6,6 +6,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/WarlordTitleInfo.h"
 #include "engine/widgets/RichText.h"
+#include "features/battle/scout/OpenScoutReport.h"
 #include "features/battle/scout/ScoutText.h"
 #include "state/models/battle/ScoutReport.h"
 #include "ui_common/GameUI.h"

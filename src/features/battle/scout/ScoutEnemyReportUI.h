@@ -38,7 +38,4 @@ private:
     const std::string levelFormat = scoutLevel ? scoutLevel->GetText() : std::string();
 };
 
-/// From the report list: the player's own scout, or the scout of another player, each in its own layout.
-void OpenScoutReport(Ref<ScoutReport> report);
-
 } // namespace velmor

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "features/equipment/inventory/OpenInventory.h"
 #include "framework/ui/StringHelper.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/widgets/AmountPicker.h"

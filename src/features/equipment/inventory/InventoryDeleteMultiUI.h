@@ -25,7 +25,4 @@ private:
     Callback<InventoryDeleteMultiUI&, int> onConfirm;
 };
 
-void OpenDeleteMulti(std::string title, std::string message, int count,
-                     Callback<InventoryDeleteMultiUI&, int> onConfirm);
-
 } // namespace velmor

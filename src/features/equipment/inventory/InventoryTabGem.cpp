@@ -7,6 +7,7 @@
 #include "features/equipment/inventory/InventoryDeleteMultiUI.h"
 #include "features/equipment/inventory/InventoryGridGemUI.h"
 #include "features/equipment/inventory/LevelUpGemUI.h"
+#include "features/equipment/inventory/OpenInventory.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/inventory/GemCellUI.h"
 

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/tables/items/GemInfo.h"
+#include "features/equipment/inventory/OpenInventory.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "ui_common/dialogs/BalanceChecks.h"

@@ -35,6 +35,4 @@ private:
     Callback<LevelUpGemUI&, int> onConfirm;
 };
 
-void OpenLevelUpGem(int gemId, int count, Callback<LevelUpGemUI&, int> onConfirm);
-
 } // namespace velmor

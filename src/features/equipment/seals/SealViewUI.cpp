@@ -57,7 +57,7 @@ bool IsEnhanceEventRunning()
 
 } // namespace
 
-void OpenSealView(Ref<Equipment> seal, Ref<HeroModel> hero, bool viewOnly, Callback<SealViewUI&> onReplace)
+void OpenSealView(Ref<Equipment> seal, Ref<HeroModel> hero, bool viewOnly, Callback<Callback<Ref<Equipment>>> onReplace)
 {
     // Its rows would be looked up in tables that lack them: there is nothing to offer.
     if (!seal->IsReadable())
@@ -67,8 +67,9 @@ void OpenSealView(Ref<Equipment> seal, Ref<HeroModel> hero, bool viewOnly, Callb
                                const Ref<HeroAttributes> attributes =
                                    hero ? hero->AttSeal.Share() : Client().Inventory().GetEquipAttributes(seal->Id());
                                Callback<> replace;
+                               const Callback<Ref<Equipment>> show = view.Owned(&SealViewUI::RefreshSeal);
                                if (onReplace)
-                                   replace = view.Owned([&view, onReplace] { onReplace(view); });
+                                   replace = view.Owned([onReplace, show] { onReplace(show); });
                                view.ShowSeal(seal, attributes, hero, viewOnly, std::move(replace));
                            }));
 }

@@ -7,7 +7,7 @@
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
 #include "features/equipment/special/EquipmentSpecialLevelUpUI.h"
-#include "features/heroes/HeroListUI.h"
+#include "features/heroes/OpenHeroPicker.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -201,24 +201,19 @@ void EquipmentSpecialUpgradeUI::SendUpgrade()
 
 void EquipmentSpecialUpgradeUI::ShowSelectHero()
 {
-    const auto show = [this](HeroListUI& list) {
-        const Weak<HeroListUI> shown(list);
-        const auto choose = [this, shown](const Ref<HeroModel>& hero) {
-            perHeroId = hero ? hero->Id() : 0;
-            RefreshOptions();
-            if (shown)
-                shown->Close();
-        };
-        const auto rareOnly = [](HeroListUI::Heroes& heroes) {
-            // A hero whom the realm does not know cannot take an effect either.
-            std::erase_if(heroes, [](const Ref<HeroModel>& hero) {
-                const velmor::HeroInfo* info = hero ? HeroInfo::Find(hero->Id()) : nullptr;
-                return hero && (!info || info->Rare == 0);
-            });
-        };
-        list.Show(0, list.Owned([shown] { GameUI::Instance().ReleaseUI(shown, true); }), Owned(choose), rareOnly, true);
+    const auto choose = [this](const Ref<HeroModel>& hero, const Callback<>& close) {
+        perHeroId = hero ? hero->Id() : 0;
+        RefreshOptions();
+        close();
     };
-    GameUI::Instance().ShowUIWithOverlayBackgroundAsync<HeroListUI>("UI/HeroListUI2", Owned(show));
+    const auto rareOnly = [](HeroPicking::Heroes& heroes) {
+        // A hero whom the realm does not know cannot take an effect either.
+        std::erase_if(heroes, [](const Ref<HeroModel>& hero) {
+            const velmor::HeroInfo* info = hero ? HeroInfo::Find(hero->Id()) : nullptr;
+            return hero && (!info || info->Rare == 0);
+        });
+    };
+    OpenHeroPicker(*this, {.Filter = rareOnly, .OnPick = Owned(choose), .OfferNone = true});
 }
 
 void EquipmentSpecialUpgradeUI::ShowHelp()

@@ -2,6 +2,7 @@
 
 #include "data/ids/ItemId.h"
 #include "data/tables/items/GemSocketInfo.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/CostText.h"

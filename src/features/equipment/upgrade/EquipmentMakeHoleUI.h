@@ -19,6 +19,4 @@ private:
     Callback<> onConfirm;
 };
 
-void OpenEquipmentMakeHole(int slotId, int count, Callback<EquipmentMakeHoleUI&> onConfirm);
-
 } // namespace velmor

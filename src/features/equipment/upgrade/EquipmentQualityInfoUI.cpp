@@ -1,6 +1,7 @@
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
 
 #include "data/tables/equipment/ClothesKindInfo.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/equipment/EquipmentSetText.h"
 #include "ui_common/icons/Icons.h"

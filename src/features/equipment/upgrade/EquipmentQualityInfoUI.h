@@ -16,6 +16,4 @@ private:
     List<Image> qualityIcons{this, "qualityIcons"};
 };
 
-void OpenEquipmentQualityInfo(int setId);
-
 } // namespace velmor

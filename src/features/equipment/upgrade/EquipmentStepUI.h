@@ -43,7 +43,4 @@ private:
     Callback<> onConfirm;
 };
 
-void OpenEquipmentEnhanceQuality(Ref<Equipment> equipment, Callback<EquipmentStepUI&> onConfirm);
-void OpenEquipmentUpgradeStar(Ref<Equipment> equipment, Callback<EquipmentStepUI&> onConfirm);
-
 } // namespace velmor

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/equipment/ClothesLevelInfo.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/rules/equipment/EquipmentUpgrades.h"

@@ -37,6 +37,4 @@ private:
     int maxLevel = 0;
 };
 
-void OpenEquipmentUpgrade(Ref<Equipment> equipment, Callback<EquipmentUpgradeUI&, int> onUpgrade);
-
 } // namespace velmor

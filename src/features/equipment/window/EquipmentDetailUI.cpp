@@ -17,7 +17,8 @@
 #include "features/equipment/upgrade/EquipmentQualityInfoUI.h"
 #include "features/equipment/upgrade/EquipmentStepUI.h"
 #include "features/equipment/upgrade/EquipmentUpgradeUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/equipment/upgrade/OpenEquipmentUpgrade.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -399,9 +400,8 @@ bool EquipmentDetailUI::CheckUnlocked(GameFeature feature, Text titleText) const
 {
     if (!Client().IsGameFeatureLocked(feature))
         return true;
-    UIHelper::RequireResearch(
-        getClientText(titleText), getClientText(Text::FeatureNeedsResearch),
-        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip, std::move(closed)); });
+    UIHelper::RequireResearch(getClientText(titleText), getClientText(Text::FeatureNeedsResearch),
+                              [](Callback<> closed) { OpenResearchTree(ResearchTab::Equip, std::move(closed)); });
     return false;
 }
 

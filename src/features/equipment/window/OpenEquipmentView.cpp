@@ -70,6 +70,40 @@ void OpenEquipmentView(Callback<EquipmentViewUI&> fill, Callback<> onClosed)
     OpenDialog<EquipmentViewUI>("UI/EquipmentViewUI", std::move(fill), std::move(onClosed));
 }
 
+namespace {
+
+/// The window's action for a callback that is handed what releases it.
+Callback<> ReleasingAction(EquipmentViewUI& window, const Callback<Callback<>>& action)
+{
+    return window.Owned([&window, action] { action(window.Owned([&window] { window.Release(); })); });
+}
+
+} // namespace
+
+void OpenMarketPiece(Ref<Equipment> piece, Ref<HeroAttributes> attributes, int price, Callback<Callback<>> onBuy)
+{
+    OpenEquipmentView(GameUI::Instance().Owned([piece, attributes, price, onBuy](EquipmentViewUI& window) {
+        // None once the caller has gone, as with a filling of its own.
+        if (onBuy)
+            window.ShowMarketBuy(piece, attributes, price, ReleasingAction(window, onBuy));
+    }));
+}
+
+void OpenPieceToSell(Ref<Equipment> piece, Ref<HeroAttributes> attributes, Callback<Callback<>> onSell)
+{
+    OpenEquipmentView(GameUI::Instance().Owned([piece, attributes, onSell](EquipmentViewUI& window) {
+        if (onSell)
+            window.ShowMarketSell(piece, attributes, ReleasingAction(window, onSell));
+    }));
+}
+
+void OpenPieceOverview(Ref<Equipment> piece)
+{
+    OpenEquipmentView(GameUI::Instance().Owned([piece](EquipmentViewUI& window) {
+        window.ShowEquipOverview(piece->EquipmentInfo(), piece->Level(), piece->Quality(), piece->Star(), -1, -1, -1);
+    }));
+}
+
 void OpenHeroEquipment(Ref<HeroModel> hero, int slot, bool viewOnly, Callback<> onChanged, Callback<> onClosed)
 {
     const WornEquipment worn = UIHelper::GetChangeEquipmentInfo(*hero, slot);

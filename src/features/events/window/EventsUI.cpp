@@ -91,7 +91,7 @@ void OpenEventsWindow(int eventId, Callback<> onClosed)
                          std::move(onClosed));
 }
 
-void ShowSaleOffEvents(Callback<> onClosed)
+void OpenSaleOffEvents(Callback<> onClosed)
 {
     OpenDialog<EventsUI>("UI/EventRewardsUI", GameUI::Instance().Owned([](EventsUI& window) { window.ShowSaleOff(); }),
                          std::move(onClosed));

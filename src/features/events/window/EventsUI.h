@@ -1,7 +1,7 @@
 #pragma once
 
+#include "features/events/saleoff/RewardTabSaleOff.h"
 #include "features/events/window/RewardTabEvents.h"
-#include "features/shop/saleoff-events/RewardTabSaleOff.h"
 #include "framework/ui/ChangeWatch.h"
 #include "ui_common/dialogs/TabbedDialog.h"
 

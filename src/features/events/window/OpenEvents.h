@@ -9,6 +9,6 @@ namespace velmor {
 void OpenEventsWindow(int eventId = -1, Callback<> onClosed = {});
 
 /// Opens the events window, kept for the next opening, on its sale-off tab.
-void ShowSaleOffEvents(Callback<> onClosed = {});
+void OpenSaleOffEvents(Callback<> onClosed = {});
 
 } // namespace velmor

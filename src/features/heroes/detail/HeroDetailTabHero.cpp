@@ -11,7 +11,6 @@
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
 #include "features/equipment/seals/OpenSealView.h"
-#include "features/equipment/seals/SealViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "features/heroes/detail/HeroDetailUI.h"
 #include "features/heroes/detail/HeroOldInfoUI.h"
@@ -230,13 +229,13 @@ void HeroDetailTabHero::ChangeSeal()
     if (!hero)
         return;
     if (const Ref<Equipment> seal = hero->GetEquipment(EquipmentType::Seal); !seal->IsEmpty()) {
-        const auto replace = [this](SealViewUI& view) {
-            OpenPicker(EquipmentType::Seal, Owned([this, view = Weak<SealViewUI>(view)] {
-                           if (view && hero)
-                               view->RefreshSeal(hero->GetEquipment(EquipmentType::Seal));
+        const auto replace = [this](const Callback<Ref<Equipment>>& showSeal) {
+            OpenPicker(EquipmentType::Seal, Owned([this, showSeal] {
+                           if (hero)
+                               showSeal(hero->GetEquipment(EquipmentType::Seal));
                        }));
         };
-        return OpenSealView(seal, hero, isViewOnly, isViewOnly ? Callback<SealViewUI&>() : Owned(replace));
+        return OpenSealView(seal, hero, isViewOnly, isViewOnly ? Callback<Callback<Ref<Equipment>>>() : Owned(replace));
     }
     if (isViewOnly)
         return;

@@ -1,6 +1,7 @@
 #include "features/heroes/recruit/RecruitHeroUI.h"
 
 #include "app/GameFlow.h"
+#include "features/heroes/recruit/OpenRecruitHero.h"
 #include "features/heroes/recruit/RecruitHeroTabExplore.h"
 #include "features/heroes/recruit/RecruitHeroTabRecruit.h"
 #include "features/heroes/recruit/RecruitHeroTabSummon.h"

@@ -33,7 +33,4 @@ private:
     ChangeWatch versionExplore;
 };
 
-/// From the home and from the inventory's tickets.
-void OpenRecruitHero(Callback<> onClosed = {});
-
 } // namespace velmor

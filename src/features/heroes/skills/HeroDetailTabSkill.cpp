@@ -120,7 +120,7 @@ void HeroDetailTabSkill::ShowSlot(int cpType, int index)
 {
     if (!hero)
         return;
-    ShowTacticsSlot(hero, static_cast<TacticsKind>(cpType), index, isViewOnly, Owned([this] {
+    OpenTacticsSlot(hero, static_cast<TacticsKind>(cpType), index, isViewOnly, Owned([this] {
                         if (hero)
                             RefreshContent();
                     }));

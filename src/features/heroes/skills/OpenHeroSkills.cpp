@@ -92,7 +92,7 @@ void OpenChienPhapDetail(int cpId, int slotIdx, bool full, bool isViewOnly, Call
     OpenDialog<ChienPhapDetailUI>("UI/ChienPhapDetailUI", GameUI::Instance().Owned(fill), std::move(onClosed));
 }
 
-void ShowTacticsSlot(Ref<HeroModel> hero, TacticsKind kind, int slot, bool isViewOnly, Callback<> onChanged)
+void OpenTacticsSlot(Ref<HeroModel> hero, TacticsKind kind, int slot, bool isViewOnly, Callback<> onChanged)
 {
     const PackChienPhap& slots = SlotsOf(*hero, kind);
     const int cpId = slots.At(slot);

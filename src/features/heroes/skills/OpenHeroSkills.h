@@ -33,6 +33,6 @@ void OpenChienPhapDetail(int cpId, int slotIdx, bool full, bool isViewOnly, Call
 
 /// What a tap on a tactics slot does for a host: an empty one offers the books (nothing in view-only mode), a learned
 /// one its detail. The requests are sent for the hero; `onChanged` follows the server's agreement.
-void ShowTacticsSlot(Ref<HeroModel> hero, TacticsKind kind, int slot, bool isViewOnly, Callback<> onChanged = {});
+void OpenTacticsSlot(Ref<HeroModel> hero, TacticsKind kind, int slot, bool isViewOnly, Callback<> onChanged = {});
 
 } // namespace velmor

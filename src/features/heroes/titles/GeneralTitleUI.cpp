@@ -5,9 +5,9 @@
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "data/text/TextData.h"
-#include "features/heroes/HeroListUI.h"
+#include "features/heroes/OpenHeroPicker.h"
 #include "features/heroes/titles/GeneralTitleDetailUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "ui_common/dialogs/DialogFlows.h"
@@ -25,26 +25,22 @@ const UserHeroes& Heroes()
 }
 
 /// The roster, to choose a hero from; `send` asks the server and reports whether it agreed.
-void ChooseHero(Owner& owner, int sortMode, Callback<HeroListUI::Heroes&> filter,
+void ChooseHero(Owner& owner, HeroSortCode sortMode, Callback<HeroPicking::Heroes&> filter,
                 Callback<const Ref<HeroModel>&, Callback<bool>> send, Callback<> onDone)
 {
     GameUI& ui = GameUI::Instance();
-    const auto show = [sortMode, filter, send, onDone](HeroListUI& list) {
-        const Weak<HeroListUI> shown(list);
-        const auto choose = [shown, send, onDone](const Ref<HeroModel>& hero) {
-            if (!hero)
+    const auto choose = [send, onDone](const Ref<HeroModel>& hero, const Callback<>& close) {
+        if (!hero)
+            return;
+        // The reply counts only while the picker is there to close.
+        send(hero, GameUI::Instance().Owned([close, onDone](bool ok) {
+            if (!ok || !close)
                 return;
-            send(hero, shown->Owned([shown, onDone](bool ok) {
-                if (!ok)
-                    return;
-                onDone();
-                shown->Close();
-            }));
-        };
-        list.Show(sortMode, list.Owned([shown] { GameUI::Instance().ReleaseUI(shown, false); }), list.Owned(choose),
-                  filter, false);
+            onDone();
+            close();
+        }));
     };
-    ui.ShowUIWithOverlayBackgroundAsync<HeroListUI>("UI/HeroListUI", owner.Owned(show));
+    OpenHeroPicker(owner, {.Filter = filter, .Sort = sortMode, .OnPick = ui.Owned(choose), .InRoster = true});
 }
 
 } // namespace
@@ -107,7 +103,7 @@ void GeneralTitleUI::ShowDetail()
 
 void GeneralTitleUI::ChangeWarlord()
 {
-    const auto sameKingdom = [](HeroListUI::Heroes& heroes) {
+    const auto sameKingdom = [](HeroPicking::Heroes& heroes) {
         const Ref<const KingdomInfo>& kingdom = GameFlow::Instance().Client().KingdomInfo();
         const int kingdomId = kingdom ? kingdom->id : 0;
         std::erase_if(heroes, [kingdomId](const Ref<HeroModel>& hero) {
@@ -126,7 +122,7 @@ void GeneralTitleUI::ChangeHero(const GeneralTitleCell& cell)
     if (Heroes().Titles().Contains(cell.TitleId)) {
         const int titleId = cell.TitleId;
         const GeneralTitleInfo& title = GeneralTitleInfo::Get(titleId);
-        const auto notWarlord = [](HeroListUI::Heroes& heroes) {
+        const auto notWarlord = [](HeroPicking::Heroes& heroes) {
             std::erase_if(heroes, [](const Ref<HeroModel>& hero) { return hero->Id() == Heroes().WarlordId(); });
         };
         const auto send = [titleId](const Ref<HeroModel>& hero, Callback<bool> onResponse) {
@@ -136,9 +132,8 @@ void GeneralTitleUI::ChangeHero(const GeneralTitleCell& cell)
                    Owned([this] { RefreshCells(); }));
         return;
     }
-    UIHelper::RequireResearch(
-        getClientText(Text::TitleLocked), getClientText(Text::TitleNeedsResearch),
-        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabHero, std::move(closed)); });
+    UIHelper::RequireResearch(getClientText(Text::TitleLocked), getClientText(Text::TitleNeedsResearch),
+                              [](Callback<> closed) { OpenResearchTree(ResearchTab::Hero, std::move(closed)); });
 }
 
 } // namespace velmor

@@ -17,7 +17,7 @@ void OpenHeroTitleDetail(int warlordTitle, int generalTitle)
                                   }));
 }
 
-void ShowGeneralTitles(Callback<GeneralTitleUI&> onClose)
+void OpenGeneralTitlesLayer(Callback<GeneralTitleUI&> onClose)
 {
     GeneralTitleUI& screen = GameUI::Instance().ShowUIOnTop<GeneralTitleUI>("UI/GeneralTitleUI", true);
     screen.Show(screen.Owned([&screen, onClose] { onClose(screen); }));
@@ -25,7 +25,7 @@ void ShowGeneralTitles(Callback<GeneralTitleUI&> onClose)
 
 void OpenGeneralTitles(Callback<> onClosed)
 {
-    ShowGeneralTitles(GameUI::Instance().Owned([onClosed](GeneralTitleUI& screen) {
+    OpenGeneralTitlesLayer(GameUI::Instance().Owned([onClosed](GeneralTitleUI& screen) {
         GameUI::Instance().ReleaseUI(&screen, true);
         onClosed();
     }));

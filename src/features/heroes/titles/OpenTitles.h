@@ -12,7 +12,7 @@ void OpenHeroTitleDetail(int warlordTitle, int generalTitle);
 
 /// The titles screen, at once, in a new layer that hides the present one. Its closing calls `onClose`, which
 /// releases it.
-void ShowGeneralTitles(Callback<GeneralTitleUI&> onClose);
+void OpenGeneralTitlesLayer(Callback<GeneralTitleUI&> onClose);
 /// The titles screen over the present one; closing it destroys it and then calls `onClosed`.
 void OpenGeneralTitles(Callback<> onClosed = {});
 

@@ -8,7 +8,7 @@
 #include "features/home/army/BarrackRecruitSoldierUI.h"
 #include "features/home/army/BarrackSoldierCell.h"
 #include "features/home/army/MoraleGauge.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/rules/castles/HeroJobs.h"
@@ -86,7 +86,7 @@ void BarrackUI::OfferResearch(SoldierType type)
     UIHelper::RequireResearch(
         Format("{0} - {1}", TextData::getClientText(Text::Recruit), Unicode::ToUpper(SoldierInfo::Get(type).Name)),
         TextData::getClientText(Text::SoldierLocked),
-        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::ShowTabArmy, std::move(closed)); });
+        [](Callback<> closed) { OpenResearchTree(ResearchTab::Army, std::move(closed)); });
 }
 
 void BarrackUI::LuyenBinh()

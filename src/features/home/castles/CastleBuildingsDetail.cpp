@@ -5,9 +5,9 @@
 #include "data/text/TextData.h"
 #include "features/home/buildings/OpenBuilding.h"
 #include "features/home/castles/CastleText.h"
-#include "features/home/castles/PhatChanUI.h"
+#include "features/home/castles/OpenRelief.h"
 #include "features/home/castles/SpecialResourceBuildingUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
@@ -107,9 +107,9 @@ void CastleBuildingsDetail::ClickBuildingDetail(BuildingType type)
 
 void CastleBuildingsDetail::OfferScoutingResearch()
 {
-    UIHelper::RequireResearch(
-        TextData::getClientText(Text::ScoutingTitle), TextData::getClientText(Text::ScoutingLocked),
-        [](Callback<> closed) { OpenResearchTree(&ResearchCategoriesUI::Show, std::move(closed)); });
+    UIHelper::RequireResearch(TextData::getClientText(Text::ScoutingTitle),
+                              TextData::getClientText(Text::ScoutingLocked),
+                              [](Callback<> closed) { OpenResearchTree(ResearchTab::Manage, std::move(closed)); });
 }
 
 void CastleBuildingsDetail::PhatChan()

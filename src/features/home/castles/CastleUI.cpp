@@ -5,7 +5,7 @@
 #include "engine/Services.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
-#include "features/battle/attack/CampaignAttack.h"
+#include "features/battle/attack/OpenCampaignAttack.h"
 #include "features/home/castles/CastleBuildingsDetail.h"
 #include "features/home/castles/CastleSelectCell.h"
 #include "features/home/conquest/CastleInprogressDetail.h"

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
 #include "features/home/castles/CastleText.h"
+#include "features/home/castles/OpenRelief.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"

@@ -44,6 +44,4 @@ private:
     int numPopularity = 0;
 };
 
-void OpenRelief(Ref<CastleModel> castle);
-
 } // namespace velmor

@@ -21,7 +21,4 @@ private:
     Tab factory{this, "toggleFactory", "tabFactory", Text::IndustryTab};
 };
 
-/// Opens the dialog on the tab that `show` selects.
-void OpenResearchTree(void (ResearchCategoriesUI::*show)() = &ResearchCategoriesUI::Show, Callback<> onClosed = {});
-
 } // namespace velmor

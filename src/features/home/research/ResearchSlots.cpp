@@ -5,7 +5,7 @@
 #include "data/tables/research/ResearchInfo.h"
 #include "data/tables/research/ResearchPosInfo.h"
 #include "features/home/research/ResearchIcon.h"
-#include "features/shop/vip/VipUI.h"
+#include "features/shop/vip/OpenVip.h"
 #include "state/models/ClientModel.h"
 #include "state/rules/castles/Research.h"
 
@@ -31,7 +31,7 @@ void ResearchSlot::Show(int researchId, int timeFinished)
 
 void ResearchSlot::ShowVip()
 {
-    ShowVIP();
+    OpenVip();
 }
 
 void ResearchSlot::RefreshProgressTimer()

@@ -1,7 +1,7 @@
 #include "features/home/research/ResearchUI.h"
 
 #include "features/home/buildings/BuildingUI.h"
-#include "features/home/research/ResearchCategoriesUI.h"
+#include "features/home/research/OpenResearchTree.h"
 #include "features/home/research/ResearchInfoDetailUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -41,22 +41,22 @@ void ResearchUI::OnManagement()
 
 void ResearchUI::OnArmy()
 {
-    OpenResearchTree(&ResearchCategoriesUI::ShowTabArmy);
+    OpenResearchTree(ResearchTab::Army);
 }
 
 void ResearchUI::OnTrangBi()
 {
-    OpenResearchTree(&ResearchCategoriesUI::ShowTabEquip);
+    OpenResearchTree(ResearchTab::Equip);
 }
 
 void ResearchUI::OnHero()
 {
-    OpenResearchTree(&ResearchCategoriesUI::ShowTabHero);
+    OpenResearchTree(ResearchTab::Hero);
 }
 
 void ResearchUI::OnFactory()
 {
-    OpenResearchTree(&ResearchCategoriesUI::ShowTabFactory);
+    OpenResearchTree(ResearchTab::Factory);
 }
 
 } // namespace velmor

@@ -1,7 +1,7 @@
 #include "features/home/resources/ProductionTab.h"
 
 #include "features/home/resources/CastleOutputCell.h"
-#include "features/shop/ShopUI.h"
+#include "features/shop/OpenShop.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -26,7 +26,7 @@ void ProductionTab::OnSwitch(bool active)
 
 void ProductionTab::BuyShop()
 {
-    ShowShop(&ShopUI::ShowTabResources);
+    OpenShop(ShopTab::Resources);
 }
 
 void ProductionTab::Show(const Stock& stock, CastleOutputs outputs)

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "features/home/resources/OpenResourcesDetail.h"
 #include "ui_common/dialogs/TabbedDialog.h"
 
 namespace velmor {
-
-enum class ResourcesTab { Gold, Food, Soldier, SoldierEquip };
 
 /// What the kingdom has and makes, with a tab for each kind of good.
 class ResourcesDetailUI final : public TabbedDialog {
@@ -20,7 +19,5 @@ private:
         {this, "toggleSoldierEquip", "tabSoldierEquip", Text::MaterialsTab},
     };
 };
-
-void OpenResourcesDetail(ResourcesTab tab);
 
 } // namespace velmor

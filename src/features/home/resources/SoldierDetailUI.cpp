@@ -4,7 +4,7 @@
 #include "data/tables/battle/SoldierInfo.h"
 #include "features/home/army/BarrackUI.h"
 #include "features/home/buildings/OpenBuilding.h"
-#include "features/shop/ShopUI.h"
+#include "features/shop/OpenShop.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -63,7 +63,7 @@ void SoldierDetailUI::RefreshArmy(const ClientModel& client, std::int64_t peasan
 
 void SoldierDetailUI::AddPeasant()
 {
-    ShowShop(&ShopUI::ShowTabSpecial);
+    OpenShop(ShopTab::Special);
 }
 
 void SoldierDetailUI::MoBinh()

@@ -4,7 +4,7 @@
 #include "data/text/TextData.h"
 #include "features/home/buildings/BuildingText.h"
 #include "features/home/resources/CastleOutputCell.h"
-#include "features/shop/ShopUI.h"
+#include "features/shop/OpenShop.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -51,7 +51,7 @@ SoldierEquipDetailUI::SoldierEquipDetailUI()
 
 void SoldierEquipDetailUI::BuyEquipShop()
 {
-    ShowShop(&ShopUI::ShowTabResources);
+    OpenShop(ShopTab::Resources);
 }
 
 void SoldierEquipDetailUI::OnSwitch(bool active)

@@ -7,8 +7,8 @@
 #include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
-#include "features/heroes/recruit/RecruitHeroUI.h"
-#include "features/shop/ShopUI.h"
+#include "features/heroes/recruit/OpenRecruitHero.h"
+#include "features/shop/OpenShop.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -137,7 +137,7 @@ void HomeMenu::ShowRewardEvents()
 
 void HomeMenu::ShowShopWindow()
 {
-    ShowShop();
+    OpenShop();
 }
 
 void HomeMenu::ShowRecruitHero()

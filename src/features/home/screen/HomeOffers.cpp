@@ -5,9 +5,8 @@
 #include "data/tables/shop/SaleOffInfo.h"
 #include "features/events/seasonal/OpenSeasonalEvents.h"
 #include "features/events/window/OpenEvents.h"
-#include "features/shop/ShopUI.h"
-#include "features/shop/jackpot/JackpotUI.h"
-#include "features/shop/jackpot/MiniJackpotUI.h"
+#include "features/shop/OpenShop.h"
+#include "features/shop/jackpot/OpenJackpot.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/PriceModel.h"
@@ -99,7 +98,7 @@ void HomeOffers::RefreshHourlySale()
 
 void HomeOffers::ShowHourlySale()
 {
-    ShowShop();
+    OpenShop();
 }
 
 void HomeOffers::RefreshTimerSaleOffChest()
@@ -124,20 +123,20 @@ void HomeOffers::ShowPaymentMilestones()
 
 void HomeOffers::ShowSaleOffEvents()
 {
-    velmor::ShowSaleOffEvents();
+    OpenSaleOffEvents();
 }
 
 void HomeOffers::OpenJackpot()
 {
     GameFlow::Instance().NET_FetchJackpot(Owned([](bool success) {
         if (success)
-            ShowJackpot();
+            velmor::OpenJackpot();
     }));
 }
 
 void HomeOffers::OpenMiniJackpot()
 {
-    ShowMiniJackpot();
+    velmor::OpenMiniJackpot();
 }
 
 void HomeOffers::RefreshMiniJackpotTimer()

@@ -6,7 +6,7 @@
 #include "engine/widgets/RichText.h"
 #include "features/home/profile/SystemUI.h"
 #include "features/home/season/SeasonInfoUI.h"
-#include "features/shop/vip/VipUI.h"
+#include "features/shop/vip/OpenVip.h"
 #include "state/models/ClientModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/GameModel.h"
@@ -84,7 +84,7 @@ void HomePlayerCard::ShowSeasonInfo()
 
 void HomePlayerCard::ShowVip()
 {
-    ShowVIP();
+    OpenVip();
 }
 
 } // namespace velmor

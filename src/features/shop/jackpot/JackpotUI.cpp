@@ -7,6 +7,7 @@
 #include "data/tables/world/KingdomInfo.h"
 #include "engine/core/Time.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
+#include "features/shop/jackpot/OpenJackpot.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -50,7 +51,7 @@ std::string Price(int amount)
 
 VELMOR_CONTROLLER(JackpotUI);
 
-void ShowJackpot()
+void OpenJackpot()
 {
     OpenDialog<JackpotUI>("UI/JackpotUI", GameUI::Instance().Owned([](JackpotUI& dialog) { dialog.Show(); }));
 }

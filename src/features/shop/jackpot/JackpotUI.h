@@ -50,7 +50,4 @@ private:
     bool initialized = false;
 };
 
-/// Opens the jackpot window; the home fetches the wheel first.
-void ShowJackpot();
-
 } // namespace velmor

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "features/shop/jackpot/OpenJackpot.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/requests/shop/ShopResponses.h"
@@ -29,7 +30,7 @@ ClientModel& Client()
 
 VELMOR_CONTROLLER(MiniJackpotUI);
 
-void ShowMiniJackpot()
+void OpenMiniJackpot()
 {
     OpenDialog<MiniJackpotUI>("UI/MiniJackpotUI",
                               GameUI::Instance().Owned([](MiniJackpotUI& dialog) { dialog.Show(); }));

@@ -39,7 +39,4 @@ private:
     ChangeWatch preSec;
 };
 
-/// Opens the promotion's lucky wheel.
-void ShowMiniJackpot();
-
 } // namespace velmor

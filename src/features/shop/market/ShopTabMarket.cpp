@@ -6,7 +6,6 @@
 #include "data/tables/equipment/ClothesKindInfo.h"
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
-#include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "features/shop/market/MarketItemRow.h"
 #include "state/models/shop/TradeRecord.h"
@@ -185,31 +184,27 @@ void ShopTabMarket::SelectMarketCell(const MarketItemCell& cell)
     // A price below 0 is none that could be paid.
     if (record->Price() < 0)
         return;
-    OpenEquipmentView(Owned([this, record](EquipmentViewUI& view) {
-        const Weak<EquipmentViewUI> shown(view);
-        view.ShowMarketBuy(
-            record->Equipment.Share(), record->EquipAttributes.Share(), record->Price(), Owned([this, record, shown] {
-                const auto bought = [this, record, shown](bool success) {
-                    if (!success)
-                        return;
-                    const Equipment& piece = record->Equipment();
-                    const std::string message =
-                        TextData::getClientText(
-                            Text::MarketBought,
-                            UIHelper::EquipmentNameLvl(piece.EquipmentInfo(), piece.Quality(), piece.Level())) +
-                        TextData::getClientText(Text::MarketBoughtInBag);
-                    GameUI::Instance().ShowMessage(TextData::getClientText(Text::PurchaseTitle), message,
-                                                   Owned([this, shown](MessageUI& dialog) {
-                                                       dialog.Release();
-                                                       if (shown)
-                                                           shown->Release();
-                                                       RefreshCurrent();
-                                                   }));
-                };
-                GameFlow::Instance().NET_BuyFromMarket(record->Id(), record->OwnerId(), record->Price(),
-                                                       record->CreateAt(), Owned(bought), true);
-            }));
-    }));
+    OpenMarketPiece(record->Equipment.Share(), record->EquipAttributes.Share(), record->Price(),
+                    Owned([this, record](const Callback<>& release) {
+                        const auto bought = [this, record, release](bool success) {
+                            if (!success)
+                                return;
+                            const Equipment& piece = record->Equipment();
+                            const std::string message =
+                                TextData::getClientText(
+                                    Text::MarketBought,
+                                    UIHelper::EquipmentNameLvl(piece.EquipmentInfo(), piece.Quality(), piece.Level())) +
+                                TextData::getClientText(Text::MarketBoughtInBag);
+                            GameUI::Instance().ShowMessage(TextData::getClientText(Text::PurchaseTitle), message,
+                                                           Owned([this, release](MessageUI& dialog) {
+                                                               dialog.Release();
+                                                               release();
+                                                               RefreshCurrent();
+                                                           }));
+                        };
+                        GameFlow::Instance().NET_BuyFromMarket(record->Id(), record->OwnerId(), record->Price(),
+                                                               record->CreateAt(), Owned(bought), true);
+                    }));
 }
 
 } // namespace velmor

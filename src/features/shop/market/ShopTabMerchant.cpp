@@ -2,7 +2,6 @@
 
 #include "app/GameFlow.h"
 #include "data/text/TextData.h"
-#include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "features/shop/market/ConfirmSellToMarketUI.h"
 #include "features/shop/market/MarketHelpUI.h"
@@ -128,30 +127,26 @@ void ShopTabMerchant::ShowSelectEquip(const Ref<Equipment>& equip)
 {
     if (!equip || equip->IsEmpty())
         return;
-    OpenEquipmentView(Owned([this, equip](EquipmentViewUI& view) {
-        const Weak<EquipmentViewUI> shown(view);
-        const auto sell = [this, equip, shown] {
-            OpenDialog<ConfirmSellToMarketUI>(
-                "UI/ConfirmSellToMarketUI", Owned([this, equip, shown](ConfirmSellToMarketUI& dialog) {
-                    const Weak<ConfirmSellToMarketUI> priced(dialog);
-                    dialog.Show(equip, Owned([this, equip, shown, priced](int cash) {
-                                    GameFlow::Instance().NET_AddToMarket(equip->Id(), cash,
-                                                                         Owned([this, shown, priced](bool success) {
-                                                                             // A refusal leaves both dialogs as they
-                                                                             // are; the sender showed why.
-                                                                             if (!success)
-                                                                                 return;
-                                                                             if (priced)
-                                                                                 priced->Release();
-                                                                             if (shown)
-                                                                                 shown->Release();
-                                                                             RefreshInventory();
-                                                                         }));
-                                }));
-                }));
-        };
-        view.ShowMarketSell(equip, Client().Inventory().GetEquipAttributes(equip->Id()), Owned(sell));
-    }));
+    const auto sell = [this, equip](const Callback<>& release) {
+        OpenDialog<ConfirmSellToMarketUI>(
+            "UI/ConfirmSellToMarketUI", Owned([this, equip, release](ConfirmSellToMarketUI& dialog) {
+                const Weak<ConfirmSellToMarketUI> priced(dialog);
+                dialog.Show(equip, Owned([this, equip, release, priced](int cash) {
+                                GameFlow::Instance().NET_AddToMarket(equip->Id(), cash,
+                                                                     Owned([this, release, priced](bool success) {
+                                                                         // A refusal leaves both dialogs as they
+                                                                         // are; the sender showed why.
+                                                                         if (!success)
+                                                                             return;
+                                                                         if (priced)
+                                                                             priced->Release();
+                                                                         release();
+                                                                         RefreshInventory();
+                                                                     }));
+                            }));
+            }));
+    };
+    OpenPieceToSell(equip, Client().Inventory().GetEquipAttributes(equip->Id()), Owned(sell));
 }
 
 void ShopTabMerchant::ShowHelp()

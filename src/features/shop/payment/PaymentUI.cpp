@@ -1,5 +1,6 @@
 #include "features/shop/payment/PaymentUI.h"
 
+#include "features/shop/payment/OpenPayment.h"
 #include "features/shop/payment/PaymentTabNative.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -7,7 +8,7 @@ namespace velmor {
 
 VELMOR_CONTROLLER(PaymentUI);
 
-void ShowPayment()
+void OpenPayment()
 {
     OpenDialog<PaymentUI>("UI/PaymentUI", GameUI::Instance().Owned([](PaymentUI&) {}));
 }

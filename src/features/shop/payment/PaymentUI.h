@@ -18,12 +18,4 @@ private:
     Child<PaymentTabNative> tabNative;
 };
 
-/// Opens the top-up window; it is destroyed when it closes.
-void ShowPayment();
-/// The home's name for it.
-inline void DoExchange()
-{
-    ShowPayment();
-}
-
 } // namespace velmor

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/shop/ShopInfo.h"
+#include "features/shop/vip/OpenVip.h"
 #include "features/shop/vip/VipHeader.h"
 #include "state/models/ClientModel.h"
 #include "state/models/inventory/InventoryModel.h"

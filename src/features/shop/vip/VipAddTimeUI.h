@@ -38,7 +38,5 @@ private:
 
 /// The shop ids listed for the item dialog: the experience list leaves out the promotion at the last level.
 std::vector<int> VipItemsToShow(bool isExpItem);
-/// The time items' dialog, or the experience items' ("UI/VipAddExpUI").
-void OpenVipItems(bool isExpItem);
 
 } // namespace velmor

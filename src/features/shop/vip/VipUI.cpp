@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/tables/shop/VipInfo.h"
+#include "features/shop/vip/OpenVip.h"
 #include "features/shop/vip/VipAddTimeUI.h"
 #include "features/shop/vip/VipHeader.h"
 #include "state/models/ClientModel.h"
@@ -37,7 +38,7 @@ const PackVipInfo& Vip()
 
 VELMOR_CONTROLLER(VipUI);
 
-void ShowVIP()
+void OpenVip()
 {
     OpenDialog<VipUI>("UI/VipUI", GameUI::Instance().Owned([](VipUI& dialog) { dialog.Show(); }));
 }

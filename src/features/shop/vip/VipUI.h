@@ -47,7 +47,4 @@ private:
     ChangeWatch second;
 };
 
-/// Opens the VIP window.
-void ShowVIP();
-
 } // namespace velmor

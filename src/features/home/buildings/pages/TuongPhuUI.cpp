@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "features/home/castles/CastleText.h"
-#include "features/home/castles/PhatChanUI.h"
+#include "features/home/castles/OpenRelief.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/CastleModel.h"

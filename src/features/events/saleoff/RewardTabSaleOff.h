@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "features/shop/saleoff-events/SaleOffTabBundle.h"
-#include "features/shop/saleoff-events/SaleOffTabEquipmentSet.h"
+#include "features/events/saleoff/SaleOffTabBundle.h"
+#include "features/events/saleoff/SaleOffTabEquipmentSet.h"
 #include "framework/ui/ChangeWatch.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIGroup.h"

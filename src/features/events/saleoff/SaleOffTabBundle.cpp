@@ -1,4 +1,4 @@
-#include "features/shop/saleoff-events/SaleOffTabBundle.h"
+#include "features/events/saleoff/SaleOffTabBundle.h"
 
 #include "app/GameFlow.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "features/shop/saleoff-events/SaleOffTabEquipmentSet.h"
+#include "features/events/saleoff/SaleOffTabEquipmentSet.h"
 
 #include "app/GameFlow.h"
 #include "app/analytics/AnalyticsManager.h"
@@ -6,7 +6,6 @@
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/RichText.h"
-#include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -263,9 +262,7 @@ void SaleOffTabEquipmentSet::ShowOverviewEquipSet(int pack, int idx) const
     if (idx >= static_cast<int>(pieces.size()))
         return;
     const Ref<Equipment> piece = pieces[static_cast<std::size_t>(idx)];
-    OpenEquipmentView(GameUI::Instance().Owned([piece](EquipmentViewUI& window) {
-        window.ShowEquipOverview(piece->EquipmentInfo(), piece->Level(), piece->Quality(), piece->Star(), -1, -1, -1);
-    }));
+    OpenPieceOverview(piece);
 }
 
 } // namespace velmor

@@ -1,4 +1,4 @@
-#include "features/shop/saleoff-events/SaleOffChestInfoUI.h"
+#include "features/events/saleoff/SaleOffChestInfoUI.h"
 
 #include "app/GameFlow.h"
 #include "base/Numbers.h"

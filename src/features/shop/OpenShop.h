@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Callback.h"
+
+namespace velmor {
+
+/// The shop's tabs.
+enum class ShopTab { SaleOff, Special, Upgrade, Resources, Market, SellToMarket };
+
+/// Opens the shop, kept for the next opening, on that tab.
+void OpenShop(ShopTab tab = ShopTab::SaleOff, Callback<> onClosed = {});
+
+} // namespace velmor
