@@ -14,6 +14,8 @@ enum class TextColor : std::uint32_t {
     Enough = 0x00FF1EFF,
     Affordable = 0xE8D18EFF,
     FreeSkip = 0xAF17BFFF,
+    OtherPlayerName = 0x17BDD1FF,
+    BlockedPlayerName = 0xBBB4A1FF,
 };
 
 namespace UIHelper {

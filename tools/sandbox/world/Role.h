@@ -5,6 +5,7 @@
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/SaleOffOffers.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -185,6 +186,7 @@ struct Role {
 
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
+    SocialRole Social;
 
     /// By line and group: the active quest, or 0 once the group is through.
     std::map<int, std::map<int, int>> Quests;

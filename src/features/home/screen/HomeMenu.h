@@ -33,6 +33,7 @@ private:
     void ShowInventory();
     void ShowShopWindow();
     void ShowRecruitHero();
+    void ShowFriends();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -47,6 +48,7 @@ private:
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
+    Button buttonFriends{this, "buttonFriends", &HomeMenu::ShowFriends};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
