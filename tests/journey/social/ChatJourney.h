@@ -5,6 +5,7 @@
 #include "features/social/chat/ChatUI.h"
 #include "framework/net/codec/FBEncode.h"
 #include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/requests/chat/ChatService.h"
 #include "support/ui/Journey.h"

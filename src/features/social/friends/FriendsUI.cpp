@@ -188,7 +188,6 @@ void FriendsUI::FillRow(int row)
                    .Refuse = Owned([this, target] { AnswerRequest(target, false); })});
     }
     const FriendRowActions actions{.Chat = Owned([this, target] { ShowChatFriend(target); }),
-                                   .Mail = Owned([this, target] { ShowSendMail(target); }),
                                    .Remove = Owned([this, target] { DeleteFriend(target); }),
                                    .Gift = Owned([this, target] { SendGift(target); })};
     const bool isStudent = member.FriendType() == GuildMember::Student;
@@ -223,11 +222,6 @@ void FriendsUI::AddFriend()
 void FriendsUI::ShowChatFriend(const Target& member)
 {
     ShowPrivateChat(member.UserId, member.UserName);
-}
-
-void FriendsUI::ShowSendMail(const Target&)
-{
-    // Writing mail opens with the mail feature.
 }
 
 void FriendsUI::DeleteFriend(const Target& member)

@@ -50,7 +50,6 @@ private:
     void RefreshNotify();
     void FillRow(int row);
     void ShowChatFriend(const Target& member);
-    void ShowSendMail(const Target& member);
     void DeleteFriend(const Target& member);
     void AnswerRequest(const Target& member, bool accept);
     void SendGift(const Target& student);
