@@ -34,9 +34,10 @@ protected:
 
     ChatUI& Window() { return ui.Find("ChatUI").Get<ChatUI>(); }
 
-    static FBEncode Record(int64_t at, const std::string& userId, const std::string& name, const std::string& text)
+    static FBEncode Record(int64_t at, const std::string& userId, const std::string& name, const std::string& text,
+                           int vipLevel = 0)
     {
-        return FBEncode().addLong(0, at).addString(1, userId).addString(2, name).addInt(3, 0).addString(4, text);
+        return FBEncode().addLong(0, at).addString(1, userId).addString(2, name).addInt(3, vipLevel).addString(4, text);
     }
 
     /// Another player's line, as the chat server passes it on.

@@ -73,6 +73,7 @@ private:
     List<Label> textGifts{this, "textGifts"};
     List<Image> imgGifts{this, "imgGifts"};
     Button buttonHideGift{this, "buttonHideGift", &FriendsUI::HideSendGift};
+    Button buttonCloseGift{this, "buttonCloseGift", &FriendsUI::HideSendGift};
 
     TabType tabType = Master;
     bool needFetch = false;
