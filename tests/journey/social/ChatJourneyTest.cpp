@@ -197,7 +197,7 @@ TEST_F(ChatJourney, APrivateChannelKeepsItsPartnerWhenAStrangerWritesFirst)
     for (const Case& refused : {Case{MyId(), "That is your own id."}, Case{"902", "You have blocked this player."},
                                 Case{"4242", "No player has this id."}}) {
         SCOPED_TRACE(refused.id);
-        TapToOpen("ChatUI/'New private chat'", "AddNewChatPrivateUI");
+        TapToOpen("ChatUI/ChatActionRow[0]", "AddNewChatPrivateUI");
         ui.Type("AddNewChatPrivateUI/inputUserId", refused.id);
         ui.Tap("AddNewChatPrivateUI/buttonConfirm");
         ui.WaitUntil([&] { return ui.ShowsText(refused.says); }, refused.says);
@@ -206,7 +206,7 @@ TEST_F(ChatJourney, APrivateChannelKeepsItsPartnerWhenAStrangerWritesFirst)
         TapToLeave("AddNewChatPrivateUI");
     }
 
-    TapToOpen("ChatUI/'New private chat'", "AddNewChatPrivateUI");
+    TapToOpen("ChatUI/ChatActionRow[0]", "AddNewChatPrivateUI");
     ui.Type("AddNewChatPrivateUI/inputUserId", "901");
     ui.Tap("AddNewChatPrivateUI/buttonConfirm");
     ui.WaitUntilGone("AddNewChatPrivateUI");
@@ -257,14 +257,14 @@ TEST_F(ChatJourney, CallsShareOneWaitAndFollowLevelAndGuild)
         kinds.push_back(row.Kind);
     EXPECT_EQ(kinds, expected);
 
-    ui.Tap("ChatUI/'Call for a teacher'");
+    ui.Tap("ChatUI/ChatActionRow[1]");
     ui.WaitUntil([&] { return LastWorldLine(Chat()).find("looking for a teacher") != std::string::npos; }, "the call");
     EXPECT_THAT(LastWorldLine(Chat()), testing::StartsWith("<color=#7ED044><i>"));
     ui.Step(2);
     EXPECT_THAT(Lines("tabWorld").back(), HasSubstr("looking for a teacher"));
 
     ui.Wait(10);
-    ui.Tap("ChatUI/'Look for a guild'");
+    ui.Tap("ChatUI/ChatActionRow[2]");
     ui.WaitFor("MessageUI");
     EXPECT_TRUE(ui.ShowsText("Please wait 590 seconds")) << ui.Read("MessageUI");
 }

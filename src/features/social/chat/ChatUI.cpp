@@ -212,8 +212,8 @@ void ChatUI::FillRow(int row)
     const ChannelRow channel = rows.at(row);
     const bool isSelected = channel == selected;
     const auto select = Owned([this, channel] { SelectChatChannel(channel); });
-    const auto tapped = [this](const Template<Node>& cell, void (ChatUI::*action)()) {
-        Button(tableChannels.Dequeue(cell)).OnClick().Set(Owned([this, action] { (this->*action)(); }));
+    const auto tapped = [this](const Template<ChatActionRow>& cell, void (ChatUI::*action)()) {
+        tableChannels.Dequeue(cell).Show(Owned([this, action] { (this->*action)(); }));
     };
     switch (channel.Kind) {
     case RowKind::World:
