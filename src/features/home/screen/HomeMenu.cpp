@@ -8,6 +8,7 @@
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/shop/ShopUI.h"
+#include "features/social/mail/OpenMail.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -137,6 +138,11 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
+}
+
+void HomeMenu::ShowMail()
+{
+    ShowMailBox();
 }
 
 } // namespace velmor

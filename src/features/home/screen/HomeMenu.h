@@ -33,6 +33,7 @@ private:
     void ShowInventory();
     void ShowShopWindow();
     void ShowRecruitHero();
+    void ShowMail();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -47,6 +48,7 @@ private:
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
+    Button buttonMail{this, "buttonMail", &HomeMenu::ShowMail};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
