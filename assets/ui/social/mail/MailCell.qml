@@ -9,7 +9,13 @@ WellRow {
     padding: 8
     spacing: Theme.gap
 
-    Toggle { id: toggleSelected }
+    // Keeps its room when the mail cannot be ticked, so the rows stay aligned.
+    Item {
+        implicitWidth: Theme.touch
+        implicitHeight: Theme.touch
+
+        Toggle { id: toggleSelected; anchors.centerIn: parent }
+    }
     TapArea {
         id: buttonOpen
         Layout.fillWidth: true

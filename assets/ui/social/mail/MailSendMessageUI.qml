@@ -14,12 +14,12 @@ Dialog {
 
         Label { text: qsTr("To"); color: Theme.muted }
         Input { id: inputReceiver; Layout.fillWidth: true; limit: 40; placeholder: qsTr("Player id") }
-        Label { text: qsTr("Title"); color: Theme.muted }
+        Label { text: qsTr("Subject"); color: Theme.muted }
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            Input { id: inputTitle; Layout.fillWidth: true; placeholder: qsTr("Subject") }
+            Input { id: inputTitle; Layout.fillWidth: true }
             Value { id: textReplyCount; visible: false; color: Theme.gold }
         }
     }
