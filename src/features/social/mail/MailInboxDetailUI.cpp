@@ -6,6 +6,7 @@
 #include "features/social/mail/MailTexts.h"
 #include "state/models/rewards/GiftPack.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/rewards/RewardRow.h"
 
 namespace velmor {
 
@@ -37,11 +38,14 @@ void MailInboxDetailUI::ShowMail(Ref<GiftPack> shown, Callback<> receive, Callba
     for (const auto& [key, equipment] : gift->Equipments())
         equipmentSample.Add().Show(equipment, false, 0);
     for (const auto& [key, gem] : gift->Gems())
-        gemSample.Add().ShowGem(gem->GemId(), gem->Quantity(), false);
+        if (IsReceived(gem->GemId(), gem->Quantity()))
+            gemSample.Add().ShowGem(gem->GemId(), gem->Quantity(), false);
     for (const auto& [key, item] : gift->Items())
-        itemSample.Add().ShowItem(item->Type(), item->Quantity(), false);
+        if (IsReceived(item->Type(), item->Quantity()))
+            itemSample.Add().ShowItem(item->Type(), item->Quantity(), false);
     for (const auto& [key, resource] : gift->Resources())
-        resourceSample.Add().Show(resource->Type(), resource->Quantity(), false);
+        if (IsReceived(resource->Type(), resource->Quantity()))
+            resourceSample.Add().Show(resource->Type(), resource->Quantity(), false);
 }
 
 void MailInboxDetailUI::Receive()
