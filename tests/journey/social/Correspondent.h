@@ -13,8 +13,9 @@
 namespace velmor {
 
 /// A second player on a client without a window, beside the journey's own: it joins the realm and sends what its
-/// player would. Its network runs in the journey's frames. It joins before the journey's client: the journey waits
-/// for the replies of the server's newest link.
+/// player would. Its network runs in the journey's frames. It joins while the journey's client is at the login screen:
+/// the server founds its role from the tables that the client loaded, and the journey waits for the replies of the
+/// server's newest link, which must be the client's.
 class Correspondent : public Owner {
 public:
     Correspondent(const Clock& clock, TestSandbox& server, UiDriver& ui)

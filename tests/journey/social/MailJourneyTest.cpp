@@ -151,9 +151,10 @@ TEST_F(MailJourney, AMailThatRunsOutKeepsItsRowUntilTheListIsReadAgain)
 
 TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLetter)
 {
+    LaunchToLogin();
     Correspondent other(services.Clock(), server, ui);
     other.Join("Wren");
-    EnterHome();
+    SignInAndCreateRole(1);
     OpenMailBox();
     TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
     Shot("compose");
@@ -199,9 +200,10 @@ TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLet
 
 TEST_F(MailJourney, RepliesBetweenTwoPlayersCountUp)
 {
+    LaunchToLogin();
     Correspondent other(services.Clock(), server, ui);
     other.Join("Wren");
-    EnterHome();
+    SignInAndCreateRole(1);
     const std::string me = Client().IndexModel().UserId();
     // Their client writes the counts as ours does.
     ASSERT_TRUE(other.SendMail(me, "Truce?|1", "Shall we stop?"));

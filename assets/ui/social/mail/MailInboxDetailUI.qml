@@ -2,8 +2,6 @@ import Velmor
 
 // One mail: its words, its goods, and what may be done with it.
 Dialog {
-    property bool emptyGift: true
-
     Node.controller: "MailInboxDetailUI"
     title: qsTr("Mail")
     dialogWidth: 820

@@ -109,6 +109,11 @@ void HomeMenu::ShowGameGuide()
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
 }
 
+void HomeMenu::ShowMail()
+{
+    ShowMailBox();
+}
+
 void HomeMenu::ShowListHeroes()
 {
     GameFlow::Instance().States().ShowGameState(GameState::ListHero, {.CaptureHome = true});
@@ -138,11 +143,6 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
-}
-
-void HomeMenu::ShowMail()
-{
-    ShowMailBox();
 }
 
 } // namespace velmor

@@ -27,13 +27,13 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowMail();
     void ShowListHeroes();
     void ShowManagement();
     void ShowFighting();
     void ShowInventory();
     void ShowShopWindow();
     void ShowRecruitHero();
-    void ShowMail();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -42,13 +42,13 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonMail{this, "buttonMail", &HomeMenu::ShowMail};
     Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
     Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
-    Button buttonMail{this, "buttonMail", &HomeMenu::ShowMail};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

@@ -8,7 +8,6 @@
 
 namespace velmor {
 
-
 /// The player's mail, the letters of other players and the news, each on its tab with a badge.
 class MailBoxUI final : public DialogController {
 public:

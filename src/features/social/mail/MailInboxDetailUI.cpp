@@ -32,7 +32,6 @@ void MailInboxDetailUI::ShowMail(Ref<GiftPack> shown, Callback<> receive, Callba
     objDelete.SetActive(isEmpty || hasSender || taken);
     objReceive.SetActive(!isEmpty && !taken);
     objReply.SetActive(hasSender);
-    GetNode().SetProperty("emptyGift", isEmpty);
     if (isEmpty)
         return;
     for (const auto& [key, equipment] : gift->Equipments())
