@@ -56,7 +56,6 @@ void FriendRow::Show(const GuildMember& member, int64_t serverNow, FriendRowActi
         textCash->SetText(StringHelper::FormatNumberDecimal(member.FriendCash()));
     if (buttonGift)
         buttonGift->SetEnableButton(serverNow >= member.CanSendGiftToStudentAt());
-    // Mail is written elsewhere: without a way there, the button is grey.
     if (buttonMail)
         buttonMail->SetInteractable(static_cast<bool>(actions.Mail));
     if (textRequestedRole)
