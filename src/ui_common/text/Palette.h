@@ -73,39 +73,41 @@ private:
 /// Two names may share a spelling when they mean different things; one meaning keeps one name, and a second spelling
 /// of it exists only where a screen's own text spells it so.
 namespace TextColor {
-inline constexpr NamedColor Short{"#FF0000FF"};        // a figure that falls short
-inline constexpr NamedColor Enough{"#00FF1EFF"};       // a figure that suffices, or a bonus in force
-inline constexpr NamedColor Affordable{"#E8D18EFF"};   // a price within reach
-inline constexpr NamedColor FreeSkip{"#AF17BFFF"};     // a timer that may be finished for free
-inline constexpr NamedColor RareHero{"#AF17BFFF"};     // a rare hero's name
-inline constexpr NamedColor HeroName{"#E8D18EFF"};     // a common hero's name
-inline constexpr NamedColor Title{"#FFD409FF"};        // a general's or a warlord's title beside a name
-inline constexpr NamedColor Inactive{"#585858FF"};     // a bonus, set line or effect not in force
-inline constexpr NamedColor Gain{"#00ff00"};           // a level or figure gained, or a count still open
-inline constexpr NamedColor GainCaps{"#00FF00"};       // the same, where the screen's text writes capitals
-inline constexpr NamedColor Green{"green"};            // the engine's soft green: a bonus, a count still open
-inline constexpr NamedColor Red{"red"};                // the engine's soft red: a stat weakened by age
-inline constexpr NamedColor White{"white"};            // a figure inside a coloured sentence
-inline constexpr NamedColor Unmet{"#ff0000"};          // a goal not reached, an age past counting
-inline constexpr NamedColor Note{"#7195B0FF"};         // a level or time in a side note
-inline constexpr NamedColor WarlordTitle{"#EE8E27FF"}; // the player's own warlord title
-inline constexpr NamedColor QuestDone{"#4AEE41FF"};    // a quest that may be claimed
-inline constexpr NamedColor SealQuestDone{"#208D25"};  // a seal-week quest done, with its target
-inline constexpr NamedColor Tactic{"#7ED044FF"};       // a hero's tactic
-inline constexpr NamedColor VipActive{"#FFD409FF"};    // a VIP level in force
-inline constexpr NamedColor VipExpired{"#D6D6D8FF"};   // a VIP level lapsed
-inline constexpr NamedColor Ally{"#00B050FF"};         // one's own side in a report
-inline constexpr NamedColor Enemy{"#FFD409FF"};        // the other side in a report
-inline constexpr NamedColor Won{"#00B050FF"};          // a fight or an attempt that succeeded
-inline constexpr NamedColor Lost{"#C00000FF"};         // a fight or an attempt that failed
-inline constexpr NamedColor Losses{"#FF0000FF"};       // soldiers lost
-inline constexpr NamedColor Gold{"#E8D18E"};           // the theme's gold, for plain labels
-inline constexpr NamedColor Unusable{"#5A5A5A"};       // a label whose choice is out of reach
-inline constexpr NamedColor Plain{"#FFFFFF"};          // a widget back to its plain look
-inline constexpr NamedColor Failed{"#FF0000"};         // a mark that an attempt failed
-inline constexpr NamedColor Hated{"#FF0000"};          // popularity at its lowest
-inline constexpr NamedColor Tolerated{"#FFA500"};      // popularity half way
-inline constexpr NamedColor Loved{"#00FF00"};          // popularity at its highest
+inline constexpr NamedColor Short{"#FF0000FF"};             // a figure that falls short
+inline constexpr NamedColor Enough{"#00FF1EFF"};            // a figure that suffices, or a bonus in force
+inline constexpr NamedColor Affordable{"#E8D18EFF"};        // a price within reach
+inline constexpr NamedColor FreeSkip{"#AF17BFFF"};          // a timer that may be finished for free
+inline constexpr NamedColor RareHero{"#AF17BFFF"};          // a rare hero's name
+inline constexpr NamedColor HeroName{"#E8D18EFF"};          // a common hero's name
+inline constexpr NamedColor Title{"#FFD409FF"};             // a general's or a warlord's title beside a name
+inline constexpr NamedColor Inactive{"#585858FF"};          // a bonus, set line or effect not in force
+inline constexpr NamedColor Gain{"#00ff00"};                // a level or figure gained, or a count still open
+inline constexpr NamedColor GainCaps{"#00FF00"};            // the same, where the screen's text writes capitals
+inline constexpr NamedColor Green{"green"};                 // the engine's soft green: a bonus, a count still open
+inline constexpr NamedColor Red{"red"};                     // the engine's soft red: a stat weakened by age
+inline constexpr NamedColor White{"white"};                 // a figure inside a coloured sentence
+inline constexpr NamedColor Unmet{"#ff0000"};               // a goal not reached, an age past counting
+inline constexpr NamedColor Note{"#7195B0FF"};              // a level or time in a side note
+inline constexpr NamedColor WarlordTitle{"#EE8E27FF"};      // the player's own warlord title
+inline constexpr NamedColor QuestDone{"#4AEE41FF"};         // a quest that may be claimed
+inline constexpr NamedColor SealQuestDone{"#208D25"};       // a seal-week quest done, with its target
+inline constexpr NamedColor OtherPlayerName{"#17BDD1FF"};   // another player's name in a chat line
+inline constexpr NamedColor BlockedPlayerName{"#BBB4A1FF"}; // a blocked player's name
+inline constexpr NamedColor Tactic{"#7ED044FF"};            // a hero's tactic
+inline constexpr NamedColor VipActive{"#FFD409FF"};         // a VIP level in force
+inline constexpr NamedColor VipExpired{"#D6D6D8FF"};        // a VIP level lapsed
+inline constexpr NamedColor Ally{"#00B050FF"};              // one's own side in a report
+inline constexpr NamedColor Enemy{"#FFD409FF"};             // the other side in a report
+inline constexpr NamedColor Won{"#00B050FF"};               // a fight or an attempt that succeeded
+inline constexpr NamedColor Lost{"#C00000FF"};              // a fight or an attempt that failed
+inline constexpr NamedColor Losses{"#FF0000FF"};            // soldiers lost
+inline constexpr NamedColor Gold{"#E8D18E"};                // the theme's gold, for plain labels
+inline constexpr NamedColor Unusable{"#5A5A5A"};            // a label whose choice is out of reach
+inline constexpr NamedColor Plain{"#FFFFFF"};               // a widget back to its plain look
+inline constexpr NamedColor Failed{"#FF0000"};              // a mark that an attempt failed
+inline constexpr NamedColor Hated{"#FF0000"};               // popularity at its lowest
+inline constexpr NamedColor Tolerated{"#FFA500"};           // popularity half way
+inline constexpr NamedColor Loved{"#00FF00"};               // popularity at its highest
 } // namespace TextColor
 
 } // namespace velmor

@@ -138,6 +138,7 @@ TEST_F(HomeScreen, TurnsComeBackEveryThreeMinutesUpToTheLimit)
 
 TEST_F(HomeScreen, BadgesFollowWhatIsWaiting)
 {
+    server.EditNewRoles([](sandbox::Role& role) { role.Social.Requests.clear(); });
     EnterHome();
     EXPECT_TRUE(ui.Shows("soldierBar/notiSoldiers"));
     EXPECT_FALSE(ui.Shows("buttonFriends/badge"));
@@ -294,6 +295,10 @@ TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
         ui.TapAt(point);
         ui.Wait(1);
         ASSERT_FALSE(ui.Shows("CastleUI")) << cover;
+        // The chat line opens the chat, or says that it is not there yet.
+        for (const char* opened : {"ChatUI", "MessageUI"})
+            if (ui.Shows(opened))
+                TapToLeave(opened, opened == std::string_view("MessageUI") ? "buttonConfirm" : "buttonClose");
     }
 }
 

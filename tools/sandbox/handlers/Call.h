@@ -48,6 +48,7 @@ HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
 HandlerTable JackpotHandlers();
 HandlerTable JobHandlers();
+HandlerTable MailHandlers();
 HandlerTable MarketHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();
@@ -59,6 +60,7 @@ HandlerTable SeasonalEventHandlers();
 bool ClaimSealQuest(Call& call);
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
+HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
 /// The part of item use (57) for VIP time and experience, which the bag's handler passes on.
@@ -66,6 +68,9 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
+void FetchRivalInfo(Call& call);
+void AskRivalFriendship(Call& call);
 /// The part of gem combining (56) that names a piece: the gem in its socket is combined there.
 void LevelUpSocketGem(Call& call);
 

@@ -6,6 +6,7 @@
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -85,6 +86,11 @@ struct Mail {
     std::string Text;
     Rewards Gifts;
     bool IsNew = true;
+    /// Empty for the court's own mail.
+    std::string SenderId;
+    int64_t ExpireAt = 0, GotAt = 0;
+    /// Kept until the client has been told.
+    bool Removed = false;
 };
 
 /// One rotating group of sale-offs, rows of `SaleOffInfo`.
@@ -186,6 +192,7 @@ struct Role {
 
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
+    SocialRole Social;
 
     /// By line and group: the active quest, or 0 once the group is through.
     std::map<int, std::map<int, int>> Quests;

@@ -9,6 +9,8 @@
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/OpenRecruitHero.h"
 #include "features/shop/OpenShop.h"
+#include "features/social/friends/OpenFriends.h"
+#include "features/social/mail/OpenMail.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -109,6 +111,11 @@ void HomeMenu::ShowGameGuide()
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
 }
 
+void HomeMenu::ShowMail()
+{
+    ShowMailBox();
+}
+
 void HomeMenu::ShowListHeroes()
 {
     GameFlow::Instance().States().ShowGameState(GameState::ListHero, {.CaptureHome = true});
@@ -143,6 +150,11 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
+}
+
+void HomeMenu::ShowFriends()
+{
+    velmor::ShowFriends();
 }
 
 } // namespace velmor

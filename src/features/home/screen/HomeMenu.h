@@ -27,6 +27,7 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowMail();
     void ShowListHeroes();
     void ShowManagement();
     void ShowFighting();
@@ -34,6 +35,7 @@ private:
     void ShowShopWindow();
     void ShowRewardEvents();
     void ShowRecruitHero();
+    void ShowFriends();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -42,6 +44,7 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonMail{this, "buttonMail", &HomeMenu::ShowMail};
     Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
     Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};
@@ -49,6 +52,7 @@ private:
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
     Button buttonEvents{this, "buttonEvents", &HomeMenu::ShowRewardEvents};
+    Button buttonFriends{this, "buttonFriends", &HomeMenu::ShowFriends};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
