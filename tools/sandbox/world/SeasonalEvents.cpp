@@ -215,9 +215,10 @@ int ClaimEventReward(Role& role, int eventId)
             continue;
         canGet = 0;
         record[static_cast<std::size_t>(firstFlag + milestones + milestone)] = 1;
-        const EventInfo* info = EventInfo::Find(eventId);
-        const auto index = static_cast<std::size_t>(milestone);
-        return info && index < info->Rewards.size() ? info->Rewards[index] : 0;
+        // Event 22 steps through its list three rewards at a time, up to its sixth step.
+        constexpr int Stepped = 12, MaxStep = 6;
+        const int step = eventId == EventId::LoanTheAH ? std::clamp(record[Stepped], 1, MaxStep) : 1;
+        return RewardOf(eventId, static_cast<std::size_t>(3 * (step - 1) + milestone));
     }
     return 0;
 }

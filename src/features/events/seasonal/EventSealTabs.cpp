@@ -17,8 +17,8 @@
 #include "ui_common/GameUI.h"
 #include "ui_common/rewards/GiftItemCell.h"
 #include "ui_common/rewards/GiftResourceCell.h"
-#include "ui_common/text/QuestText.h"
 #include "ui_common/text/Palette.h"
+#include "ui_common/text/QuestText.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 

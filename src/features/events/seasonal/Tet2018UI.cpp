@@ -135,6 +135,8 @@ void Tet2018TabReward::OnCreate()
     flowerIcon.SetSprite(UIHelper::GetItemIcon(ItemId::Flower));
     flowerIconRequire.SetSprite(UIHelper::GetItemIcon(ItemId::Flower));
     flowerPetalIcon.SetSprite(UIHelper::GetItemIcon(ItemId::Petal));
+    animBigGift.OnFinished().Add(
+        Owned([this](const std::string& clip) { bigGiftOpened = bigGiftOpened || clip == "open"; }));
     int id = 1;
     for (const Button& gift : timelineGifts)
         gift.OnClick().Add(Owned([this, id = id++] { OpenTLGift(id); }));
@@ -194,10 +196,9 @@ void Tet2018TabReward::OpenGift()
 Routine Tet2018TabReward::OpenBigGift(Ref<GiftPack> reward)
 {
     playingAnimOpenBigGift = true;
-    bool opened = false;
-    animBigGift.OnFinished().Add(Owned([&opened](const std::string& clip) { opened = opened || clip == "open"; }));
+    bigGiftOpened = false;
     animBigGift.Play("open");
-    while (!opened)
+    while (!bigGiftOpened)
         co_await NextFrame();
     co_await Seconds(PauseAfterOpening);
     GameUI::Instance().ShowGiftRewards(reward);

@@ -93,6 +93,7 @@ private:
     Button buttonReceivableGifts{this, "buttonReceivableGifts", &Tet2018TabReward::ShowReceivableGifts};
     MidnightTimer midnight;
     bool playingAnimOpenBigGift = false;
+    bool bigGiftOpened = false;
 };
 
 /// The flower festival: how it works, what earns flowers, and the gifts they open.

@@ -129,8 +129,11 @@ bool EventNewbieTitleCell::Follow()
         Refresh();
         return true;
     }
-    if (runningTimer && FloorToInt(Time::Now()) != preSec)
+    if (runningTimer && FloorToInt(Time::Now()) != preSec) {
         RefreshTimer();
+        // The next supplies can be claimed the moment the countdown runs out.
+        return !runningTimer;
+    }
     return false;
 }
 
@@ -226,7 +229,11 @@ void EventTabRewards::RefreshStatus(int id)
 
 void EventTabRewards::OnRefreshUI()
 {
-    if (m_cellTitleNewbie->Follow() && OnEventUpdate)
+    if (!m_cellTitleNewbie->Follow())
+        return;
+    if (eventId == EventId::HoTroTanThu)
+        RefreshStatus(eventId);
+    if (OnEventUpdate)
         OnEventUpdate(EventId::HoTroTanThu);
 }
 

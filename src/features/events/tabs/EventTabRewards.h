@@ -42,7 +42,7 @@ class EventNewbieTitleCell final : public Controller {
 public:
     void Refresh();
     void RefreshTimer();
-    /// Every frame once the tab has shown it; true when the record changed.
+    /// Every frame once the tab has shown it; true when the record changed or the countdown ran out.
     bool Follow();
 
 private:

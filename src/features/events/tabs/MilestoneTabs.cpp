@@ -70,6 +70,9 @@ void MilestoneRewardCell<Cell>::ShowReward(int eventRewardId) const
     // A cell refilled with a longer reward shows its slots again; an unknown reward shows none.
     const EventRewardInfo* reward = EventRewardInfo::Find(eventRewardId);
     const std::size_t rows = reward ? reward->Reward.size() : 0;
+    shown = rows > 0;
+    if (!shown)
+        objRewardTaken.SetActive(false);
     for (int slot = 0; slot < cells.Count(); ++slot) {
         const auto row = static_cast<std::size_t>(slot);
         cells[slot].SetActive(row < rows);
@@ -87,7 +90,7 @@ void MilestoneRewardCell<Cell>::ShowReward(int eventRewardId) const
 template <class Cell>
 void MilestoneRewardCell<Cell>::ShowTaken(bool canGet, bool taken) const
 {
-    objRewardTaken.SetActive(canGet);
+    objRewardTaken.SetActive(canGet && shown);
     if (canGet)
         takenStatus.SetText(TextData::getClientText(taken ? Text::MilestoneClaimed : Text::MilestoneClaimable));
 }
@@ -97,8 +100,8 @@ template class MilestoneRewardCell<InventoryItemCell>;
 
 void EventTabLoanTheAH::OnCreate()
 {
-    for (std::size_t cell = 0; cell < rewards.size() && cell < rewardIds.size(); ++cell)
-        rewards[cell].ShowReward(rewardIds[cell]);
+    for (std::size_t id = 0; id < rewardIds.size() && FirstFixedCell() + id < rewards.size(); ++id)
+        rewards[FirstFixedCell() + id].ShowReward(rewardIds[id]);
 }
 
 const MilestoneEventRecord* EventTabLoanTheAH::RefreshData()
@@ -116,11 +119,11 @@ void EventTabLoanTheAH::ShowSteppedRewards(const MilestoneEventRecord& record)
 
 void EventTabLoanTheAH::Refresh(int)
 {
-    record = RefreshData();
+    const MilestoneEventRecord* record = RefreshData();
     // Without its record the tab has nothing to claim, no status and no countdown.
     objGetReward.SetActive(record && record->CanGetReward());
     status.SetActive(record && !record->CanGetReward());
-    timerGroup.SetActive(record != nullptr);
+    timerGroup.SetActive(record && record->ExpiredAt() >= Client().ServerNow());
     if (!record)
         return purchasedCash.SetText("");
     ShowSteppedRewards(*record);
@@ -141,8 +144,10 @@ void EventTabLoanTheAH::Refresh(int)
 
 void EventTabLoanTheAH::RefreshTimer()
 {
+    // The record is looked up afresh: a sync may have replaced it.
+    const MilestoneEventRecord* record = RecordOf(boundEvent);
     if (!record)
-        return;
+        return timerGroup.SetActive(false);
     const int64_t now = Client().ServerNow();
     isExpired = record->ExpiredAt() < now;
     isRewardTaken = record->IsGot3();

@@ -26,6 +26,8 @@ private:
     List<Cell> cells;
     Node objRewardTaken;
     Label takenStatus;
+    /// A reward that the tables lack shows neither slots nor mark.
+    mutable bool shown = true;
 };
 
 using RewardLoanTheAHCell = MilestoneRewardCell<GiftItemCell>;
@@ -49,6 +51,8 @@ protected:
     virtual Text TakenRewardsMsg() const { return Text::MilestonesAllTaken; }
     /// The cells that change with the record's step; the others are filled once.
     virtual void ShowSteppedRewards(const MilestoneEventRecord& record);
+    /// The first cell that the layout's fixed rewards fill.
+    virtual std::size_t FirstFixedCell() const { return 0; }
     void OnCreate() override;
     /// The ids that the layout gives, one for each cell that never changes.
     const std::vector<int> rewardIds =
@@ -61,7 +65,6 @@ private:
     Node timerGroup{this, "timerGroup"};
     Label status{this, "status"};
     Button objGetReward{this, "objGetReward", &EventTabLoanTheAH::Claim};
-    const MilestoneEventRecord* record = nullptr;
     int preSec = 0;
     bool isExpired = false;
     bool isRewardTaken = false;
@@ -84,6 +87,7 @@ protected:
 class EventTabTrungThu final : public EventTabHotSummer {
 protected:
     void ShowSteppedRewards(const MilestoneEventRecord& record) override;
+    std::size_t FirstFixedCell() const override { return 1; }
 };
 
 /// Events 24 and 26: three fixed rewards.

@@ -172,9 +172,10 @@ void EventTabOnline::Draw()
 {
     const auto* record = RecordOf<EventOnlineRewardData>(boundEvent);
     const int boxes = record ? std::max(record->CurRewardBoxes(), 0) : 0;
-    currentBoxCount.SetText(Format(Said(Text::OnlineBoxes), boxes));
-    btnReceive.SetActive(boxes > 0);
-    receiveStatus.SetActive(boxes == 0);
+    currentBoxCount.SetText(record ? Format(Said(Text::OnlineBoxes), boxes) : std::string());
+    btnReceive.SetActive(record && boxes > 0);
+    receiveStatus.SetActive(record && boxes == 0);
+    timerNextBox.SetActive(record != nullptr);
     if (boxes == 0)
         receiveStatus.SetText(Said(Text::OnlineNoBox));
     RefreshTimer();
