@@ -3,9 +3,13 @@
 #include "base/Format.h"
 #include "data/tables/battle/SoldierInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/quests/QuestInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "state/models/ClientModel.h"
+#include "state/models/quests/QuestAction.h"
+
+#include <algorithm>
 
 namespace velmor::UIHelper {
 
@@ -48,6 +52,13 @@ QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& c
         return about(SoldierInfo::Get(kingdom.SoldierBonus.at(0)).Name);
     }
     return {info.Name, info.Description};
+}
+
+std::string DailyQuestDescription(const QuestInfo& info, const QuestAction& quest)
+{
+    // Progress the server sent below zero is none.
+    return Format(info.Des, Format("<color=#{0}>{1}</color>", quest.IsDone() ? "00ff00" : "ff0000",
+                                   std::max(quest.Done(), 0)));
 }
 
 } // namespace velmor::UIHelper

@@ -6,7 +6,9 @@
 namespace velmor {
 
 class ClientModel;
+class QuestAction;
 struct ChapterQuestInfo;
+struct QuestInfo;
 
 struct QuestText {
     std::string Name;
@@ -18,6 +20,9 @@ namespace UIHelper {
 /// A chapter quest's texts, with the castles and soldiers of the player's own kingdom filled in.
 QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& client,
                               std::span<const int> questParams);
+
+/// A daily quest's description, its progress in red until it is done and in green after.
+std::string DailyQuestDescription(const QuestInfo& info, const QuestAction& quest);
 
 } // namespace UIHelper
 } // namespace velmor

@@ -14,6 +14,10 @@ enum class TextColor : std::uint32_t {
     Enough = 0x00FF1EFF,
     Affordable = 0xE8D18EFF,
     FreeSkip = 0xAF17BFFF,
+    /// The kinds of timed quest.
+    QuestCommon = 0xD6D6D8FF,
+    QuestRare = 0x00FF1EFF,
+    QuestEpic = 0xAF17BFFF,
 };
 
 namespace UIHelper {

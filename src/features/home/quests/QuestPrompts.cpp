@@ -113,9 +113,7 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
     dailyQuestTitle.SetText(done ? Format("<color=green>{0}</color>", info.Name) : info.Name);
-    // Progress the server sent below zero is none.
-    dailyQuestDesc.SetText(
-        Format(info.Des, Format("<color=#{0}>{1}</color>", done ? "00ff00" : "ff0000", std::max(quest->Done(), 0))));
+    dailyQuestDesc.SetText(UIHelper::DailyQuestDescription(info, *quest));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }

@@ -6,6 +6,7 @@
 #include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
+#include "features/events/quests/OpenQuests.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/shop/ShopUI.h"
 #include "state/PlayerSession.h"
@@ -137,6 +138,11 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
+}
+
+void HomeMenu::ShowQuest()
+{
+    OpenQuests();
 }
 
 } // namespace velmor

@@ -33,6 +33,7 @@ private:
     void ShowInventory();
     void ShowShopWindow();
     void ShowRecruitHero();
+    void ShowQuest();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -47,6 +48,7 @@ private:
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
+    Button buttonQuests{this, "buttonQuests", &HomeMenu::ShowQuest};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;
