@@ -44,14 +44,10 @@ void ClaimQuest(Call& call)
     Require(questId > 0 && active == questId, "This quest is not active.");
     Require(IsQuestDone(call.Role, questId), "This quest is not done yet.");
     const QuestInfo& quest = QuestInfo::Get(questId);
+    active = quest.Next;
     if (line == QuestLineId::Daily) {
-        // A daily quest stays listed, claimed, until the day ends.
-        Require(std::ranges::find(call.Role.ClaimedToday, questId) == call.Role.ClaimedToday.end(),
-                "This quest is claimed already.");
         call.Role.ClaimedToday.push_back(questId);
         call.Reply.addObject(0, GiftPackOf(quest.Reward));
-    } else {
-        active = quest.Next;
     }
     Grant(call.Role, quest.Reward);
 }

@@ -20,6 +20,8 @@ WellRow {
         }
     }
     RowLayout {
+        Layout.preferredWidth: 4 * 64 + 3 * Theme.smallGap
+        layoutDirection: Qt.RightToLeft
         spacing: Theme.smallGap
 
         RowLayout {

@@ -7,6 +7,9 @@ RowLayout {
 
     Node.controller: "QuestRewards"
     Layout.fillWidth: false
+    // Of one width in every row, and filled from the right, so that rows line up.
+    Layout.preferredWidth: 330
+    layoutDirection: Qt.RightToLeft
     spacing: Theme.gap
 
     InventoryItemCell { id: giftItem; size: cellSize; visible: false }
