@@ -7,6 +7,6 @@ HeroChoiceDialog {
     confirmText: qsTr("Send")
 
     WellColumn {
-        TimeLimitQuestText { id: quest }
+        TimeLimitQuestText { id: quest; stacked: true }
     }
 }

@@ -1,10 +1,15 @@
 import Velmor
 
 // A timed quest: its kind, its name in the kind's colour, how long it takes and what it gives.
-RowLayout {
+GridLayout {
+    // The rewards below the texts, where the room is narrow.
+    property bool stacked: false
+
     Node.controller: "TimeLimitQuestText"
     Layout.fillWidth: true
-    spacing: Theme.gap
+    columns: stacked ? 2 : 3
+    columnSpacing: Theme.gap
+    rowSpacing: Theme.smallGap
 
     Tile {
         size: 72
@@ -22,5 +27,5 @@ RowLayout {
             Caption { id: timer; font.pixelSize: Theme.smallText }
         }
     }
-    QuestRewards { id: rewards; cellSize: 64 }
+    QuestRewards { id: rewards; cellSize: 64; Layout.columnSpan: stacked ? 2 : 1; Layout.alignment: Qt.AlignRight }
 }

@@ -88,7 +88,7 @@ void QuestTab::Clean()
     m_tableView.ReloadData();
 }
 
-bool QuestTab::ShouldReload() const
+bool QuestTab::ShouldReload()
 {
     return versionQuests != Line().Version();
 }

@@ -34,7 +34,7 @@ protected:
     virtual void CollectRows(const QuestLineModel& line) = 0;
     /// What the tab draws besides its table. Answers whether the table is to be drawn.
     virtual bool ShowExtras() { return true; }
-    virtual bool ShouldReload() const;
+    virtual bool ShouldReload();
     virtual void OnSecond() {}
 
     /// Claims a quest whose rewards are the tables' rows, shows them and redraws.

@@ -60,9 +60,10 @@ void QuestTabTimeLimit::CollectRows(const QuestLineModel& line)
         listQuestGifts.push_back(line.Rewards().Get(quest->QuestId()));
 }
 
-bool QuestTabTimeLimit::ShouldReload() const
+bool QuestTabTimeLimit::ShouldReload()
 {
-    return Window().ShouldReload(versionQuests, questLineId);
+    const bool itemsChanged = itemsVersion.Changed(Client().Inventory().Version());
+    return Window().ShouldReload(versionQuests, questLineId) || itemsChanged;
 }
 
 int QuestTabTimeLimit::ResetItemsOwned() const

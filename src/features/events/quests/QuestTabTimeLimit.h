@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/events/quests/QuestTab.h"
+#include "framework/ui/ChangeWatch.h"
 #include "state/models/player/PriceModel.h"
 
 namespace velmor {
@@ -22,7 +23,7 @@ private:
     int LineId() const override { return questLineId; }
     void CollectRows(const QuestLineModel& line) override;
     bool ShowExtras() override;
-    bool ShouldReload() const override;
+    bool ShouldReload() override;
     void OnSecond() override;
     void DoQuest(const TimeLimitQuestCell& cell);
     int ResetItemsOwned() const;
@@ -40,6 +41,8 @@ private:
     int resetQuestItemId = 0;
     int questLineId = 0;
     bool isUnlocked = false;
+    /// The renewal's price depends on the reset items held.
+    ChangeWatch itemsVersion;
     /// The rows' packs, held with the rows.
     std::vector<Ref<GiftPack>> listQuestGifts;
 };

@@ -95,7 +95,8 @@ void QuestUI::OnUIRefresh()
         UpdateNotifyDaily();
     if (versions.TimeLimit.Changed(LineOf(QuestLineId::TimeLimited).Version()))
         UpdateNotifyTimeLimit();
-    if (versions.Guild.Changed(LineOf(QuestLineId::GuildTimeLimited).Version()))
+    const bool guildChanged = versions.GuildId.Changed(Client().CommunicationData().GuildId());
+    if (versions.Guild.Changed(LineOf(QuestLineId::GuildTimeLimited).Version()) || guildChanged)
         UpdateNotifyGuild();
     // The chapters may also end, or move on, by the server's word alone.
     const bool chapterMoved = versions.Chapter.Changed(CurrentChapter());

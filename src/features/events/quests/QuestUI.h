@@ -63,7 +63,7 @@ private:
     Node imageNotifyGuild{this, "imageNotifyGuild"};
 
     struct Versions {
-        ChangeWatch Chapter, NewBie, Main, Goal, Daily, TimeLimit, Guild;
+        ChangeWatch Chapter, NewBie, Main, Goal, Daily, TimeLimit, Guild, GuildId;
     } versions;
     int guildId = 0;
 };
