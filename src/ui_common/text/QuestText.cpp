@@ -57,8 +57,8 @@ QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& c
 std::string DailyQuestDescription(const QuestInfo& info, const QuestAction& quest)
 {
     // Progress the server sent below zero is none.
-    return Format(info.Des, Format("<color=#{0}>{1}</color>", quest.IsDone() ? "00ff00" : "ff0000",
-                                   std::max(quest.Done(), 0)));
+    return Format(info.Des,
+                  Format("<color=#{0}>{1}</color>", quest.IsDone() ? "00ff00" : "ff0000", std::max(quest.Done(), 0)));
 }
 
 } // namespace velmor::UIHelper

@@ -1,5 +1,5 @@
-#include "engine/Widgets.h"
 #include "journey/events/QuestBookJourney.h"
+#include "engine/Widgets.h"
 #include "sandbox/world/Quests.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -26,7 +26,8 @@ TEST_F(QuestBookJourney, TheChaptersComeFirstThenTheMainQuests)
     EXPECT_THAT(ui.Read("tabNewBie/chapterName"), HasSubstr("Chapter 1"));
     // Done quests come first, and a chapter quest names the player's own castles.
     EXPECT_EQ(ui.Read("tabNewBie/MainQuestCell[0]/title"), "Raise the Governor's Hall");
-    EXPECT_EQ(ui.Read("tabNewBie/MainQuestCell[0]/description"), "Upgrade the Governor's Hall in Ironcrest to level 2.");
+    EXPECT_EQ(ui.Read("tabNewBie/MainQuestCell[0]/description"),
+              "Upgrade the Governor's Hall in Ironcrest to level 2.");
     Shot("chapter");
 
     ClaimFirst("tabNewBie");

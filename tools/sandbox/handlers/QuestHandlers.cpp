@@ -109,8 +109,8 @@ void RenewTimedQuests(Call& call)
     if (role.Items[ItemId::QuestReset] > 0) {
         PayItem(role, ItemId::QuestReset, 1);
     } else {
-        const int price = Prices().at(line == QuestLineId::TimeLimited ? PriceId::RefreshLimitedQuests
-                                                                       : PriceId::RefreshGuildQuests);
+        const int price =
+            Prices().at(line == QuestLineId::TimeLimited ? PriceId::RefreshLimitedQuests : PriceId::RefreshGuildQuests);
         Require(cash == price, "The price has changed.");
         Pay(role, ResourceType::Cash, price);
     }

@@ -17,7 +17,7 @@ WellRow {
         id: objGroupReward
         spacing: Theme.padding
 
-        QuestRewards { id: rewards; shortPack: true; cellSize: 64 }
+        QuestRewards { id: rewards; shortPack: true; cellSize: 88 }
         Item {
             implicitWidth: 170
             implicitHeight: Theme.touch

@@ -20,25 +20,25 @@ WellRow {
         }
     }
     RowLayout {
-        Layout.preferredWidth: 4 * 64 + 3 * Theme.smallGap
+        Layout.preferredWidth: 4 * 88 + 3 * Theme.smallGap
         layoutDirection: Qt.RightToLeft
         spacing: Theme.smallGap
 
         RowLayout {
             id: items
             spacing: Theme.smallGap
-            InventoryItemCell { size: 64; visible: false }
-            InventoryItemCell { size: 64; visible: false }
+            InventoryItemCell { size: 88; visible: false }
+            InventoryItemCell { size: 88; visible: false }
         }
         RowLayout {
             id: gems
             spacing: Theme.smallGap
-            InventoryGemCell { size: 64; visible: false }
+            InventoryGemCell { size: 88; visible: false }
         }
         RowLayout {
             id: equipments
             spacing: Theme.smallGap
-            InventoryCell { size: 64; visible: false }
+            InventoryCell { size: 88; visible: false }
         }
     }
     Item {

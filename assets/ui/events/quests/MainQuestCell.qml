@@ -19,7 +19,7 @@ WellRow {
         Value { id: title; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
         Caption { id: description; Layout.fillWidth: true; color: Theme.muted; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight; font.pixelSize: Theme.smallText }
     }
-    QuestRewards { id: rewards; cellSize: 64 }
+    QuestRewards { id: rewards; cellSize: 88 }
     Item {
         implicitWidth: 170
         implicitHeight: Theme.touch

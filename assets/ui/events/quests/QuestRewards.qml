@@ -3,7 +3,7 @@ import Velmor
 // What a quest gives, as far as a row has room: resources, one item, one gem.
 RowLayout {
     property bool shortPack: false
-    property real cellSize: 64
+    property real cellSize: 88
 
     Node.controller: "QuestRewards"
     Layout.fillWidth: false

@@ -29,7 +29,7 @@ ColumnLayout {
         id: table
         Layout.fillWidth: true
         Layout.fillHeight: true
-        rowHeight: 96
+        rowHeight: 104
         emptyText: qsTr("The day's quests have not arrived yet.")
 
         Template { DailyQuestCell {} }

@@ -9,7 +9,7 @@ Item {
         id: table
         anchors.fill: parent
         anchors.margins: Theme.smallGap
-        rowHeight: 96
+        rowHeight: 104
         emptyText: qsTr("Every achievement is won.")
 
         Template { GoalQuestCell {} }

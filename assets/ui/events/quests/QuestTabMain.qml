@@ -11,7 +11,7 @@ ColumnLayout {
         id: table
         Layout.fillWidth: true
         Layout.fillHeight: true
-        rowHeight: 96
+        rowHeight: 104
         emptyText: qsTr("Every main quest is done. New ones come as your kingdom grows.")
 
         Template { MainQuestCell {} }

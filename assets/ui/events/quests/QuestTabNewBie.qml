@@ -27,7 +27,7 @@ ColumnLayout {
         id: table
         Layout.fillWidth: true
         Layout.fillHeight: true
-        rowHeight: 96
+        rowHeight: 104
 
         Template { MainQuestCell {} }
     }

@@ -15,7 +15,7 @@ Item {
             id: table
             Layout.fillWidth: true
             Layout.fillHeight: true
-            rowHeight: 96
+            rowHeight: 104
             emptyText: qsTr("No quests are on offer. Renew the offer, or wait for the next one.")
 
             Template { TimeLimitQuestCell {} }

@@ -27,5 +27,5 @@ GridLayout {
             Caption { id: timer; font.pixelSize: Theme.smallText }
         }
     }
-    QuestRewards { id: rewards; cellSize: 64; Layout.columnSpan: stacked ? 2 : 1; Layout.alignment: Qt.AlignRight }
+    QuestRewards { id: rewards; cellSize: 88; Layout.columnSpan: stacked ? 2 : 1; Layout.alignment: Qt.AlignRight }
 }

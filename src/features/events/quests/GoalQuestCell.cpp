@@ -82,19 +82,16 @@ void GoalQuestCell::ShowRewards(std::span<const std::vector<int>> rows)
         const RewardRow reward(values);
         switch (reward.Kind()) {
         case RewardKind::Item:
-            FillNext(items, usedItems, [&](const InventoryItemCell& slot) {
-                slot.ShowItem(reward.Id(), reward.Amount(), false);
-            });
+            FillNext(items, usedItems,
+                     [&](const InventoryItemCell& slot) { slot.ShowItem(reward.Id(), reward.Amount(), false); });
             break;
         case RewardKind::Gem:
-            FillNext(gems, usedGems, [&](const InventoryGemCell& slot) {
-                slot.ShowGem(reward.Id(), reward.Amount(), false);
-            });
+            FillNext(gems, usedGems,
+                     [&](const InventoryGemCell& slot) { slot.ShowGem(reward.Id(), reward.Amount(), false); });
             break;
         case RewardKind::Equipment:
-            FillNext(equipments, usedPieces, [&](const InventoryCell& slot) {
-                slot.ShowEquipmentOverview({.EquipId = reward.Id()});
-            });
+            FillNext(equipments, usedPieces,
+                     [&](const InventoryCell& slot) { slot.ShowEquipmentOverview({.EquipId = reward.Id()}); });
             break;
         default:
             break;

@@ -11,7 +11,8 @@ class HeroAssignDetail;
 class QuestAction;
 class TimeLimitQuestText;
 
-/// Picks the hero who goes on a timed quest. Heroes at work are not offered: the list's own test of a running job serves.
+/// Picks the hero who goes on a timed quest. Heroes at work are not offered: the list's own test of a running job
+/// serves.
 class QuestAssignHeroUI final : public DialogController {
 public:
     QuestAssignHeroUI();

@@ -65,8 +65,7 @@ void QuestRewards::ShowRows(std::span<const std::vector<int>> rows)
         if (row.Kind() == RewardKind::Item) {
             giftItem->GetNode().SetActive(true);
             giftItem->ShowItem(row.Id(), row.Amount(), false);
-        } else if (row.Kind() == RewardKind::Resource &&
-                   (IsShortKind(row.Id()) || row.Id() == Glory)) {
+        } else if (row.Kind() == RewardKind::Resource && (IsShortKind(row.Id()) || row.Id() == Glory)) {
             ShowResource(row.Id(), row.Amount());
         }
     }

@@ -118,21 +118,21 @@ void QuestTabDaily::ShowBonusRewards(const Chest& chest)
         return;
     const int rewardId = chest.rewardId, turns = chest.turns, need = chest.needFinished;
     const bool receivable = FinishedCount() >= need;
-    OpenDialog<DailyRewardBonusUI>(
-        "UI/DailyRewardBonusUI", Owned([this, rewardId, turns, need, receivable](DailyRewardBonusUI& dialog) {
-            const auto receive = [this, &dialog, rewardId] {
-                GameFlow::Instance().NET_GetDailyQuestRewardsBonus(
-                    rewardId, Owned([this, &dialog](const GetDQLargeRewardResponse& reply) {
-                        if (!reply.Success())
-                            return;
-                        dialog.Release();
-                        Reload();
-                        Window().ShowRewards(reply.Gift);
-                        Window().UpdateNotifyDaily();
-                    }));
-            };
-            dialog.Show(turns, need, receivable, dialog.Owned(receive));
-        }));
+    OpenDialog<DailyRewardBonusUI>("UI/DailyRewardBonusUI",
+                                   Owned([this, rewardId, turns, need, receivable](DailyRewardBonusUI& dialog) {
+                                       const auto receive = [this, &dialog, rewardId] {
+                                           GameFlow::Instance().NET_GetDailyQuestRewardsBonus(
+                                               rewardId, Owned([this, &dialog](const GetDQLargeRewardResponse& reply) {
+                                                   if (!reply.Success())
+                                                       return;
+                                                   dialog.Release();
+                                                   Reload();
+                                                   Window().ShowRewards(reply.Gift);
+                                                   Window().UpdateNotifyDaily();
+                                               }));
+                                       };
+                                       dialog.Show(turns, need, receivable, dialog.Owned(receive));
+                                   }));
 }
 
 } // namespace velmor

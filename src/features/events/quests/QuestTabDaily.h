@@ -40,8 +40,10 @@ private:
     Label refreshTimer{this, "refreshTimer"};
     Button buttonReward1{this, "buttonReward1", &QuestTabDaily::ShowReward1};
     Button buttonReward2{this, "buttonReward2", &QuestTabDaily::ShowReward2};
-    Chest chest1{1, 30, 5, {this, "buttonReward1.chest"}, {this, "buttonReward1.openedChest"}, {this, "buttonReward1.canOpen"}};
-    Chest chest2{2, 50, 10, {this, "buttonReward2.chest"}, {this, "buttonReward2.openedChest"}, {this, "buttonReward2.canOpen"}};
+    Chest chest1{
+        1, 30, 5, {this, "buttonReward1.chest"}, {this, "buttonReward1.openedChest"}, {this, "buttonReward1.canOpen"}};
+    Chest chest2{
+        2, 50, 10, {this, "buttonReward2.chest"}, {this, "buttonReward2.openedChest"}, {this, "buttonReward2.canOpen"}};
     std::set<int> finishedQuests;
 };
 

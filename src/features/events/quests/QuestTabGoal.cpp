@@ -14,14 +14,14 @@ VELMOR_CONTROLLER(QuestTabGoal);
 
 void QuestTabGoal::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
-                                  .fillRow =
-                                      [this](int row) {
-                                          GoalQuestCell& cell = m_tableView.Dequeue<GoalQuestCell>();
-                                          cell.Show(row, *QuestAt(row), Client().GameModel().Goal());
-                                          cell.ObjGetReward.OnClick().Set(
-                                              Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                                      }});
+    m_tableView.SetSource(*this,
+                          {.rowCount = [this] { return RowCount(); },
+                           .fillRow =
+                               [this](int row) {
+                                   GoalQuestCell& cell = m_tableView.Dequeue<GoalQuestCell>();
+                                   cell.Show(row, *QuestAt(row), Client().GameModel().Goal());
+                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+                               }});
 }
 
 int QuestTabGoal::LineId() const

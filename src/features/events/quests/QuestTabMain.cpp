@@ -28,13 +28,14 @@ VELMOR_CONTROLLER(QuestTabMain);
 
 void QuestTabMain::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
-                                  .fillRow =
-                                      [this](int row) {
-                                          MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
-                                          cell.Show(row, *QuestAt(row));
-                                          cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                                      }});
+    m_tableView.SetSource(*this,
+                          {.rowCount = [this] { return RowCount(); },
+                           .fillRow =
+                               [this](int row) {
+                                   MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
+                                   cell.Show(row, *QuestAt(row));
+                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+                               }});
     suggestQuest.OnChanged().Add(Owned(&QuestTabMain::ToggleQuestSuggestion));
 }
 

@@ -12,7 +12,6 @@
 #include "state/models/events/ActivityModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/requests/quests/QuestResponses.h"
-#include "ui_common/GameUI.h"
 #include "ui_common/rewards/GiftItemCell.h"
 
 #include <algorithm>
@@ -35,13 +34,14 @@ VELMOR_CONTROLLER(QuestTabNewBie);
 
 void QuestTabNewBie::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
-                                  .fillRow =
-                                      [this](int row) {
-                                          MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
-                                          cell.ShowNewBie(row, *QuestAt(row));
-                                          cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                                      }});
+    m_tableView.SetSource(*this,
+                          {.rowCount = [this] { return RowCount(); },
+                           .fillRow =
+                               [this](int row) {
+                                   MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
+                                   cell.ShowNewBie(row, *QuestAt(row));
+                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+                               }});
 }
 
 int QuestTabNewBie::LineId() const
@@ -91,7 +91,7 @@ void QuestTabNewBie::GetChapterRewards()
     const auto onResponse = [this, chapterId](const GetChapterQuestRewardResponse& reply) {
         if (!reply.Success())
             return;
-        GameUI::Instance().ShowGiftRewards(reply.Gift);
+        Window().ShowRewards(reply.Gift);
         Window().UpdateNotifyNewBie();
         Reload();
         GameFlow::Instance().Analytics().TrackEvent(Format("newbie_chapter_{0}", chapterId - ChapterNumberOffset));

@@ -99,7 +99,7 @@ void QuestTabTimeLimit::OnSecond()
     if (!isUnlocked)
         return;
     const std::int64_t now = Client().ServerNow();
-    timeRefresh.SetText(UIHelper::RunningTimer(std::max<std::int64_t>(0, Line().RefreshDelayQuestAt() - now)));
+    timeRefresh.SetText(UIHelper::CountdownText(std::max<std::int64_t>(0, Line().RefreshDelayQuestAt() - now)));
     buttonSkip.SetActive(BusySeconds() > 0);
 }
 
@@ -121,15 +121,15 @@ void QuestTabTimeLimit::SkipDelayTime()
     const Callback<> onSkipped = Owned([this] { Reload(); });
     const auto confirm = [cash, line, onSkipped](ConfirmCashUI& dialog) {
         GameFlow::Instance().NET_SkipDelayQuest(cash, line, dialog.Owned([&dialog, onSkipped](bool success) {
-                                                    if (!success)
-                                                        return;
-                                                    onSkipped();
-                                                    dialog.Close();
-                                                }));
+            if (!success)
+                return;
+            onSkipped();
+            dialog.Close();
+        }));
     };
-    GameUI::Instance().ShowConfirmCash(TextData::getClientText(Text::ShortenWaitTitle),
-                                       TextData::getClientText(Text::ConfirmShortenWait), cash,
-                                       [](ConfirmCashUI&) {}, GameUI::Instance().Owned(confirm));
+    GameUI::Instance().ShowConfirmCash(
+        TextData::getClientText(Text::ShortenWaitTitle), TextData::getClientText(Text::ConfirmShortenWait), cash,
+        [](ConfirmCashUI&) {}, GameUI::Instance().Owned(confirm));
 }
 
 void QuestTabTimeLimit::DoQuest(const TimeLimitQuestCell& cell)

@@ -161,7 +161,8 @@ void QuestUI::ShowGiftRewards(int questId) const
 
 void QuestUI::ShowRewards(const Ref<GiftPack>& gift) const
 {
-    GameUI::Instance().ShowGiftRewards(gift);
+    if (gift)
+        GameUI::Instance().ShowGiftRewards(gift);
 }
 
 bool QuestUI::ShouldReload(int version, int questLine)

@@ -21,6 +21,12 @@ namespace {
 /// The kinds of timed quest, from the commonest.
 enum DelayType { Common = 3, Rare, Epic };
 
+/// An unknown kind reads as the commonest.
+int KnownKind(int delayType)
+{
+    return delayType >= Common && delayType <= Epic ? delayType : Common;
+}
+
 TextColor KindColor(int delayType)
 {
     switch (delayType) {
@@ -43,8 +49,8 @@ TimeLimitQuestText::TimeLimitQuestText() : rewards(this, "rewards") {}
 void TimeLimitQuestText::Show(const QuestAction& quest, const GiftPack& gift) const
 {
     const QuestInfo& info = QuestInfo::Get(quest.QuestId());
-    timer.SetText(UIHelper::RunningTimer(std::max(quest.DelaySeconds(), 0)));
-    questGiftType.SetSprite(VelmorAssets::GetDelayQuestIcon(quest.DelayType()));
+    timer.SetText(UIHelper::CountdownText(std::max(quest.DelaySeconds(), 0)));
+    questGiftType.SetSprite(VelmorAssets::GetDelayQuestIcon(KnownKind(quest.DelayType())));
     title.SetText(UIHelper::Colored(info.Name, KindColor(quest.DelayType())));
     description.SetText(info.Des);
     rewards->ShowPack(gift);
@@ -68,7 +74,7 @@ void TimeLimitQuestCell::RefreshTimer()
     ObjDoQuest.SetActive(!isRunningTimer);
     runningBox.SetActive(isRunningTimer);
     if (isRunningTimer)
-        runningTimer.SetText(UIHelper::RunningTimer(remaining));
+        runningTimer.SetText(UIHelper::CountdownText(remaining));
 }
 
 void TimeLimitQuestCell::OnUpdate()
