@@ -46,7 +46,7 @@ WellRow {
         implicitHeight: Theme.touch
 
         Button { id: objGetReward; anchors.fill: parent; main: true; text: qsTr("Claim"); visible: false }
-        Picture { id: objDone; anchors.right: parent.left; anchors.verticalCenter: parent.verticalCenter; anchors.rightMargin: 4; size: 28; sprite: "icon/check"; tint: Theme.good; visible: false }
+        Picture { id: objDone; anchors.right: parent.left; anchors.verticalCenter: parent.verticalCenter; anchors.rightMargin: 2; size: 18; sprite: "icon/check"; tint: Theme.good; visible: false }
         Caption { id: objNotFinished; anchors.centerIn: parent; text: qsTr("In progress"); color: Theme.muted; font.italic: true }
     }
 }
