@@ -2,6 +2,13 @@ import Velmor
 
 // The day's quests, the progress towards the two chests, and the time left until the next day's quests.
 ColumnLayout {
+    readonly property Item reward1: buttonReward1.chest
+    readonly property Item objReward1Open: buttonReward1.openedChest
+    readonly property Item objOpenChest1: buttonReward1.canOpen
+    readonly property Item reward2: buttonReward2.chest
+    readonly property Item objReward2Open: buttonReward2.openedChest
+    readonly property Item objOpenChest2: buttonReward2.canOpen
+
     Node.controller: "QuestTabDaily"
     anchors.fill: parent
     anchors.margins: Theme.smallGap

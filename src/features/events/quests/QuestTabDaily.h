@@ -40,10 +40,8 @@ private:
     Label refreshTimer{this, "refreshTimer"};
     Button buttonReward1{this, "buttonReward1", &QuestTabDaily::ShowReward1};
     Button buttonReward2{this, "buttonReward2", &QuestTabDaily::ShowReward2};
-    Chest chest1{
-        1, 30, 5, {this, "buttonReward1.chest"}, {this, "buttonReward1.openedChest"}, {this, "buttonReward1.canOpen"}};
-    Chest chest2{
-        2, 50, 10, {this, "buttonReward2.chest"}, {this, "buttonReward2.openedChest"}, {this, "buttonReward2.canOpen"}};
+    Chest chest1{1, 30, 5, {this, "reward1"}, {this, "objReward1Open"}, {this, "objOpenChest1"}};
+    Chest chest2{2, 50, 10, {this, "reward2"}, {this, "objReward2Open"}, {this, "objOpenChest2"}};
     std::set<int> finishedQuests;
 };
 

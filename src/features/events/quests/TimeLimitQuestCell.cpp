@@ -22,9 +22,9 @@ namespace {
 enum DelayType { Common = 3, Rare, Epic };
 
 /// An unknown kind reads as the commonest.
-int KnownKind(int delayType)
+Sprite GetTimeLimitQuestGiftIcon(int delayType)
 {
-    return delayType >= Common && delayType <= Epic ? delayType : Common;
+    return VelmorAssets::GetDelayQuestIcon(delayType >= Common && delayType <= Epic ? delayType : Common);
 }
 
 TextColor KindColor(int delayType)
@@ -50,7 +50,7 @@ void TimeLimitQuestText::Show(const QuestAction& quest, const GiftPack& gift) co
 {
     const QuestInfo& info = QuestInfo::Get(quest.QuestId());
     timer.SetText(UIHelper::CountdownText(std::max(quest.DelaySeconds(), 0)));
-    questGiftType.SetSprite(VelmorAssets::GetDelayQuestIcon(KnownKind(quest.DelayType())));
+    questGiftType.SetSprite(GetTimeLimitQuestGiftIcon(quest.DelayType()));
     title.SetText(UIHelper::Colored(info.Name, KindColor(quest.DelayType())));
     description.SetText(info.Des);
     rewards->ShowPack(gift);
