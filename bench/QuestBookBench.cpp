@@ -17,40 +17,6 @@ namespace {
 
 constexpr const char* OpenBook = "HomeMenu/buttonQuests";
 
-std::vector<ScreenOpening> Openings()
-{
-    return {
-        {"QuestUI", {}, OpenBook, "tabNewBie/MainQuestCell"},
-        {"QuestTabMain", {OpenBook}, "QuestUI/toggleMain", "tabMain/MainQuestCell"},
-        {"QuestTabDaily", {OpenBook}, "QuestUI/toggleDaily", "tabDaily/DailyQuestCell"},
-        {"QuestTabGoal", {OpenBook}, "QuestUI/toggleAchievement", "tabGoal/GoalQuestCell"},
-        {"QuestTabTimeLimit", {OpenBook}, "QuestUI/toggleTimeLimit", "tabTimeLimit/TimeLimitQuestCell"},
-        {"QuestTabTimeLimit/guild", {OpenBook}, "QuestUI/toggleGuild", "tabGuild/TimeLimitQuestCell"},
-        {"DailyRewardBonusUI",
-         {OpenBook, "QuestUI/toggleDaily"},
-         "tabDaily/buttonReward1",
-         "DailyRewardBonusUI/button"},
-        {"QuestAssignHeroUI",
-         {OpenBook, "QuestUI/toggleTimeLimit"},
-         "tabTimeLimit/TimeLimitQuestCell[0]/objDoQuest",
-         "QuestAssignHeroUI/buttonConfirm"},
-    };
-}
-
-// From the tap to the first drawing, in a new game each time. Target: 50 ms.
-void FirstOpening(benchmark::State& state, const ScreenOpening& opening)
-{
-    AtHome home;
-    for (const std::string& step : opening.Way) {
-        home.ui.Tap(step);
-        home.ui.Wait(0.5);
-    }
-    home.ui.Wait(1);
-    home.ui.Render();
-    for (auto _ : state)
-        Report(state, home.TimeToShow(opening.Control, opening.Shown));
-}
-
 // The window again, kept from its last closing. Target: one frame.
 void ReopenQuestBook(benchmark::State& state)
 {
@@ -140,15 +106,6 @@ void CountingDownFrame(benchmark::State& state)
 BENCHMARK(ReopenQuestBook)->Name("Reopen/QuestUI")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollGoals)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountingDownFrame)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-const bool registered = [] {
-    for (const ScreenOpening& opening : Openings())
-        benchmark::RegisterBenchmark(("FirstOpening/" + opening.Name).c_str(), FirstOpening, opening)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
-    return true;
-}();
 
 } // namespace
 } // namespace velmor

@@ -8,6 +8,8 @@
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 const ClientModel& QuestTab::Client()
@@ -28,6 +30,13 @@ std::vector<Ref<QuestAction>> QuestTab::KnownQuests(const QuestLineModel& line) 
         if (QuestInfo::Contains(quest->QuestId()))
             quests.push_back(quest);
     return quests;
+}
+
+void QuestTab::CollectSorted(const QuestLineModel& line, bool (*before)(const QuestAction&, const QuestAction&))
+{
+    listQuestActions = KnownQuests(line);
+    std::ranges::stable_sort(listQuestActions,
+                             [before](const Ref<QuestAction>& a, const Ref<QuestAction>& b) { return before(*a, *b); });
 }
 
 Ref<QuestAction> QuestTab::QuestAt(int row) const

@@ -41,6 +41,17 @@ protected:
     void ClaimQuest(int questId);
     virtual void OnClaimed(int /*questId*/) {}
 
+    /// The table's rows, each filled by `fill(cell, row)` in a cell of that class.
+    template <class Cell, class Fill>
+    void BindRows(Fill fill)
+    {
+        m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
+                                      .fillRow = [this, fill](int row) { fill(m_tableView.Dequeue<Cell>(), row); }});
+    }
+
+    /// The line's known quests, in that order.
+    void CollectSorted(const QuestLineModel& line, bool (*before)(const QuestAction&, const QuestAction&));
+
     template <class Cell>
     Cell* VisibleCell(int row) const
     {

@@ -30,16 +30,13 @@ VELMOR_CONTROLLER(QuestTabDaily);
 
 void QuestTabDaily::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
-                                  .fillRow =
-                                      [this](int row) {
-                                          DailyQuestCell& cell = m_tableView.Dequeue<DailyQuestCell>();
-                                          const Ref<QuestAction> quest = QuestAt(row);
-                                          const int id = quest->QuestId();
-                                          const Ref<GiftPack> pack = Line().Rewards().Get(id);
-                                          cell.Show(row, *quest, pack ? &*pack : nullptr, finishedQuests.contains(id));
-                                          cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { GetReward(cell); }));
-                                      }});
+    BindRows<DailyQuestCell>([this](DailyQuestCell& cell, int row) {
+        const Ref<QuestAction> quest = QuestAt(row);
+        const int id = quest->QuestId();
+        const Ref<GiftPack> pack = Line().Rewards().Get(id);
+        cell.Show(row, *quest, pack ? &*pack : nullptr, finishedQuests.contains(id));
+        cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { GetReward(cell); }));
+    });
 }
 
 int QuestTabDaily::LineId() const
@@ -53,10 +50,7 @@ void QuestTabDaily::CollectRows(const QuestLineModel& line)
     finishedQuests.clear();
     for (int i = 0; i < finished.Count(); ++i)
         finishedQuests.insert(finished[i]);
-    listQuestActions = KnownQuests(line);
-    std::ranges::stable_sort(listQuestActions, [](const Ref<QuestAction>& a, const Ref<QuestAction>& b) {
-        return DataHelper::DailyQuestBefore(*a, *b);
-    });
+    CollectSorted(line, DataHelper::DailyQuestBefore);
 }
 
 bool QuestTabDaily::IsTaken(const Chest& chest) const

@@ -14,14 +14,10 @@ VELMOR_CONTROLLER(QuestTabGoal);
 
 void QuestTabGoal::OnCreate()
 {
-    m_tableView.SetSource(*this,
-                          {.rowCount = [this] { return RowCount(); },
-                           .fillRow =
-                               [this](int row) {
-                                   GoalQuestCell& cell = m_tableView.Dequeue<GoalQuestCell>();
-                                   cell.Show(row, *QuestAt(row), Client().GameModel().Goal());
-                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                               }});
+    BindRows<GoalQuestCell>([this](GoalQuestCell& cell, int row) {
+        cell.Show(row, *QuestAt(row), Client().GameModel().Goal());
+        cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+    });
 }
 
 int QuestTabGoal::LineId() const
@@ -31,10 +27,7 @@ int QuestTabGoal::LineId() const
 
 void QuestTabGoal::CollectRows(const QuestLineModel& line)
 {
-    listQuestActions = KnownQuests(line);
-    std::ranges::stable_sort(listQuestActions, [](const Ref<QuestAction>& a, const Ref<QuestAction>& b) {
-        return DataHelper::GoalQuestBefore(*a, *b);
-    });
+    CollectSorted(line, DataHelper::GoalQuestBefore);
 }
 
 } // namespace velmor

@@ -28,14 +28,10 @@ VELMOR_CONTROLLER(QuestTabMain);
 
 void QuestTabMain::OnCreate()
 {
-    m_tableView.SetSource(*this,
-                          {.rowCount = [this] { return RowCount(); },
-                           .fillRow =
-                               [this](int row) {
-                                   MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
-                                   cell.Show(row, *QuestAt(row));
-                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                               }});
+    BindRows<MainQuestCell>([this](MainQuestCell& cell, int row) {
+        cell.Show(row, *QuestAt(row));
+        cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+    });
     suggestQuest.OnChanged().Add(Owned(&QuestTabMain::ToggleQuestSuggestion));
 }
 
@@ -46,10 +42,7 @@ int QuestTabMain::LineId() const
 
 void QuestTabMain::CollectRows(const QuestLineModel& line)
 {
-    listQuestActions = KnownQuests(line);
-    std::ranges::stable_sort(listQuestActions, [](const Ref<QuestAction>& a, const Ref<QuestAction>& b) {
-        return DataHelper::MainQuestBefore(*a, *b);
-    });
+    CollectSorted(line, DataHelper::MainQuestBefore);
 }
 
 bool QuestTabMain::ShowExtras()

@@ -34,14 +34,10 @@ VELMOR_CONTROLLER(QuestTabNewBie);
 
 void QuestTabNewBie::OnCreate()
 {
-    m_tableView.SetSource(*this,
-                          {.rowCount = [this] { return RowCount(); },
-                           .fillRow =
-                               [this](int row) {
-                                   MainQuestCell& cell = m_tableView.Dequeue<MainQuestCell>();
-                                   cell.ShowNewBie(row, *QuestAt(row));
-                                   cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
-                               }});
+    BindRows<MainQuestCell>([this](MainQuestCell& cell, int row) {
+        cell.ShowNewBie(row, *QuestAt(row));
+        cell.ObjGetReward.OnClick().Set(Owned([this, &cell] { ClaimQuest(cell.QuestId); }));
+    });
 }
 
 int QuestTabNewBie::LineId() const

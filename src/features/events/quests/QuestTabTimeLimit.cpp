@@ -35,15 +35,10 @@ void QuestTabTimeLimit::Init(PriceId refreshCost, int resetItem, int questLine)
 
 void QuestTabTimeLimit::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount = [this] { return RowCount(); },
-                                  .fillRow =
-                                      [this](int row) {
-                                          TimeLimitQuestCell& cell = m_tableView.Dequeue<TimeLimitQuestCell>();
-                                          const Ref<QuestAction> quest = QuestAt(row);
-                                          cell.Show(row, *quest, *listQuestGifts.at(static_cast<std::size_t>(row)),
-                                                    Line().FinishedDelayQuestAt());
-                                          cell.ObjDoQuest.OnClick().Set(Owned([this, &cell] { DoQuest(cell); }));
-                                      }});
+    BindRows<TimeLimitQuestCell>([this](TimeLimitQuestCell& cell, int row) {
+        cell.Show(row, *QuestAt(row), *listQuestGifts.at(static_cast<std::size_t>(row)), Line().FinishedDelayQuestAt());
+        cell.ObjDoQuest.OnClick().Set(Owned([this, &cell] { DoQuest(cell); }));
+    });
 }
 
 void QuestTabTimeLimit::CollectRows(const QuestLineModel& line)
