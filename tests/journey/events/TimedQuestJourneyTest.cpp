@@ -52,6 +52,12 @@ TEST_F(TimedQuestJourney, AHeroIsSentTheRowsCountDownAndTheWaitIsBoughtOff)
     Shot("timed");
 
     TapToOpen("tabTimeLimit/TimeLimitQuestCell[0]/objDoQuest", "QuestAssignHeroUI");
+    // Left to the server, which turns down the empty seat; the dialog stays for another try.
+    ui.Tap("QuestAssignHeroUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(LastSent(Command::DoDelayQuest, 1), std::vector{0});
+    TapToLeave("MessageUI", "buttonConfirm");
+    ASSERT_TRUE(ui.Shows("QuestAssignHeroUI"));
     const HeroSelectList& list = ui.Find("QuestAssignHeroUI/heroSelectList").Get<HeroSelectList>();
     EXPECT_EQ(list.GetHeroCount(), static_cast<int>(HeroSelectList::PlayerHeroes().size()) - 1);
     for (int i = 0; i < list.GetHeroCount(); ++i)
@@ -86,7 +92,8 @@ TEST_F(TimedQuestJourney, AHeroIsSentTheRowsCountDownAndTheWaitIsBoughtOff)
     const int64_t cash = Client().GetResourceAvailable(ResourceType::Cash);
     TapToOpen("tabTimeLimit/buttonSkip", "ConfirmCashUI");
     ui.Tap("ConfirmCashUI/buttonConfirm");
-    ConfirmSpending();
+    ui.WaitFor("ConfirmCash2UI");
+    TapToLeave("ConfirmCash2UI", "buttonConfirm");
     ui.WaitUntilGone("ConfirmCashUI");
     EXPECT_EQ(LastSent(Command::SkipDelayQuest, 2), (std::vector<int>{price, QuestLineId::TimeLimited}));
     EXPECT_EQ(Client().GetResourceAvailable(ResourceType::Cash), cash - price);
