@@ -294,6 +294,8 @@ TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
         ui.TapAt(point);
         ui.Wait(1);
         ASSERT_FALSE(ui.Shows("CastleUI")) << cover;
+        if (ui.Shows("QuestUI"))
+            TapToLeave("QuestUI");
     }
 }
 

@@ -63,12 +63,11 @@ void QuestTab::ClaimQuest(int questId)
 void QuestTab::OnSwitch(bool active)
 {
     m_tableView.SetActive(active);
-    if (active)
-        questUI->RegisterRefreshListener(*this);
-    else
-        questUI->UnregisterRefreshListener(*this);
+    // Switched on again on the return from a dialog above: listen once.
+    questUI->UnregisterRefreshListener(*this);
     if (!active)
         return;
+    questUI->RegisterRefreshListener(*this);
     if (filled)
         OnRefreshUI(*questUI);
     else
