@@ -226,6 +226,20 @@ std::vector<ScreenOpening> Openings()
          {"HomeUI/buttonRecruit", "RecruitHeroUI/toggleExplore"},
          "tabExplore/buttonPatrol",
          "PatrolAssignHeroUI/buttonConfirm"},
+        {"QuestUI", {}, "HomeMenu/buttonQuests", "tabNewBie/MainQuestCell"},
+        {"QuestTabMain", {"HomeMenu/buttonQuests"}, "QuestUI/toggleMain", "tabMain/MainQuestCell"},
+        {"QuestTabDaily", {"HomeMenu/buttonQuests"}, "QuestUI/toggleDaily", "tabDaily/DailyQuestCell"},
+        {"QuestTabGoal", {"HomeMenu/buttonQuests"}, "QuestUI/toggleAchievement", "tabGoal/GoalQuestCell"},
+        {"QuestTabTimeLimit", {"HomeMenu/buttonQuests"}, "QuestUI/toggleTimeLimit", "tabTimeLimit/TimeLimitQuestCell"},
+        {"QuestTabTimeLimit/guild", {"HomeMenu/buttonQuests"}, "QuestUI/toggleGuild", "tabGuild/TimeLimitQuestCell"},
+        {"DailyRewardBonusUI",
+         {"HomeMenu/buttonQuests", "QuestUI/toggleDaily"},
+         "tabDaily/buttonReward1",
+         "DailyRewardBonusUI/button"},
+        {"QuestAssignHeroUI",
+         {"HomeMenu/buttonQuests", "QuestUI/toggleTimeLimit"},
+         "tabTimeLimit/TimeLimitQuestCell[0]/objDoQuest",
+         "QuestAssignHeroUI/buttonConfirm"},
     };
     const auto inChat = [](AtHome& home) {
         home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");

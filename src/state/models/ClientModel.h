@@ -119,6 +119,8 @@ public:
 
     /// The quest badge: some quest, daily chest or chapter can be claimed.
     bool IsQuestDone() const;
+    /// A bonus chest of the day's quests can be opened.
+    bool IsDailyChestWaiting() const;
     // The time-limited lines: open to the player, a quest can be started now, nothing is left to do.
     bool IsDelayQuestsUnlocked(int questLine) const;
     bool IsDelayQuestAvailable(int questLine) const;

@@ -108,6 +108,9 @@ inline constexpr NamedColor Failed{"#FF0000"};              // a mark that an at
 inline constexpr NamedColor Hated{"#FF0000"};               // popularity at its lowest
 inline constexpr NamedColor Tolerated{"#FFA500"};           // popularity half way
 inline constexpr NamedColor Loved{"#00FF00"};               // popularity at its highest
+inline constexpr NamedColor QuestCommon{"#D6D6D8FF"};       // a timed quest of the common kind
+inline constexpr NamedColor QuestRare{"#00FF1EFF"};         // a timed quest of the rare kind
+inline constexpr NamedColor QuestEpic{"#AF17BFFF"};         // a timed quest of the epic kind
 } // namespace TextColor
 
 } // namespace velmor

@@ -11,6 +11,8 @@
 #include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 
+#include <algorithm>
+
 namespace velmor::UIHelper {
 
 namespace {
@@ -70,6 +72,13 @@ std::string GetSealEventQuestDesc(const QuestAction& questAction, const ClientMo
     if (!questAction.IsDone())
         return Format(info->Des, value);
     return Format(info->Des, Colored(Format("{0}", target), TextColor::SealQuestDone));
+}
+
+std::string DailyQuestDescription(const QuestInfo& info, const QuestAction& quest)
+{
+    // Progress the server sent below zero is none.
+    return Format(info.Des, Colored(Format("{0}", std::max(quest.Done(), 0)),
+                                    quest.IsDone() ? TextColor::Gain : TextColor::Unmet));
 }
 
 } // namespace velmor::UIHelper

@@ -8,6 +8,7 @@ namespace velmor {
 class ClientModel;
 class QuestAction;
 struct ChapterQuestInfo;
+struct QuestInfo;
 
 struct QuestText {
     std::string Name;
@@ -23,6 +24,8 @@ QuestText GetChapterQuestInfo(const ChapterQuestInfo& info, const ClientModel& c
 /// A seal-week quest's description with its progress, or its target once it is done. A goal quest counts the
 /// player's goal entry that its parameters name. Empty for a quest that the tables lack.
 std::string GetSealEventQuestDesc(const QuestAction& questAction, const ClientModel& playerModel);
+/// A daily quest's description, its progress in red until it is done and in green after.
+std::string DailyQuestDescription(const QuestInfo& info, const QuestAction& quest);
 
 } // namespace UIHelper
 } // namespace velmor

@@ -26,6 +26,11 @@ std::string RunningTimer(std::int64_t seconds)
     return Format("{0}:{1:00}:{2:00}", seconds / Hour, seconds % Hour / Minute, seconds % Minute);
 }
 
+std::string CountdownText(std::int64_t seconds)
+{
+    return seconds < LongestClockSeconds ? RunningTimer(seconds) : RunningTimer2(seconds);
+}
+
 std::string RunningTimerSkip(std::int64_t seconds)
 {
     const bool isFree = seconds < PlayerSession::Current().Client().GameModel().FreeSkipDuration() * Minute;

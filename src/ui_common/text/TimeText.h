@@ -27,6 +27,9 @@ std::string RunningTimer5(std::int64_t seconds);
 /// sets a wait this long.
 inline constexpr std::int64_t LongestClockSeconds = 100 * 3600;
 
+/// A countdown that the server may set to any length: a clock, and days from `LongestClockSeconds` on.
+std::string CountdownText(std::int64_t seconds);
+
 /// A coarse age: 59s, 5m, 3h, 2d, 1w, 2M.
 std::string OfflineTime(std::int64_t seconds);
 

@@ -299,6 +299,8 @@ TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
         for (const char* opened : {"ChatUI", "MessageUI"})
             if (ui.Shows(opened))
                 TapToLeave(opened, opened == std::string_view("MessageUI") ? "buttonConfirm" : "buttonClose");
+        if (ui.Shows("QuestUI"))
+            TapToLeave("QuestUI");
     }
 }
 

@@ -122,10 +122,6 @@ TEST_F(QuestJourney, HidingTheHintsLeavesTheDailyBox)
     SetLanguage(UILanguage::VN);
     EnterHome();
     ui.Shot("home/quest-claim-vi");
-    const Button hide(ui.Find("suggestMainQuest/buttonHide"));
-    EXPECT_FALSE(hide.IsInteractable()) << "no screen can bring the hints back yet";
-    hide.SetInteractable(true);
-
     ui.Tap("suggestMainQuest/buttonHide");
     ui.Tap("MessageActionUI/btnCancel");
     ui.Tap("suggestMainQuest/buttonHide");
@@ -153,7 +149,7 @@ TEST_F(QuestJourney, EachFinishedQuestIsAnnouncedOnce)
     };
     EnterHome();
     EXPECT_THAT(Notices(), IsEmpty()) << "what was done before the login is no news";
-    EXPECT_EQ(ui.Read("dailyQuestDesc"), "Upgrade a building (0/1).");
+    EXPECT_EQ(ui.Read("dailyQuestDesc"), "Recruit soldiers (50/50).");
 
     Edit(finishDailies);
     ASSERT_THAT(Notices(), SizeIs(2));

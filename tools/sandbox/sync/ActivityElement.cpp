@@ -20,12 +20,8 @@ namespace {
 
 std::vector<int> QuestOf(const Role& role, const QuestInfo& quest)
 {
-    constexpr int LowestGrade = 3;
-    constexpr int Grades = 3;
-    constexpr int SecondsPerGrade = 15 * Calendar::Minute;
-    const int step = quest.Group % Grades;
-    return {quest.id, std::min(QuestProgress(role, quest.id), quest.Need), quest.Need, LowestGrade + step,
-            (1 + step) * SecondsPerGrade};
+    return {quest.id, std::min(QuestProgress(role, quest.id), quest.Need), quest.Need, DelayTypeOf(quest),
+            DelaySecondsOf(quest)};
 }
 
 FBEncode LineOf(const Role& role, int lineId, const std::map<int, int>& groups)
@@ -40,8 +36,13 @@ FBEncode LineOf(const Role& role, int lineId, const std::map<int, int>& groups)
         if (quest && hasPacks)
             packs.push_back(GiftPackOf(quest->Reward, MapElement(questId).addInt(3, questId)));
     }
-    return MapElement(lineId).addInt(1, lineId).addMapArrayInt(2, active).addArrayObject(4, packs).addLong(
-        6, Calendar::EndOf(Calendar::Day, role.SettledAt));
+    const auto busy = role.QuestLineBusyUntil.find(lineId);
+    return MapElement(lineId)
+        .addInt(1, lineId)
+        .addMapArrayInt(2, active)
+        .addArrayObject(4, packs)
+        .addLong(5, busy == role.QuestLineBusyUntil.end() ? 0 : busy->second)
+        .addLong(6, Calendar::EndOf(Calendar::Day, role.SettledAt));
 }
 
 void AddQuests(FBEncode& activity, const Role& role)
@@ -49,7 +50,10 @@ void AddQuests(FBEncode& activity, const Role& role)
     std::vector<FBEncode> lines;
     for (const auto& [id, groups] : role.Quests)
         lines.push_back(LineOf(role, id, groups));
-    activity.addArrayObject(0, lines).addArrayInt(3, role.ClaimedToday).addInt(46, role.Chapter);
+    activity.addArrayObject(0, lines)
+        .addArrayInt(3, role.ClaimedToday)
+        .addArrayInt(4, role.ChestsToday)
+        .addInt(46, role.Chapter);
 }
 
 void AddOffers(FBEncode& activity, const Role& role)

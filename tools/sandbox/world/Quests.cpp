@@ -3,6 +3,7 @@
 #include "data/tables/quests/QuestInfo.h"
 #include "data/tables/quests/QuestLineInfo.h"
 #include "data/tables/world/KingdomInfo.h"
+#include "sandbox/world/Calendar.h"
 #include "state/models/quests/QuestLineModel.h"
 
 namespace velmor::sandbox {
@@ -58,6 +59,7 @@ void BeginDailyQuests(Role& role)
 {
     role.DeedsToday.clear();
     role.ClaimedToday.clear();
+    role.ChestsToday.clear();
     BeginQuestLine(role, QuestLineId::Daily);
 }
 
@@ -74,6 +76,24 @@ int QuestProgress(const Role& role, int questId)
             return role.Castles.contains(CastleOf(quest, role)) ? 1 : 0;
     }
     return CountIn(role.Deeds, quest.Action);
+}
+
+namespace {
+
+constexpr int LowestGrade = 3;
+constexpr int Grades = 3;
+
+} // namespace
+
+int DelayTypeOf(const QuestInfo& quest)
+{
+    return LowestGrade + quest.Group % Grades;
+}
+
+int DelaySecondsOf(const QuestInfo& quest)
+{
+    constexpr int SecondsPerGrade = 15 * Calendar::Minute;
+    return (1 + quest.Group % Grades) * SecondsPerGrade;
 }
 
 bool IsQuestDone(const Role& role, int questId)

@@ -2,6 +2,10 @@
 
 #include "sandbox/world/Role.h"
 
+namespace velmor {
+struct QuestInfo;
+}
+
 namespace velmor::sandbox {
 
 /// What quests count: the values of `QuestInfo::Action`.
@@ -14,5 +18,9 @@ void BeginQuestLine(Role& role, int lineId);
 void BeginDailyQuests(Role& role);
 int QuestProgress(const Role& role, int questId);
 bool IsQuestDone(const Role& role, int questId);
+
+/// Timed quests: their kind, 3 to 5, and how long they keep their line busy.
+int DelayTypeOf(const QuestInfo& quest);
+int DelaySecondsOf(const QuestInfo& quest);
 
 } // namespace velmor::sandbox

@@ -201,6 +201,9 @@ struct Role {
     std::map<int, int> Deeds;
     std::map<int, int> DeedsToday;
     std::vector<int> ClaimedToday;
+    /// The day's chests taken, and until when each timed line is busy.
+    std::vector<int> ChestsToday;
+    std::map<int, int64_t> QuestLineBusyUntil;
 
     /// Hourly, daily, weekly.
     std::array<SaleOffGroup, 3> SaleOffs;

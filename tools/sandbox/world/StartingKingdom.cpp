@@ -249,11 +249,22 @@ void BeginQuests(Role& role)
         BeginQuestLine(role, line);
     BeginDailyQuests(role);
 
-    // The main quests that such a kingdom has behind it count as claimed.
+    // The main quests that such a kingdom has behind it count as claimed, but for the last of the first group's.
     for (auto& [group, questId] : role.Quests[QuestLineId::Main]) {
-        while (questId > 0 && IsQuestDone(role, questId))
+        const auto claimed = [&](int id) {
+            const int next = QuestInfo::Get(id).Next;
+            return IsQuestDone(role, id) && (group != 1 || (next > 0 && IsQuestDone(role, next)));
+        };
+        while (questId > 0 && claimed(questId))
             questId = QuestInfo::Get(questId).Next;
     }
+    // Five of the day's quests are done, none of them claimed.
+    constexpr int WonBattles = 9;
+    role.DeedsToday = {{static_cast<int>(Deed::Recruit), 50},
+                       {static_cast<int>(Deed::GainHero), 1},
+                       {static_cast<int>(Deed::ExploreLand), 50},
+                       {static_cast<int>(Deed::AssignWorkers), 1},
+                       {WonBattles, 1}};
     if (ChapterQuestLineInfo::Count() > 0) {
         role.Chapter = (*ChapterQuestLineInfo::All().begin()).id;
         BeginQuestLine(role, role.Chapter);

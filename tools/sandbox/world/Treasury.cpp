@@ -105,7 +105,7 @@ const std::map<PriceId, int>& Prices()
         {SpecialUpgradeKeepEffect, 60},
         {SpecialUpgradeFilterValue, 30},
         {SpecialUpgradeWithCash, 50},
-        {RefreshGuildQuests, 10},
+        {RefreshGuildQuests, 20},
         {ChangeSealKingdom, 100},
         {LockFirstSealExtra, 10},
         {LockFurtherSealExtra, 20},

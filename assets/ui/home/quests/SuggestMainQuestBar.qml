@@ -59,6 +59,5 @@ HomeGlass {
             }
         }
     }
-    // Greyed while there is no quest window: only that can bring the hints back, or claim without them.
-    IconButton { id: buttonHide; anchors.right: parent.right; icon: "icon/close"; iconSize: 16; interactable: false }
+    IconButton { id: buttonHide; anchors.right: parent.right; icon: "icon/close"; iconSize: 16 }
 }

@@ -45,6 +45,7 @@ Item {
             id: buttonQuests
             text: qsTr("Quests")
             icon: "icon/quest"
+            interactable: true
 
             Badge {
                 id: imgNotifyQuestDone

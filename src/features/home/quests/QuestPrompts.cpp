@@ -114,9 +114,7 @@ void QuestPrompts::ShowDailyQuest(const ClientModel& client)
     const QuestInfo& info = QuestInfo::Get(quest->QuestId());
     const bool done = quest->IsDone();
     dailyQuestTitle.SetText(done ? UIHelper::Colored(info.Name, TextColor::Green) : info.Name);
-    // Progress the server sent below zero is none.
-    dailyQuestDesc.SetText(Format(info.Des, UIHelper::Colored(Format("{0}", std::max(quest->Done(), 0)),
-                                                              done ? TextColor::Gain : TextColor::Unmet)));
+    dailyQuestDesc.SetText(UIHelper::DailyQuestDescription(info, *quest));
     dailyQuestDone.SetActive(done);
     dailyQuestIcon.SetActive(!done);
 }

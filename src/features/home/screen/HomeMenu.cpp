@@ -1,5 +1,4 @@
 #include "features/home/screen/HomeMenu.h"
-#include "features/events/window/OpenEvents.h"
 
 #include "app/GameFlow.h"
 #include "app/guide/GameGuideUI.h"
@@ -7,6 +6,8 @@
 #include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
+#include "features/events/quests/OpenQuests.h"
+#include "features/events/window/OpenEvents.h"
 #include "features/heroes/recruit/OpenRecruitHero.h"
 #include "features/shop/OpenShop.h"
 #include "features/social/friends/OpenFriends.h"
@@ -155,6 +156,11 @@ void HomeMenu::ShowRecruitHero()
 void HomeMenu::ShowFriends()
 {
     velmor::ShowFriends();
+}
+
+void HomeMenu::ShowQuest()
+{
+    OpenQuests();
 }
 
 } // namespace velmor

@@ -36,6 +36,7 @@ private:
     void ShowRewardEvents();
     void ShowRecruitHero();
     void ShowFriends();
+    void ShowQuest();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -53,6 +54,7 @@ private:
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
     Button buttonEvents{this, "buttonEvents", &HomeMenu::ShowRewardEvents};
     Button buttonFriends{this, "buttonFriends", &HomeMenu::ShowFriends};
+    Button buttonQuests{this, "buttonQuests", &HomeMenu::ShowQuest};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

@@ -18,7 +18,7 @@ constexpr DailyChest DailyChests[] = {{1, 5}, {2, 10}};
 constexpr int PatrolLevel = 5;
 constexpr int PatrolsPerDay = 10;
 
-bool IsDailyChestWaiting(const ActivityModel& activity)
+bool DailyChestWaiting(const ActivityModel& activity)
 {
     for (const DailyChest& chest : DailyChests)
         if (activity.FinishedDailyQuest().Count() >= chest.questsNeeded &&
@@ -49,7 +49,12 @@ bool ClientModel::IsQuestDone() const
     for (const int line : {QuestLineId::Daily, QuestLineId::Main, QuestLineId::Goal})
         if (Activity().QuestLines().Line(line).CheckGotQuestDone())
             return true;
-    return IsDailyChestWaiting(Activity()) || IsChapterRewardWaiting(Activity());
+    return DailyChestWaiting(Activity()) || IsChapterRewardWaiting(Activity());
+}
+
+bool ClientModel::IsDailyChestWaiting() const
+{
+    return DailyChestWaiting(Activity());
 }
 
 bool ClientModel::IsDelayQuestsUnlocked(int questLine) const

@@ -29,4 +29,16 @@ bool DailyQuestBefore(const QuestAction& a, const QuestAction& b)
     return std::tuple(!a.IsDone(), a.QuestId()) < std::tuple(!b.IsDone(), b.QuestId());
 }
 
+bool GoalQuestBefore(const QuestAction& a, const QuestAction& b)
+{
+    const int priorityA = QuestInfo::Get(a.QuestId()).Priority, priorityB = QuestInfo::Get(b.QuestId()).Priority;
+    // The priorities change sides, for the higher one comes first.
+    return std::tuple(!a.IsDone(), priorityB, a.QuestId()) < std::tuple(!b.IsDone(), priorityA, b.QuestId());
+}
+
+bool TimeLimitQuestBefore(const QuestAction& a, const QuestAction& b)
+{
+    return std::tuple(b.DelayType(), a.QuestId()) < std::tuple(a.DelayType(), b.QuestId());
+}
+
 } // namespace velmor::DataHelper
