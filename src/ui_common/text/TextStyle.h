@@ -14,6 +14,11 @@ enum class TextColor : std::uint32_t {
     Enough = 0x00FF1EFF,
     Affordable = 0xE8D18EFF,
     FreeSkip = 0xAF17BFFF,
+    Inactive = 0x585858FF,
+    Count = 0x00FF00FF,
+    RankFirst = 0xFFD409FF,
+    RankSecond = 0x18D6FBFF,
+    RankThird = 0xD6D6D8FF,
 };
 
 namespace UIHelper {

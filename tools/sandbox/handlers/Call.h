@@ -63,6 +63,9 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
+/// of the player's that changed the guild.
+std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
 /// The part of gem combining (56) that names a piece: the gem in its socket is combined there.
 void LevelUpSocketGem(Call& call);
 

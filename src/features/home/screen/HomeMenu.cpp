@@ -16,6 +16,7 @@
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/models/social/InboxModel.h"
+#include "state/requests/guild/GuildResponses.h"
 #include "state/requests/guild/GuildState.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -137,6 +138,30 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
+}
+
+void HomeMenu::ShowGuild()
+{
+    constexpr int FirstPageSize = 6;
+    GameFlow& flow = GameFlow::Instance();
+    const auto enter = [] { GameFlow::Instance().States().ShowGameState(GameState::Guild, {.CaptureHome = true}); };
+    if (Client().CommunicationData().HasGuild())
+        return flow.NET_FetchGuildData(Owned([enter](bool success) {
+            if (success)
+                enter();
+        }));
+    flow.NET_FetchGuildList(0, FirstPageSize, Owned([enter](const FetchListGuildResponse& reply) {
+                                if (!reply.Success())
+                                    return;
+                                PlayerSession::Current().Guild().GuildList = reply.ListGuild;
+                                PlayerSession::Current().Guild().NumberOfGuilds = reply.BoardSize;
+                                enter();
+                            }));
+}
+
+void HomeMenu::ShowActivity()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Activity, {.CaptureHome = true});
 }
 
 } // namespace velmor

@@ -33,6 +33,8 @@ private:
     void ShowInventory();
     void ShowShopWindow();
     void ShowRecruitHero();
+    void ShowGuild();
+    void ShowActivity();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -47,6 +49,8 @@ private:
     Button buttonInventory{this, "buttonInventory", &HomeMenu::ShowInventory};
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
+    Button buttonGuild{this, "buttonGuild", &HomeMenu::ShowGuild};
+    Button buttonActivity{this, "buttonActivity", &HomeMenu::ShowActivity};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

@@ -1,0 +1,46 @@
+#include "features/guild/members/GuildMemberRow.h"
+
+#include "app/GameFlow.h"
+#include "base/Format.h"
+#include "framework/ui/StringHelper.h"
+#include "state/models/ClientModel.h"
+#include "state/models/guild/GuildModel.h"
+#include "ui_common/icons/Icons.h"
+#include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/GuildFunc.h"
+#include "ui_common/text/TextStyle.h"
+#include "ui_common/text/TimeText.h"
+
+#include <algorithm>
+
+namespace velmor {
+
+VELMOR_CONTROLLER(GuildMemberRow);
+
+void GuildMemberRow::Show(int row, const GuildMember& member, int funcId, int myFunc, bool showButtons)
+{
+    Index = row;
+    UserId = member.UserId();
+    portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
+    memberName.SetText(
+        Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(UserId)));
+    glory.SetText(StringHelper::FormatNumberDecimal(member.Glory()));
+    power.SetText(StringHelper::FormatNumberDecimal(member.Power()));
+    UIHelper::SetGuildFunc(func, funcId);
+    objPresident.SetActive(funcId == GuildModel::FuncPresident);
+    ObjEditFunc.SetActive(myFunc == GuildModel::FuncPresident && funcId != GuildModel::FuncPresident);
+
+    const bool online = member.IsOnline();
+    onlineState.SetSprite(online ? VelmorAssets::OnlineIcon() : VelmorAssets::OfflineIcon());
+    offlineTime.SetActive(!online);
+    if (!online) {
+        // A time ahead of the server's is no age at all.
+        const std::int64_t away =
+            std::max<std::int64_t>(GameFlow::Instance().Client().ServerNow() - member.Status(), 0);
+        offlineTime.SetText(UIHelper::OfflineTime(away));
+    }
+    BtnMail.SetActive(showButtons);
+    BtnChat.SetActive(showButtons);
+}
+
+} // namespace velmor
