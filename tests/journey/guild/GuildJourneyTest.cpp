@@ -2,10 +2,13 @@
 #include "data/ids/ResourceType.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "features/guild/GuildSceneUI.h"
 #include "features/guild/board/CreateGuildUI.h"
+#include "features/guild/hub/ActivityUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
+#include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/requests/guild/GuildState.h"
@@ -246,6 +249,201 @@ TEST_F(GuildJourney, FoundingRefusesBadNamesAndSendsAGoodOneWithItsBannerAndPric
     EXPECT_EQ(ui.Read(Format("{0}/guildName", Tab)), "《Salt Wind》");
     EXPECT_FALSE(PlayerSession::Current().Guild().GuildList) << "the board is dropped";
     EXPECT_TRUE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "the founder presides";
+}
+
+TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnouncement)
+{
+    EnterHomeAsPresident();
+    OpenGuild();
+    ASSERT_TRUE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab)));
+
+    TapToOpen(Format("{0}/buttonRequests", Tab), "GuildApproveRequestsUI");
+    Shot("requests-president");
+    ui.Tap("GuildApproveRequestsUI/GuildRequestRow[0]/objApprove");
+    ui.WaitUntil([&] { return ui.Read("GuildApproveRequestsUI/requestCount") == "1/50"; }, "the request to go");
+    EXPECT_EQ(server.Received(Command::ApproveJoinGuild).back().getString(0), "910");
+    EXPECT_TRUE(server.Received(Command::ApproveJoinGuild).back().getBoolean(1));
+    ui.Tap("GuildApproveRequestsUI/GuildRequestRow[0]/objectReject");
+    ui.WaitUntil([&] { return ui.Read("GuildApproveRequestsUI/requestCount") == "0/50"; }, "the last request to go");
+    EXPECT_EQ(server.Received(Command::ApproveJoinGuild).back().getString(0), "911");
+    EXPECT_FALSE(server.Received(Command::ApproveJoinGuild).back().getBoolean(1));
+    EXPECT_TRUE(ui.Shows("GuildApproveRequestsUI/objEmpty"));
+    TapToLeave("GuildApproveRequestsUI");
+
+    TapToOpen(Format("{0}/buttonMembers", Tab), "GuildMemberListUI");
+    const std::string list = "GuildMemberListUI/table";
+    const auto rowOf = [&](const std::string& userId) {
+        const auto names = ReadRows(list, "GuildMemberRow", "memberName");
+        for (size_t row = 0; row < names.size(); ++row)
+            if (names[row].ends_with(Format("({0})", userId)))
+                return Format("{0}/GuildMemberRow[{1}]", list, row);
+        return std::string("missing");
+    };
+    EXPECT_FALSE(ui.Shows(Format("{0}/objEditFunc", rowOf(Client().IndexModel().UserId())))) << "not his own row";
+    EXPECT_TRUE(ui.Shows(Format("{0}/objEditFunc", rowOf("900"))));
+
+    // A vice president at once.
+    ui.Tap(Format("{0}/objEditFunc", rowOf("903")));
+    Shot("roles");
+    ui.Tap("GuildMemberListUI/buttonVice");
+    ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objActions"); }, "the panel to close");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "903");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 2);
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("903"))) == "Deputy"; }, "the new role");
+
+    // The list sorts itself again under the open panel; the panel stays with its member.
+    ui.Tap(Format("{0}/objEditFunc", rowOf("904")));
+    const std::string before = rowOf("904");
+    Edit([](sandbox::Role& role) {
+        for (sandbox::GuildPerson& member : role.Guild.Others)
+            if (member.UserId == "905")
+                member.Glory = 90'000;
+        role.Guild.PushAt = 1;
+    });
+    ui.WaitUntil([&] { return rowOf("904") != before; }, "the list to sort again");
+    ASSERT_TRUE(ui.Shows("GuildMemberListUI/objActions"));
+    ui.Tap("GuildMemberListUI/buttonRemove");
+    ui.WaitFor("MessageActionUI");
+    EXPECT_EQ(ui.Read("MessageActionUI/textMessage"), "Remove Cael from the guild?");
+    TapToLeave("MessageActionUI", "btnActions");
+    ui.WaitUntil([&] { return rowOf("904") == "missing"; }, "the member to go");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "904");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 0);
+
+    // Back to a plain member, without a question.
+    ui.Tap(Format("{0}/objEditFunc", rowOf("900")));
+    ui.Tap("GuildMemberListUI/buttonMember");
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("900"))) == "Member"; }, "Maren a member");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 1);
+
+    // Handing over asks first; cancelling sends nothing.
+    const size_t changes = server.Received(Command::EditGuildRole).size();
+    ui.Tap(Format("{0}/objEditFunc", rowOf("901")));
+    ui.Tap("GuildMemberListUI/buttonHandOver");
+    ui.WaitFor("MessageActionUI");
+    EXPECT_EQ(ui.Read("MessageActionUI/textMessage"),
+              "Hand the presidency over to Tovald? You become a vice president.");
+    TapToLeave("MessageActionUI", "btnCancel");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).size(), changes);
+    ui.Tap("GuildMemberListUI/buttonHandOver");
+    TapToLeave("MessageActionUI", "btnActions");
+    ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objEditFunc"); }, "the edit buttons to go");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "901");
+    EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 3);
+    EXPECT_EQ(ui.Read(Format("{0}/func", rowOf("901"))), "Leader");
+    TapToLeave("GuildMemberListUI");
+    EXPECT_FALSE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "a vice president now";
+}
+
+TEST_F(GuildJourney, TheAnnouncementHoldsTwoHundredAndFiftyCharactersAndIsNeverEmpty)
+{
+    EnterHomeAsPresident();
+    OpenGuild();
+    TapToOpen(Format("{0}/buttonEditAnnouncement", Tab), "GuildEditAnnouncementUI");
+    EXPECT_EQ(ui.Read("GuildEditAnnouncementUI/inputContent"), "Keep the beacons lit.");
+    ui.Type("GuildEditAnnouncementUI/inputContent", std::string(260, 'a'));
+    EXPECT_EQ(ui.Read("GuildEditAnnouncementUI/inputContent"), std::string(250, 'a'));
+    for (const char* empty : {"", "\u2603\u2603"}) {
+        ui.Type("GuildEditAnnouncementUI/inputContent", empty);
+        TapToOpen("GuildEditAnnouncementUI/buttonSend", "MessageUI");
+        EXPECT_EQ(ui.Read("MessageUI/textMessage"), "The announcement cannot be empty.");
+        TapToLeave("MessageUI", "buttonConfirm");
+    }
+    EXPECT_TRUE(server.Received(Command::EditGuildAnnouncement).empty());
+
+    ui.Type("GuildEditAnnouncementUI/inputContent", "March at <b>dawn</b>, scoundrel");
+    server.RefuseNext(1, "Later.");
+    ui.Tap("GuildEditAnnouncementUI/buttonSend");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(ui.Shows("GuildEditAnnouncementUI")) << "a refusal keeps the text";
+    TapToLeave("GuildEditAnnouncementUI", "buttonSend");
+    EXPECT_EQ(server.Received(Command::EditGuildAnnouncement).back().getString(0), "March at <b>dawn</b>, *********");
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/announcement", Tab)) == "March at <b>dawn</b>, *********"; },
+                 "the announcement");
+}
+
+TEST_F(GuildJourney, ClosingOnTheGuildTabStopsItsPushesOnceAndTheKeptSceneOpensAgainClean)
+{
+    EnterHome();
+    OpenGuild();
+    const GuildSceneUI* scene = &ui.Find("GuildSceneUI").Get<GuildSceneUI>();
+    ui.Tap("GuildSceneUI/buttonClose");
+    WaitForState(GameState::Home);
+    ASSERT_EQ(server.Received(Command::ListenGuild).size(), 1u);
+    EXPECT_EQ(server.Received(Command::ListenGuild).back().getBoolean(0), false) << "screen type 0, off";
+
+    OpenGuild();
+    EXPECT_EQ(&ui.Find("GuildSceneUI").Get<GuildSceneUI>(), scene) << "the same scene, from the cache";
+    EXPECT_EQ(ui.Read(Format("{0}/president", Tab)), "President: Maren");
+    EXPECT_FALSE(ui.Shows(Board));
+
+    // Removed while looking: the scene moves to a board that it fetches anew.
+    const size_t fetches = server.Received(Command::FetchGuildList).size();
+    Edit([](sandbox::Role& role) { role.GuildId = 0; });
+    ui.WaitFor(Board);
+    EXPECT_EQ(server.Received(Command::FetchGuildList).size(), fetches + 1);
+    EXPECT_FALSE(PlayerSession::Current().Guild().GuildData) << "the guild is forgotten";
+    ui.Tap("GuildSceneUI/buttonClose");
+    WaitForState(GameState::Home);
+    EXPECT_EQ(server.Received(Command::ListenGuild).size(), 1u) << "nothing sent from the board";
+
+    OpenGuild();
+    EXPECT_EQ(ui.Read(Format("{0}/GuildRow[0]/guildName", Board)), "《Ember Crown》")
+        << "the cleaned scene draws again";
+}
+
+TEST_F(GuildJourney, TheHubShowsItsLocksAndItsArrowsEaseWrapAndWaitForTheirMove)
+{
+    server.EditNewRoles([](sandbox::Role& role) {
+        role.LockedFeatures = {static_cast<int>(GameFeature::DovavOzuWar), static_cast<int>(GameFeature::CoLoaSiege)};
+    });
+    EnterHome();
+    ui.Tap("HomeMenu/buttonActivity");
+    WaitForState(GameState::Activity);
+    ui.WaitFor("ActivityUI");
+    Shot("hub");
+    const Node hub = ui.Find("ActivityUI");
+    for (const auto& [lock, locked] :
+         {std::pair{"lockColoa", true}, {"lockDovavOzu", true}, {"lockArena", false}, {"lockGuildWar", false}})
+        EXPECT_EQ(hub.FindNode(lock).IsActive(), locked) << lock;
+
+    ActivityUI& activity = hub.Get<ActivityUI>();
+    const Node strip = hub.FindNode("contentRect");
+    EXPECT_EQ(activity.ActivityIdx(), 1);
+    const float start = strip.Position().x;
+    ui.Tap("ActivityUI/buttonNext");
+    EXPECT_EQ(activity.ActivityIdx(), 2);
+    ui.Wait(0.25);
+    const float early = strip.Position().x;
+    ui.Tap("ActivityUI/buttonNext");
+    ui.Tap("ActivityUI/buttonPrev");
+    EXPECT_EQ(activity.ActivityIdx(), 2) << "the arrows wait while the strip moves";
+    ui.Wait(1.5);
+    EXPECT_FALSE(activity.IsPlayingFocus());
+    const float end = strip.Position().x;
+    EXPECT_LT(end, start);
+    EXPECT_LT(std::abs(early - start), std::abs(end - start) * 0.25f) << "it starts slowly";
+
+    ui.Tap("ActivityUI/buttonNext");
+    ui.Wait(1.6);
+    EXPECT_EQ(activity.ActivityIdx(), 3);
+    ui.Tap("ActivityUI/buttonNext");
+    ui.Wait(1.6);
+    EXPECT_EQ(activity.ActivityIdx(), 0) << "past the last card, the first";
+    ui.Tap("ActivityUI/buttonPrev");
+    ui.Wait(1.6);
+    EXPECT_EQ(activity.ActivityIdx(), 3) << "before the first, the last";
+    ui.Tap("ActivityUI/buttonPrev");
+    ui.Wait(1.6);
+    ui.Tap("ActivityUI/buttonPrev");
+    ui.Wait(1.6);
+    EXPECT_EQ(activity.ActivityIdx(), 1);
+
+    TapToOpen("ActivityUI/buttonDovavOzuWar", "MessageUI");
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), "This activity is not open to you yet.");
+    TapToLeave("MessageUI", "buttonConfirm");
+    TapToLeave("ActivityUI");
+    WaitForState(GameState::Home);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TapArea {
         anchors.fill: parent
         anchors.margins: 4
         scale: card.pressed ? 0.98 : 1
-        base: Qt.darker(card.accent, 2.6)
+        base: Qt.darker(card.dimmed ? Theme.ash : card.accent, 2.6)
         border.color: Theme.gold
 
         ColumnLayout {
@@ -25,7 +25,7 @@ TapArea {
             spacing: Theme.gap
 
             Picture { id: emblem; Layout.alignment: Qt.AlignHCenter; size: 200; grey: card.dimmed }
-            Heading { id: name; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.gold; font.pixelSize: Theme.titleText }
+            Heading { id: name; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: card.dimmed ? Theme.disabled : Theme.gold; font.pixelSize: Theme.titleText }
             Paragraph { id: about; Layout.fillWidth: true; Layout.fillHeight: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
         }
     }

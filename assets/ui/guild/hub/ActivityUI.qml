@@ -32,7 +32,7 @@ Dialog {
                     icon: "icon/castle"
                     accent: Theme.azure
                     title: qsTr("Citadel Siege")
-                    description: qsTr("Guilds storm the citadel; the one that holds it rules the realm's heart.")
+                    description: qsTr("Guilds storm the citadel to rule the realm's heart.")
 
                     ActivityLock { id: lockColoa; visible: false }
                 }

@@ -39,8 +39,7 @@ Dialog {
             TapArea { id: buttonHideActions; anchors.fill: parent }
             Panel {
                 id: objActions
-                anchors.right: parent.right
-                anchors.rightMargin: 80
+                x: parent.width - width - 80
                 implicitWidth: 300
                 implicitHeight: actionColumn.implicitHeight + 2 * Theme.gap
 

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "engine/scene/Scene.h"
 #include "features/guild/members/GuildMemberRow.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -100,11 +101,12 @@ void GuildMemberListUI::EditMemberFunc(const GuildMemberRow& cell)
 {
     actionUserId = cell.UserId;
     objActionsRoot.SetActive(true);
+    Scene::Current().UpdateLayouts();
     const Rect row = cell.GetNode().ScreenRect();
     const Rect area = objActionsRoot.ScreenRect();
     const float height = objActions.Size().y;
     // Level with the row, and never so low that the panel leaves its area.
-    const float y = std::max(area.Center().y - row.Center().y, height - PanelReach);
+    const float y = std::max(row.Center().y - area.Center().y, height - PanelReach);
     const float reach = std::max(area.size.y * 0.5f - height * 0.5f, 0.f);
     objActions.SetPosition({objActions.Position().x, std::clamp(y, -reach, reach)});
 }
