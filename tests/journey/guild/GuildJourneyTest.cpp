@@ -446,5 +446,46 @@ TEST_F(GuildJourney, TheHubShowsItsLocksAndItsArrowsEaseWrapAndWaitForTheirMove)
     WaitForState(GameState::Home);
 }
 
+class GuildOnADisplay : public GuildJourney, public testing::WithParamInterface<Display> {
+protected:
+    void Look(const std::string& button, const char* dialog, std::string_view name)
+    {
+        TapToOpen(button, dialog);
+        ui.ExpectTidy(dialog);
+        Shot(Format("{0}-{1}", name, GetParam().Name));
+        TapToLeave(dialog);
+    }
+};
+
+TEST_P(GuildOnADisplay, EveryGuildScreenHasRoom)
+{
+    ShowOn(GetParam());
+    EnterHomeAsPresident();
+    OpenGuild();
+    ui.ExpectTidy("the guild");
+    Shot(Format("guild-{0}", GetParam().Name));
+    Look(Format("{0}/buttonMembers", Tab), "GuildMemberListUI", "members");
+    Look(Format("{0}/buttonRequests", Tab), "GuildApproveRequestsUI", "requests");
+    Look(Format("{0}/buttonLogs", Tab), "GuildLogUI", "log");
+    Look(Format("{0}/buttonEditAnnouncement", Tab), "GuildEditAnnouncementUI", "announcement");
+    Look(Format("{0}/buttonGuildList", Tab), "ListGuildUI", "board-view-only");
+
+    TapToOpen(Format("{0}/buttonExit", Tab), "MessageActionUI");
+    TapToLeave("MessageActionUI", "btnActions");
+    ui.WaitFor(Board);
+    ui.ExpectTidy("the board");
+    Shot(Format("board-{0}", GetParam().Name));
+    Look(Format("{0}/buttonCreate", Board), "CreateGuildUI", "create");
+    ui.Tap("GuildSceneUI/buttonClose");
+    WaitForState(GameState::Home);
+
+    ui.Tap("HomeMenu/buttonActivity");
+    ui.WaitFor("ActivityUI");
+    ui.ExpectTidy("the hub");
+    Shot(Format("hub-{0}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GuildOnADisplay, EveryDisplay(), DisplayName);
+
 } // namespace
 } // namespace velmor
