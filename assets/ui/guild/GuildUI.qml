@@ -35,7 +35,7 @@ Item {
                             anchors { right: parent.right; bottom: parent.bottom; margins: -6 }
                             size: 56
 
-                            Value { id: rank; anchors.centerIn: parent; color: Theme.panelDark }
+                            Value { id: rank; anchors.centerIn: parent; width: parent.width - 8; horizontalAlignment: Text.AlignHCenter; color: Theme.panelDark; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
                         }
                     }
                     Heading { id: guildName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; mayElide: true }
@@ -65,7 +65,7 @@ Item {
                             Heading { text: qsTr("Announcement"); Layout.fillWidth: true; color: Theme.gold }
                             IconButton { id: buttonEditAnnouncement; icon: "icon/edit"; visible: false }
                         }
-                        Paragraph { id: announcement; Layout.fillWidth: true; Layout.fillHeight: true; maximumLineCount: 6; elide: Text.ElideRight }
+                        Paragraph { id: announcement; Layout.fillWidth: true; Layout.fillHeight: true; wrapMode: Text.Wrap; maximumLineCount: 6; elide: Text.ElideRight; mayElide: true }
                     }
                 }
                 Well {
@@ -81,7 +81,7 @@ Item {
                             Heading { text: qsTr("Latest News"); Layout.fillWidth: true; color: Theme.gold }
                             Button { id: buttonLogs; text: qsTr("All News") }
                         }
-                        Paragraph { id: logs; Layout.fillWidth: true; Layout.fillHeight: true; maximumLineCount: 6; elide: Text.ElideRight; font.pixelSize: Theme.smallText }
+                        Paragraph { id: logs; Layout.fillWidth: true; Layout.fillHeight: true; wrapMode: Text.Wrap; maximumLineCount: 6; elide: Text.ElideRight; mayElide: true; font.pixelSize: Theme.smallText }
                     }
                 }
             }

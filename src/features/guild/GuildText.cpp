@@ -4,11 +4,13 @@
 #include "base/Strings.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/RichText.h"
+#include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/rules/social/TextFilters.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace velmor::UIHelper {
@@ -31,6 +33,11 @@ std::string GuildLogLineContent(std::string_view log)
     text = text.substr(0, text.find(';'));
     const std::string when = Format("({0})", LocalTime(time).ToString("dd/MM/yyyy HH:mm:ss"));
     return Format("<i>{0}</i> {1}", Colored(when, TextColor::Inactive), RichText::Escape(text));
+}
+
+std::string GuildFigure(std::int64_t value)
+{
+    return StringHelper::FormatNumberDecimal(std::max<std::int64_t>(value, 0));
 }
 
 std::optional<Text> GuildNameProblem(std::string_view typed, std::string_view filtered)

@@ -12,6 +12,9 @@ namespace velmor::UIHelper {
 /// is shown as it stands.
 std::string GuildLogLineContent(std::string_view log);
 
+/// A count or figure of the guild's, with separators; nothing below zero.
+std::string GuildFigure(std::int64_t value);
+
 /// Why a guild's name may not be used, from what was typed and what the filter left of it; none for a good name.
 std::optional<Text> GuildNameProblem(std::string_view typed, std::string_view filtered);
 

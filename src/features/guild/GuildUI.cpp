@@ -25,6 +25,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/StockText.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -79,12 +80,13 @@ void GuildUI::Refresh()
     const Ref<GuildMember> leader = guild.GetMember(guild.President());
     president.SetText(
         getClientText(Text::GuildPresidentName, UIHelper::FixStringName(leader ? leader->UserName() : "")));
-    members.SetText(getClientText(Text::GuildMemberCount, guild.NumOfMembers(), guild.MaxMembers()));
+    members.SetText(getClientText(Text::GuildMemberCount, UIHelper::GuildFigure(guild.NumOfMembers()),
+                                  UIHelper::GuildFigure(guild.MaxMembers())));
     const ResourceTypeInfo* gloryInfo = ResourceTypeInfo::Find(ResourceType::Glory);
-    glory.SetText(Format("{0}: {1}", gloryInfo ? gloryInfo->Name : std::string(),
-                         StringHelper::FormatNumberDecimal(guild.Glory())));
+    glory.SetText(
+        Format("{0}: {1}", gloryInfo ? gloryInfo->Name : std::string(), UIHelper::GuildFigure(guild.Glory())));
     rankBg.SetSprite(VelmorAssets::GetGuildRankBG(guild.Rank()));
-    rank.SetText(Format("{0}", guild.Rank()));
+    rank.SetText(UIHelper::StockText(guild.Rank()));
     level.SetText(Format("{0}", guild.GuildLevel()));
     announcement.SetText(RichText::Escape(guild.Announcement()));
 

@@ -2,6 +2,7 @@
 #include "data/ids/ResourceType.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/TableView.h"
 #include "features/guild/GuildSceneUI.h"
 #include "features/guild/board/CreateGuildUI.h"
 #include "features/guild/hub/ActivityUI.h"
@@ -444,6 +445,44 @@ TEST_F(GuildJourney, TheHubShowsItsLocksAndItsArrowsEaseWrapAndWaitForTheirMove)
     TapToLeave("MessageUI", "buttonConfirm");
     TapToLeave("ActivityUI");
     WaitForState(GameState::Home);
+}
+
+TEST_F(GuildJourney, MembersWhoLeaveUnderTheOpenPanelCloseItAndShortenTheListWhereItIsScrolled)
+{
+    EnterHomeAsPresident();
+    OpenGuild();
+    TapToOpen(Format("{0}/buttonMembers", Tab), "GuildMemberListUI");
+    const TableView table(ui.Find("GuildMemberListUI/table"));
+    table.ScrollToRow(table.RowCount() - 1);
+    ui.Wait(0.3);
+    const float scrolled = table.ScrollOffset();
+    ASSERT_GT(scrolled, 0);
+    const std::string last =
+        Format("GuildMemberListUI/GuildMemberRow[{0}]", ui.FindAll("GuildMemberListUI/GuildMemberRow").size() - 1);
+    EXPECT_EQ(ui.Read(Format("{0}/memberName", last)), "Dunya\n(905)");
+    ui.Tap(Format("{0}/objEditFunc", last));
+    ASSERT_TRUE(ui.Shows("GuildMemberListUI/objActions"));
+
+    Edit([](sandbox::Role& role) {
+        std::erase_if(role.Guild.Others, [](const sandbox::GuildPerson& member) { return member.Func == 1; });
+        role.Guild.PushAt = 1;
+    });
+    ui.WaitUntil([&] { return table.RowCount() == 4; }, "the list to shorten");
+    EXPECT_FALSE(ui.Shows("GuildMemberListUI/objActions")) << "its member has gone";
+    EXPECT_TRUE(server.Received(Command::EditGuildRole).empty());
+    EXPECT_EQ(ui.Read("GuildMemberListUI/memberCount"), "4/30");
+}
+
+TEST_F(GuildJourney, AGuildIdThatComesWithoutItsGuildMakesTheSceneFetchIt)
+{
+    EnterHomeWithoutGuild();
+    OpenGuild();
+    const size_t fetches = server.Received(Command::GuildData).size();
+    // The role's own push brings the id alone.
+    Edit([](sandbox::Role& role) { role.GuildId = 1; });
+    ui.WaitFor(Tab);
+    EXPECT_EQ(server.Received(Command::GuildData).size(), fetches + 1);
+    EXPECT_EQ(ui.Read(Format("{0}/president", Tab)), "President: Maren");
 }
 
 class GuildOnADisplay : public GuildJourney, public testing::WithParamInterface<Display> {

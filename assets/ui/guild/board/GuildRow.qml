@@ -13,7 +13,7 @@ WellRow {
         implicitHeight: 64
 
         Picture { id: rankBg; anchors.fill: parent }
-        Value { id: rank; anchors.centerIn: parent; font.pixelSize: Theme.headingText }
+        Value { id: rank; anchors.centerIn: parent; width: parent.width - 8; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.headingText; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
     }
     Tile { id: guildIcon; size: 72; picture.anchors.margins: 4 }
     ColumnLayout {

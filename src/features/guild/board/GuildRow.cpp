@@ -3,10 +3,11 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/RichText.h"
-#include "framework/ui/StringHelper.h"
+#include "features/guild/GuildText.h"
 #include "state/models/arena/ArenaTopElement.h"
 #include "state/models/guild/GuildModel.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/StockText.h"
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
@@ -33,7 +34,7 @@ VELMOR_CONTROLLER(GuildRow);
 void GuildRow::ShowRank(int position)
 {
     rankBg.SetSprite(VelmorAssets::GetGuildRankBG(position));
-    rank.SetText(UIHelper::Colored(Format("{0}", position), RankColor(position)));
+    rank.SetText(UIHelper::Colored(UIHelper::StockText(position), RankColor(position)));
 }
 
 void GuildRow::Show(int index, const GuildModel& guildData, bool requestSent)
@@ -42,8 +43,9 @@ void GuildRow::Show(int index, const GuildModel& guildData, bool requestSent)
     guildIcon.SetSprite(VelmorAssets::GetGuildIcon(guildData.Icon()));
     ShowRank(guildData.Rank());
     guildName.SetText(Format("《{0}》", RichText::Escape(guildData.Name())));
-    glory.SetText(StringHelper::FormatNumberDecimal(guildData.Glory()));
-    members.SetText(Format("{0}/{1}", guildData.NumOfMembers(), guildData.MaxMembers()));
+    glory.SetText(UIHelper::StockText(guildData.Glory()));
+    members.SetText(Format("{0}/{1}", UIHelper::GuildFigure(guildData.NumOfMembers()),
+                           UIHelper::GuildFigure(guildData.MaxMembers())));
     if (!BtnJoin)
         return;
     // Greyed, it still takes the tap that withdraws the request.
@@ -57,8 +59,8 @@ void GuildRow::ShowTop(int index, const ArenaTopElement& topData)
     guildIcon.SetSprite(VelmorAssets::GetGuildIcon(topData.WarlordId()));
     ShowRank(index + 1);
     guildName.SetText(Format("《{0}》", RichText::Escape(topData.UserName())));
-    glory.SetText(StringHelper::FormatNumberDecimal(topData.KingdomId()));
-    members.SetText(StringHelper::FormatNumberDecimal(topData.Power()));
+    glory.SetText(UIHelper::GuildFigure(topData.KingdomId()));
+    members.SetText(UIHelper::GuildFigure(topData.Power()));
 }
 
 } // namespace velmor

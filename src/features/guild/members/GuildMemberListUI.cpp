@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/scene/Scene.h"
+#include "features/guild/GuildText.h"
 #include "features/guild/members/GuildMemberRow.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -60,8 +61,9 @@ void GuildMemberListUI::Refresh(bool visible)
         return;
     const GuildModel& guild = *guildData;
     guildVersion.Changed(guild.Version());
-    memberCount.SetText(Format("{0}/{1}", UIHelper::Colored(Format("{0}", guild.NumOfMembers()), TextColor::Count),
-                               guild.MaxMembers()));
+    memberCount.SetText(Format("{0}/{1}",
+                               UIHelper::Colored(UIHelper::GuildFigure(guild.NumOfMembers()), TextColor::Count),
+                               UIHelper::GuildFigure(guild.MaxMembers())));
     myFunc = guild.GetFuncOfMember(GameFlow::Instance().Client().IndexModel().UserId());
 
     listMembers.clear();

@@ -2,7 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "base/Format.h"
-#include "framework/ui/StringHelper.h"
+#include "features/guild/GuildText.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
 #include "ui_common/icons/Icons.h"
@@ -24,8 +24,8 @@ void GuildMemberRow::Show(int row, const GuildMember& member, int funcId, int my
     portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
     memberName.SetText(
         Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(UserId)));
-    glory.SetText(StringHelper::FormatNumberDecimal(member.Glory()));
-    power.SetText(StringHelper::FormatNumberDecimal(member.Power()));
+    glory.SetText(UIHelper::GuildFigure(member.Glory()));
+    power.SetText(UIHelper::GuildFigure(member.Power()));
     UIHelper::SetGuildFunc(func, funcId);
     objPresident.SetActive(funcId == GuildModel::FuncPresident);
     ObjEditFunc.SetActive(myFunc == GuildModel::FuncPresident && funcId != GuildModel::FuncPresident);

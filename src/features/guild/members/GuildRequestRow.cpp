@@ -1,7 +1,7 @@
 #include "features/guild/members/GuildRequestRow.h"
 
 #include "base/Format.h"
-#include "framework/ui/StringHelper.h"
+#include "features/guild/GuildText.h"
 #include "state/models/guild/GuildMember.h"
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/TextStyle.h"
@@ -17,7 +17,7 @@ void GuildRequestRow::Show(int row, const GuildMember& member, bool showActions)
     portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
     memberName.SetText(
         Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(UserId)));
-    glory.SetText(StringHelper::FormatNumberDecimal(member.Glory()));
+    glory.SetText(UIHelper::GuildFigure(member.Glory()));
     ObjApprove.SetActive(showActions);
     ObjectReject.SetActive(showActions);
 }
