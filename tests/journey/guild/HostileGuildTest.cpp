@@ -24,14 +24,19 @@ constexpr int HostileGuildId = 77;
 const std::string LongText(400, 'W');
 const std::string Markup = "<img src=\"http://127.0.0.1:1/x.png\"><size=200>Grand</size> <color=#ff0000>guild</color>";
 
-constexpr const char* Dialogs[] = {"MessageUI",     "MessageActionUI",    "GuildLogUI",
-                                   "ListGuildUI",   "GuildMemberListUI",  "GuildApproveRequestsUI",
+constexpr const char* Dialogs[] = {"MessageUI",     "MessageActionUI",        "GuildLogUI",
+                                   "ListGuildUI",   "GuildMemberListUI",      "GuildApproveRequestsUI",
                                    "CreateGuildUI", "GuildEditAnnouncementUI"};
 
 FBEncode Member(int id, const std::string& userId, const std::string& name, int64_t glory = 0, int64_t status = 0,
                 int warlord = 5)
 {
-    return MapElement(id).addString(1, userId).addString(2, name).addInt(3, warlord).addLong(4, glory).addLong(5, status);
+    return MapElement(id)
+        .addString(1, userId)
+        .addString(2, name)
+        .addInt(3, warlord)
+        .addLong(4, glory)
+        .addLong(5, status);
 }
 
 std::vector<FBEncode> Many(int count, const std::string& name)
@@ -199,6 +204,32 @@ TEST_P(HostileGuildServer, TheGuildScreensShowNonsenseHarmlessly)
 
 INSTANTIATE_TEST_SUITE_P(Records, HostileGuildServer, testing::ValuesIn(Guilds),
                          [](const testing::TestParamInfo<HostileGuild>& info) { return std::string(info.param.Name); });
+
+class HostileGuildPushes : public Journey {};
+
+// Replies that nobody asked for, and a guild for a player who has none, move nothing.
+TEST_F(HostileGuildPushes, UnaskedRepliesAndAGuildWithoutItsIdChangeNothing)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.GuildId = 0; });
+    EnterHome();
+    ui.Tap("HomeMenu/buttonGuild");
+    WaitForState(GameState::Guild);
+    ui.WaitFor("GuildSceneUI/tabGuildList");
+    const std::string first = ui.Read("GuildSceneUI/GuildRow[0]/guildName");
+
+    for (const Command command : {Command::FetchGuildList, Command::JoinGuild, Command::CreateGuild, Command::QuitGuild,
+                                  Command::EditGuildRole}) {
+        server.Push(command,
+                    FBEncode().addArrayObject(0, {FBEncode().addInt(0, 3).addString(1, "Ghost")}).addInt(1, 99));
+        ui.Wait(0.3);
+    }
+    server.Push(Command::GuildData, FBEncode().addObject(0, FBEncode().addInt(0, 3).addString(1, "Ghost")));
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("GuildSceneUI/GuildRow[0]/guildName"), first);
+    EXPECT_EQ(ui.Read("GuildSceneUI/pageText"), "1/3");
+    EXPECT_TRUE(ui.Shows("GuildSceneUI/tabGuildList")) << "no id, no guild tab";
+    ui.ExpectTidy("the board");
+}
 
 } // namespace
 } // namespace velmor
