@@ -96,7 +96,7 @@ Item {
                 implicitWidth: buttonRequests.implicitWidth
                 implicitHeight: buttonRequests.implicitHeight
 
-                Button { id: buttonRequests; anchors.fill: parent; icon: "icon/mail"; text: qsTr("Requests") }
+                Button { id: buttonRequests; anchors.fill: parent; icon: "icon/mail"; text: qsTr("Applicants") }
                 Badge { id: objJoinRequest; visible: false }
             }
             Button { id: buttonContribute; icon: "icon/gold"; text: qsTr("Donate"); Layout.fillWidth: true; interactable: false }

@@ -56,4 +56,9 @@ std::string ChatLineContent(const ChatRecord& record, bool showDate, bool isPlay
     return line + SenderLink(record, isPlayer) + PlayerText(record.FillteredContent());
 }
 
+std::string ChatCallMessage(ChatCallColor color, std::string_view text)
+{
+    return Format("{0}{1}{2}", BroadcastOpenings[color == ChatCallColor::Green ? 0 : 1], text, BroadcastClosing);
+}
+
 } // namespace velmor::UIHelper

@@ -19,6 +19,8 @@ enum class TextColor : std::uint32_t {
     RankFirst = 0xFFD409FF,
     RankSecond = 0x18D6FBFF,
     RankThird = 0xD6D6D8FF,
+    OtherPlayerName = 0x17BDD1FF,
+    BlockedPlayerName = 0xBBB4A1FF,
 };
 
 namespace UIHelper {

@@ -184,17 +184,6 @@ void FetchOpponents(Call& call)
     call.Reply.addArrayObject(0, page);
 }
 
-void FetchOpponentInfo(Call& call)
-{
-    call.Reply.addObject(0, RivalIndex(GetRival(call, call.String(0))));
-}
-
-void AskFriendship(Call& call)
-{
-    const Rival& rival = GetRival(call, call.String(0));
-    Require(call.Role.Battles.FriendRequests.insert(rival.Public.UserId).second, "You have asked already.");
-}
-
 /// The best spy level among the player's castles.
 int SpyLevel(const Call& call)
 {
@@ -225,9 +214,18 @@ HandlerTable BattleHandlers()
             {Command::PvP, AttackPlayer},
             {Command::PvECampaign, AttackCamp},
             {Command::FetchOpponents, FetchOpponents},
-            {Command::Scout, ScoutPlayer},
-            {Command::FetchOpponentInfo, FetchOpponentInfo},
-            {Command::FriendRequest, AskFriendship}};
+            {Command::Scout, ScoutPlayer}};
+}
+
+void FetchRivalInfo(Call& call)
+{
+    call.Reply.addObject(0, RivalIndex(GetRival(call, call.String(0))));
+}
+
+void AskRivalFriendship(Call& call)
+{
+    const Rival& rival = GetRival(call, call.String(0));
+    Require(call.Role.Battles.FriendRequests.insert(rival.Public.UserId).second, "You have asked already.");
 }
 
 } // namespace velmor::sandbox

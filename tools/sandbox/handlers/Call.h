@@ -56,6 +56,7 @@ HandlerTable SaleOffEventHandlers();
 HandlerTable SaleOffHandlers();
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
+HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
 /// The part of item use (57) for VIP time and experience, which the bag's handler passes on.
@@ -66,6 +67,9 @@ void UseHeroItem(Call& call);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
+/// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
+void FetchRivalInfo(Call& call);
+void AskRivalFriendship(Call& call);
 /// The part of gem combining (56) that names a piece: the gem in its socket is combined there.
 void LevelUpSocketGem(Call& call);
 

@@ -22,6 +22,8 @@ FBEncode TradeElement(const Role& role);
 
 /// A hero as the hero map and a pack's heroes list it.
 FBEncode HeroElement(int id, const Hero& hero);
+/// Adds the blacklist, teacher, students, requests and friends to the relations element.
+FBEncode& AddRelations(FBEncode& element, const SocialRole& social);
 /// Adds the goods of a `GiftPack` to its other fields.
 FBEncode GiftPackOf(const Rewards& rewards, FBEncode fields = {});
 

@@ -6,6 +6,7 @@
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/SaleOffOffers.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -187,6 +188,7 @@ struct Role {
 
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
+    SocialRole Social;
 
     /// By line and group: the active quest, or 0 once the group is through.
     std::map<int, std::map<int, int>> Quests;

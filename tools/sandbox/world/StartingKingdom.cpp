@@ -32,6 +32,7 @@
 #include "sandbox/world/SampleBags.h"
 #include "sandbox/world/SampleSeals.h"
 #include "sandbox/world/ShopWorld.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/player/GameModel.h"
@@ -313,6 +314,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     SetUpMarket(role);
     SetUpJackpots(role);
     SetUpSaleOffEvents(role);
+    SetUpRelations(role, now);
     return role;
 }
 

@@ -8,7 +8,7 @@ Dialog {
     dialogHeight: 660
 
     RowLayout {
-        Caption { text: qsTr("Requests") }
+        Caption { text: qsTr("Applicants") }
         Value { id: requestCount }
     }
     Table {

@@ -4,7 +4,6 @@ TapArea {
     Node.controller: "HomeChatPreview"
     Layout.fillWidth: true
     implicitHeight: Theme.touch
-    interactable: false
 
     HomeGlass {
         anchors.fill: parent

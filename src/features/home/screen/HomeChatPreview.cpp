@@ -1,5 +1,6 @@
 #include "features/home/screen/HomeChatPreview.h"
 
+#include "features/social/chat/OpenChat.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
@@ -31,6 +32,11 @@ void HomeChatPreview::UpdateLatestChat()
         return latestChat->Show({});
     const bool isPlayer = record->UserId() == Client().IndexModel().UserId();
     latestChat->Show(UIHelper::ChatLineContent(*record, false, isPlayer));
+}
+
+void HomeChatPreview::ShowChat()
+{
+    velmor::ShowChat();
 }
 
 } // namespace velmor

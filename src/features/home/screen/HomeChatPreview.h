@@ -15,7 +15,9 @@ public:
 
 private:
     void UpdateLatestChat();
+    void ShowChat();
 
+    Button area{this, "", &HomeChatPreview::ShowChat};
     Child<ChatLine> latestChat{this, "latestChat"};
     Node emptyNote{this, "emptyNote"};
     ChangeWatch chatVersion;

@@ -8,6 +8,7 @@
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/shop/ShopUI.h"
+#include "features/social/friends/OpenFriends.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -162,6 +163,11 @@ void HomeMenu::ShowGuild()
 void HomeMenu::ShowActivity()
 {
     GameFlow::Instance().States().ShowGameState(GameState::Activity, {.CaptureHome = true});
+}
+
+void HomeMenu::ShowFriends()
+{
+    velmor::ShowFriends();
 }
 
 } // namespace velmor

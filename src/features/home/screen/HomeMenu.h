@@ -35,6 +35,7 @@ private:
     void ShowRecruitHero();
     void ShowGuild();
     void ShowActivity();
+    void ShowFriends();
 
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
@@ -51,6 +52,7 @@ private:
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
     Button buttonGuild{this, "buttonGuild", &HomeMenu::ShowGuild};
     Button buttonActivity{this, "buttonActivity", &HomeMenu::ShowActivity};
+    Button buttonFriends{this, "buttonFriends", &HomeMenu::ShowFriends};
 
     struct Versions {
         ChangeWatch Activity, Inventory, Guild, Mail, MsgBox, News, Communication;

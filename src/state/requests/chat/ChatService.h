@@ -3,6 +3,7 @@
 #include "base/OrderedMap.h"
 #include "base/Ref.h"
 #include "state/requests/chat/TopBarQueue.h"
+#include "state/rules/social/ChatCooldowns.h"
 
 #include <cstdint>
 
@@ -64,6 +65,8 @@ public:
     void RemovePrivateChatChannel(const std::string& userId);
 
     TopBarQueue& TopBar() { return topBar; }
+    /// Kept through logins and reconnections.
+    ChatCooldowns& Cooldowns() { return cooldowns; }
 
     /// Empties every channel for a new login. What was seen of the world and the guild stays seen.
     void SetupChat();
@@ -98,6 +101,7 @@ private:
     OrderedMap<std::string, int64_t> seenPrivateVersions;
 
     TopBarQueue topBar;
+    ChatCooldowns cooldowns;
 };
 
 } // namespace velmor
