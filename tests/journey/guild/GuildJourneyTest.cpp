@@ -12,6 +12,7 @@
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/CommunicationModel.h"
+#include "state/requests/chat/ChatService.h"
 #include "state/requests/guild/GuildState.h"
 #include "support/ui/Journey.h"
 
@@ -121,6 +122,10 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1m");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "1d");
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/objEditFunc")) << "a member changes nobody's role";
+    EXPECT_FALSE(Button(ui.Find("GuildMemberListUI/GuildMemberRow[0]/btnMail")).IsInteractable());
+    TapToOpen("GuildMemberListUI/GuildMemberRow[0]/btnChat", "ChatUI");
+    EXPECT_TRUE(PlayerSession::Current().Chat().PrivateChat().Contains("900")) << "a private channel with Maren";
+    TapToLeave("ChatUI");
     TapToLeave("GuildMemberListUI");
 
     TapToOpen(Format("{0}/buttonRequests", Tab), "GuildApproveRequestsUI");

@@ -63,14 +63,19 @@ void GuildApproveRequestsUI::FillRow(int row)
 {
     GuildRequestRow& cell = table.Dequeue<GuildRequestRow>();
     cell.Show(row, *listRequests.at(static_cast<size_t>(row)), permissions);
-    cell.ObjApprove.OnClick().Set(Owned([this, &cell] { Answer(cell.UserId, true); }));
-    cell.ObjectReject.OnClick().Set(Owned([this, &cell] { Answer(cell.UserId, false); }));
+    cell.ObjApprove.OnClick().Set(Owned([this, &cell] { ApproveRequest(cell); }));
+    cell.ObjectReject.OnClick().Set(Owned([this, &cell] { RejectRequest(cell); }));
 }
 
-void GuildApproveRequestsUI::Answer(const std::string& userId, bool approve)
+// The row goes when the guild that the server sends next no longer holds the request.
+void GuildApproveRequestsUI::ApproveRequest(const GuildRequestRow& cell)
 {
-    // The row goes when the guild that the server sends next no longer holds the request.
-    GameFlow::Instance().NET_GuildApproveRequest(userId, approve, [](bool) {});
+    GameFlow::Instance().NET_GuildApproveRequest(cell.UserId, true, [](bool) {});
+}
+
+void GuildApproveRequestsUI::RejectRequest(const GuildRequestRow& cell)
+{
+    GameFlow::Instance().NET_GuildApproveRequest(cell.UserId, false, [](bool) {});
 }
 
 } // namespace velmor

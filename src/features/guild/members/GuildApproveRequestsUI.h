@@ -19,11 +19,12 @@ public:
     void Show();
     void Refresh(bool visible);
     void OnUIRefresh() override;
+    void ApproveRequest(const GuildRequestRow& cell);
+    void RejectRequest(const GuildRequestRow& cell);
 
 private:
     void OnCreate() override;
     void FillRow(int row);
-    void Answer(const std::string& userId, bool approve);
 
     Label requestCount{this, "requestCount"};
     TableView table{this, "table"};

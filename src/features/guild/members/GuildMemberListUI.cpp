@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "features/guild/GuildText.h"
 #include "features/guild/members/GuildMemberRow.h"
+#include "features/social/chat/OpenChat.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
@@ -94,9 +95,16 @@ void GuildMemberListUI::FillRow(int row)
     const std::string& me = GameFlow::Instance().Client().IndexModel().UserId();
     cell.Show(row, member, guildData->GetFuncOfMember(member.UserId()), myFunc, member.UserId() != me);
     cell.ObjEditFunc.OnClick().Set(Owned([this, &cell] { EditMemberFunc(cell); }));
-    // Private chat and mail open once the social screens have their doors.
-    cell.BtnChat.SetInteractable(false);
+    cell.BtnChat.OnClick().Set(Owned([this, &cell] { ChatPrivate(cell); }));
+    // Mail opens once the mail composer has its door.
     cell.BtnMail.SetInteractable(false);
+}
+
+void GuildMemberListUI::ChatPrivate(const GuildMemberRow& cell)
+{
+    const Ref<GuildMember> member = guildData ? guildData->GetMember(cell.UserId) : nullptr;
+    if (member)
+        ShowPrivateChat(member->UserId(), member->UserName());
 }
 
 void GuildMemberListUI::EditMemberFunc(const GuildMemberRow& cell)

@@ -25,6 +25,8 @@ public:
     /// 0 removes the member, 3 hands the presidency over.
     void SetMemberFunc(int funcId);
     void HideEditFunc();
+    /// The private chat with the row's member; a blocked player is refused there.
+    void ChatPrivate(const GuildMemberRow& cell);
 
     /// The member whose panel is open; empty while it is closed.
     const std::string& EditedMember() const { return actionUserId; }
