@@ -7,6 +7,7 @@
 #include "features/equipment/special/OpenSpecialUpgrade.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/home/buildings/BuildingKind.h"
+#include "features/social/chat/ChatUI.h"
 #include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
@@ -262,6 +263,24 @@ std::vector<ScreenOpening> Openings()
          }},
         {"ActivityUI", {}, "HomeMenu/buttonActivity", "ActivityUI/buttonNext"},
     };
+    const auto inChat = [](AtHome& home) {
+        home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");
+        home.ui.Tap("HomeChatPreview");
+        home.ui.WaitFor("ChatUI/textTitle");
+        home.ui.Wait(1);
+    };
+    for (const auto& [name, way, control, shown] :
+         std::vector<std::tuple<std::string, std::vector<std::string>, std::string, std::string>>{
+             {"FriendsUI", {}, "HomeMenu/buttonFriends", "FriendsUI/FriendRow"},
+             {"InviteStudentUI", {"HomeMenu/buttonFriends"}, "FriendsUI/buttonAdd", "AddNewChatPrivateUI/inputUserId"},
+             {"StudentHelpUI", {"HomeMenu/buttonFriends"}, "FriendsUI/buttonHelp", "FriendHelpUI/textTitle"}})
+        all.push_back({name, way, control, shown});
+    all.push_back({"ChatUI", {}, "HomeChatPreview", "ChatUI/ChatLine", false, [](AtHome& home) {
+                       home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");
+                   }});
+    all.push_back({"BlacklistUI", {}, "ChatUI/buttonBlacklist", "BlacklistUI/textTitle", false, inChat});
+    all.push_back(
+        {"AddNewChatPrivateUI", {}, "ChatUI/ChatActionRow[0]", "AddNewChatPrivateUI/inputUserId", false, inChat});
     const auto worn = [](AtHome& home) { ShowSealView(home, true); };
     const auto inBag = [](AtHome& home) { ShowSealView(home, false); };
     for (const auto& [name, control, shown, prepare] :

@@ -25,12 +25,6 @@ constexpr float FadeSeconds = 0.15f;
 constexpr float SecondsBetweenCells = 0.15f;
 constexpr float SecondsBeforeConfirm = 0.5f;
 
-/// As in the bag: an entry without an id or a count above zero stands for nothing received.
-bool Received(int id, std::int64_t count)
-{
-    return id > 0 && count > 0;
-}
-
 } // namespace
 
 VELMOR_CONTROLLER(GiftCodeRewardsUI);
@@ -92,7 +86,7 @@ void GiftCodeRewardsUI::ShowGiftMulti(const GiftPack& gift)
 void GiftCodeRewardsUI::AddRow(const RewardRow& row)
 {
     // An equipment row counts nothing: its third value is the quality.
-    if (!Received(row.Id(), row.Kind() == RewardKind::Equipment ? 1 : row.Amount()))
+    if (!IsReceived(row.Id(), row.Kind() == RewardKind::Equipment ? 1 : row.Amount()))
         return;
     switch (row.Kind()) {
     case RewardKind::Resource:
@@ -111,17 +105,17 @@ void GiftCodeRewardsUI::AddRow(const RewardRow& row)
 void GiftCodeRewardsUI::AddResources(const GiftPack& gift, bool isBounty)
 {
     for (const auto& [id, resource] : gift.Resources())
-        if (Received(resource->Type(), resource->Quantity()))
+        if (IsReceived(resource->Type(), resource->Quantity()))
             AddCell(giftResource).Show(resource->Type(), resource->Quantity(), isBounty);
 }
 
 void GiftCodeRewardsUI::AddGoods(const GiftPack& gift, bool optionCount)
 {
     for (const auto& [key, item] : gift.Items())
-        if (Received(item->Type(), item->Quantity()))
+        if (IsReceived(item->Type(), item->Quantity()))
             AddCell(giftItem).ShowItem(item->Type(), item->Quantity(), optionCount);
     for (const auto& [key, gem] : gift.Gems())
-        if (Received(gem->GemId(), gem->Quantity()))
+        if (IsReceived(gem->GemId(), gem->Quantity()))
             AddCell(giftGem).ShowGem(gem->GemId(), gem->Quantity(), false);
     for (const auto& [key, equipment] : gift.Equipments())
         AddCell(giftEquip).Show(equipment);

@@ -2,6 +2,7 @@
 
 #include "data/ids/RewardKind.h"
 
+#include <cstdint>
 #include <span>
 
 namespace velmor {
@@ -26,5 +27,11 @@ private:
 
     std::span<const int> row;
 };
+
+/// As in the bag: an entry without an id or a count above zero stands for nothing received.
+inline bool IsReceived(int id, std::int64_t count)
+{
+    return id > 0 && count > 0;
+}
 
 } // namespace velmor

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace velmor {
 
 namespace {
@@ -59,6 +61,13 @@ TEST(MailTitle, OnlyAPositiveNumberAfterTheLastBarMarksAReply)
         EXPECT_EQ(UIHelper::ProcessMailTitle(title).BareTitle, title);
         EXPECT_LT(UIHelper::ProcessMailTitle(title).ReplyCount, 1);
     }
+}
+
+TEST(MailTitle, AnAnswerCountsOneMoreUpToTheLargestInt)
+{
+    const std::pair<int, int> cases[] = {{0, 1}, {-5, 1}, {INT_MIN, 1}, {1, 2}, {4, 5}, {INT_MAX, INT_MAX}};
+    for (const auto& [count, next] : cases)
+        EXPECT_EQ(UIHelper::NextReplyCount(count), next) << count;
 }
 
 TEST(CharacterFilter, KeepsSupportedLettersAndFallsBackToBaseLetters)

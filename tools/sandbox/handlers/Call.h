@@ -48,6 +48,7 @@ HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
 HandlerTable JackpotHandlers();
 HandlerTable JobHandlers();
+HandlerTable MailHandlers();
 HandlerTable MarketHandlers();
 HandlerTable QuestHandlers();
 HandlerTable RecruitHandlers();

@@ -2,6 +2,7 @@
 
 #include "sandbox/servers/Wire.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/NewsWorld.h"
 #include "sandbox/world/World.h"
 
 #include <httplib.h>
@@ -41,18 +42,6 @@ std::string PackList()
             {"amount", std::to_string(pack.WithBonus)}, {"name", pack.Price}, {"cash", std::to_string(pack.Cash)}};
     }
     return list.dump();
-}
-
-std::string News(int64_t now)
-{
-    Json news;
-    news["1"] = {{"title", "The realm is open"},
-                 {"content", "Five kingdoms contend for an empty throne."},
-                 {"start", now - 3 * Calendar::Day}};
-    news["2"] = {{"title", "A gift for new rulers"},
-                 {"content", "Enter the gift code <b>WELCOME</b>."},
-                 {"start", now - Calendar::Day}};
-    return news.dump();
 }
 
 std::string Verdict(PurchaseCode code, const char* message)
@@ -99,7 +88,7 @@ void WebServer::Start(uint16_t& port)
     };
     serve("/", "The Velmor sandbox is running.\n", "text/plain");
     serve("/badwords", "dunghill\r\nlackwit\r\nscoundrel", "text/plain");
-    serve("/news", News(world.Now()), JsonType);
+    serve("/news", NewsList(world.Now()), JsonType);
     serve("/packs", PackList(), JsonType);
     server.Post("/purchase/google_transaction/", [this](const httplib::Request& request, httplib::Response& reply) {
         reply.set_content(VerifyPurchase(request.body), JsonType);

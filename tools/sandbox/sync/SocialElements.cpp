@@ -12,12 +12,19 @@ FBEncode MailBox(int childKey, const std::map<int, Mail>& box)
 {
     std::vector<FBEncode> mails;
     for (const auto& [id, mail] : box) {
+        if (mail.Removed) {
+            mails.push_back(MapElement(id, SyncMapHeader::REMOVE));
+            continue;
+        }
         mails.push_back(GiftPackOf(mail.Gifts, MapElement(id)
                                                    .addLong(0, mail.SentAt)
+                                                   .addLong(1, mail.GotAt)
+                                                   .addLong(2, mail.ExpireAt)
                                                    .addInt(3, id)
                                                    .addString(5, mail.Title)
                                                    .addString(6, mail.Text)
                                                    .addBoolean(7, mail.IsNew)
+                                                   .addString(8, mail.SenderId)
                                                    .addString(9, mail.Sender)));
     }
     return SyncElement(childKey).addArrayObject(0, mails);

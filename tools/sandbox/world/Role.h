@@ -86,6 +86,11 @@ struct Mail {
     std::string Text;
     Rewards Gifts;
     bool IsNew = true;
+    /// Empty for the court's own mail.
+    std::string SenderId;
+    int64_t ExpireAt = 0, GotAt = 0;
+    /// Kept until the client has been told.
+    bool Removed = false;
 };
 
 /// One rotating group of sale-offs, rows of `SaleOffInfo`.

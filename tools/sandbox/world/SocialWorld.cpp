@@ -51,7 +51,7 @@ void SetUpRelations(Role& role, int64_t now)
     SocialRole& social = role.Social;
     social.Friends["901"] = RelationOf(Bystanders[1], 1, 0);
     social.Friends["901"].FriendCash = 40;
-    social.Friends["902"] = RelationOf(Bystanders[2], 1, now - 3 * Hour);
+    social.Friends["904"] = RelationOf(Bystanders[4], 1, now - 3 * Hour);
     social.Requests["900"] = RelationOf(Bystanders[0], 1, now - 20 * Minute);
     if (DataHelper::IsStudent(role.Level)) {
         social.Teacher = RelationOf(Bystanders[0], 2, now - 2 * Day);
@@ -59,12 +59,10 @@ void SetUpRelations(Role& role, int64_t now)
     }
     Relation ready = RelationOf(Bystanders[2], 3, 0);
     ready.FriendCash = 120;
-    Relation waiting = RelationOf(Bystanders[1], 3, now - Hour);
+    Relation waiting = RelationOf(Bystanders[3], 3, now - Hour);
     waiting.FriendCash = 300;
     waiting.CanSendGiftToStudentAt = now + 5 * Hour;
     social.Students = {{ready.UserId, ready}, {waiting.UserId, waiting}};
-    social.Friends.erase(ready.UserId);
-    social.Friends.erase(waiting.UserId);
 }
 
 } // namespace velmor::sandbox

@@ -41,15 +41,19 @@ struct SocialRole {
     bool HasRequest() const;
 };
 
-/// The players of the chat histories, who have no account: id, name and glory.
+/// The players of the chat histories and the new roles' relations, who have no account.
 struct Bystander {
     const char* UserId;
     const char* Name;
     int64_t Glory;
     int Warlord;
 };
-inline constexpr Bystander Bystanders[] = {
-    {"900", "Maren", 52'000, 1}, {"901", "Osric", 18'000, 2}, {"902", "Tamsin", 2'400, 3}};
+// A teacher's glory, then four of a student's.
+inline constexpr Bystander Bystanders[] = {{"900", "Maren", 52'000, 1},
+                                           {"901", "Osric", 18'000, 2},
+                                           {"902", "Tamsin", 2'400, 3},
+                                           {"903", "Brannoc", 9'000, 4},
+                                           {"904", "Ysolde", 14'000, 5}};
 const Bystander* FindBystander(const std::string& userId);
 
 /// A friend online and one offline, a request, and a teacher (below level 8) or two students.

@@ -23,6 +23,7 @@
 #include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/HeroRoster.h"
 #include "sandbox/world/JackpotWorld.h"
+#include "sandbox/world/MailWorld.h"
 #include "sandbox/world/MarketWorld.h"
 #include "sandbox/world/Progress.h"
 #include "sandbox/world/Quests.h"
@@ -259,19 +260,6 @@ void BeginQuests(Role& role)
     }
 }
 
-void SendMail(Role& role)
-{
-    const int64_t now = role.SettledAt;
-    role.Inbox[1] = {now - 2 * Day, "The Chancellery", "Your charter", "The seal is set and the land is yours.", {},
-                     false};
-    role.Inbox[2] = {now - 3 * Hour,
-                     "The Chancellery",
-                     "Harvest tribute",
-                     "The villages send their thanks.",
-                     {{RewardKind::Resource, ResourceType::Food, 5'000}, {RewardKind::Item, ItemId::HoaCuong, 20}}};
-    role.Letters[3] = {now - 25 * Minute, "Maren", "Welcome to the Watch", "Light a beacon if you need us.", {}};
-}
-
 } // namespace
 
 Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now)
@@ -304,7 +292,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddResearch(role);
     RaiseArmy(role, heroIds);
     BeginQuests(role);
-    SendMail(role);
+    SendStartingMail(role);
     AddRosterCases(role);
     AddHeroDetailCases(role);
     RefreshHeroes(role);

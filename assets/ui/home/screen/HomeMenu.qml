@@ -19,7 +19,7 @@ Item {
 
         HomeButton { id: buttonEvents; text: qsTr("Events"); icon: "icon/event"; interactable: false }
         HomeButton { id: buttonShop; text: qsTr("Shop"); icon: "icon/shop" }
-        HomeButton { id: buttonMail; text: qsTr("Mail"); icon: "icon/mail"; interactable: false }
+        HomeButton { id: buttonMail; text: qsTr("Mail"); icon: "icon/mail" }
         HomeButton { id: buttonFriends; text: qsTr("Friends"); icon: "icon/friends" }
         HomeButton { id: buttonGuide; text: qsTr("Guide"); icon: "icon/guide" }
     }

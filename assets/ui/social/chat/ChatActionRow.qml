@@ -5,6 +5,7 @@ TapArea {
     property alias icon: picture.sprite
     property alias text: caption.text
 
+    Node.controller: "ChatActionRow"
     implicitWidth: 300
     implicitHeight: 64
 

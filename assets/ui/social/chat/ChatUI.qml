@@ -88,7 +88,10 @@ Dialog {
                     anchors { fill: parent; margins: Theme.padding }
                     spacing: Theme.smallGap
 
-                    Paragraph { id: opponentName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
+                    RowLayout {
+                        Paragraph { id: opponentName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
+                        IconButton { id: buttonCloseOpponent; icon: "icon/close"; Layout.alignment: Qt.AlignTop }
+                    }
                     Button { id: buttonOpponentChat; Layout.fillWidth: true; icon: "icon/chat"; text: qsTr("Private Chat") }
                     Button { id: buttonOpponentInfo; Layout.fillWidth: true; icon: "social/profile"; text: qsTr("Profile") }
                     Button { id: buttonOpponentFriend; Layout.fillWidth: true; icon: "icon/friends"; text: qsTr("Add Friend") }

@@ -13,7 +13,7 @@ WellRow {
         spacing: 2
 
         Label { id: textName; Layout.fillWidth: true; mayElide: true }
-        Caption { id: textTitle; Layout.fillWidth: true; mayElide: true }
+        Caption { id: textGlory; Layout.fillWidth: true; mayElide: true }
     }
     RowLayout { id: tail; spacing: Theme.smallGap }
 }

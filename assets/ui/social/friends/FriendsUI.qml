@@ -71,7 +71,10 @@ Dialog {
                     anchors { fill: parent; margins: Theme.padding }
                     spacing: Theme.gap
 
-                    Heading { text: qsTr("Send a gift to"); Layout.alignment: Qt.AlignHCenter }
+                    RowLayout {
+                        Heading { text: qsTr("Send a gift to"); Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter }
+                        IconButton { id: buttonCloseGift; icon: "icon/close" }
+                    }
                     Label { id: textGiftStudent; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 520; mayElide: true }
                     RowLayout {
                         spacing: Theme.gap

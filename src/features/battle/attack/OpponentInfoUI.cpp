@@ -10,6 +10,7 @@
 #include "engine/widgets/RichText.h"
 #include "features/battle/scout/ScoutEnemyReportUI.h"
 #include "features/home/research/ResearchCategoriesUI.h"
+#include "features/social/mail/OpenMail.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/GameModel.h"
@@ -80,7 +81,6 @@ void OpponentInfoUI::Show(Ref<IndexModel> opponentInfo, Callback<> attack)
     shieldTimeEnd = shown.ShieldTo();
     RefreshTimer();
     objAddFriend.SetActive(!Client().CommunicationData().IsFriend(shown.UserId()));
-    buttonMessage.SetInteractable(false);
 }
 
 void OpponentInfoUI::ApplyAttackRules()
@@ -157,6 +157,11 @@ void OpponentInfoUI::AddFriend()
             if (success)
                 GameUI::Instance().ShowMessage(getClientText(Text::Notice), getClientText(Text::FriendRequestSent));
         }));
+}
+
+void OpponentInfoUI::SendMessage()
+{
+    OpenMailComposer(opponent->UserId());
 }
 
 } // namespace velmor

@@ -19,6 +19,7 @@ public:
     void DoAttack();
     void DoSpy();
     void AddFriend();
+    void SendMessage();
 
     void OnUIActive() override;
     void OnUIRefresh() override;
@@ -47,8 +48,7 @@ private:
     Node objRequireGloryLevel2{this, "objRequireGloryLevel2"};
     Node objSameGuild{this, "objSameGuild"};
     Button objAddFriend{this, "objAddFriend", &OpponentInfoUI::AddFriend};
-    // Mail belongs to a later part of the game.
-    Button buttonMessage{this, "buttonMessage"};
+    Button buttonMessage{this, "buttonMessage", &OpponentInfoUI::SendMessage};
 
     Ref<IndexModel> opponent;
     Callback<> onAttack;

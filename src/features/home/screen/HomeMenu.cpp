@@ -9,6 +9,7 @@
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/shop/ShopUI.h"
 #include "features/social/friends/OpenFriends.h"
+#include "features/social/mail/OpenMail.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -108,6 +109,11 @@ void HomeMenu::UpdateNotifyFriends()
 void HomeMenu::ShowGameGuide()
 {
     OpenDialog<GameGuideUI>("UI/GameGuideUI");
+}
+
+void HomeMenu::ShowMail()
+{
+    ShowMailBox();
 }
 
 void HomeMenu::ShowListHeroes()

@@ -27,6 +27,7 @@ private:
     void UpdateNotifyMailBox();
     void UpdateNotifyFriends();
     void ShowGameGuide();
+    void ShowMail();
     void ShowListHeroes();
     void ShowManagement();
     void ShowFighting();
@@ -44,6 +45,7 @@ private:
     Node objNotifyGuild{this, "objNotifyGuild"};
     Node objNotifyFriends{this, "objNotifyFriends"};
     Button buttonGuide{this, "buttonGuide", &HomeMenu::ShowGameGuide};
+    Button buttonMail{this, "buttonMail", &HomeMenu::ShowMail};
     Button buttonHeroes{this, "buttonHeroes", &HomeMenu::ShowListHeroes};
     Button buttonTitles{this, "buttonTitles", &HomeMenu::ShowManagement};
     Button buttonFighting{this, "buttonFighting", &HomeMenu::ShowFighting};

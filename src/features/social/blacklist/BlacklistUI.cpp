@@ -83,7 +83,7 @@ void BlacklistUI::RemoveBlacklist(int index)
     // The list may change before the question is answered: the player is the one shown now.
     const std::string userId = blocked[index].UserId;
     GameUI& ui = GameUI::Instance();
-    const auto named = [](MessageActionUI& question) { question.SetNameActions({getClientText(Text::Unblock)}); };
+    const auto named = [](MessageActionUI& question) { question.SetNameActions({getClientText(Text::DeleteMails)}); };
     const auto unblock = [this, userId](MessageActionUI& question, int) {
         GameFlow::Instance().NET_UpdateBlacklist(userId, false, question.Owned([this, &question](bool success) {
             if (!success)

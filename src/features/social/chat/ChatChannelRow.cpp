@@ -6,6 +6,7 @@ namespace velmor {
 
 VELMOR_CONTROLLER(ChatCommonChannelRow);
 VELMOR_CONTROLLER(ChatPrivateRow);
+VELMOR_CONTROLLER(ChatActionRow);
 
 void ChatCommonChannelRow::Show(std::string_view name, bool isNew, bool selected, Callback<> select)
 {

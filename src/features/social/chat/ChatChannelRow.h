@@ -37,4 +37,20 @@ private:
     Callback<> onRemove;
 };
 
+/// A row of the list that starts something: a private chat, or a call in the world channel.
+class ChatActionRow final : public Controller {
+public:
+    void Show(Callback<> onTap) { tapped = std::move(onTap); }
+
+private:
+    void Tap()
+    {
+        if (tapped)
+            tapped();
+    }
+
+    Button area{this, "", &ChatActionRow::Tap};
+    Callback<> tapped;
+};
+
 } // namespace velmor

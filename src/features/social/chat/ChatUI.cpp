@@ -85,6 +85,12 @@ const std::vector<Ref<ChatRecord>>& Unblocked(const std::vector<Ref<ChatRecord>>
     return kept;
 }
 
+/// A reply that describes somebody else, or nobody, is no answer.
+bool Describes(const FetchOppInfoResponse& reply, const std::string& userId)
+{
+    return reply.Success() && reply.Opponent && reply.Opponent->UserId() == userId;
+}
+
 const PrivateChatChannel* FindChannel(const std::string& partnerId)
 {
     const Ref<PrivateChatChannel>* found = Chat().PrivateChat().Find(partnerId);
@@ -206,8 +212,8 @@ void ChatUI::FillRow(int row)
     const ChannelRow channel = rows.at(row);
     const bool isSelected = channel == selected;
     const auto select = Owned([this, channel] { SelectChatChannel(channel); });
-    const auto tapped = [this](const Template<Node>& cell, void (ChatUI::*action)()) {
-        Button(tableChannels.Dequeue(cell)).OnClick().Set(Owned([this, action] { (this->*action)(); }));
+    const auto tapped = [this](const Template<ChatActionRow>& cell, void (ChatUI::*action)()) {
+        tableChannels.Dequeue(cell).Show(Owned([this, action] { (this->*action)(); }));
     };
     switch (channel.Kind) {
     case RowKind::World:
@@ -356,7 +362,7 @@ void ChatUI::AddPrivateChat()
                                                       getClientText(Text::ChatBlocked));
             GameFlow::Instance().NET_FetchOpponentInfo(
                 userId, dialog.Owned([this, &dialog, userId](const FetchOppInfoResponse& reply) {
-                    if (!reply.Success() || !reply.Opponent)
+                    if (!Describes(reply, userId))
                         return;
                     Chat().AddPrivateChatChannel(userId, reply.Opponent->RoleId());
                     Select({RowKind::Private, userId});
@@ -400,7 +406,7 @@ void ChatUI::ClickHREF(const std::string& href)
     hrefUserName = bar == std::string::npos ? std::string() : href.substr(bar + 1);
     hrefUserId = std::move(userId);
     GameFlow::Instance().NET_FetchOpponentInfo(hrefUserId, Owned([this](const FetchOppInfoResponse& reply) {
-                                                   if (reply.Success() && reply.Opponent)
+                                                   if (Describes(reply, hrefUserId))
                                                        ShowOpponent(*reply.Opponent);
                                                }));
 }
@@ -438,7 +444,7 @@ void ChatUI::OpponentPrivateChat()
 void ChatUI::OpponentInfo()
 {
     GameFlow::Instance().NET_FetchOpponentInfo(hrefUserId, Owned([this](const FetchOppInfoResponse& reply) {
-                                                   if (!reply.Success() || !reply.Opponent)
+                                                   if (!Describes(reply, hrefUserId))
                                                        return;
                                                    OpenOpponentInfo(reply.Opponent);
                                                    HideOpponentInfo();

@@ -78,11 +78,11 @@ private:
     TableView tableChannels{this, "tableChannels"};
     Template<ChatCommonChannelRow> rowCommon{this, "rowCommon"};
     Template<ChatPrivateRow> rowPrivate{this, "rowPrivate"};
-    Template<Node> rowAddPrivate{this, "rowAddPrivate"};
-    Template<Node> rowFindTeacher{this, "rowFindTeacher"};
-    Template<Node> rowFindStudent{this, "rowFindStudent"};
-    Template<Node> rowFindGuild{this, "rowFindGuild"};
-    Template<Node> rowInviteMember{this, "rowInviteMember"};
+    Template<ChatActionRow> rowAddPrivate{this, "rowAddPrivate"};
+    Template<ChatActionRow> rowFindTeacher{this, "rowFindTeacher"};
+    Template<ChatActionRow> rowFindStudent{this, "rowFindStudent"};
+    Template<ChatActionRow> rowFindGuild{this, "rowFindGuild"};
+    Template<ChatActionRow> rowInviteMember{this, "rowInviteMember"};
     Child<ChatTabContent> tabWorld;
     Child<ChatTabContent> tabGuild;
     Child<ChatTabContent> tabPrivate;
@@ -94,6 +94,7 @@ private:
     Node panelOpponent{this, "panelOpponent"};
     Label opponentName{this, "opponentName"};
     Button buttonHideOpponent{this, "buttonHideOpponent", &ChatUI::HideOpponentInfo};
+    Button buttonCloseOpponent{this, "buttonCloseOpponent", &ChatUI::HideOpponentInfo};
     Button buttonOpponentChat{this, "buttonOpponentChat", &ChatUI::OpponentPrivateChat};
     Button buttonOpponentInfo{this, "buttonOpponentInfo", &ChatUI::OpponentInfo};
     Button buttonOpponentFriend{this, "buttonOpponentFriend", &ChatUI::OpponentAddFriend};

@@ -49,13 +49,15 @@ void FriendRow::Show(const GuildMember& member, int64_t serverNow, FriendRowActi
     textName.SetText(UIHelper::FixStringName(member.UserName()));
     const int level = DataHelper::GloryLevel(member.Glory());
     const WarlordTitleInfo* title = WarlordTitleInfo::Find(level);
-    textTitle.SetText(Format("{0}({1})", title ? title->Name : std::string(UIHelper::UnknownMark), level));
+    textGlory.SetText(Format("{0}({1})", title ? title->Name : std::string(UIHelper::UnknownMark), level));
     if (objRole)
         objRole->SetActive(member.FriendType() == GuildMember::Teacher);
     if (textCash)
         textCash->SetText(StringHelper::FormatNumberDecimal(member.FriendCash()));
     if (buttonGift)
         buttonGift->SetEnableButton(serverNow >= member.CanSendGiftToStudentAt());
+    if (buttonMail)
+        buttonMail->SetInteractable(static_cast<bool>(actions.Mail));
     if (textRequestedRole)
         textRequestedRole->SetText(TextData::getClientText(RequestedRole(member.FriendType())));
     ShowPresence(member, serverNow);

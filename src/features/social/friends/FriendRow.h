@@ -24,7 +24,7 @@ private:
 
     Image portrait{this, "portrait.picture"};
     Label textName{this, "textName"};
-    Label textTitle{this, "textTitle"};
+    Label textGlory{this, "textGlory"};
     Optional<Node> objRole{this, "objRole"};
     Optional<Image> imgStatus{this, "imgStatus"};
     Optional<Label> textLastOnline{this, "textLastOnline"};

@@ -9,6 +9,7 @@
 #include "features/social/chat/AddNewChatPrivateUI.h"
 #include "features/social/chat/OpenChat.h"
 #include "features/social/friends/OpenFriends.h"
+#include "features/social/mail/OpenMail.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -188,7 +189,7 @@ void FriendsUI::FillRow(int row)
                    .Refuse = Owned([this, target] { AnswerRequest(target, false); })});
     }
     const FriendRowActions actions{.Chat = Owned([this, target] { ShowChatFriend(target); }),
-                                   .Mail = Owned([this, target] { ShowSendMail(target); }),
+                                   .Mail = Owned([userId = target.UserId] { OpenMailComposer(userId); }),
                                    .Remove = Owned([this, target] { DeleteFriend(target); }),
                                    .Gift = Owned([this, target] { SendGift(target); })};
     const bool isStudent = member.FriendType() == GuildMember::Student;
@@ -223,11 +224,6 @@ void FriendsUI::AddFriend()
 void FriendsUI::ShowChatFriend(const Target& member)
 {
     ShowPrivateChat(member.UserId, member.UserName);
-}
-
-void FriendsUI::ShowSendMail(const Target&)
-{
-    // Writing mail opens with the mail feature.
 }
 
 void FriendsUI::DeleteFriend(const Target& member)

@@ -50,7 +50,6 @@ private:
     void RefreshNotify();
     void FillRow(int row);
     void ShowChatFriend(const Target& member);
-    void ShowSendMail(const Target& member);
     void DeleteFriend(const Target& member);
     void AnswerRequest(const Target& member, bool accept);
     void SendGift(const Target& student);
@@ -74,6 +73,7 @@ private:
     List<Label> textGifts{this, "textGifts"};
     List<Image> imgGifts{this, "imgGifts"};
     Button buttonHideGift{this, "buttonHideGift", &FriendsUI::HideSendGift};
+    Button buttonCloseGift{this, "buttonCloseGift", &FriendsUI::HideSendGift};
 
     TabType tabType = Master;
     bool needFetch = false;

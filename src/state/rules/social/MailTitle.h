@@ -14,5 +14,8 @@ struct MailTitle {
 
 std::string ReplyMailTitle(std::string_view replyTitle, int replyCount);
 MailTitle ProcessMailTitle(std::string_view title);
+/// The count that an answer to a mail with this count carries: a count below 1 is none, and it stops at the largest
+/// int.
+int NextReplyCount(int replyCount);
 
 } // namespace velmor::UIHelper
