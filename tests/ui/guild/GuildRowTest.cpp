@@ -1,6 +1,6 @@
+#include "features/guild/board/GuildRow.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "features/guild/board/GuildRow.h"
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/ModelPool.h"
