@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "app/states/GameStates.h"
 #include "base/Format.h"
 #include "data/ids/BuildingType.h"
 #include "data/ids/EquipmentType.h"
@@ -9,6 +10,7 @@
 #include "features/social/chat/ChatUI.h"
 #include "sandbox/world/HeroLearning.h"
 #include "state/models/ClientModel.h"
+#include "state/models/guild/GuildModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/Equipment.h"
@@ -65,6 +67,25 @@ void OpenPieceToSell(AtHome& home)
     home.ui.Tap("tabMerhant/gridInventory/InventoryCell[0]");
     home.ui.WaitFor("EquipmentDetailUI/buttonSell");
     home.ui.Wait(1);
+}
+
+void WithoutGuild(AtHome& home)
+{
+    home.Edit([](sandbox::Role& role) { role.GuildId = 0; });
+}
+
+/// The guild scene, open on whichever tab the player's guild calls for.
+void AtGuild(AtHome& home)
+{
+    home.ui.Tap("HomeMenu/buttonGuild");
+    home.WaitForState(GameState::Guild);
+    home.ui.Wait(1);
+}
+
+void AtGuildAsPresident(AtHome& home)
+{
+    home.Edit([](sandbox::Role& role) { role.Guild.Func = GuildModel::FuncPresident; });
+    AtGuild(home);
 }
 
 void ShowSkillsTab(AtHome& home)
@@ -240,6 +261,33 @@ std::vector<ScreenOpening> Openings()
          {"HomeMenu/buttonQuests", "QuestUI/toggleTimeLimit"},
          "tabTimeLimit/TimeLimitQuestCell[0]/objDoQuest",
          "QuestAssignHeroUI/buttonConfirm"},
+        {"GuildSceneUI", {}, "HomeMenu/buttonGuild", "GuildSceneUI/president"},
+        {"GuildSceneUI/board", {}, "HomeMenu/buttonGuild", "GuildSceneUI/GuildRow", false, WithoutGuild},
+        {"GuildMemberListUI", {}, "GuildSceneUI/buttonMembers", "GuildMemberListUI/GuildMemberRow", false, AtGuild},
+        {"GuildApproveRequestsUI",
+         {},
+         "GuildSceneUI/buttonRequests",
+         "GuildApproveRequestsUI/GuildRequestRow",
+         false,
+         AtGuild},
+        {"GuildLogUI", {}, "GuildSceneUI/buttonLogs", "GuildLogUI/content", false, AtGuild},
+        {"ListGuildUI", {}, "GuildSceneUI/buttonGuildList", "ListGuildUI/GuildRow", false, AtGuild},
+        {"GuildEditAnnouncementUI",
+         {},
+         "GuildSceneUI/buttonEditAnnouncement",
+         "GuildEditAnnouncementUI/inputContent",
+         false,
+         AtGuildAsPresident},
+        {"CreateGuildUI",
+         {},
+         "GuildSceneUI/buttonCreate",
+         "CreateGuildUI/inputName",
+         false,
+         [](AtHome& home) {
+             WithoutGuild(home);
+             AtGuild(home);
+         }},
+        {"ActivityUI", {}, "HomeMenu/buttonActivity", "ActivityUI/buttonNext"},
     };
     const auto inChat = [](AtHome& home) {
         home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");

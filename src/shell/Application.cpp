@@ -13,6 +13,8 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
     flow.States().Register(GameState::Management, management);
     flow.States().Register(GameState::Fighting, fighting);
     flow.States().Register(GameState::Inventory, inventory);
+    flow.States().Register(GameState::Guild, guild);
+    flow.States().Register(GameState::Activity, activity);
     flow.Start();
 }
 

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
 #include "shell/FightingState.h"
+#include "shell/GuildSceneState.h"
 #include "shell/HomeState.h"
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
@@ -27,6 +28,8 @@ private:
     FightingState fighting;
     HomeState home{castle, fighting};
     InventoryState inventory;
+    GuildSceneState guild;
+    ActivityState activity;
 };
 
 } // namespace velmor

@@ -111,6 +111,10 @@ inline constexpr NamedColor Loved{"#00FF00"};               // popularity at its
 inline constexpr NamedColor QuestCommon{"#D6D6D8FF"};       // a timed quest of the common kind
 inline constexpr NamedColor QuestRare{"#00FF1EFF"};         // a timed quest of the rare kind
 inline constexpr NamedColor QuestEpic{"#AF17BFFF"};         // a timed quest of the epic kind
+inline constexpr NamedColor Count{"#00ff00"};               // a count in a guild's lists
+inline constexpr NamedColor RankFirst{"#FFD409FF"};         // the first place of a ranking
+inline constexpr NamedColor RankSecond{"#18D6FBFF"};        // the second place
+inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
 } // namespace TextColor
 
 } // namespace velmor

@@ -17,6 +17,7 @@
 #include "framework/ui/SceneDirector.h"
 #include "sandbox/world/Progress.h"
 #include "state/PlayerSession.h"
+#include "state/models/guild/GuildModel.h"
 #include "state/models/inventory/Equipment.h"
 #include "state/requests/Connection.h"
 #include "support/ui/Journey.h"
@@ -449,6 +450,9 @@ protected:
         role.Items[ItemId::DacCheNgan] = 50;
         role.Items[ItemId::TinhSa] = 2000;
         role.Stock[ResourceType::Cash] = std::max<int64_t>(role.Stock[ResourceType::Cash], 20000);
+        // Presides over the guild, so that its officers' dialogs are in reach.
+        role.Guild.Func = GuildModel::FuncPresident;
+        role.Guild.Others.front().Func = GuildModel::FuncVicePresident;
         sandbox::RefreshHeroes(role);
     }
 };

@@ -68,6 +68,9 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
+/// of the player's that changed the guild.
+std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
 /// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
 void FetchRivalInfo(Call& call);
 void AskRivalFriendship(Call& call);

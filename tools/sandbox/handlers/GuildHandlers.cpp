@@ -1,46 +1,292 @@
+#include "base/Format.h"
+#include "base/Strings.h"
+#include "data/ids/ResourceType.h"
 #include "framework/sync/SyncData.h"
+#include "framework/sync/SyncMapModel.h"
 #include "sandbox/handlers/Call.h"
+#include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/StartingKingdom.h"
+#include "sandbox/world/Treasury.h"
 #include "state/models/guild/GuildModel.h"
+
+#include <algorithm>
 
 namespace velmor::sandbox {
 
 namespace {
 
-constexpr const char* FounderId = "900";
+constexpr int FoundedGuildId = 50;
+constexpr int AcceptDelaySeconds = 5;
+constexpr int NameMin = 3;
+constexpr int NameMax = 15;
+constexpr int AnnouncementMax = 250;
+constexpr int MaxPageSize = 50;
 
-FBEncode MemberOf(const std::string& userId, const std::string& name, int warlord, int64_t glory)
+FBEncode MemberOf(const GuildPerson& person)
 {
-    const int id = std::stoi(userId);
-    return MapElement(id).addInt(0, id).addString(1, userId).addString(2, name).addInt(3, warlord).addLong(4, glory);
+    const int id = std::stoi(person.UserId);
+    return MapElement(id)
+        .addInt(0, id)
+        .addString(1, person.UserId)
+        .addString(2, person.Name)
+        .addInt(3, person.Warlord)
+        .addLong(4, person.Glory)
+        .addLong(5, person.OfflineSince)
+        .addInt(7, person.Power);
+}
+
+/// Every member as the player's guild holds them, the player first.
+std::vector<GuildPerson> MembersOf(const World& world, const Role& role)
+{
+    std::vector<GuildPerson> members{
+        {role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0, 0, role.Guild.Func}};
+    members.insert(members.end(), role.Guild.Others.begin(), role.Guild.Others.end());
+    for (const Account& account : world.Accounts) {
+        if (const auto& other = account.Role; other && other->UserId != role.UserId && other->GuildId == role.GuildId)
+            members.push_back({other->UserId, other->Name, other->Warlord, other->Amount(ResourceType::Glory), 0, 0,
+                               other->Guild.Func});
+    }
+    return members;
+}
+
+/// The whole map again, after a clear, so that members who left are gone.
+std::vector<FBEncode> MapOf(const std::vector<GuildPerson>& people)
+{
+    std::vector<FBEncode> elements{MapElement(0, SyncMapHeader::CLEAR)};
+    for (const GuildPerson& person : people)
+        elements.push_back(MemberOf(person));
+    return elements;
+}
+
+FBEncode BoardGuildOf(const GuildRecord& guild)
+{
+    return FBEncode()
+        .addInt(0, guild.Id)
+        .addString(1, guild.Name)
+        .addInt(4, guild.Icon)
+        .addLong(9, guild.Glory)
+        .addInt(10, guild.Members)
+        .addInt(11, guild.Rank)
+        .addInt(14, guild.Power)
+        .addInt(21, guild.MaxMembers);
+}
+
+FBEncode OwnGuildOf(const World& world, const Role& role)
+{
+    const GuildView& view = role.Guild;
+    const std::vector<GuildPerson> members = MembersOf(world, role);
+    std::string president;
+    std::vector<std::string> vices;
+    for (const GuildPerson& member : members) {
+        if (member.Func == GuildModel::FuncPresident && president.empty())
+            president = member.UserId;
+        else if (member.Func == GuildModel::FuncVicePresident)
+            vices.push_back(member.UserId);
+    }
+    GuildRecord own = view.Own;
+    own.Id = role.GuildId;
+    own.Members = static_cast<int>(members.size());
+    return BoardGuildOf(own)
+        .addString(2, president)
+        .addArrayString(3, vices)
+        .addArrayObject(5, MapOf(members))
+        .addArrayString(6, view.Logs)
+        .addArrayObject(7, MapOf(view.Applicants))
+        .addString(8, view.Announcement)
+        .addInt(12, view.DataVersion)
+        .addMapInt(19, {{GuildModel::GuildLevelResearch, own.Level}});
+}
+
+void ReplyGuild(Call& call)
+{
+    call.Reply.addObject(0, OwnGuildOf(call.World, call.Role));
+}
+
+void Changed(Call& call, const std::string& log)
+{
+    GuildView& view = call.Role.Guild;
+    view.Logs.push_back(Format("{0};{1}", call.Now, log));
+    ++view.DataVersion;
+    view.PushAt = call.Now;
+}
+
+GuildPerson& FindOther(std::vector<GuildPerson>& people, const std::string& userId)
+{
+    const auto found = std::ranges::find(people, userId, &GuildPerson::UserId);
+    Require(found != people.end(), "That player is not here.");
+    return *found;
+}
+
+void RequireRole(const Call& call, int leastFunc)
+{
+    Require(call.Role.GuildId > 0, "You are not in a guild.");
+    Require(call.Role.Guild.Func >= leastFunc, "Your role does not allow it.");
+}
+
+void FetchGuildList(Call& call)
+{
+    const int page = call.Int(4), size = call.Int(5);
+    Require(page >= 0 && size > 0 && size <= MaxPageSize, "No such page.");
+    const auto& board = GuildBoard();
+    std::vector<FBEncode> rows;
+    for (size_t index = static_cast<size_t>(page) * size; index < board.size() && rows.size() < size_t(size); ++index)
+        rows.push_back(BoardGuildOf(board[index]));
+    call.Reply.addArrayObject(0, rows).addInt(1, static_cast<int>(board.size()));
 }
 
 void FetchGuild(Call& call)
 {
-    constexpr int Places = 30;
-    Require(call.Role.GuildId > 0, "You are not in a guild.");
-    std::vector<FBEncode> members{MemberOf(FounderId, "Maren", call.Role.Warlord, 52'000)};
-    for (const Account& account : call.World.Accounts) {
-        if (const auto& role = account.Role; role && role->GuildId == call.Role.GuildId)
-            members.push_back(MemberOf(role->UserId, role->Name, role->Warlord, role->Amount(ResourceType::Glory)));
+    RequireRole(call, GuildModel::FuncMember);
+    ReplyGuild(call);
+}
+
+void JoinGuild(Call& call)
+{
+    const int guildId = call.Int(0);
+    GuildView& view = call.Role.Guild;
+    Require(call.Role.GuildId == 0, "Leave your guild first.");
+    Require(FindBoardGuild(guildId) != nullptr, "No such guild.");
+    Require(std::ranges::find(view.Asked, guildId) == view.Asked.end(), "You have asked already.");
+    view.Asked.push_back(guildId);
+    if (view.AcceptAt == 0) {
+        view.AcceptAt = call.Now + AcceptDelaySeconds;
+        view.AcceptingGuild = guildId;
     }
-    call.Reply.addObject(0, FBEncode()
-                                .addInt(0, call.Role.GuildId)
-                                .addString(1, SandboxGuildName)
-                                .addString(2, FounderId)
-                                .addInt(4, 1)
-                                .addArrayObject(5, members)
-                                .addString(8, "Keep the beacons lit.")
-                                .addInt(10, static_cast<int>(members.size()))
-                                .addMapInt(19, {{GuildModel::GuildLevelResearch, 1}})
-                                .addInt(21, Places));
+}
+
+void CancelJoinGuild(Call& call)
+{
+    const int guildId = call.Int(0);
+    GuildView& view = call.Role.Guild;
+    const auto found = std::ranges::find(view.Asked, guildId);
+    Require(found != view.Asked.end(), "You have not asked that guild.");
+    view.Asked.erase(found);
+    if (view.AcceptingGuild == guildId) {
+        view.AcceptAt = view.Asked.empty() ? 0 : call.Now + AcceptDelaySeconds;
+        view.AcceptingGuild = view.Asked.empty() ? 0 : view.Asked.front();
+    }
+}
+
+void CreateGuild(Call& call)
+{
+    const std::string name = call.String(0);
+    const int icon = call.Int(1), price = call.Int(2);
+    Require(call.Role.GuildId == 0, "Leave your guild first.");
+    const int length = Utf16Length(name);
+    Require(length >= NameMin && length <= NameMax, "A guild's name has 3 to 15 letters.");
+    Require(icon >= 0 && icon < 25, "No such banner.");
+    Require(price == Prices().at(PriceId::CreateGuild), "The price has changed.");
+    Pay(call.Role, ResourceType::Cash, price);
+    GuildView& view = call.Role.Guild;
+    view = {};
+    view.Own = {FoundedGuildId, name, icon, 0, 0, 1, 20, 0, 1};
+    view.Func = GuildModel::FuncPresident;
+    view.Logs = {Format("{0};{1} founded the guild.", call.Now, call.Role.Name)};
+    view.ApplicantsAt = call.Now + AcceptDelaySeconds;
+    call.Role.GuildId = FoundedGuildId;
+    ReplyGuild(call);
+}
+
+void QuitGuild(Call& call)
+{
+    RequireRole(call, GuildModel::FuncMember);
+    call.Role.GuildId = 0;
+    call.Role.Guild.Asked.clear();
+}
+
+void ApproveJoinGuild(Call& call)
+{
+    const std::string userId = call.String(0);
+    const bool approved = call.Request.getBoolean(1);
+    RequireRole(call, GuildModel::FuncVicePresident);
+    GuildView& view = call.Role.Guild;
+    const GuildPerson applicant = FindOther(view.Applicants, userId);
+    std::erase_if(view.Applicants, [&](const GuildPerson& person) { return person.UserId == userId; });
+    if (approved)
+        view.Others.push_back(applicant);
+    Changed(call, Format(approved ? "{0} joined the guild." : "{0} was turned away.", applicant.Name));
+}
+
+void EditGuildRole(Call& call)
+{
+    const std::string userId = call.String(0);
+    const int func = call.Int(1);
+    RequireRole(call, GuildModel::FuncPresident);
+    Require(func >= 0 && func <= GuildModel::FuncPresident, "No such role.");
+    GuildView& view = call.Role.Guild;
+    GuildPerson& member = FindOther(view.Others, userId);
+    const std::string name = member.Name;
+    if (func == 0) {
+        std::erase_if(view.Others, [&](const GuildPerson& person) { return person.UserId == userId; });
+        return Changed(call, Format("{0} left the guild.", name));
+    }
+    member.Func = func;
+    if (func == GuildModel::FuncPresident)
+        view.Func = GuildModel::FuncVicePresident;
+    Changed(call, Format("{0} has a new role.", name));
+}
+
+void EditAnnouncement(Call& call)
+{
+    const std::string text = call.String(0);
+    RequireRole(call, GuildModel::FuncPresident);
+    Require(!text.empty() && Utf16Length(text) <= AnnouncementMax, "An announcement has 1 to 250 letters.");
+    call.Role.Guild.Announcement = text;
+    Changed(call, "The announcement changed.");
+}
+
+void ListenGuild(Call&) {}
+
+/// The change that is due, if any; it may move the player into a guild.
+bool TakeDueChange(Role& role, int64_t now)
+{
+    GuildView& view = role.Guild;
+    const auto isDue = [now](int64_t at) { return at > 0 && at <= now; };
+    if (isDue(view.AcceptAt)) {
+        const int guildId = view.AcceptingGuild;
+        if (guildId == SandboxGuildId)
+            view = StartingGuild(now);
+        else
+            EnterBoardGuild(view, *FindBoardGuild(guildId), now);
+        view.Asked.clear();
+        view.AcceptAt = 0;
+        role.GuildId = guildId;
+        return true;
+    }
+    if (isDue(view.ApplicantsAt)) {
+        view.ApplicantsAt = 0;
+        view.Applicants = NewApplicants(now);
+        ++view.DataVersion;
+        return role.GuildId > 0;
+    }
+    if (isDue(view.PushAt)) {
+        view.PushAt = 0;
+        return role.GuildId > 0;
+    }
+    return false;
 }
 
 } // namespace
 
+std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now)
+{
+    if (!TakeDueChange(role, now))
+        return std::nullopt;
+    return FBEncode().addObject(0, OwnGuildOf(world, role));
+}
+
 HandlerTable GuildHandlers()
 {
-    return {{Command::GuildData, FetchGuild}};
+    return {{Command::FetchGuildList, FetchGuildList},
+            {Command::GuildData, FetchGuild},
+            {Command::JoinGuild, JoinGuild},
+            {Command::CancelJoinGuild, CancelJoinGuild},
+            {Command::CreateGuild, CreateGuild},
+            {Command::QuitGuild, QuitGuild},
+            {Command::ApproveJoinGuild, ApproveJoinGuild},
+            {Command::EditGuildRole, EditGuildRole},
+            {Command::EditGuildAnnouncement, EditAnnouncement},
+            {Command::ListenGuild, ListenGuild}};
 }
 
 } // namespace velmor::sandbox

@@ -204,6 +204,8 @@ void GameServer::SendNews(GameLink& link)
     }
     if (std::exchange(link.SeenRevision, link.Player->Revision) != link.Player->Revision)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
+    if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
+        link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
 }
 
 } // namespace velmor::sandbox

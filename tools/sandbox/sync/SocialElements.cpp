@@ -50,7 +50,10 @@ FBEncode GiftPackOf(const Rewards& rewards, FBEncode fields)
 FBEncode RelationsElement(const Role& role)
 {
     const int coins = static_cast<int>(role.Amount(ResourceType::GuildCoin));
-    FBEncode element = SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, role.GuildId).addArrayInt(15, {0, coins});
+    FBEncode element = SyncElement(ClientModel::PROP_COMMUNICATION)
+                           .addInt(1, role.GuildId)
+                           .addArrayInt(2, role.Guild.Asked)
+                           .addArrayInt(15, {0, coins});
     return AddRelations(element, role.Social);
 }
 

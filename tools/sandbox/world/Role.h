@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
@@ -120,6 +121,7 @@ struct Role {
     int Kingdom = 0;
     int Level = 1;
     int GuildId = 0;
+    GuildView Guild;
     int VipLevel = 0;
     int64_t VipEndsAt = 0;
     /// In total; see `VipExpOf`.

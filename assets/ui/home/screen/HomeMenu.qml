@@ -59,8 +59,8 @@ Item {
                 Picture { anchors.centerIn: parent; size: 12; sprite: "icon/hourglass"; visible: parent.waiting }
             }
         }
-        MainButton { id: buttonGuild; text: qsTr("Guild"); icon: "icon/guild" }
-        MainButton { id: buttonActivity; text: qsTr("Wars"); icon: "icon/flag" }
+        MainButton { id: buttonGuild; text: qsTr("Guild"); icon: "icon/guild"; interactable: true }
+        MainButton { id: buttonActivity; text: qsTr("Wars"); icon: "icon/flag"; interactable: true }
         MainButton { id: buttonFighting; text: qsTr("Battle"); icon: "icon/battle"; color: Theme.vermilion; interactable: true }
     }
 

@@ -8,6 +8,7 @@
 #include "features/equipment/inventory/OpenInventory.h"
 #include "features/events/quests/OpenQuests.h"
 #include "features/events/window/OpenEvents.h"
+#include "features/guild/OpenGuild.h"
 #include "features/heroes/recruit/OpenRecruitHero.h"
 #include "features/shop/OpenShop.h"
 #include "features/social/friends/OpenFriends.h"
@@ -151,6 +152,16 @@ void HomeMenu::ShowShopWindow()
 void HomeMenu::ShowRecruitHero()
 {
     OpenRecruitHero();
+}
+
+void HomeMenu::ShowGuild()
+{
+    EnterGuild();
+}
+
+void HomeMenu::ShowActivity()
+{
+    GameFlow::Instance().States().ShowGameState(GameState::Activity, {.CaptureHome = true});
 }
 
 void HomeMenu::ShowFriends()

@@ -35,6 +35,8 @@ private:
     void ShowShopWindow();
     void ShowRewardEvents();
     void ShowRecruitHero();
+    void ShowGuild();
+    void ShowActivity();
     void ShowFriends();
     void ShowQuest();
 
@@ -53,6 +55,8 @@ private:
     Button buttonRecruit{this, "buttonRecruit", &HomeMenu::ShowRecruitHero};
     Button buttonShop{this, "buttonShop", &HomeMenu::ShowShopWindow};
     Button buttonEvents{this, "buttonEvents", &HomeMenu::ShowRewardEvents};
+    Button buttonGuild{this, "buttonGuild", &HomeMenu::ShowGuild};
+    Button buttonActivity{this, "buttonActivity", &HomeMenu::ShowActivity};
     Button buttonFriends{this, "buttonFriends", &HomeMenu::ShowFriends};
     Button buttonQuests{this, "buttonQuests", &HomeMenu::ShowQuest};
 

@@ -1,0 +1,20 @@
+import Velmor
+
+// The guild state's screen: the board for a player without a guild, else the player's own guild.
+Dialog {
+    Node.controller: "GuildSceneUI"
+    title: qsTr("Guild")
+    dialogWidth: 1256
+    dialogHeight: 700
+    padding: 14
+    instant: true
+    keepInstance: true
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        GuildListUI { id: tabGuildList; anchors.fill: parent; visible: false }
+        GuildUI { id: tabGuild; anchors.fill: parent; visible: false }
+    }
+}

@@ -1,0 +1,92 @@
+#include "sandbox/world/GuildWorld.h"
+
+#include "base/Format.h"
+#include "sandbox/world/Calendar.h"
+#include "sandbox/world/StartingKingdom.h"
+
+#include <algorithm>
+
+namespace velmor::sandbox {
+
+using namespace Calendar;
+
+namespace {
+
+constexpr int Vice = 2;
+constexpr int President = 3;
+
+std::string LogLine(int64_t at, const std::string& text)
+{
+    return Format("{0};{1}", at, text);
+}
+
+} // namespace
+
+const std::vector<GuildRecord>& GuildBoard()
+{
+    static const std::vector<GuildRecord> board = {
+        {11, "Ember Crown", 4, 1, 9'850'000, 30, 30, 4'100'000, 6},
+        {12, "Jade Tide", 7, 2, 7'420'500, 28, 30, 3'650'000, 5},
+        {SandboxGuildId, SandboxGuildName, 1, 3, 1'234'567, 7, 30, 987'654, 3},
+        {13, "Iron Lotus", 12, 4, 1'105'000, 25, 30, 900'000, 3},
+        {14, "Salt Road", 2, 5, 980'250, 22, 25, 750'000, 3},
+        {15, "Nine Banners", 15, 6, 870'000, 20, 25, 700'000, 2},
+        {16, "Quiet River", 9, 7, 640'100, 18, 25, 540'000, 2},
+        {17, "Red Kiln", 20, 8, 512'000, 15, 20, 430'000, 2},
+        {18, "Hollow Pine", 5, 9, 401'900, 14, 20, 300'000, 2},
+        {19, "Grey Heron", 24, 10, 300'000, 11, 20, 250'000, 1},
+        {20, "Moth Lantern", 3, 11, 220'450, 9, 20, 180'000, 1},
+        {21, "Brass Gate", 18, 12, 150'000, 7, 20, 120'000, 1},
+        {22, "Dune Wardens", 10, 13, 80'000, 4, 20, 60'000, 1},
+        {23, "Last Ferry", 0, 14, 0, 1, 20, 10'000, 1},
+    };
+    return board;
+}
+
+const GuildRecord* FindBoardGuild(int guildId)
+{
+    const auto& board = GuildBoard();
+    const auto found = std::ranges::find(board, guildId, &GuildRecord::Id);
+    return found == board.end() ? nullptr : &*found;
+}
+
+GuildView StartingGuild(int64_t now)
+{
+    GuildView view;
+    view.Own = *FindBoardGuild(SandboxGuildId);
+    view.Others = {
+        {"900", "Maren", 5, 520'000, 0, 88'000, President},      {"901", "Tovald", 8, 50, 0, 61'000, Vice},
+        {"902", "Isra", 11, 10, now - 3 * Hour, 57'500, Vice},   {"903", "Bren", 14, 30'400, now - 61, 40'200, 1},
+        {"904", "Cael", 17, 12'000, now - 25 * Hour, 22'000, 1}, {"905", "Dunya", 20, 8'800, 0, 19'000, 1},
+    };
+    view.Applicants = {
+        {"910", "Fenn", 23, 4'200, 0, 9'000, 1},
+        {"911", "Lio", 26, 1'500, now - Hour, 6'100, 1},
+    };
+    view.Announcement = "Keep the beacons lit.";
+    view.Logs = {
+        LogLine(now - 3 * Day, "Maren founded the guild."), LogLine(now - 2 * Day, "Tovald became vice president."),
+        LogLine(now - Day, "Bren joined the guild."),       LogLine(now - 5 * Hour, "Cael gave 20,000 gold."),
+        LogLine(now - Hour, "Dunya joined the guild."),
+    };
+    return view;
+}
+
+void EnterBoardGuild(GuildView& view, const GuildRecord& guild, int64_t now)
+{
+    view.Own = guild;
+    view.Func = 1;
+    view.Others = {
+        {Format("{0}00", guild.Id), Format("{0} Elder", guild.Name), 6, guild.Glory / 4, 0, 50'000, President}};
+    view.Applicants.clear();
+    view.Announcement = "Welcome, newcomer.";
+    view.Logs = {LogLine(now, "A new member joined the guild.")};
+    ++view.DataVersion;
+}
+
+std::vector<GuildPerson> NewApplicants(int64_t now)
+{
+    return {{"920", "Wren", 9, 2'100, 0, 7'000, 1}, {"921", "Pell", 13, 900, now - 2 * Hour, 4'400, 1}};
+}
+
+} // namespace velmor::sandbox
