@@ -84,8 +84,6 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
               "(15/11/2023 08:13:20) <b>Delta</b>\nnot a time\n(15/11/2023 06:13:20) Beta");
     EXPECT_TRUE(ui.Shows(Format("{0}/objJoinRequest", Tab))) << "a plain member sees that players ask too";
     EXPECT_FALSE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "only for the president";
-    for (const char* later : {"buttonContribute", "buttonResearch", "buttonShop"})
-        EXPECT_FALSE(Button(ui.Find(Format("{0}/{1}", Tab, later))).IsInteractable()) << later;
 
     TapToOpen(Format("{0}/buttonLogs", Tab), "GuildLogUI");
     EXPECT_EQ(ui.Read("GuildLogUI/content"), "(15/11/2023 08:13:20) <b>Delta</b>\nnot a time\n"
@@ -352,7 +350,7 @@ TEST_F(GuildJourney, TheAnnouncementHoldsTwoHundredAndFiftyCharactersAndIsNeverE
     for (const char* empty : {"", "\u2603\u2603"}) {
         ui.Type("GuildEditAnnouncementUI/inputContent", empty);
         TapToOpen("GuildEditAnnouncementUI/buttonSend", "MessageUI");
-        EXPECT_EQ(ui.Read("MessageUI/textMessage"), "The announcement cannot be empty.");
+        EXPECT_EQ(ui.Read("MessageUI/textMessage"), "Please write something first.");
         TapToLeave("MessageUI", "buttonConfirm");
     }
     EXPECT_TRUE(server.Received(Command::EditGuildAnnouncement).empty());

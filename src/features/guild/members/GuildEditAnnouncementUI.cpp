@@ -24,7 +24,7 @@ void GuildEditAnnouncementUI::Send()
     // A text of characters that the game cannot show filters to nothing, and would be sent empty.
     if (content.empty()) {
         GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
-                                       TextData::getClientText(Text::AnnouncementEmpty));
+                                       TextData::getClientText(Text::NothingWritten));
         return;
     }
     _onSend(content);

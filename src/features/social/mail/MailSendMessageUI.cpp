@@ -65,7 +65,7 @@ void MailSendMessageUI::Send()
         return Refuse(Text::MailNoReceiver);
     const std::string content = inputContent.GetText();
     if (content.empty() && !VelmorSettings::CheatEnable())
-        return Refuse(Text::MailNoContent);
+        return Refuse(Text::NothingWritten);
 
     const std::string typedTitle = inputTitle.GetText();
     std::string title;
