@@ -262,6 +262,15 @@ std::vector<ScreenOpening> Openings()
              AtGuild(home);
          }},
         {"ActivityUI", {}, "HomeMenu/buttonActivity", "ActivityUI/buttonNext"},
+        {"GuildDonateUI", {}, "GuildSceneUI/buttonContribute", "GuildDonateUI/guildPoints", false, AtGuild},
+        {"GuildMembersDonateUI",
+         {"GuildSceneUI/buttonContribute"},
+         "GuildDonateUI/buttonRank",
+         "GuildMembersDonateUI/GuildMemberDonateCell",
+         false,
+         AtGuild},
+        {"LMResearchUI", {}, "GuildSceneUI/buttonResearch", "LMResearchUI/LMResearchCell", false, AtGuild},
+        {"LMShopUI", {}, "GuildSceneUI/buttonShop", "LMShopUI/ArenaShopCell", false, AtGuild},
     };
     const auto inChat = [](AtHome& home) {
         home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");
