@@ -45,6 +45,19 @@ Callback<> CloseAction(GuildSceneUI& scene, bool listening)
     });
 }
 
+/// The board's first page, kept for the scene.
+void KeepFirstPage(Callback<bool> onResponse)
+{
+    GameFlow::Instance().NET_FetchGuildList(0, FirstPageSize,
+                                            GameUI::Instance().Owned([onResponse](const FetchListGuildResponse& reply) {
+                                                if (reply.Success()) {
+                                                    Guilds().GuildList = reply.ListGuild;
+                                                    Guilds().NumberOfGuilds = reply.BoardSize;
+                                                }
+                                                onResponse(reply.Success());
+                                            }));
+}
+
 void ShowCachedList(GuildSceneUI& scene)
 {
     const GuildState& guilds = Guilds();
@@ -54,6 +67,18 @@ void ShowCachedList(GuildSceneUI& scene)
 } // namespace
 
 VELMOR_CONTROLLER(GuildSceneUI);
+
+void EnterGuild()
+{
+    const Callback<bool> enter = [](bool success) {
+        if (success)
+            GameFlow::Instance().States().ShowGameState(GameState::Guild, {.CaptureHome = true});
+    };
+    if (PlayerGuildId() > 0)
+        GameFlow::Instance().NET_FetchGuildData(enter);
+    else
+        KeepFirstPage(enter);
+}
 
 void ShowGuildUI()
 {
@@ -87,19 +112,13 @@ void RefreshGuildUI()
     }
     if (guilds.GuildList)
         return ShowCachedList(*scene);
-    GameFlow::Instance().NET_FetchGuildList(0, FirstPageSize,
-                                            scene->Owned([scene = scene.Get()](const FetchListGuildResponse& reply) {
-                                                if (!reply.Success()) {
-                                                    // Nothing to show: back home rather than an empty screen without a
-                                                    // way out.
-                                                    if (!scene->HasTab())
-                                                        CloseAction(*scene, false)();
-                                                    return;
-                                                }
-                                                Guilds().GuildList = reply.ListGuild;
-                                                Guilds().NumberOfGuilds = reply.BoardSize;
-                                                ShowCachedList(*scene);
-                                            }));
+    KeepFirstPage(scene->Owned([scene = scene.Get()](bool success) {
+        if (success)
+            ShowCachedList(*scene);
+        // Nothing to show: back home rather than an empty screen without a way out.
+        else if (!scene->HasTab())
+            CloseAction(*scene, false)();
+    }));
 }
 
 GuildSceneUI::GuildSceneUI() : tabGuildList(this, "tabGuildList"), tabGuild(this, "tabGuild") {}

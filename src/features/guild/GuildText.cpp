@@ -6,6 +6,7 @@
 #include "engine/widgets/RichText.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
+#include "state/models/guild/GuildMember.h"
 #include "state/rules/social/TextFilters.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
@@ -38,6 +39,11 @@ std::string GuildLogLineContent(std::string_view log)
 std::string GuildFigure(std::int64_t value)
 {
     return StringHelper::FormatNumberDecimal(std::max<std::int64_t>(value, 0));
+}
+
+std::string MemberNameText(const GuildMember& member)
+{
+    return Format("{0}\n({1})", FixStringName(member.UserName()), FixStringName(member.UserId()));
 }
 
 std::optional<Text> GuildNameProblem(std::string_view typed, std::string_view filtered)

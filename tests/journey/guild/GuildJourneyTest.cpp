@@ -2,6 +2,7 @@
 #include "data/ids/ResourceType.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Input.h"
 #include "engine/widgets/TableView.h"
 #include "features/guild/GuildSceneUI.h"
 #include "features/guild/board/CreateGuildUI.h"
@@ -120,7 +121,10 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1m");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "1d");
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/objEditFunc")) << "a member changes nobody's role";
-    EXPECT_FALSE(Button(ui.Find("GuildMemberListUI/GuildMemberRow[0]/btnMail")).IsInteractable());
+    TapToOpen("GuildMemberListUI/GuildMemberRow[1]/btnMail", "MailSendMessageUI");
+    EXPECT_EQ(ui.Read("MailSendMessageUI/inputReceiver"), "901") << "to the row's member";
+    EXPECT_FALSE(Input(ui.Find("MailSendMessageUI/inputReceiver")).IsInteractable()) << "and to nobody else";
+    TapToLeave("MailSendMessageUI");
     TapToOpen("GuildMemberListUI/GuildMemberRow[0]/btnChat", "ChatUI");
     EXPECT_TRUE(PlayerSession::Current().Chat().PrivateChat().Contains("900")) << "a private channel with Maren";
     TapToLeave("ChatUI");
@@ -350,7 +354,7 @@ TEST_F(GuildJourney, TheAnnouncementHoldsTwoHundredAndFiftyCharactersAndIsNeverE
     for (const char* empty : {"", "\u2603\u2603"}) {
         ui.Type("GuildEditAnnouncementUI/inputContent", empty);
         TapToOpen("GuildEditAnnouncementUI/buttonSend", "MessageUI");
-        EXPECT_EQ(ui.Read("MessageUI/textMessage"), "Please write something first.");
+        EXPECT_EQ(ui.Read("MessageUI/textMessage"), "Write something before you send it.");
         TapToLeave("MessageUI", "buttonConfirm");
     }
     EXPECT_TRUE(server.Received(Command::EditGuildAnnouncement).empty());

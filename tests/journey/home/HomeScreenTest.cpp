@@ -138,6 +138,8 @@ TEST_F(HomeScreen, TurnsComeBackEveryThreeMinutesUpToTheLimit)
 
 TEST_F(HomeScreen, BadgesFollowWhatIsWaiting)
 {
+    // New roles have a friend's request waiting.
+    server.EditNewRoles([](sandbox::Role& role) { role.Social.Requests.clear(); });
     EnterHome();
     EXPECT_TRUE(ui.Shows("soldierBar/notiSoldiers"));
     EXPECT_FALSE(ui.Shows("buttonFriends/badge"));
@@ -294,6 +296,9 @@ TEST_F(HomeScreen, ATapOnTheFrameNeverReachesACastleBeneathIt)
         ui.TapAt(point);
         ui.Wait(1);
         ASSERT_FALSE(ui.Shows("CastleUI")) << cover;
+        // The chat line opens the chat.
+        if (ui.Shows("ChatUI"))
+            TapToLeave("ChatUI");
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLet
     };
     for (const Case& refused :
          {Case{"no receiver", "", "Hello", "Enter the id of the player who should receive the letter."},
-          Case{"no text", other.UserId(), "", "Please write something first."}}) {
+          Case{"no text", other.UserId(), "", "Write something before you send it."}}) {
         SCOPED_TRACE(refused.what);
         ui.Type("MailSendMessageUI/inputReceiver", refused.receiver);
         ui.Type("MailSendMessageUI/inputContent", refused.content);

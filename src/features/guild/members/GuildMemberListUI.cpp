@@ -7,6 +7,7 @@
 #include "features/guild/GuildText.h"
 #include "features/guild/members/GuildMemberRow.h"
 #include "features/social/chat/OpenChat.h"
+#include "features/social/mail/OpenMail.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
@@ -96,8 +97,12 @@ void GuildMemberListUI::FillRow(int row)
     cell.Show(row, member, guildData->GetFuncOfMember(member.UserId()), myFunc, member.UserId() != me);
     cell.ObjEditFunc.OnClick().Set(Owned([this, &cell] { EditMemberFunc(cell); }));
     cell.BtnChat.OnClick().Set(Owned([this, &cell] { ChatPrivate(cell); }));
-    // Mail opens once the mail composer has its door.
-    cell.BtnMail.SetInteractable(false);
+    cell.BtnMail.OnClick().Set(Owned([this, &cell] { SendMessage(cell); }));
+}
+
+void GuildMemberListUI::SendMessage(const GuildMemberRow& cell)
+{
+    OpenMailComposer(cell.UserId);
 }
 
 void GuildMemberListUI::ChatPrivate(const GuildMemberRow& cell)

@@ -27,6 +27,8 @@ public:
     void HideEditFunc();
     /// The private chat with the row's member; a blocked player is refused there.
     void ChatPrivate(const GuildMemberRow& cell);
+    /// A mail to the row's member, who is its fixed receiver.
+    void SendMessage(const GuildMemberRow& cell);
 
     /// The member whose panel is open; empty while it is closed.
     const std::string& EditedMember() const { return actionUserId; }

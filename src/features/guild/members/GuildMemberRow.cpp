@@ -22,8 +22,7 @@ void GuildMemberRow::Show(int row, const GuildMember& member, int funcId, int my
     Index = row;
     UserId = member.UserId();
     portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
-    memberName.SetText(
-        Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(UserId)));
+    memberName.SetText(UIHelper::MemberNameText(member));
     glory.SetText(UIHelper::GuildFigure(member.Glory()));
     power.SetText(UIHelper::GuildFigure(member.Power()));
     UIHelper::SetGuildFunc(func, funcId);

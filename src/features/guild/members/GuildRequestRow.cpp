@@ -15,8 +15,7 @@ void GuildRequestRow::Show(int row, const GuildMember& member, bool showActions)
     Index = row;
     UserId = member.UserId();
     portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
-    memberName.SetText(
-        Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(UserId)));
+    memberName.SetText(UIHelper::MemberNameText(member));
     glory.SetText(UIHelper::GuildFigure(member.Glory()));
     ObjApprove.SetActive(showActions);
     ObjectReject.SetActive(showActions);

@@ -6,6 +6,7 @@
 #include "app/states/GameStates.h"
 #include "data/ids/ItemId.h"
 #include "features/equipment/inventory/OpenInventory.h"
+#include "features/guild/OpenGuild.h"
 #include "features/heroes/recruit/RecruitHeroUI.h"
 #include "features/shop/ShopUI.h"
 #include "features/social/friends/OpenFriends.h"
@@ -18,7 +19,6 @@
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/models/social/InboxModel.h"
-#include "state/requests/guild/GuildResponses.h"
 #include "state/requests/guild/GuildState.h"
 #include "ui_common/dialogs/OpenDialog.h"
 
@@ -149,21 +149,7 @@ void HomeMenu::ShowRecruitHero()
 
 void HomeMenu::ShowGuild()
 {
-    constexpr int FirstPageSize = 6;
-    GameFlow& flow = GameFlow::Instance();
-    const auto enter = [] { GameFlow::Instance().States().ShowGameState(GameState::Guild, {.CaptureHome = true}); };
-    if (Client().CommunicationData().HasGuild())
-        return flow.NET_FetchGuildData(Owned([enter](bool success) {
-            if (success)
-                enter();
-        }));
-    flow.NET_FetchGuildList(0, FirstPageSize, Owned([enter](const FetchListGuildResponse& reply) {
-                                if (!reply.Success())
-                                    return;
-                                PlayerSession::Current().Guild().GuildList = reply.ListGuild;
-                                PlayerSession::Current().Guild().NumberOfGuilds = reply.BoardSize;
-                                enter();
-                            }));
+    EnterGuild();
 }
 
 void HomeMenu::ShowActivity()
