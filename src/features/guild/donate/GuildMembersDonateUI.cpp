@@ -33,8 +33,7 @@ VELMOR_CONTROLLER(GuildMembersDonateUI);
 void GuildMemberDonateCell::Show(int index, const GuildMember& member, int funcId)
 {
     portrait.SetSprite(UIHelper::GetHeroIcon(member.Warlord()));
-    memberName.SetText(
-        Format("{0}\n({1})", UIHelper::FixStringName(member.UserName()), UIHelper::FixStringName(member.UserId())));
+    memberName.SetText(UIHelper::MemberNameText(member));
     points.SetText(UIHelper::GuildFigure(member.GuildPoints()));
     UIHelper::SetGuildFunc(func, funcId);
     objPresident.SetActive(funcId == GuildModel::FuncPresident);
