@@ -264,11 +264,15 @@ std::vector<ScreenOpening> Openings()
         {"ActivityUI", {}, "HomeMenu/buttonActivity", "ActivityUI/buttonNext"},
         {"GuildDonateUI", {}, "GuildSceneUI/buttonContribute", "GuildDonateUI/guildPoints", false, AtGuild},
         {"GuildMembersDonateUI",
-         {"GuildSceneUI/buttonContribute"},
+         {},
          "GuildDonateUI/buttonRank",
          "GuildMembersDonateUI/GuildMemberDonateCell",
          false,
-         AtGuild},
+         [](AtHome& home) {
+             AtGuild(home);
+             home.ui.Tap("GuildSceneUI/buttonContribute");
+             home.ui.WaitFor("GuildDonateUI/buttonRank");
+         }},
         {"LMResearchUI", {}, "GuildSceneUI/buttonResearch", "LMResearchUI/LMResearchCell", false, AtGuild},
         {"LMShopUI", {}, "GuildSceneUI/buttonShop", "LMShopUI/ArenaShopCell", false, AtGuild},
     };
