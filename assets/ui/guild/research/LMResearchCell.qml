@@ -13,8 +13,9 @@ WellRow {
         sprite: "icon/research"
         Value { id: level; anchors { right: parent.right; bottom: parent.bottom } color: Theme.gold; outlined: true }
     }
+    // Of one width on every row, so that the effects line up.
     ColumnLayout {
-        Layout.fillWidth: true
+        Layout.preferredWidth: 340
         spacing: 2
 
         Value { id: researchName; Layout.fillWidth: true; mayElide: true; color: Theme.gold }
@@ -28,7 +29,7 @@ WellRow {
         }
     }
     ColumnLayout {
-        Layout.preferredWidth: 330
+        Layout.fillWidth: true
         spacing: 2
 
         Label { id: effect; Layout.fillWidth: true; mayElide: true }
