@@ -288,6 +288,19 @@ std::vector<ScreenOpening> Openings()
              AtGuild(home);
          }},
         {"ActivityUI", {}, "HomeMenu/buttonActivity", "ActivityUI/buttonNext"},
+        {"GuildDonateUI", {}, "GuildSceneUI/buttonContribute", "GuildDonateUI/guildPoints", false, AtGuild},
+        {"GuildMembersDonateUI",
+         {},
+         "GuildDonateUI/buttonRank",
+         "GuildMembersDonateUI/GuildMemberDonateCell",
+         false,
+         [](AtHome& home) {
+             AtGuild(home);
+             home.ui.Tap("GuildSceneUI/buttonContribute");
+             home.ui.WaitFor("GuildDonateUI/buttonRank");
+         }},
+        {"LMResearchUI", {}, "GuildSceneUI/buttonResearch", "LMResearchUI/LMResearchCell", false, AtGuild},
+        {"LMShopUI", {}, "GuildSceneUI/buttonShop", "LMShopUI/ArenaShopCell", false, AtGuild},
     };
     const auto inChat = [](AtHome& home) {
         home.ui.WaitUntil([] { return IsChatConnected(); }, "the chat");

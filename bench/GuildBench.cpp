@@ -74,7 +74,22 @@ void ScrollRequests(benchmark::State& state)
     ScrollGuildList(state, "GuildSceneUI/buttonRequests", "GuildApproveRequestsUI/table", true);
 }
 
+void ScrollDonationRanking(benchmark::State& state)
+{
+    AtHome home;
+    home.server.Edit(
+        [count = static_cast<int>(state.range(0))](sandbox::Role& role) { role.Guild.Others = People(count); });
+    OpenGuild(home);
+    home.ui.Tap("GuildSceneUI/buttonContribute");
+    home.ui.Tap("GuildDonateUI/buttonRank");
+    const TableView list(home.ui.WaitFor("GuildMembersDonateUI/table"));
+    home.ui.Wait(0.5);
+    home.ui.Render();
+    ScrollFrameByFrame(state, list, home.ui);
+}
+
 BENCHMARK(ScrollMembers)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollDonationRanking)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollRequests)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -99,9 +99,9 @@ Item {
                 Button { id: buttonRequests; anchors.fill: parent; icon: "icon/mail"; text: qsTr("Applicants") }
                 Badge { id: objJoinRequest; visible: false }
             }
-            Button { id: buttonContribute; icon: "icon/gold"; text: qsTr("Donate"); Layout.fillWidth: true; interactable: false }
-            Button { id: buttonResearch; icon: "icon/research"; text: qsTr("Research"); Layout.fillWidth: true; interactable: false }
-            Button { id: buttonShop; icon: "icon/shop"; text: qsTr("Guild Shop"); Layout.fillWidth: true; interactable: false }
+            Button { id: buttonContribute; icon: "icon/gold"; text: qsTr("Donate"); Layout.fillWidth: true }
+            Button { id: buttonResearch; icon: "icon/research"; text: qsTr("Research"); Layout.fillWidth: true }
+            Button { id: buttonShop; icon: "icon/shop"; text: qsTr("Guild Shop"); Layout.fillWidth: true }
             Button { id: buttonGuildList; icon: "icon/guild"; text: qsTr("All Guilds"); Layout.fillWidth: true }
             Button { id: buttonExit; icon: "icon/exit"; text: qsTr("Leave"); Layout.fillWidth: true; color: Theme.vermilion }
         }

@@ -9,10 +9,13 @@
 #include "features/guild/GuildText.h"
 #include "features/guild/OpenGuild.h"
 #include "features/guild/board/ListGuildUI.h"
+#include "features/guild/donate/GuildDonateUI.h"
 #include "features/guild/members/GuildApproveRequestsUI.h"
 #include "features/guild/members/GuildEditAnnouncementUI.h"
 #include "features/guild/members/GuildLogUI.h"
 #include "features/guild/members/GuildMemberListUI.h"
+#include "features/guild/research/LMResearchUI.h"
+#include "features/guild/shop/LMShopUI.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -100,9 +103,21 @@ void GuildUI::Refresh()
     buttonEditAnnouncement.SetActive(guild.GetFuncOfMember(PlayerId()) == GuildModel::FuncPresident);
 }
 
-void GuildUI::ShowContribute() {}
-void GuildUI::ShowResearch() {}
-void GuildUI::ShowGuildShop() {}
+void GuildUI::ShowContribute()
+{
+    OpenDialog<GuildDonateUI>("UI/GuildDonateUI",
+                              GameUI::Instance().Owned([](GuildDonateUI& dialog) { dialog.Show(); }));
+}
+
+void GuildUI::ShowResearch()
+{
+    OpenDialog<LMResearchUI>("UI/LMResearchUI", GameUI::Instance().Owned([](LMResearchUI& dialog) { dialog.Show(); }));
+}
+
+void GuildUI::ShowGuildShop()
+{
+    OpenDialog<LMShopUI>("UI/LMShopUI", GameUI::Instance().Owned([](LMShopUI& dialog) { dialog.Show(); }));
+}
 
 void GuildUI::ShowLogs()
 {

@@ -43,7 +43,6 @@ private:
     Label announcement{this, "announcement"};
     Label logs{this, "logs"};
     Node objJoinRequest{this, "objJoinRequest"};
-    // Donations, research and the shop open once their dialogs exist.
     Button buttonContribute{this, "buttonContribute", &GuildUI::ShowContribute};
     Button buttonResearch{this, "buttonResearch", &GuildUI::ShowResearch};
     Button buttonShop{this, "buttonShop", &GuildUI::ShowGuildShop};

@@ -85,8 +85,6 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
               "(15/11/2023 08:13:20) <b>Delta</b>\nnot a time\n(15/11/2023 06:13:20) Beta");
     EXPECT_TRUE(ui.Shows(Format("{0}/objJoinRequest", Tab))) << "a plain member sees that players ask too";
     EXPECT_FALSE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "only for the president";
-    for (const char* later : {"buttonContribute", "buttonResearch", "buttonShop"})
-        EXPECT_FALSE(Button(ui.Find(Format("{0}/{1}", Tab, later))).IsInteractable()) << later;
 
     TapToOpen(Format("{0}/buttonLogs", Tab), "GuildLogUI");
     EXPECT_EQ(ui.Read("GuildLogUI/content"), "(15/11/2023 08:13:20) <b>Delta</b>\nnot a time\n"

@@ -453,6 +453,7 @@ protected:
         // Presides over the guild, so that its officers' dialogs are in reach.
         role.Guild.Func = GuildModel::FuncPresident;
         role.Guild.Others.front().Func = GuildModel::FuncVicePresident;
+        role.Stock[ResourceType::GuildCoin] = 2000;
         sandbox::RefreshHeroes(role);
     }
 };

@@ -1,13 +1,18 @@
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "data/ids/ResourceType.h"
+#include "data/ids/RewardKind.h"
+#include "data/tables/guild/LMDonationInfo.h"
+#include "data/tables/guild/LMShopInfo.h"
 #include "framework/sync/SyncData.h"
 #include "framework/sync/SyncMapModel.h"
 #include "sandbox/handlers/Call.h"
+#include "sandbox/sync/Elements.h"
 #include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/guild/GuildModel.h"
+#include "state/rules/guild/GuildResearch.h"
 
 #include <algorithm>
 
@@ -32,14 +37,15 @@ FBEncode MemberOf(const GuildPerson& person)
         .addInt(3, person.Warlord)
         .addLong(4, person.Glory)
         .addLong(5, person.OfflineSince)
-        .addInt(7, person.Power);
+        .addInt(7, person.Power)
+        .addInt(14, person.GuildPoints);
 }
 
 /// Every member as the player's guild holds them, the player first.
 std::vector<GuildPerson> MembersOf(const World& world, const Role& role)
 {
-    std::vector<GuildPerson> members{
-        {role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0, 0, role.Guild.Func}};
+    std::vector<GuildPerson> members{{role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0, 0,
+                                      role.Guild.Func, role.Guild.Donated}};
     members.insert(members.end(), role.Guild.Others.begin(), role.Guild.Others.end());
     for (const Account& account : world.Accounts) {
         if (const auto& other = account.Role; other && other->UserId != role.UserId && other->GuildId == role.GuildId)
@@ -94,7 +100,8 @@ FBEncode OwnGuildOf(const World& world, const Role& role)
         .addArrayObject(7, MapOf(view.Applicants))
         .addString(8, view.Announcement)
         .addInt(12, view.DataVersion)
-        .addMapInt(19, {{GuildModel::GuildLevelResearch, own.Level}});
+        .addMapInt(19, ResearchLevels(view))
+        .addMapInt(20, {view.ResearchExp.begin(), view.ResearchExp.end()});
 }
 
 void ReplyGuild(Call& call)
@@ -235,6 +242,59 @@ void EditAnnouncement(Call& call)
     Changed(call, "The announcement changed.");
 }
 
+void Donate(Call& call)
+{
+    RequireRole(call, GuildModel::FuncMember);
+    const LMDonationInfo* donation = LMDonationInfo::Find(call.Int(0));
+    Require(donation != nullptr, "No such donation.");
+    if (donation->NeedCash > 0)
+        Pay(call.Role, ResourceType::Cash, donation->NeedCash);
+    else
+        Pay(call.Role, ResourceType::Gold, donation->NeedGold);
+    GuildView& view = call.Role.Guild;
+    view.Points += donation->DiemLM;
+    view.DonatedToday += donation->DiemLM;
+    view.Donated += donation->DiemLM;
+    Changed(call, Format("{0} donated.", call.Role.Name));
+}
+
+/// Every point poured in is also a coin for the guild shop; a research stops at the guild's level.
+void Research(Call& call)
+{
+    const int type = call.Int(0), exp = call.Int(1);
+    RequireRole(call, GuildModel::FuncMember);
+    Require(type >= 1 && type <= DataHelper::GuildResearchTypes, "No such research.");
+    GuildView& view = call.Role.Guild;
+    Require(exp >= 1 && exp <= view.Points, "Not enough guild points.");
+    const int cap = type == GuildModel::GuildLevelResearch ? DataHelper::MaxGuildResearchLevel
+                                                           : ResearchLevels(view).front().second;
+    int& held = view.ResearchExp[type];
+    const int room = DataHelper::FindLMRExp(type, cap) - held;
+    Require(room > 0, "That research is at the guild's level.");
+    const int taken = std::min(exp, room);
+    held += taken;
+    view.Points -= taken;
+    if (type == GuildModel::GuildLevelResearch)
+        view.Own.Level = ResearchLevels(view).front().second;
+    Grant(call.Role, {{RewardKind::Resource, ResourceType::GuildCoin, taken}});
+    Changed(call, Format("{0} advanced a research.", call.Role.Name));
+}
+
+void BuyGuildShop(Call& call)
+{
+    const int shopId = call.Int(0), amount = call.Int(1);
+    RequireRole(call, GuildModel::FuncMember);
+    const LMShopInfo* good = LMShopInfo::Find(shopId);
+    Require(good != nullptr && good->Reward.size() >= 3, "That is not sold here.");
+    int& bought = call.Role.Guild.BoughtToday[shopId];
+    Require(amount >= 1 && bought + amount <= good->DailyLimit, "That is more than today's limit.");
+    Pay(call.Role, ResourceType::GuildCoin, static_cast<int64_t>(good->NeedXu) * amount);
+    bought += amount;
+    const Rewards rewards{{good->Reward[0], good->Reward[1], good->Reward[2] * amount}};
+    Grant(call.Role, rewards);
+    call.Reply.addObject(0, GiftPackOf(rewards));
+}
+
 void ListenGuild(Call&) {}
 
 /// The change that is due, if any; it may move the player into a guild.
@@ -286,7 +346,10 @@ HandlerTable GuildHandlers()
             {Command::ApproveJoinGuild, ApproveJoinGuild},
             {Command::EditGuildRole, EditGuildRole},
             {Command::EditGuildAnnouncement, EditAnnouncement},
-            {Command::ListenGuild, ListenGuild}};
+            {Command::ListenGuild, ListenGuild},
+            {Command::GuildDonate, Donate},
+            {Command::GuildResearch, Research},
+            {Command::GuildShopping, BuyGuildShop}};
 }
 
 } // namespace velmor::sandbox

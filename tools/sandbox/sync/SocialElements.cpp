@@ -53,7 +53,8 @@ FBEncode RelationsElement(const Role& role)
     FBEncode element = SyncElement(ClientModel::PROP_COMMUNICATION)
                            .addInt(1, role.GuildId)
                            .addArrayInt(2, role.Guild.Asked)
-                           .addArrayInt(15, {0, coins});
+                           .addArrayInt(15, {role.Guild.Points, coins, 0, role.Guild.DonatedToday, 0})
+                           .addMapInt(16, {role.Guild.BoughtToday.begin(), role.Guild.BoughtToday.end()});
     return AddRelations(element, role.Social);
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/StartingKingdom.h"
+#include "state/rules/guild/GuildResearch.h"
 
 #include <algorithm>
 
@@ -63,6 +64,12 @@ GuildView StartingGuild(int64_t now)
         {"910", "Fenn", 23, 4'200, 0, 9'000, 1},
         {"911", "Lio", 26, 1'500, now - Hour, 6'100, 1},
     };
+    // Ties in points show the ranking's order by role, then glory.
+    for (const auto& [index, points] : {std::pair{0, 4'200}, {1, 1'500}, {2, 1'500}, {3, 900}, {4, 900}})
+        view.Others[static_cast<size_t>(index)].GuildPoints = points;
+    view.Points = 800;
+    view.Donated = 600;
+    view.ResearchExp = {{1, DataHelper::FindLMRExp(1, view.Own.Level)}, {2, 150}, {3, DataHelper::FindLMRExp(3, 1)}};
     view.Announcement = "Keep the beacons lit.";
     view.Logs = {
         LogLine(now - 3 * Day, "Maren founded the guild."), LogLine(now - 2 * Day, "Tovald became vice president."),
@@ -70,6 +77,28 @@ GuildView StartingGuild(int64_t now)
         LogLine(now - Hour, "Dunya joined the guild."),
     };
     return view;
+}
+
+int ResearchLevelOf(int type, int exp, int cap)
+{
+    int level = 0;
+    while (level < cap && DataHelper::FindLMRExp(type, level + 1) > 0 && DataHelper::FindLMRExp(type, level + 1) <= exp)
+        ++level;
+    return level;
+}
+
+std::vector<std::pair<int, int>> ResearchLevels(const GuildView& view)
+{
+    const auto expOf = [&view](int type) {
+        const auto found = view.ResearchExp.find(type);
+        return found == view.ResearchExp.end() ? 0 : found->second;
+    };
+    const int guildLevel = std::max(view.Own.Level, ResearchLevelOf(1, expOf(1), DataHelper::MaxGuildResearchLevel));
+    std::vector<std::pair<int, int>> levels{{1, guildLevel}};
+    for (const auto& [type, exp] : view.ResearchExp)
+        if (type != 1)
+            levels.emplace_back(type, ResearchLevelOf(type, exp, guildLevel));
+    return levels;
 }
 
 void EnterBoardGuild(GuildView& view, const GuildRecord& guild, int64_t now)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct GuildPerson {
     int Power = 0;
     /// A `GuildFuncInfo` id.
     int Func = 1;
+    /// Earned by donating, for the ranking.
+    int GuildPoints = 0;
 };
 
 /// A guild of the board, and the guild that a player is in.
@@ -44,6 +47,15 @@ struct GuildView {
     std::vector<std::string> Logs;
     int DataVersion = 1;
 
+    /// The player's guild points: unspent, and earned by donating today and ever.
+    int Points = 0;
+    int DonatedToday = 0;
+    int Donated = 0;
+    /// Guild shop goods bought today, by shop id.
+    std::map<int, int> BoughtToday;
+    /// Each research type's experience; the guild's level is type 1's.
+    std::map<int, int> ResearchExp;
+
     /// The guilds that the player has asked to join.
     std::vector<int> Asked;
     /// When the board's guild `AcceptingGuild` takes the player in; 0 for never.
@@ -64,6 +76,10 @@ const GuildRecord* FindBoardGuild(int guildId);
 GuildView StartingGuild(int64_t now);
 /// The guild of the board that has just taken the player in.
 void EnterBoardGuild(GuildView& view, const GuildRecord& guild, int64_t now);
+/// The level that a research type has reached with its experience, at most `cap`.
+int ResearchLevelOf(int type, int exp, int cap);
+/// Each research type's level, type 1 being the guild's own.
+std::vector<std::pair<int, int>> ResearchLevels(const GuildView& view);
 /// Players who ask to join once a guild is founded.
 std::vector<GuildPerson> NewApplicants(int64_t now);
 
