@@ -115,6 +115,23 @@ TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
     EXPECT_THAT(ui.Read("OpponentInfoUI/opponentName"), testing::EndsWith(Format("({0})", Id)));
 }
 
+TEST_F(FightingJourney, AProfileShowsAGuildRankOnlyForARivalInAGuild)
+{
+    EnterHome();
+    EnterBattle();
+    Edit([&](sandbox::Role& role) {
+        role.Battles.Rivals.at(3).Public.GuildId = 0;
+        role.Battles.Rivals.at(4).Public.GuildId = 9;
+    });
+    for (const auto& [index, inGuild] : {std::pair{3, false}, {4, true}}) {
+        OpenProfile(Records().Rivals.at(index).Public.UserId);
+        EXPECT_EQ(ui.Shows("OpponentInfoUI/guildFunc"), inGuild) << index;
+        EXPECT_EQ(ui.Shows("OpponentInfoUI/guildName"), inGuild) << index;
+        TapToLeave("OpponentInfoUI");
+        ui.WaitUntilGone("FindOpponentUI");
+    }
+}
+
 TEST_F(FightingJourney, PagesOnWithoutRepeatingARivalAndComesBackToThePlayer)
 {
     SetLanguage(UILanguage::VN);
