@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/text/TextData.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
 #include "framework/net/codec/FBEncode.h"
@@ -228,6 +229,9 @@ TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
         EXPECT_THAT(ui.Read(Format("{0}/result", dialog)), testing::Not(testing::ContainsRegex(": -[0-9]")))
             << "no count below zero";
         EXPECT_THAT(ui.Read(Format("{0}/scoutLevel", dialog)), testing::Not(testing::HasSubstr("-")));
+        EXPECT_THAT(ui.Read(Format("{0}/result", dialog)),
+                    testing::Not(testing::ContainsRegex(Format("{0} (-|0:)", TextData::getClientText(Text::ScoutBase)))))
+            << "camps count from 1";
     }
 }
 
@@ -240,6 +244,7 @@ const ScoutCase ScoutCases[] = {
     {"KindsUnknown", R"({"0": 5, "-1": 5, "99": 5, "x": 5})"},
     {"HeroesUnknown", R"({"9": [99999, -1, "x"], "10": [[99999, 5], [1, -7]]})"},
     {"TroopsUnknown", R"({"14": [[0, 99999, 5, 99, 3, 7], [-5, 1, -3, -1, -1, -9], [2147483647, 1, 5, 1, 2, 3]]})"},
+    {"CampsOutside", R"({"11": [[9223372036854775807, 1, 5], [-1, 1, 5], [6, 1, 5], [0, 1, 5]]})"},
     {"ShapesWrong", R"({"1": [1], "9": 5, "11": {"a": 1}, "13": [[0, 1]]})"},
     {"LevelNegative", R"({"1": 5})", true, -3},
     {"LevelHuge", R"({"1": 5})", true, 2147483647},
