@@ -359,6 +359,19 @@ TEST_F(HomeScreen, NothingIsOfferedUntilTheTutorialIsOver)
     }
 }
 
+TEST_F(HomeScreen, AnEventIconWhoseEventIsNotBuiltIsGreyedLikeTheEventsButton)
+{
+    EnterHome();
+    OpenPromotions(0, Now() + Hour);
+    const std::vector<Node> icons = ui.FindAll("HomeEventIcon");
+    ASSERT_FALSE(icons.empty());
+    EXPECT_FALSE(ui.Takes("buttonEvents"));
+    for (const Node& icon : icons) {
+        EXPECT_FALSE(icon.Property<bool>("interactable")) << icon.Property<int>("eventId");
+        EXPECT_TRUE(icon.Property<bool>("dimmed")) << icon.Property<int>("eventId");
+    }
+}
+
 TEST_F(HomeScreen, TheMapShowsWhatIsHeldFoughtOverAndUnknown)
 {
     EnterHome();
