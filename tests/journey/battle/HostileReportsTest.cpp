@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "engine/widgets/Label.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
 #include "framework/net/codec/FBEncode.h"
@@ -61,6 +62,13 @@ protected:
         return spoilt;
     }
 
+    /// The rule of the playback's panel and the report's cells alike.
+    void ExpectNoPowerBelowZero(std::string_view where)
+    {
+        for (const Node& power : ui.FindAll("heroPower"))
+            EXPECT_FALSE(Label(power).GetText().starts_with('-')) << where;
+    }
+
     void ReplyToTheFetch(const sandbox::Fight& fight)
     {
         if (GetParam().Reply)
@@ -83,6 +91,7 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
     ui.Wait(1);
     if (ui.Shows("BattleReportUI")) {
         ui.ExpectTidy("the report");
+        ExpectNoPowerBelowZero("the report");
         ui.Shot(Format("battle/hostile/report-{0}", GetParam().Name));
         for (const char* side : {"leftPlayer", "rightPlayer"})
             for (size_t cell = 0; cell < ui.FindAll(Format("BattleReportUI/{0}/BattleReportHeroCell", side)).size();
@@ -104,6 +113,7 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
     ui.Wait(2);
     if (const Node playback = ui.Find("BattleUI")) {
         const BattleUI& battle = playback.Get<BattleUI>();
+        ExpectNoPowerBelowZero("the playback");
         ui.WaitUntil([&] { return ui.Shows("BattleRewardUI") || battle.HasEnded(); }, "the end", 300);
         ui.Wait(1);
         ui.ExpectTidy("the end");
@@ -139,6 +149,7 @@ void EachTroop(Fight& fight, const std::function<void(sandbox::FightTroop&)>& sp
 const ScriptCase ScriptCases[] = {
     {"HeroLevelsOutsideTheTable", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Level = 0; }); }},
     {"HeroLevelsHuge", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Level = Huge; }); }},
+    {"HeroPowerNegative", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Power = -1; }); }},
     {"HeroExpNegative", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Exp = -1; }); }},
     {"HeroesUnknown",
      [](Fight& f) {
