@@ -1,5 +1,6 @@
 #include "BattleJourney.h"
 #include "data/text/TextData.h"
+#include "engine/widgets/Image.h"
 #include "features/battle/attack/FightingOpponentCell.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/battle/CombatReport.h"
@@ -103,6 +104,24 @@ TEST_F(FightingJourney, AGuildNameIsShownAsTyped)
     ui.Tap("FightingUI/buttonFocusMe");
     ui.WaitUntil([&] { return screen.Listed().front()->GuildName() == "<i>Ink</i>"; }, "the page anew");
     EXPECT_EQ(ui.Read("FightingOpponentCell[0]/guildName"), "《<i>Ink</i>》");
+}
+
+TEST_F(FightingJourney, ThePlayerFliesTheSameGuildBannerAsAGuildMate)
+{
+    EnterHome();
+    EnterBattle();
+    std::set<std::string> banners;
+    int members = 0;
+    const std::string ownGuild = Format("《{0}》", Client().IndexModel().GuildName());
+    for (size_t cell = 0; cell < ui.FindAll("FightingOpponentCell").size(); ++cell) {
+        const std::string path = Format("FightingOpponentCell[{0}]", cell);
+        if (!ui.Shows(path + "/guildName") || ui.Read(path + "/guildName") != ownGuild)
+            continue;
+        ++members;
+        banners.insert(Image(ui.Find(path + "/guildIcon")).GetSprite().name);
+    }
+    ASSERT_GE(members, 2) << "the player and a guild-mate are on the page";
+    EXPECT_EQ(banners.size(), 1u);
 }
 
 TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
