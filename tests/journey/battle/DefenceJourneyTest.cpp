@@ -170,6 +170,7 @@ TEST_F(DefenceJourney, TheDefenceCountsTheSoldiersStandingInItAsAvailable)
     OpenBase(1);
     EXPECT_EQ(ui.Read("fightingPage/soldierNumMax"),
               "/" + StringHelper::FormatNumber(stock + archers.DeployedNumber()));
+    EXPECT_FALSE(ui.Shows("fightingPage/'Available'")) << "no caption before a count that starts with its slash";
 }
 
 TEST_F(DefenceJourney, ALockedBaseLeadsToItsResearch)
