@@ -10,6 +10,7 @@
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/IndexModel.h"
 #include "support/ui/Journey.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 #include <climits>
@@ -240,8 +241,9 @@ TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
         EXPECT_THAT(ui.Read(Format("{0}/result", dialog)), testing::Not(testing::ContainsRegex(": -[0-9]")))
             << "no count below zero";
         EXPECT_THAT(ui.Read(Format("{0}/scoutLevel", dialog)), testing::Not(testing::HasSubstr("-")));
-        EXPECT_THAT(ui.Read(Format("{0}/result", dialog)),
-                    testing::Not(testing::ContainsRegex(Format("{0} (-|0:)", TextData::getClientText(Text::ScoutBase)))))
+        EXPECT_THAT(
+            ui.Read(Format("{0}/result", dialog)),
+            testing::Not(testing::ContainsRegex(Format("{0} (-|0:)", TextData::getClientText(Text::ScoutBase)))))
             << "camps count from 1";
     }
 }
@@ -264,6 +266,58 @@ const ScoutCase ScoutCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileScout, testing::ValuesIn(ScoutCases),
                          [](const testing::TestParamInfo<ScoutCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+/// Names as long as a hostile server may send them: each keeps to its field, on one line in a list, and every row
+/// keeps its height.
+class HostileNames : public HostileReports, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HostileNames, EachNameKeepsToItsField)
+{
+    EnterHome();
+    const std::string name(GetParam(), 'W');
+    server.Edit([&](sandbox::Role& role) {
+        for (sandbox::Rival& rival : role.Battles.Rivals) {
+            rival.Public.Name = name;
+            if (rival.Public.GuildId > 0)
+                rival.Public.GuildName = name;
+        }
+        for (auto& [id, fight] : role.Battles.Fights)
+            for (sandbox::FightSide* side : {&fight.Attacker, &fight.Defender})
+                if (side->UserId != role.UserId)
+                    side->Name = name;
+    });
+    ui.Wait(0.5);
+    const std::string shortened = Format("{0}\u2026", std::string(UIHelper::LongestShownName - 1, 'W'));
+
+    ui.Tap("HomeUI/buttonFighting");
+    ui.WaitFor("FightingOpponentCell");
+    ui.Wait(0.5);
+    ui.Shot(Format("battle/hostile/names-{0}-rivals", GetParam()));
+    for (const char* field : {"opponentName", "guildName"})
+        for (const Node& label : ui.FindAll(Format("FightingOpponentCell/{0}", field)))
+            EXPECT_EQ(Label(label).GetText().find(name), std::string::npos) << field << " is cut";
+    EXPECT_THAT(ui.Read("FightingOpponentCell[0]/opponentName"), testing::StartsWith(shortened));
+
+    ui.Tap("FightingUI/buttonHistory");
+    ui.WaitFor("FightingReportsUI/FightingReportCell");
+    ui.Wait(0.5);
+    ui.Shot(Format("battle/hostile/names-{0}-reports", GetParam()));
+    const size_t rows = ui.FindAll("FightingReportsUI/FightingReportCell").size();
+    for (size_t row = 0; row < rows; ++row) {
+        const std::string cell = Format("FightingReportsUI/FightingReportCell[{0}]", row);
+        const Rect line = ui.Find(cell + "/textDetail").ScreenRect(), box = ui.Find(cell).ScreenRect();
+        EXPECT_TRUE(line.origin.y >= box.origin.y && line.origin.y + line.size.y <= box.origin.y + box.size.y)
+            << cell << " keeps its height";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HostileNames, testing::Values(60, 100'000));
 
 } // namespace
 } // namespace velmor

@@ -24,7 +24,7 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
     cash.SetText(record->Price() < 0 ? std::string(UIHelper::UnknownMark)
                                      : StringHelper::FormatNumberDecimal(record->Price()));
     // The seller's name is another player's typing.
-    seller.SetText(Format("<b>{0}</b>", RichText::Escape(record->OwnerName())));
+    seller.SetText(Format("<b>{0}</b>", RichText::Escape(UIHelper::ShortName(record->OwnerName()))));
     listedAt.SetText(Format("<color=#7195B0FF><i>{0}</i></color>",
                             UIHelper::LocalTime(record->CreateAt()).ToString("HH:mm:ss dd/MM/yyyy")));
 }
