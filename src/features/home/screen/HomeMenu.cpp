@@ -139,4 +139,10 @@ void HomeMenu::ShowRecruitHero()
     OpenRecruitHero();
 }
 
+std::vector<Rect> HomeMenu::Covers() const
+{
+    return {buttonEvents.ScreenRect(),  buttonShop.ScreenRect(),  buttonMail.ScreenRect(),
+            buttonFriends.ScreenRect(), buttonGuide.ScreenRect(), dock.ScreenRect()};
+}
+
 } // namespace velmor
