@@ -83,7 +83,8 @@ protected:
         ui.Wait(1);
         ui.Shot(Format("shop/hostile/home-{0}", shot));
         ui.ExpectTidy("the home");
-        for (const char* offer : {"iconChestSaleOff", "objTimeLimitSaleOffGroup", "objJackpot", "objEventMiniJackpot"}) {
+        for (const char* offer :
+             {"iconChestSaleOff", "objTimeLimitSaleOffGroup", "objJackpot", "objEventMiniJackpot"}) {
             const Node button = ui.Find(Format("HomeOffers/{0}", offer));
             const Node timer = ui.Find(Format("HomeOffers/{0}/timer", offer));
             if (!button || !timer)

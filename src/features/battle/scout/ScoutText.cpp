@@ -178,7 +178,8 @@ std::optional<std::string> TroopRow(int kind, const std::string& format, const J
             return std::nullopt;
         estimate = StringHelper::FormatNumber(row[5].get<int64_t>());
     }
-    return Format(format, CampNumber(row[0].get<int64_t>()), UIHelper::HeroName(*hero), *value, soldier, level, estimate);
+    return Format(format, CampNumber(row[0].get<int64_t>()), UIHelper::HeroName(*hero), *value, soldier, level,
+                  estimate);
 }
 
 std::optional<std::string> TroopRows(int kind, const Json& data)
