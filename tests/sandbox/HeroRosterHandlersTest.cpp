@@ -2,6 +2,8 @@
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "sandbox/world/Progress.h"
+#include "sandbox/world/StartingKingdom.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/InventoryModel.h"
@@ -49,6 +51,31 @@ TEST_F(HeroRosterHandlers, GoldRaisesLoyaltyToAHundredAndCashToTheTop)
     EXPECT_EQ(Game().Cash(), cash - 1);
     Session().NET_GainHeroLoyal(1, hero, Reply(), false);
     EXPECT_FALSE(Outcome());
+}
+
+// Fine Dragonfire: stratagems, tactics, accuracy and melee 40 each, which no piece gives.
+TEST_F(HeroRosterHandlers, AWholeSetAddsItsBonusAtItsLowestQuality)
+{
+    constexpr int DragonfireHelm = 31, Fine = 2, Rare = 3, Bonus = 40;
+    sandbox::Role role = sandbox::StartingKingdom("u1", "Aldric", 1, 1'700'000'000);
+    const int hero = std::ranges::find_if(role.Heroes, [&](const auto& h) { return h.first != role.Warlord; })->first;
+    for (const auto& [pieces, expected] : {std::pair{5, 0}, {6, Bonus}}) {
+        std::map<int, sandbox::Piece>& worn = role.Heroes.at(hero).Worn;
+        worn.clear();
+        for (int slot = EquipmentType::Helmet; slot < EquipmentType::Helmet + pieces; ++slot) {
+            sandbox::Piece piece = role.Bag.begin()->second;
+            piece.at(Equipment::ITEM_TYPE) = DragonfireHelm + slot;
+            piece.at(Equipment::QUALITY) = slot == EquipmentType::Boots ? Fine : Rare;
+            for (const int gem : {Equipment::GEM_1, Equipment::GEM_2, Equipment::GEM_3})
+                piece.at(gem) = -1;
+            worn[slot] = piece;
+        }
+        sandbox::RefreshHeroes(role);
+        for (const int attribute : {HeroAttributes::MUU_LUOC, HeroAttributes::CHIEN_PHAP, HeroAttributes::CHINH_XAC,
+                                    HeroAttributes::GIAP_CHIEN})
+            EXPECT_EQ(role.Heroes.at(hero).Attributes.at(attribute), expected)
+                << pieces << " pieces, attribute " << attribute;
+    }
 }
 
 TEST_F(HeroRosterHandlers, TitlesAndTheWarlordKeepTheirRules)

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/inventory/Equipment.h"
+#include "state/rules/heroes/HeroBonuses.h"
 #include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
@@ -24,17 +25,6 @@ constexpr std::pair<int, Text> AttributeWords[] = {
     {HeroAttributes::DEF_CHIEN_PHAP, Text::StatTacticDefense},
     {HeroAttributes::DEF_MUU_LUOC, Text::StatStratagemDefense},
     {HeroAttributes::BINH_LUC, Text::StatTroops},
-};
-
-constexpr std::pair<int GemInfo::*, int> GemEffects[] = {
-    {&GemInfo::GiapChien, HeroAttributes::GIAP_CHIEN},
-    {&GemInfo::Heal, HeroAttributes::HEAL},
-    {&GemInfo::ChienPhap, HeroAttributes::CHIEN_PHAP},
-    {&GemInfo::MuuLuoc, HeroAttributes::MUU_LUOC},
-    {&GemInfo::NeTranh, HeroAttributes::NE_TRANH},
-    {&GemInfo::ChinhXac, HeroAttributes::CHINH_XAC},
-    {&GemInfo::DefChienPhap, HeroAttributes::DEF_CHIEN_PHAP},
-    {&GemInfo::DefMuuLuoc, HeroAttributes::DEF_MUU_LUOC},
 };
 
 } // namespace
@@ -100,7 +90,7 @@ void SetGemEffectInfo(int gemId, const Label& effectName, const Label& effectVal
         effectValue.SetText({});
         return;
     }
-    for (const auto& [field, attribute] : GemEffects)
+    for (const auto& [field, attribute] : DataHelper::GemEffects())
         if (gem->*field > 0)
             SetExtraEffectInfo(effectName, effectValue, attribute, gem->*field);
 }

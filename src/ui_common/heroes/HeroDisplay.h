@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "state/rules/heroes/HeroBonuses.h"
 #include "ui_common/heroes/HeroSortCode.h"
 
 #include <string>
@@ -11,9 +12,6 @@ namespace velmor {
 class HeroModel;
 class Label;
 struct HeroInfo;
-
-/// The highest of the generals' titles.
-constexpr int TopGeneralTitle = 13;
 
 } // namespace velmor
 

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "data/text/TextData.h"
+#include "engine/text/Unicode.h"
 #include "engine/widgets/RichText.h"
 
 namespace velmor::UIHelper {
@@ -31,7 +32,20 @@ std::string RemoveRichTextFormat(std::string_view message)
 
 std::string FixStringName(std::string_view name)
 {
-    return Format("<font=fixed-name>{0}</font>", RichText::Escape(name));
+    return Format("<font=fixed-name>{0}</font>", RichText::Escape(ShortName(name)));
+}
+
+std::string ShortName(std::string_view name)
+{
+    // Counted in UTF-16 units, as typed names are; a cut never splits a surrogate pair.
+    std::u16string units = Unicode::ToUtf16(name);
+    if (units.size() <= LongestShownName)
+        return std::string(name);
+    std::size_t keep = LongestShownName - 1;
+    if (keep > 0 && units[keep - 1] >= 0xD800 && units[keep - 1] <= 0xDBFF)
+        --keep;
+    units.resize(keep);
+    return Unicode::FromUtf16(units) + "\u2026";
 }
 
 std::uint8_t ToByte(float channel)

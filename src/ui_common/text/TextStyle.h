@@ -3,6 +3,7 @@
 #include "base/Color.h"
 #include "ui_common/text/Palette.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,8 +23,13 @@ std::string Colored(std::string_view richText, Color color);
 /// Drops everything from a "<" to the next ">", known tag or not.
 std::string RemoveRichTextFormat(std::string_view message);
 
-/// A name that a player typed, shown literally and in the font for names. Do not escape it first.
+/// A name that a player typed, shown literally and in the font for names, and cut as `ShortName` cuts it. Do not
+/// escape it first.
 std::string FixStringName(std::string_view name);
+/// The game lets a player choose at most 15 characters, and no name's field holds many more: a longer name from
+/// the server is cut, with an ellipsis, so that it keeps to one line and costs no more than a short one.
+inline constexpr std::size_t LongestShownName = 24;
+std::string ShortName(std::string_view name);
 
 std::uint8_t ToByte(float channel);
 /// "#RRGGBB"

@@ -7,6 +7,8 @@
 #include "state/models/heroes/UserHeroes.h"
 #include "state/rules/battle/Forces.h"
 
+#include <set>
+
 namespace velmor {
 namespace {
 
@@ -51,7 +53,19 @@ TEST_F(DefenceJourney, SetsUpEachBaseAndSendsEveryTroopByItsKey)
     // Base 2 is empty: a hero there takes its tactic and as many soldiers as it leads.
     OpenBase(2);
     EXPECT_EQ(ui.Read("SetupFightingBaseUI/baseName"), "Base #3");
-    ui.Tap("heroSelectList/HeroSelectCell[3]");
+    // The fourth hero in the list that stands in no base: the list's order follows the heroes' figures.
+    std::set<std::string> standing;
+    const ArmyForceParams& defending = Client().BattleData().DefenseInfo();
+    for (int base = 0; base < bases; ++base)
+        if (defending.Contains(base) && defending.GetTroop(base)->HeroId() > 0)
+            standing.insert(HeroInfo::Get(defending.GetTroop(base)->HeroId()).Name);
+    int free = -1;
+    for (int cell = 0, found = 0; found < 4; ++cell) {
+        const std::string name = Format("heroSelectList/HeroSelectCell[{0}]/heroName", cell);
+        if (ui.Shows(name) && !standing.contains(ui.Read(name)) && ++found == 4)
+            free = cell;
+    }
+    ui.Tap(Format("heroSelectList/HeroSelectCell[{0}]", free));
     const FightingBasePageUI& page = ui.Find("fightingPage").Get<FightingBasePageUI>();
     ASSERT_TRUE(page.Hero());
     const int heroId = page.Hero()->Id();
@@ -170,6 +184,7 @@ TEST_F(DefenceJourney, TheDefenceCountsTheSoldiersStandingInItAsAvailable)
     OpenBase(1);
     EXPECT_EQ(ui.Read("fightingPage/soldierNumMax"),
               "/" + StringHelper::FormatNumber(stock + archers.DeployedNumber()));
+    EXPECT_FALSE(ui.Shows("fightingPage/'Available'")) << "no caption before a count that starts with its slash";
 }
 
 TEST_F(DefenceJourney, ALockedBaseLeadsToItsResearch)

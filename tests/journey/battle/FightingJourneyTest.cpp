@@ -1,5 +1,6 @@
 #include "BattleJourney.h"
 #include "data/text/TextData.h"
+#include "engine/widgets/Image.h"
 #include "features/battle/attack/FightingOpponentCell.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/battle/CombatReport.h"
@@ -105,6 +106,24 @@ TEST_F(FightingJourney, AGuildNameIsShownAsTyped)
     EXPECT_EQ(ui.Read("FightingOpponentCell[0]/guildName"), "《<i>Ink</i>》");
 }
 
+TEST_F(FightingJourney, ThePlayerFliesTheSameGuildBannerAsAGuildMate)
+{
+    EnterHome();
+    EnterBattle();
+    std::set<std::string> banners;
+    int members = 0;
+    const std::string ownGuild = Format("《{0}》", Client().IndexModel().GuildName());
+    for (size_t cell = 0; cell < ui.FindAll("FightingOpponentCell").size(); ++cell) {
+        const std::string path = Format("FightingOpponentCell[{0}]", cell);
+        if (!ui.Shows(path + "/guildName") || ui.Read(path + "/guildName") != ownGuild)
+            continue;
+        ++members;
+        banners.insert(Image(ui.Find(path + "/guildIcon")).GetSprite().name);
+    }
+    ASSERT_GE(members, 2) << "the player and a guild-mate are on the page";
+    EXPECT_EQ(banners.size(), 1u);
+}
+
 TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
 {
     constexpr const char* Id = "<size=200>Bob";
@@ -113,6 +132,23 @@ TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
     Edit([&](sandbox::Role& role) { role.Battles.Rivals.at(3).Public.UserId = Id; });
     OpenProfile(Id);
     EXPECT_THAT(ui.Read("OpponentInfoUI/opponentName"), testing::EndsWith(Format("({0})", Id)));
+}
+
+TEST_F(FightingJourney, AProfileShowsAGuildRankOnlyForARivalInAGuild)
+{
+    EnterHome();
+    EnterBattle();
+    Edit([&](sandbox::Role& role) {
+        role.Battles.Rivals.at(3).Public.GuildId = 0;
+        role.Battles.Rivals.at(4).Public.GuildId = 9;
+    });
+    for (const auto& [index, inGuild] : {std::pair{3, false}, {4, true}}) {
+        OpenProfile(Records().Rivals.at(index).Public.UserId);
+        EXPECT_EQ(ui.Shows("OpponentInfoUI/guildFunc"), inGuild) << index;
+        EXPECT_EQ(ui.Shows("OpponentInfoUI/guildName"), inGuild) << index;
+        TapToLeave("OpponentInfoUI");
+        ui.WaitUntilGone("FindOpponentUI");
+    }
 }
 
 TEST_F(FightingJourney, PagesOnWithoutRepeatingARivalAndComesBackToThePlayer)

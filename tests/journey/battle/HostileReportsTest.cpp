@@ -1,4 +1,6 @@
 #include "base/Format.h"
+#include "data/text/TextData.h"
+#include "engine/widgets/Label.h"
 #include "features/battle/playback/BattleUI.h"
 #include "features/battle/playback/FightingReportsUI.h"
 #include "features/battle/playback/OpenBattleReport.h"
@@ -9,6 +11,7 @@
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/IndexModel.h"
 #include "support/ui/Journey.h"
+#include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
 #include <climits>
@@ -61,6 +64,13 @@ protected:
         return spoilt;
     }
 
+    /// The rule of the playback's panel and the report's cells alike.
+    void ExpectNoPowerBelowZero(std::string_view where)
+    {
+        for (const Node& power : ui.FindAll("heroPower"))
+            EXPECT_FALSE(Label(power).GetText().starts_with('-')) << where;
+    }
+
     void ReplyToTheFetch(const sandbox::Fight& fight)
     {
         if (GetParam().Reply)
@@ -83,6 +93,7 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
     ui.Wait(1);
     if (ui.Shows("BattleReportUI")) {
         ui.ExpectTidy("the report");
+        ExpectNoPowerBelowZero("the report");
         ui.Shot(Format("battle/hostile/report-{0}", GetParam().Name));
         for (const char* side : {"leftPlayer", "rightPlayer"})
             for (size_t cell = 0; cell < ui.FindAll(Format("BattleReportUI/{0}/BattleReportHeroCell", side)).size();
@@ -104,6 +115,7 @@ TEST_P(HostileScript, TheReportAndItsPlaybackStayWhole)
     ui.Wait(2);
     if (const Node playback = ui.Find("BattleUI")) {
         const BattleUI& battle = playback.Get<BattleUI>();
+        ExpectNoPowerBelowZero("the playback");
         ui.WaitUntil([&] { return ui.Shows("BattleRewardUI") || battle.HasEnded(); }, "the end", 300);
         ui.Wait(1);
         ui.ExpectTidy("the end");
@@ -139,6 +151,7 @@ void EachTroop(Fight& fight, const std::function<void(sandbox::FightTroop&)>& sp
 const ScriptCase ScriptCases[] = {
     {"HeroLevelsOutsideTheTable", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Level = 0; }); }},
     {"HeroLevelsHuge", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Level = Huge; }); }},
+    {"HeroPowerNegative", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Power = -1; }); }},
     {"HeroExpNegative", [](Fight& f) { EachHero(f, [](sandbox::FightHero& h) { h.Exp = -1; }); }},
     {"HeroesUnknown",
      [](Fight& f) {
@@ -229,6 +242,10 @@ TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
         EXPECT_THAT(ui.Read(Format("{0}/result", dialog)), testing::Not(testing::ContainsRegex(": -[0-9]")))
             << "no count below zero";
         EXPECT_THAT(ui.Read(Format("{0}/scoutLevel", dialog)), testing::Not(testing::HasSubstr("-")));
+        EXPECT_THAT(
+            ui.Read(Format("{0}/result", dialog)),
+            testing::Not(testing::ContainsRegex(Format("{0} (-|0:)", TextData::getClientText(Text::ScoutBase)))))
+            << "camps count from 1";
     }
 }
 
@@ -241,6 +258,7 @@ const ScoutCase ScoutCases[] = {
     {"KindsUnknown", R"({"0": 5, "-1": 5, "99": 5, "x": 5})"},
     {"HeroesUnknown", R"({"9": [99999, -1, "x"], "10": [[99999, 5], [1, -7]]})"},
     {"TroopsUnknown", R"({"14": [[0, 99999, 5, 99, 3, 7], [-5, 1, -3, -1, -1, -9], [2147483647, 1, 5, 1, 2, 3]]})"},
+    {"CampsOutside", R"({"11": [[9223372036854775807, 1, 5], [-1, 1, 5], [6, 1, 5], [0, 1, 5]]})"},
     {"ShapesWrong", R"({"1": [1], "9": 5, "11": {"a": 1}, "13": [[0, 1]]})"},
     {"LevelNegative", R"({"1": 5})", true, -3},
     {"LevelHuge", R"({"1": 5})", true, 2147483647},
@@ -249,6 +267,58 @@ const ScoutCase ScoutCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileScout, testing::ValuesIn(ScoutCases),
                          [](const testing::TestParamInfo<ScoutCase>& info) { return info.param.Name; });
+
+} // namespace
+} // namespace velmor
+
+namespace velmor {
+namespace {
+
+/// Names as long as a hostile server may send them: each keeps to its field, on one line in a list, and every row
+/// keeps its height.
+class HostileNames : public HostileReports, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(HostileNames, EachNameKeepsToItsField)
+{
+    EnterHome();
+    const std::string name(GetParam(), 'W');
+    server.Edit([&](sandbox::Role& role) {
+        for (sandbox::Rival& rival : role.Battles.Rivals) {
+            rival.Public.Name = name;
+            if (rival.Public.GuildId > 0)
+                rival.Public.GuildName = name;
+        }
+        for (auto& [id, fight] : role.Battles.Fights)
+            for (sandbox::FightSide* side : {&fight.Attacker, &fight.Defender})
+                if (side->UserId != role.UserId)
+                    side->Name = name;
+    });
+    ui.Wait(0.5);
+    const std::string shortened = Format("{0}\u2026", std::string(UIHelper::LongestShownName - 1, 'W'));
+
+    ui.Tap("HomeUI/buttonFighting");
+    ui.WaitFor("FightingOpponentCell");
+    ui.Wait(0.5);
+    ui.Shot(Format("battle/hostile/names-{0}-rivals", GetParam()));
+    for (const char* field : {"opponentName", "guildName"})
+        for (const Node& label : ui.FindAll(Format("FightingOpponentCell/{0}", field)))
+            EXPECT_EQ(Label(label).GetText().find(name), std::string::npos) << field << " is cut";
+    EXPECT_THAT(ui.Read("FightingOpponentCell[0]/opponentName"), testing::StartsWith(shortened));
+
+    ui.Tap("FightingUI/buttonHistory");
+    ui.WaitFor("FightingReportsUI/FightingReportCell");
+    ui.Wait(0.5);
+    ui.Shot(Format("battle/hostile/names-{0}-reports", GetParam()));
+    const size_t rows = ui.FindAll("FightingReportsUI/FightingReportCell").size();
+    for (size_t row = 0; row < rows; ++row) {
+        const std::string cell = Format("FightingReportsUI/FightingReportCell[{0}]", row);
+        const Rect line = ui.Find(cell + "/textDetail").ScreenRect(), box = ui.Find(cell).ScreenRect();
+        EXPECT_TRUE(line.origin.y >= box.origin.y && line.origin.y + line.size.y <= box.origin.y + box.size.y)
+            << cell << " keeps its height";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, HostileNames, testing::Values(60, 100'000));
 
 } // namespace
 } // namespace velmor

@@ -3,6 +3,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/tables/equipment/ClothesInfo.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/TableView.h"
 #include "features/equipment/breakthrough/EquipmentLimitBreakUI.h"
 #include "features/equipment/dismantle/InventoryGridBreakUI.h"
@@ -22,7 +23,9 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 // The sample role's pieces for the window.
+constexpr int DragonfireHelm = 31;
 constexpr int DragonfireArmour = 32;
+constexpr int DragonfireBlade = 33;
 constexpr int DragonfireSteed = 34;
 constexpr int DragonfireBoots = 36;
 constexpr int DragonfireGauntlets = 35;
@@ -420,6 +423,24 @@ TEST_F(HeroEquipmentWindow, AFilledSlotOpensTheWindowToStepReplaceAndTakeOff)
     ui.WaitUntilGone("EquipmentViewUI");
     EXPECT_TRUE(warlord->IsNoEquipment());
     ui.WaitFor("HeroDetailUI/detailContentHero");
+}
+
+TEST_F(HeroEquipmentWindow, TheFirstViewLightsThePiecesWornWithTheOpenedOne)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) {
+        sandbox::Hero& warlord = role.Heroes[role.Warlord];
+        warlord.Worn[EquipmentType::Helmet].at(Equipment::ITEM_TYPE) = DragonfireHelm;
+        warlord.Worn[EquipmentType::Weapon].at(Equipment::ITEM_TYPE) = DragonfireBlade;
+    });
+    ui.Step(2);
+    OpenWarlord();
+    ui.Tap("detailContentHero/slotHelmet");
+    ui.WaitFor("EquipmentViewUI/equipDetail");
+    ui.Wait(0.5);
+    const std::string members = Label(ui.Find("equipDetail/equipSetAll")).GetText();
+    EXPECT_THAT(members, testing::HasSubstr("\nDragonfire Blade\n")) << "the worn blade is not greyed";
+    EXPECT_THAT(members, testing::HasSubstr(">Dragonfire Armour<")) << "the armour is not worn";
 }
 
 } // namespace

@@ -156,7 +156,9 @@ TEST_F(HeroDetailActions, RetiringShowsTheNextHeroOfTheHostsNewList)
     const Heroes heroes = OwnHeroes();
     const int index = 5, retired = heroes[index]->Id();
     OpenOwn(retired);
+    const std::string button = ui.Read("HeroDetailUI/objRetire");
     TapToOpen("HeroDetailUI/objRetire", "HeroRetireUI");
+    EXPECT_STRCASEEQ(ui.Read("HeroRetireUI/textTitle").c_str(), button.c_str()) << "named as its button";
     ui.Tap("HeroRetireUI/buttonRetire");
     ui.WaitUntilGone("HeroRetireUI");
     EXPECT_EQ(LastSent(Command::QuyAn, 1), std::vector<int>{retired});

@@ -1,6 +1,9 @@
 #include "HeroDetailJourney.h"
 
 #include "base/Format.h"
+#include "base/Strings.h"
+#include "data/ids/EquipmentType.h"
+#include "data/tables/equipment/ClothesInfo.h"
 #include "data/tables/heroes/HeroExpInfo.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/heroes/HeroStoryInfo.h"
@@ -11,6 +14,7 @@
 #include "engine/Widgets.h"
 #include "features/heroes/detail/HeroDetailTabHero.h"
 #include "framework/ui/StringHelper.h"
+#include "sandbox/world/Progress.h"
 #include "state/rules/heroes/HeroStats.h"
 #include "state/rules/heroes/LinkChart.h"
 #include "ui_common/heroes/HeroDisplay.h"
@@ -64,6 +68,52 @@ TEST_F(HeroDetailTest, ShowsTheServersFiguresForEachHero)
     EXPECT_EQ(Shown("age"), ToString(hero.Age(now)));
     EXPECT_FALSE(ui.Shows("HeroDetailUI/objAgeRetire"));
     ui.Shot("heroes/detail/hero-tab");
+}
+
+/// What equipment, gems and titles add to a figure that reads "115+84".
+int Added(const std::string& figure)
+{
+    const size_t plus = figure.find('+');
+    return plus == std::string::npos ? 0 : std::stoi(Replace(figure.substr(plus + 1), ",", ""));
+}
+
+TEST_F(HeroDetailTest, ATitleAndASocketedGemRaiseTheFiguresShown)
+{
+    constexpr int Scribe = 7, RadiantGarnet = 3, RadiantGarnetMelee = 24;
+    EnterHome();
+    int heroId = 0, pieceId = 0;
+    // A hero who may bear a title puts on a helmet from the bag, with its first socket open.
+    Edit([&](sandbox::Role& role) {
+        heroId = std::ranges::find_if(role.Heroes, [&](const auto& hero) { return hero.first != role.Warlord; })->first;
+        const auto helmet = std::ranges::find_if(role.Bag, [](const auto& piece) {
+            return ClothesInfo::Get(piece.second.at(Equipment::ITEM_TYPE)).Type == EquipmentType::Helmet;
+        });
+        sandbox::Piece& worn = role.Heroes[heroId].Worn[EquipmentType::Helmet] = helmet->second;
+        role.Bag.erase(helmet);
+        worn.at(Equipment::GEM_1) = Equipment::OpenSocket;
+        pieceId = worn.at(Equipment::ID);
+        role.Gems[RadiantGarnet] = 1;
+        sandbox::RefreshHeroes(role);
+    });
+    OpenOwn(heroId);
+    const auto read = [&](const char* figure) { return ui.Read(Format("detailContentHero/{0}", figure)); };
+    const std::string intelligence = read("intelligence"), melee = read("giapchien");
+
+    Flow().NET_AssignGeneralTitle(heroId, Scribe, false, Owned([](bool) {}));
+    ui.Wait(0.5);
+    TapToOpen("detailContentHero/buttonTitle", "HeroTitleDetailUI");
+    const int worth = Added(ui.Read("HeroTitleDetailUI/bonusInt"));
+    TapToLeave("HeroTitleDetailUI");
+    EXPECT_GT(worth, 0);
+    EXPECT_EQ(Added(read("intelligence")), Added(intelligence) + worth) << "the title's worth";
+
+    // The detail redraws as it opens again, as it does when the piece's window closes.
+    Flow().NET_EquipmentPlaceGem(pieceId, RadiantGarnet, heroId, 1, Owned([](bool) {}));
+    ui.Wait(0.5);
+    TapToLeave("HeroDetailUI");
+    OpenOwn(heroId);
+    EXPECT_EQ(read("giapchien"),
+              StringHelper::FormatNumberDecimal(std::stoi(Replace(melee, ",", "")) + RadiantGarnetMelee));
 }
 
 TEST_F(HeroDetailTest, MarksOldAgeAndColoursLoyalty)

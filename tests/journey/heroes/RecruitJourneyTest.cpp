@@ -87,8 +87,10 @@ protected:
 TEST_F(RecruitJourney, OneDrawPaysWithTheFreeTicketThenATicketThenCash)
 {
     EnterHome();
+    const std::string button = ui.Read("HomeUI/buttonRecruit");
     OpenRecruit();
     EXPECT_EQ(ui.Read("RecruitHeroUI/textTitle"), TextData::getClientText(Text::Recruit));
+    EXPECT_STRCASEEQ(ui.Read("RecruitHeroUI/textTitle").c_str(), button.c_str()) << "named as the home's button";
     EXPECT_EQ(ui.Read("tabRecruit/normal/x1Free"), "Free (1 left)");
     EXPECT_FALSE(ui.Shows("tabRecruit/normal/x1CashHolder") || ui.Shows("tabRecruit/normal/x1InventoryHolder"));
     EXPECT_EQ(ui.Read("tabRecruit/normal/x10Inventory"), "12 owned");

@@ -161,6 +161,9 @@ TEST_F(HomeScreen, EachMenuBadgeComesAndGoesWithItsCondition)
         role.Quests.clear();
         role.Chapter = 0;
         role.GuildId = 0;
+        // No event has a reward waiting.
+        role.Seasonal = {};
+        role.Seasonal.SealWeekHidden = true;
         role.Items.clear();
         role.Inbox.clear();
         role.Letters.clear();
@@ -366,6 +369,21 @@ TEST_F(HomeScreen, NothingIsOfferedUntilTheTutorialIsOver)
     }
 }
 
+TEST_F(HomeScreen, EachEventIconOpensItsOwnEvent)
+{
+    EnterHome();
+    OpenPromotions(0, Now() + Hour);
+    EXPECT_TRUE(ui.Takes("buttonEvents"));
+    TapToOpen("HomeEventIcons/eventIcon35", "EventSealEnhanceUI");
+    TapToLeave("EventSealEnhanceUI");
+    TapToOpen("HomeEventIcons/eventIcon30", "Tet2018UI");
+    TapToLeave("Tet2018UI");
+    TapToOpen("HomeEventIcons/eventIcon1", "EventsUI");
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards") << "the first top-up is a paid event";
+    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventRewardRow[0]"));
+}
+
 TEST_F(HomeScreen, TheMapShowsWhatIsHeldFoughtOverAndUnknown)
 {
     EnterHome();
@@ -433,6 +451,21 @@ TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
     const Vector2 screen = ui.GetScene().Size();
     EXPECT_NEAR(capital.x, screen.x / 2, screen.x / 4);
     EXPECT_NEAR(capital.y, screen.y / 2, screen.y / 4);
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
+               a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
+    };
+    std::vector<std::string> covered;
+    for (const Node& label : ui.FindAll("HomeMap/castleName"))
+        for (const char* cover :
+             {"HomeUI/resourceBars", "HomeUI/playerCard", "HomeMenu/buttonEvents", "HomeMenu/buttonShop",
+              "HomeMenu/buttonMail", "HomeMenu/buttonFriends", "HomeMenu/buttonGuide", "HomeMenu/dock"})
+            if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
+                covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
+    // Only where the map's edge holds the capital away from the middle may a name stay under a button.
+    const Vector2 at = ScrollView(ui.Find("HomeMap")).NormalizedPosition();
+    const bool atEdge = at.x <= 0 || at.x >= 1 || at.y <= 0 || at.y >= 1;
+    EXPECT_LE(covered.size(), atEdge ? 1u : 0u) << testing::PrintToString(covered);
     ui.Shot(Format("home/home-{0}", display.Name));
 
     OpenPromotions(Now() + Hour, Now() + 30 * Hour);

@@ -326,6 +326,8 @@ const HomeCase HomeCases[] = {
      }},
     {"ResourcesHuge",
      [] { return std::vector{Game().addLong(3, Huge).addLong(4, Huge).addLong(5, Huge).addLong(2, Huge)}; }},
+    {"ResourcesOf64Bits",
+     [] { return std::vector{Game().addLong(3, INT64_MAX).addLong(4, INT64_MAX).addLong(5, INT64_MAX)}; }},
     {"SoldiersNegative",
      [] {
          return std::vector{Game().addArrayLong(17, {-100, -100, -100, -100, -100, -100})};

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <limits>
 #include <set>
 
 namespace velmor {
@@ -22,6 +23,7 @@ constexpr int Huge = INT_MAX;
 constexpr int UnknownId = 9999;
 constexpr int64_t FarPast = -4'000'000'000LL;
 constexpr int64_t FarFuture = 4'000'000'000LL;
+constexpr int64_t EndOfTime = std::numeric_limits<int64_t>::max();
 
 /// A server text that is too long for any label, and one whose markup would draw it larger than its box.
 const std::string LongText(400, 'W');
@@ -32,6 +34,13 @@ constexpr const char* Dialogs[] = {
     "MessageUI",          "MessageActionUI", "ConfirmCash2UI",        "ConfirmBuySaleOffUI", "BuyShopItemUI",
     "GiftCodeRewardsUI",  "EquipmentViewUI", "HeroDetailUI",          "VipAddTimeUI",        "VipAddExpUI",
     "SaleOffChestInfoUI", "MarketHelpUI",    "ConfirmSellToMarketUI", "ItemInfoUI",          "InfoUI"};
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.x <= outer.origin.x + outer.size.x &&
+           inner.origin.y + inner.size.y <= outer.origin.y + outer.size.y;
+}
 
 /// The shop's screens fed records that lie outside the realm's tables. None may throw, log an error, hang or draw
 /// outside its frame; the driver fails the test on any of that, at every step.
@@ -68,9 +77,29 @@ protected:
         ui.Wait(0.5);
     }
 
+    /// The home's offers count down to the same records.
+    void ExpectTidyHome(std::string_view shot)
+    {
+        ui.Wait(1);
+        ui.Shot(Format("shop/hostile/home-{0}", shot));
+        ui.ExpectTidy("the home");
+        for (const char* offer :
+             {"iconChestSaleOff", "objTimeLimitSaleOffGroup", "objJackpot", "objEventMiniJackpot"}) {
+            const Node button = ui.Find(Format("HomeOffers/{0}", offer));
+            const Node timer = ui.Find(Format("HomeOffers/{0}/timer", offer));
+            if (!button || !timer)
+                continue;
+            const Rect box = button.ScreenRect(), shown = timer.ScreenRect();
+            EXPECT_TRUE(shown.origin.x >= box.origin.x && shown.origin.x + shown.size.x <= box.origin.x + box.size.x)
+                << offer << "'s timer stays under its button";
+        }
+        CheckOpened("HomeOffers");
+    }
+
     /// Each offer of the three groups, what its dialog offers, then each other tab.
     void TourSaleOffs(std::string_view shot)
     {
+        ExpectTidyHome(shot);
         OpenShop();
         ui.Shot(Format("shop/hostile/saleoff-{0}", shot));
         ui.ExpectTidy("the sale-offs");
@@ -100,6 +129,7 @@ protected:
     /// The sets, each of their pieces and packs; the bundles of both kinds; the chest.
     void TourOffers(std::string_view shot)
     {
+        ExpectTidyHome(shot);
         ui.Tap("HomeOffers/iconChestSaleOff");
         ui.WaitFor("EventsUI/textTitle");
         ui.Wait(0.5);
@@ -448,6 +478,21 @@ const ShopCase Cases[] = {
       {"tabEquipments/saleOffCash1Text", "?"},
       {"tabEquipments/numBough2Text", "0/0"}},
      {"tabEquipments/buttonBuy1", "tabEquipments/buttonBuy2"}},
+    {"SaleOffsEndAtTheEndOfTime", Area::SaleOffs,
+     [](H& r, const C& c) {
+         r.SaleOffs[0] = HourlyOf(c);
+         for (const int group : {0, 1, 2})
+             r.SaleOffs[group].RefreshAt = EndOfTime;
+     }},
+    {"OffersEndAtTheEndOfTime", Area::Offers,
+     [](H& r, const C&) {
+         sandbox::SaleOffSet s = Set();
+         s.SaleOffEndAt = EndOfTime;
+         s.ExpireAt = EndOfTime;
+         r.Sets[FirstSet] = s;
+         r.BundlesRestockAt = EndOfTime;
+         r.ChestAt = EndOfTime;
+     }},
     {"ChestFarAhead", Area::Offers, [](H& r, const C&) { r.ChestAt = FarFuture; }},
     {"ChestFarBehind", Area::Offers, [](H& r, const C&) { r.ChestAt = FarPast; }},
     {"VipLevelPastTable",
@@ -534,13 +579,6 @@ const ShopCase Cases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, HostileShopCase, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<ShopCase>& info) { return info.param.Name; });
 
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
-           inner.origin.x + inner.size.x <= outer.origin.x + outer.size.x &&
-           inner.origin.y + inner.size.y <= outer.origin.y + outer.size.y;
-}
-
 // The hourly group's own prices: 0 stands for the table's, and one below 0 is none that could be paid.
 TEST_F(HostileShopServer, AnOfferPricedBelowZeroIsNeitherShownNorSold)
 {
@@ -562,6 +600,42 @@ TEST_F(HostileShopServer, AnOfferPricedBelowZeroIsNeitherShownNorSold)
     ui.Wait(0.5);
     EXPECT_FALSE(ui.Shows("ConfirmBuySaleOffUI")) << "nothing to confirm";
     EXPECT_TRUE(server.Received(Command::BuySaleOff).empty());
+}
+
+/// Days, or the clock where there are none.
+std::string DaysOf(const std::string& timer)
+{
+    return timer.substr(0, timer.find(' '));
+}
+
+// Each countdown of the home follows the rule of the screen that it opens.
+TEST_F(HostileShopServer, TheHomeCountsDownAsTheOffersOwnScreens)
+{
+    constexpr int64_t Days = 3 * 24 * 3600 + 5 * 3600;
+    HostileShop records;
+    records.SaleOffs[0] = HourlyOf(Client());
+    records.SaleOffs[0].RefreshAt = Client().ServerNow() + Days;
+    sandbox::SaleOffSet set = Set();
+    set.SaleOffEndAt = set.ExpireAt = Client().ServerNow() + Days;
+    records.Sets[FirstSet] = set;
+    records.ChestAt = Client().ServerNow() + Days;
+    Push(records);
+    const std::string hourly = ui.Read("HomeOffers/objTimeLimitSaleOffGroup/timer");
+    const std::string gear = ui.Read("HomeOffers/iconChestSaleOff/timer");
+
+    OpenShop();
+    EXPECT_EQ(DaysOf(hourly), DaysOf(ui.Read("ShopUI/tabSaleOff/groupTimeLimit/refreshTimer")));
+    TapToLeave("ShopUI");
+
+    ui.Tap("HomeOffers/iconChestSaleOff");
+    ui.WaitFor("EventsUI/textTitle");
+    ui.Tap("RewardTabSaleOff/toggleEquipments");
+    ui.Wait(0.5);
+    EXPECT_EQ(DaysOf(gear), DaysOf(ui.Read("tabEquipments/refreshTimer")));
+    const std::string chest = ui.Read("RewardTabSaleOff/timerText");
+    ui.Tap("RewardTabSaleOff/buttonChestInfo");
+    ui.WaitFor("SaleOffChestInfoUI/timerText");
+    EXPECT_EQ(ui.Read("SaleOffChestInfoUI/timerText"), chest);
 }
 
 } // namespace

@@ -114,7 +114,10 @@ TEST_F(WheelJourney, SpinsFreeThenForCashThenTenTimes)
     sandbox::SpinSlot(seed, Slots);
     const int second = sandbox::SpinSlot(seed, Slots);
     ASSERT_NE(second, Prize) << "the prize would pay the spin back";
+    const std::string wheel = ui.Read("JackpotUI/textTitle");
     ui.Tap("JackpotUI/buttonLuckyx1");
+    ui.WaitFor("ConfirmCash2UI");
+    EXPECT_STRCASEEQ(ui.Read("ConfirmCash2UI/textTitle").c_str(), wheel.c_str()) << "the question names the wheel";
     ConfirmSpending(Text::JackpotSpinTitle, 20);
     WaitForReply("JackpotUI");
     EXPECT_THAT(LastSent(Command::BuyJackpot, 2), ElementsAre(9, 20));

@@ -4,6 +4,7 @@
 #include "sandbox/handlers/Call.h"
 #include "sandbox/world/BattleScript.h"
 #include "sandbox/world/BattleWorld.h"
+#include "sandbox/world/StartingKingdom.h"
 #include "sandbox/world/Treasury.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/PackTroopParams.h"
@@ -173,7 +174,9 @@ void FetchOpponents(Call& call)
         if (rung.Other)
             page.push_back(RivalIndex(*rung.Other));
         else
-            page.push_back(IndexOf(PlayerSide(call.Role, {}, {}, {})).addLong(12, call.Role.ShieldEndsAt));
+            page.push_back(IndexOf(PlayerSide(call.Role, {}, {}, {}))
+                               .addLong(12, call.Role.ShieldEndsAt)
+                               .addInt(13, call.Role.GuildId > 0 ? SandboxGuildType : 0));
     };
     for (auto i = std::max<std::ptrdiff_t>(index - higher, 0); i < index; ++i)
         add(i);

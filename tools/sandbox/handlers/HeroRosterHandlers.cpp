@@ -99,6 +99,7 @@ void AssignWarlord(Call& call)
     for (auto& [title, holder] : call.Role.Titles)
         if (holder == heroId)
             holder = 0;
+    RefreshHeroes(call.Role);
 }
 
 void AssignGeneralTitle(Call& call)
@@ -111,13 +112,15 @@ void AssignGeneralTitle(Call& call)
     if (isRemove) {
         Require(holder == heroId, "The hero does not bear this title.");
         holder = 0;
-        return;
+    } else {
+        Require(heroId != call.Role.Warlord, "The warlord bears no general's title.");
+        for (auto& [title, other] : call.Role.Titles)
+            if (other == heroId)
+                other = 0;
+        holder = heroId;
     }
-    Require(heroId != call.Role.Warlord, "The warlord bears no general's title.");
-    for (auto& [title, other] : call.Role.Titles)
-        if (other == heroId)
-            other = 0;
-    holder = heroId;
+    // A title's figures go with it.
+    RefreshHeroes(call.Role);
 }
 
 } // namespace

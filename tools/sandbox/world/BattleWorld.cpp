@@ -122,7 +122,7 @@ Rival MakeRival(int index, const Role& role)
     if (index % 7 == 3) {
         side.GuildId = SandboxGuildId;
         side.GuildName = SandboxGuildName;
-        rival.GuildType = 1;
+        rival.GuildType = SandboxGuildType;
         rival.GuildFunc = GuildModel::FuncMember;
     } else if (index % 3 == 0) {
         side.GuildId = 2 + index % 4;

@@ -1,8 +1,13 @@
 #include "sandbox/world/Progress.h"
 
 #include "data/ids/ResearchEffect.h"
+#include "data/lookups/Glory.h"
 #include "data/tables/battle/SoldierInfo.h"
+#include "data/tables/equipment/ClothesInfo.h"
+#include "data/tables/equipment/ClothesKindInfo.h"
+#include "data/tables/heroes/GeneralTitleInfo.h"
 #include "data/tables/research/ResearchInfo.h"
+#include "data/tables/world/WarlordTitleInfo.h"
 #include "framework/net/codec/MsgValue.h"
 #include "sandbox/sync/RoleView.h"
 #include "sandbox/world/Calendar.h"
@@ -12,13 +17,37 @@
 #include "state/models/castles/CastleModel.h"
 #include "state/models/heroes/HeroModel.h"
 #include "state/rules/equipment/EquipmentStats.h"
+#include "state/rules/heroes/HeroBonuses.h"
 #include "state/rules/heroes/HeroStats.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
 
 namespace velmor::sandbox {
 
 namespace {
 
 constexpr int TroopPerSoldierPoint = 10;
+
+/// A set gives its bonus once every piece of it is worn, at the quality of its lowest piece.
+void AddSetBonuses(const Hero& hero, std::vector<int>& sum)
+{
+    std::map<int, std::vector<int>> qualitiesOfSet;
+    std::map<int, std::set<int>> piecesOfSet;
+    for (const auto& [slot, piece] : hero.Worn) {
+        if (piece.empty())
+            continue;
+        const ClothesInfo* info = ClothesInfo::Find(piece.at(Equipment::ITEM_TYPE));
+        if (!info || !ClothesKindInfo::Contains(info->Kind))
+            continue;
+        qualitiesOfSet[info->Kind].push_back(piece.at(Equipment::QUALITY));
+        piecesOfSet[info->Kind].insert(info->id);
+    }
+    for (const auto& [kind, pieces] : piecesOfSet)
+        if (std::ranges::all_of(ClothesKindInfo::Get(kind).Set, [&](int id) { return pieces.contains(id); }))
+            DataHelper::AddSetAttributes(kind, std::ranges::min(qualitiesOfSet[kind]), sum);
+}
 
 void StoreTurns(Role& role, const ClientModel& client, int64_t now)
 {
@@ -158,6 +187,12 @@ bool IsResearching(const Role& role, int researchId)
 void RefreshHeroes(Role& role)
 {
     const RoleView view(role, role.SettledAt);
+    std::map<int, int> titleOf;
+    for (const auto& [title, holder] : role.Titles)
+        if (holder > 0)
+            titleOf[holder] = title;
+    const WarlordTitleInfo* warlordTitle =
+        WarlordTitleInfo::Find(DataHelper::GloryLevel(role.Amount(ResourceType::Glory)));
     for (auto& [id, hero] : role.Heroes) {
         const HeroModel& model = *view.Client().GetHero(id);
         std::vector<int> sum(HeroAttributes::COUNT);
@@ -165,8 +200,21 @@ void RefreshHeroes(Role& role)
         sum[HeroAttributes::AGILITY] = DataHelper::HeroLevelAgility(model, role.SettledAt);
         sum[HeroAttributes::INTELLIGENCE] = DataHelper::HeroLevelIntelligence(model, role.SettledAt);
         sum[HeroAttributes::SOLDIERS] = DataHelper::HeroLevelSoldiers(model, role.SettledAt);
-        for (const auto& [slot, piece] : hero.Worn)
+        for (const auto& [slot, piece] : hero.Worn) {
             std::ranges::transform(sum, AttributesOf(piece), sum.begin(), std::plus{});
+            if (!piece.empty())
+                for (const int gem :
+                     {piece.at(Equipment::GEM_1), piece.at(Equipment::GEM_2), piece.at(Equipment::GEM_3)})
+                    DataHelper::AddGemAttributes(gem, sum);
+        }
+        AddSetBonuses(hero, sum);
+        if (const GeneralTitleInfo* title = titleOf.contains(id) ? GeneralTitleInfo::Find(titleOf[id]) : nullptr;
+            title && warlordTitle) {
+            const auto [strength, intelligence, soldiers] = DataHelper::GeneralTitleBonus(*warlordTitle, *title);
+            sum[HeroAttributes::STRENGTH] += strength;
+            sum[HeroAttributes::INTELLIGENCE] += intelligence;
+            sum[HeroAttributes::SOLDIERS] += soldiers;
+        }
         sum[HeroAttributes::BINH_LUC] = sum[HeroAttributes::SOLDIERS] * TroopPerSoldierPoint;
         hero.Attributes = std::move(sum);
     }

@@ -62,6 +62,8 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
+                // A player's name may be longer than a cell.
+                mayElide: true
             }
             RowLayout {
                 id: objGuild
@@ -70,7 +72,7 @@ Item {
                 spacing: 4
 
                 Picture { id: guildIcon; size: 28 }
-                Caption { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
+                Caption { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; mayElide: true; color: Theme.gold }
             }
             Spacer { Layout.fillHeight: true }
         }

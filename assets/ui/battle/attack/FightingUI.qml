@@ -58,7 +58,7 @@ Rectangle {
                         }
                         Caption { id: reportTime; Layout.fillWidth: true; color: Theme.muted; horizontalAlignment: Text.AlignRight }
                     }
-                    Paragraph { id: reportText; maximumLineCount: 3; elide: Text.ElideRight }
+                    Paragraph { id: reportText; maximumLineCount: 2; elide: Text.ElideRight; mayElide: true }
                 }
                 EmptyNote { id: objReportNone; text: qsTr("No battles yet. Reports of fights and scouting appear here.") }
             }

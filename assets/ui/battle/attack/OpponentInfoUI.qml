@@ -26,14 +26,18 @@ Dialog {
             Heading { id: opponentName; Layout.fillWidth: true; font.pixelSize: Theme.headingText; wrapMode: Text.Wrap }
             StatRow { icon: "icon/glory"; caption: qsTr("Title"); Value { id: gloryLevel } }
             StatRow { icon: "icon/flag"; caption: qsTr("Kingdom"); Value { id: kingdom } }
-            RowLayout {
+            ColumnLayout {
                 id: objGuild
                 spacing: Theme.smallGap
 
-                Picture { id: guildIcon; size: 36 }
-                Value { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
+                RowLayout {
+                    spacing: Theme.smallGap
+
+                    Picture { id: guildIcon; size: 36 }
+                    Value { id: guildName; Layout.fillWidth: true; elide: Text.ElideRight; color: Theme.gold }
+                }
+                StatRow { icon: "icon/guild"; caption: qsTr("Rank"); Value { id: guildFunc } }
             }
-            StatRow { icon: "icon/guild"; caption: qsTr("Rank"); Value { id: guildFunc } }
             RowLayout {
                 id: objShield
                 spacing: Theme.smallGap

@@ -54,10 +54,8 @@ ColumnLayout {
                 spacing: 0
 
                 Value { id: soldierName; Layout.fillWidth: true; elide: Text.ElideRight; font.pixelSize: Theme.smallText }
-                RowLayout {
-                    Caption { text: qsTr("Available"); color: Theme.muted }
-                    Value { id: soldierNumMax; color: Theme.muted; font.pixelSize: Theme.smallText }
-                }
+                // The count reads as the part of a fraction: a caption before it would read "Available /760".
+                Value { id: soldierNumMax; color: Theme.muted; font.pixelSize: Theme.smallText }
             }
         }
     }

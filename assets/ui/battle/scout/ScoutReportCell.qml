@@ -10,7 +10,8 @@ WellRow {
         Layout.preferredHeight: 52
         Picture { anchors.centerIn: parent; size: 44; sprite: "icon/spy"; tint: Theme.caution }
     }
-    Paragraph { id: textDetail; Layout.fillWidth: true }
+    // Two lines at most, so that a row keeps its height whatever the names in it.
+    Paragraph { id: textDetail; Layout.fillWidth: true; maximumLineCount: 2; elide: Text.ElideRight; mayElide: true }
     Caption { id: timer; horizontalAlignment: Text.AlignRight }
     Button { id: buttonOpen; text: qsTr("Read"); icon: "icon/report"; Layout.preferredWidth: 150 }
     // Where a battle's Watch stands, so that the times and the Read buttons of both kinds line up.

@@ -54,8 +54,14 @@ RowLayout {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: Theme.smallGap
 
-                    Picture { anchors.verticalCenter: parent.verticalCenter; size: 28; sprite: "icon/clock" }
-                    Value { id: timerText; color: Theme.gold; font.pixelSize: Theme.headingText }
+                    Picture { id: clock; anchors.verticalCenter: parent.verticalCenter; size: 28; sprite: "icon/clock" }
+                    Value {
+                        id: timerText
+                        width: Math.min(implicitWidth, groupChestTimer.width - clock.width - Theme.smallGap)
+                        mayElide: true
+                        color: Theme.gold
+                        font.pixelSize: Theme.headingText
+                    }
                 }
             }
         }

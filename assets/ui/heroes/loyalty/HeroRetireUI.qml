@@ -2,7 +2,7 @@ import Velmor
 
 Dialog {
     Node.controller: "HeroRetireUI"
-    title: qsTr("Send home")
+    title: qsTr("Retire")
     dialogWidth: 760
 
     WellRow {

@@ -37,7 +37,7 @@ Item {
         anchors { horizontalCenter: dock.horizontalCenter; bottom: dock.bottom; bottomMargin: 3 }
         spacing: 4
 
-        MainButton { id: buttonRecruit; text: qsTr("Summon"); icon: "icon/patrol"; interactable: true }
+        MainButton { id: buttonRecruit; text: qsTr("Recruit"); icon: "icon/patrol"; interactable: true }
         MainButton { id: buttonHeroes; text: qsTr("Heroes"); icon: "icon/hero"; interactable: true }
         MainButton { id: buttonTitles; text: qsTr("Titles"); icon: "icon/rank"; interactable: true }
         MainButton { id: buttonInventory; text: qsTr("Inventory"); icon: "icon/inventory"; interactable: true }

@@ -17,6 +17,9 @@ HomeButton {
         id: timer
         parent: offer
         z: 1
+        // Only a time decades away fills it.
+        width: Math.min(implicitWidth, offer.plate.width)
+        mayElide: true
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
         color: Theme.goldLight
         font.pixelSize: Theme.smallestText

@@ -7,10 +7,48 @@
 #include "engine/widgets/qt/PictureCache.h"
 
 #include <QFont>
+#include <QTextOption>
 #include <QUrl>
 
 namespace velmor {
 namespace {
+
+/// More characters than any line of any screen shows: a one-line label lays out no more of a longer text, so that
+/// a name of any length costs what a short one does.
+constexpr std::size_t MaxLineCharacters = 400;
+constexpr std::string_view Ellipsis = "\u2026";
+
+bool IsContinuationByte(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// Keeps the first `lines` times `MaxLineCharacters` code points of the runs, a sprite counting as one, and marks
+/// the cut.
+void CutToLines(std::vector<RichText::Run>& runs, std::size_t lines)
+{
+    std::size_t left = MaxLineCharacters * lines;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        std::string& text = runs[i].text;
+        std::size_t byte = 0;
+        if (!runs[i].sprite.empty() && left > 0) {
+            --left;
+            continue;
+        }
+        while (byte < text.size() && left > 0) {
+            ++byte;
+            while (byte < text.size() && IsContinuationByte(text[byte]))
+                ++byte;
+            --left;
+        }
+        if (left == 0 && (byte < text.size() || i + 1 < runs.size())) {
+            text.resize(byte);
+            text += Ellipsis;
+            runs.resize(i + 1);
+            return;
+        }
+    }
+}
 
 /// `Text.textFormat`, from the cheapest to the dearest.
 enum TextFormat { PlainFormat = 0, StyledFormat = 4, DocumentFormat = 1 };
@@ -111,8 +149,16 @@ void LabelState::Redraw()
     if (hasGradient) {
         runs.assign(1, {});
         runs[0].text = RichText::PlainText(Text());
-        gradient->setProperty("text", ToQString(runs[0].text));
     }
+    // A label of a few lines lays out no more than they could show.
+    constexpr int FewLines = 10;
+    const int lines = node.item.property("maximumLineCount").toInt();
+    if (node.item.property("wrapMode").toInt() == QTextOption::NoWrap)
+        CutToLines(runs, 1);
+    else if (lines > 0 && lines <= FewLines)
+        CutToLines(runs, static_cast<std::size_t>(lines));
+    if (hasGradient)
+        gradient->setProperty("text", ToQString(runs[0].text));
     const TextFormat format = FormatFor(runs);
     QString markup;
     for (const RichText::Run& run : runs) {

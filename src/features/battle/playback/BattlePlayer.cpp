@@ -12,6 +12,7 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/text/TextStyle.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace velmor {
@@ -47,7 +48,8 @@ void BattleHero::Init(const HeroModel* hero, const PackTroopParams& troop, Color
     heroImage.SetSprite(UIHelper::GetHeroIcon(troop.HeroId()));
     sliderHP.SetValue(1);
     deploySoldiers = troop.DeployedNumber();
-    heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? hero->Power() : 0));
+    // A script's power below zero reads as none.
+    heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? std::max(hero->Power(), 0) : 0));
     soldierType.SetSprite(UIHelper::GetSoldierIcon(troop.SoldierId()));
     GetNode().SetActive(true);
     if (enterBattle)

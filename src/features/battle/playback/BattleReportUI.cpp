@@ -32,6 +32,8 @@
 #include "ui_common/text/Formats.h"
 #include "ui_common/text/TextStyle.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 namespace {
@@ -97,7 +99,8 @@ void BattleReportHeroCell::Show(int idx, const HeroModel* hero, const FightScrip
     } else {
         heroName.SetText(UIHelper::UnknownMark);
     }
-    heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? hero->Power() : 0));
+    // A script's power below zero reads as none.
+    heroPower.SetText(StringHelper::FormatNumberDecimal(hero ? std::max(hero->Power(), 0) : 0));
     const ChienPhapInfo* tactic = ChienPhapInfo::Find(troop.ChienPhapId());
     tacticsName.SetText(tactic ? tactic->Name : "");
     heroTactics.SetSprite(tactic ? UIHelper::GetChienPhapIcon(tactic->id) : Sprite());

@@ -9,6 +9,7 @@
 #include "engine/Widgets.h"
 #include "engine/widgets/RichText.h"
 #include "framework/ui/StringHelper.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/ScoutReport.h"
 #include "ui_common/heroes/HeroDisplay.h"
 #include "ui_common/text/Palette.h"
@@ -142,6 +143,13 @@ std::string RowFormat(int kind)
                   TextData::getClientText(Text::ScoutEstimate));
 }
 
+/// Camps are numbered from 1; one that no castle has reads as unknown.
+std::string CampNumber(int64_t camp)
+{
+    return camp >= 0 && camp < ArmyForceParams::MAX_TROOPS_SIZE ? std::to_string(camp + 1)
+                                                                : std::string(UIHelper::UnknownMark);
+}
+
 /// One row of the kinds 11 to 14, or nothing when it lacks a column of its kind or a column has the wrong shape.
 std::optional<std::string> TroopRow(int kind, const std::string& format, const Json& row)
 {
@@ -171,7 +179,8 @@ std::optional<std::string> TroopRow(int kind, const std::string& format, const J
             return std::nullopt;
         estimate = StringHelper::FormatNumber(row[5].get<int64_t>());
     }
-    return Format(format, row[0].get<int64_t>() + 1, UIHelper::HeroName(*hero), *value, soldier, level, estimate);
+    return Format(format, CampNumber(row[0].get<int64_t>()), UIHelper::HeroName(*hero), *value, soldier, level,
+                  estimate);
 }
 
 std::optional<std::string> TroopRows(int kind, const Json& data)

@@ -274,8 +274,11 @@ void EquipmentDetailUI::ShowHeroEquipments(Ref<HeroModel> shown, Callback<> clos
     hero = std::move(shown);
     onClose = std::move(close);
     RefreshHeroEquipments();
-    if (hero)
-        objGroupEquipments.SetActive(true);
+    if (!hero)
+        return;
+    objGroupEquipments.SetActive(true);
+    // The first view's set bonus counts the pieces worn with the opened one.
+    Refresh();
 }
 
 void EquipmentDetailUI::RefreshHeroEquipments()

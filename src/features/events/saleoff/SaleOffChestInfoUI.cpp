@@ -19,7 +19,7 @@ void SaleOffChestInfoUI::RefreshTimer()
     groupTimer.SetActive(runningTimer);
     objInfoNext.SetActive(!runningTimer);
     if (runningTimer)
-        timerText.SetText(UIHelper::RunningTimer(left));
+        timerText.SetText(UIHelper::RunningTimer4(left));
     prevSec = FloorToInt(Time::Now());
 }
 

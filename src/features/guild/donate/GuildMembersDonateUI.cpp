@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::array PodiumColors{TextColor::RankFirst, TextColor::RankSecond, TextColor::RankThird};
 
-TextColor RankColor(int index)
+NamedColor RankColor(int index)
 {
     return index >= 0 && index < static_cast<int>(PodiumColors.size()) ? PodiumColors[static_cast<size_t>(index)]
                                                                        : TextColor::Affordable;

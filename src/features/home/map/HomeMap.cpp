@@ -1,6 +1,7 @@
 #include "features/home/map/HomeMap.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "state/PlayerSession.h"
@@ -11,10 +12,20 @@
 #include "state/requests/war/WarSessions.h"
 #include "ui_common/icons/VelmorAssets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace velmor {
 namespace {
 
 constexpr int CoLoaCastleType = 17;
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
+           a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
+}
 
 } // namespace
 
@@ -87,6 +98,73 @@ void HomeMap::SelectCastle(const MapCastleUnit& unit) const
 void HomeMap::FocusCastle(const MapCastleUnit& unit) const
 {
     scrollRect.CenterOn(unit.GetNode());
+}
+
+int HomeMap::CoveredNames(std::span<const Rect> covers) const
+{
+    int covered = 0;
+    for (const MapCastleUnit& unit : listCastles)
+        if (const std::optional<Rect> name = unit.NameRect())
+            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return Overlap(*name, cover); });
+    return covered;
+}
+
+int HomeMap::CoveredCastles(std::span<const Rect> panels) const
+{
+    int covered = 0;
+    for (const MapCastleUnit& unit : listCastles)
+        if (unit.IsActiveInHierarchy()) {
+            // Where a tap on the castle lands.
+            const Vector2 middle = unit.GetNode().ScreenRect().Center();
+            covered += std::ranges::any_of(panels, [&](const Rect& panel) { return Overlap({middle, {1, 1}}, panel); });
+        }
+    return covered;
+}
+
+void HomeMap::FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect> covers,
+                                 std::span<const Rect> panels) const
+{
+    FocusCastle(unit);
+    const Vector2 centred = scrollRect.NormalizedPosition();
+    const Vector2 view = GetNode().Size();
+    const Vector2 room = scrollRect.ContentSize() - view;
+    if (room.x <= 0 || room.y <= 0)
+        return;
+    // Steps of the map, nearest first, that keep the castle within the middle of the screen.
+    constexpr float Step = 16;
+    constexpr float Reach = 0.24f;
+    const int reachX = static_cast<int>(view.x * Reach / Step), reachY = static_cast<int>(view.y * Reach / Step);
+    std::vector<Vector2> shifts;
+    for (int x = -reachX; x <= reachX; ++x)
+        for (int y = -reachY; y <= reachY; ++y)
+            shifts.push_back({x * Step, y * Step});
+    std::ranges::stable_sort(shifts, {}, &Vector2::Length);
+    // Where the map's edge keeps the castle from the middle, it may move no further out.
+    const auto offMiddle = [&] {
+        const Vector2 off = unit.GetNode().ScreenRect().Center() - GetNode().ScreenRect().Center();
+        return Vector2{std::abs(off.x), std::abs(off.y)};
+    };
+    const Vector2 startOff = offMiddle();
+    const Vector2 allowed{std::max(startOff.x, view.x * Reach), std::max(startOff.y, view.y * Reach)};
+    Vector2 best = centred;
+    int fewest = CoveredNames(covers);
+    const int underPanels = CoveredCastles(panels);
+    for (const Vector2 shift : shifts) {
+        if (fewest == 0)
+            break;
+        const Vector2 position{Clamp(centred.x + shift.x / room.x, 0.f, 1.f),
+                               Clamp(centred.y + shift.y / room.y, 0.f, 1.f)};
+        scrollRect.SetNormalizedPosition(position);
+        if (const Vector2 off = offMiddle(); off.x > allowed.x || off.y > allowed.y)
+            continue;
+        if (CoveredCastles(panels) > underPanels)
+            continue;
+        if (const int covered = CoveredNames(covers); covered < fewest) {
+            fewest = covered;
+            best = position;
+        }
+    }
+    scrollRect.SetNormalizedPosition(best);
 }
 
 MapCastleUnit& HomeMap::CapitalUnit() const

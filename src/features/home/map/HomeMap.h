@@ -5,6 +5,8 @@
 #include "features/home/screen/HomePanel.h"
 #include "framework/ui/ChangeWatch.h"
 
+#include <span>
+
 namespace velmor {
 
 /// The realm, larger than the screen, with one unit for each castle type.
@@ -15,6 +17,10 @@ public:
     void Tick() override;
 
     void FocusCastle(const MapCastleUnit& unit) const;
+    /// Near the castle, with no castle's name under any of the `covers`, where the map allows, and no more castles
+    /// under the `panels` than when it is centred.
+    void FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect> covers,
+                            std::span<const Rect> panels) const;
     void ScrollTo(Vector2 scrollValue) const { scrollRect.SetNormalizedPosition(scrollValue); }
 
     MapCastleUnit& CapitalUnit() const;
@@ -32,6 +38,8 @@ private:
     void SelectCastle(const MapCastleUnit& unit) const;
     MapCastleUnit& UnitOfType(int castleType) const;
     MapCastleUnit& UnitOfCastle(int castleId) const;
+    int CoveredNames(std::span<const Rect> covers) const;
+    int CoveredCastles(std::span<const Rect> panels) const;
 
     ScrollView scrollRect{this};
     List<MapCastleUnit> listCastles{this, "backgroundWorld"};

@@ -62,4 +62,11 @@ void MapCastleUnit::Unlock() const
     button.SetInteractable(true);
 }
 
+std::optional<Rect> MapCastleUnit::NameRect() const
+{
+    if (!castleName.IsActiveInHierarchy())
+        return std::nullopt;
+    return castleName.ScreenRect();
+}
+
 } // namespace velmor

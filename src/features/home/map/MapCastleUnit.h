@@ -3,6 +3,8 @@
 #include "base/Ref.h"
 #include "engine/Widgets.h"
 
+#include <optional>
+
 namespace velmor {
 
 class CastleModel;
@@ -23,6 +25,8 @@ public:
     void UpdateNameColor(bool occupied) const;
 
     Signal<>& OnClick() const { return button.OnClick(); }
+    /// Where the castle's name is drawn, when it is.
+    std::optional<Rect> NameRect() const;
 
 private:
     void Reveal() const;

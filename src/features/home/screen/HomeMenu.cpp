@@ -174,4 +174,10 @@ void HomeMenu::ShowQuest()
     OpenQuests();
 }
 
+std::vector<Rect> HomeMenu::Covers() const
+{
+    return {buttonEvents.ScreenRect(),  buttonShop.ScreenRect(),  buttonMail.ScreenRect(),
+            buttonFriends.ScreenRect(), buttonGuide.ScreenRect(), dock.ScreenRect()};
+}
+
 } // namespace velmor

@@ -17,6 +17,9 @@ public:
     void Redraw() override;
     void RefreshChanged() override;
 
+    /// The side buttons and the dock, which the map lies under; the map shows between the buttons.
+    std::vector<Rect> Covers() const;
+
     /// The rivals around the player have arrived.
     Callback<const std::vector<Ref<IndexModel>>&> OnShowFighting;
 
@@ -40,6 +43,7 @@ private:
     void ShowFriends();
     void ShowQuest();
 
+    Node dock{this, "dock"};
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
     Node imgNotifyQuestDone{this, "imgNotifyQuestDone"};

@@ -92,7 +92,8 @@ void HomeOffers::RefreshHourlySale()
     const HourlySaleOffModel& sale = Client().Activity().HourlySaleOff();
     objTimeLimitSaleOffGroup.SetActive(Client().IsTutorialFinished());
     const int64_t secondsLeft = std::max<int64_t>(sale.NextRefreshAt() - Client().ServerNow(), 0);
-    timerTimeLimitSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
+    // As the shop's hourly group counts down.
+    timerTimeLimitSaleOff.SetText(UIHelper::RunningTimer5(secondsLeft));
     percentSaleOff.SetText(Format("-{0}%", BestDiscount(sale)));
 }
 
@@ -113,7 +114,7 @@ void HomeOffers::RefreshTimerSaleOffChest()
     const int64_t secondsLeft = SecondsLeft(*offer, now);
     timerSaleOff.SetActive(secondsLeft > 0);
     if (secondsLeft > 0)
-        timerSaleOff.SetText(UIHelper::RunningTimer(secondsLeft));
+        timerSaleOff.SetText(UIHelper::RunningTimer5(secondsLeft));
 }
 
 void HomeOffers::ShowPaymentMilestones()

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "ui_common/GameUI.h"
 
 namespace velmor {
@@ -11,7 +12,16 @@ VELMOR_CONTROLLER(HomeUI);
 void HomeUI::OnUIStart()
 {
     UpdateNotify();
-    map->FocusCastle(map->CapitalUnit());
+    // The first view leaves every castle's name clear of the top bar and the buttons, and hides no more castles
+    // under the panels than a centred one, where they now stand.
+    Scene::Current().UpdateLayouts();
+    std::vector<Rect> covers = menu->Covers();
+    covers.push_back(playerCard.ScreenRect());
+    covers.push_back(resourceBars.ScreenRect());
+    std::vector<Rect> panels;
+    for (const Node& panel : {notices, quests, chatPreview})
+        panels.push_back(panel.ScreenRect());
+    map->FocusCastleClearOf(map->CapitalUnit(), covers, panels);
 }
 
 void HomeUI::OnUIActive()

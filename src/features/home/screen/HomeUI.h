@@ -26,6 +26,11 @@ private:
     Child<HomeMap> map{this, "map"};
     Child<HomeMenu> menu{this, "menu"};
     List<HomePanel> panels{this, "panels"};
+    Node playerCard{this, "playerCard"};
+    Node resourceBars{this, "resourceBars"};
+    Node notices{this, "notices"};
+    Node quests{this, "quests"};
+    Node chatPreview{this, "chatPreview"};
     ChangeWatch second;
     bool wasCovered = false;
 };

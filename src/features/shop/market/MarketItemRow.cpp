@@ -25,7 +25,7 @@ void MarketItemCell::ShowItem(int index, const TradeRecord* record)
     cash.SetText(record->Price() < 0 ? std::string(UIHelper::UnknownMark)
                                      : StringHelper::FormatNumberDecimal(record->Price()));
     // The seller's name is another player's typing.
-    seller.SetText(Format("<b>{0}</b>", RichText::Escape(record->OwnerName())));
+    seller.SetText(Format("<b>{0}</b>", RichText::Escape(UIHelper::ShortName(record->OwnerName()))));
     listedAt.SetText(UIHelper::Colored(
         Format("<i>{0}</i>", UIHelper::LocalTime(record->CreateAt()).ToString(DateFormat::Stamp)), TextColor::Note));
 }
