@@ -1,29 +1,29 @@
 #include "engine/scene/Renderer.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace velmor {
 namespace {
 
-TEST(Renderer, OnlyARasteriserOnTheProcessorCountsAsSoftware)
+TEST(Renderer, AGpuIsADrmDeviceOrAVendorsOwn)
 {
     struct Case {
-        const char* Renderer;
-        bool Software;
+        const char* Device;
+        bool Gpu;
     };
-    for (const auto& [renderer, software] : {
-             Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
-             {"softpipe", true},
-             {"Software Rasterizer", true},
-             {"GDI Generic", true},
-             {"Gallium 0.4 on SWR", true},
-             // A GPU driver built with LLVM is still a GPU.
-             {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
-             {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
-             {"NVIDIA GeForce GTX 1080/PCIe/SSE2", false},
-             {"", false},
-         })
-        EXPECT_EQ(IsSoftwareRasteriser(renderer), software) << renderer;
+    for (const auto& [device, gpu] : {Case{"dri/renderD128", true},
+                                      {"dri/card0", true},
+                                      {"nvidia0", true},
+                                      {"nvidiactl", false},
+                                      {"dri/by-path", false},
+                                      {"tty0", false}}) {
+        const TempFolder devices;
+        devices.Write(device, "");
+        EXPECT_EQ(HoldsGpu(devices.Path()), gpu) << device;
+    }
+    EXPECT_FALSE(HoldsGpu("/nowhere"));
 }
 
 } // namespace
