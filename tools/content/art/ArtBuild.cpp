@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace velmor::content {
@@ -63,7 +64,7 @@ void ArtBuild::Add(const std::string& name, const std::string& extension, std::s
     if (!Claim(name, place))
         return;
     if (extension == ".svg" || extension == ".png")
-        return pictures.push_back({name, extension, std::string(bytes), place, {}, {}});
+        return pictures.push_back({name, extension, std::string(bytes), place, {}, {}, {}});
     Write(name, extension, bytes);
 }
 
@@ -91,8 +92,13 @@ void ArtBuild::Bake(Picture& picture, const PictureSource& source, const std::se
     if (!kept.empty() && std::filesystem::exists(kept))
         return void(picture.Baked = ReadFile(kept));
     picture.Baked = source.Bake(sizes);
-    if (!kept.empty())
-        WriteFile(kept, picture.Baked);
+    if (kept.empty())
+        return;
+    // Two pictures with the same drawing share a file, which another baker may be reading: it appears whole or not.
+    const Path unfinished =
+        kept.string() + "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+    WriteFile(unfinished, picture.Baked);
+    std::filesystem::rename(unfinished, kept);
 }
 
 void ArtBuild::BakePictures()
@@ -115,12 +121,18 @@ void ArtBuild::BakePictures()
                 for (std::size_t index; (index = next++) < pictures.size();)
                     if (sources[index]) {
                         const auto shown = boxes.find(SpriteName(pictures[index].Name));
-                        Bake(pictures[index], *sources[index], shown == boxes.end() ? NoBoxes : shown->second);
+                        try {
+                            Bake(pictures[index], *sources[index], shown == boxes.end() ? NoBoxes : shown->second);
+                        } catch (const std::exception& failure) {
+                            pictures[index].Fault = failure.what();
+                        }
                     }
             });
     }
     for (std::size_t index = 0; index < pictures.size(); ++index)
-        if (sources[index]) {
+        if (!pictures[index].Fault.empty())
+            Faults.Error(pictures[index].Where, Format("the picture cannot be baked: {0}", pictures[index].Fault));
+        else if (sources[index]) {
             Write(pictures[index].Name, std::string(BakedPictureExtension), pictures[index].Baked);
             keptThisRun.insert(pictures[index].Kept);
         }

@@ -43,6 +43,7 @@ private:
         Place Where;
         std::string Baked;
         Path Kept;
+        std::string Fault;
     };
 
     void Write(const std::string& name, const std::string& extension, std::string_view bytes);
