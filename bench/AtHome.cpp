@@ -5,6 +5,7 @@
 #include "data/tables/world/CastleInfo.h"
 #include "support/ScriptedDevice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <malloc.h>
@@ -46,7 +47,9 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     Clock::time_point start = Clock::now();
     open();
     for (;;) {
-        showing.Frames += secondsSince(start);
+        const double frame = secondsSince(start);
+        showing.Frames += frame;
+        showing.SlowestFrame = std::max(showing.SlowestFrame, frame);
         ++showing.FrameCount;
         if (ui.Shows(shown))
             break;

@@ -19,6 +19,7 @@ public:
     /// searches of the screen between the frames are left out.
     struct Showing {
         double Frames = 0;
+        double SlowestFrame = 0;
         double Drawing = 0;
         int FrameCount = 0;
         double Total() const { return Frames + Drawing; }

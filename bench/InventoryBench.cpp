@@ -66,7 +66,7 @@ void InventoryCachedOpening(benchmark::State& state)
         const AtHome::Showing showing = home.TimeToShow("HomeMenu/buttonInventory", "contentEquipment/gridInventory");
         state.SetIterationTime(showing.Total());
         state.counters["frames"] = showing.FrameCount;
-        state.counters["slowest_frame_ms"] = showing.Frames / showing.FrameCount * 1000;
+        state.counters["slowest_frame_ms"] = showing.SlowestFrame * 1000;
     }
 }
 

@@ -12,11 +12,12 @@
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "data/tables/world/ResourceTypeInfo.h"
+#include "engine/resources/PictureBaking.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/qt/BakedPicture.h"
 #include "support/SampleRealm.h"
 #include "support/TestServices.h"
 
-#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 namespace velmor::content {
@@ -68,15 +69,18 @@ TEST_F(SampleArt, NoTwoHeroesShareAPortrait)
     }
 }
 
-TEST_F(SampleArt, TheRendererReadsEveryPictureWithoutComplaint)
+TEST_F(SampleArt, EveryPictureShipsBakedAndUnpacks)
 {
-    const std::vector<Path> files = FilesBelow(services->Resources().ShareFolder(), ".svg");
+    const Path share = services->Resources().ShareFolder();
+    EXPECT_TRUE(FilesBelow(share, ".svg").empty());
+    const std::vector<Path> files = FilesBelow(share, std::string(BakedPictureExtension));
     ASSERT_FALSE(files.empty());
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& message) { ADD_FAILURE() << message.toStdString(); });
-    for (const Path& file : files)
-        EXPECT_TRUE(QSvgRenderer(QString::fromStdString(file.string())).isValid()) << file;
-    qInstallMessageHandler(previous);
+    for (const Path& file : files) {
+        const std::optional<BakedPicture> picture = BakedPicture::Open(QString::fromStdString(file.string()));
+        ASSERT_TRUE(picture) << file;
+        for (const BakedPicture::Drawing& drawing : picture->Drawings())
+            EXPECT_FALSE(picture->Unpack(drawing).isNull()) << file;
+    }
 }
 
 } // namespace

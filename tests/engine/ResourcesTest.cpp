@@ -18,12 +18,12 @@ protected:
     ResourcesTest()
     {
         WriteBundleFile("manifest.json", R"({"Bundles": [
-            {"Name": "atlas", "Variant": "sd", "Entries": ["Atlas-UI/small.svg"]},
-            {"Name": "atlas", "Variant": "hd", "Entries": ["Atlas-UI/item7.svg"]},
-            {"Name": "hero1", "Variant": "hd", "Entries": ["1.png"]},
-            {"Name": "broken", "Variant": "hd", "Entries": ["lost.svg"]}]})");
-        WriteBundleFile("atlas.hd/Atlas-UI/item7.svg", "");
-        WriteBundleFile("hero1.hd/1.png", "");
+            {"Name": "atlas", "Variant": "sd", "Entries": ["Atlas-UI/small.pic"]},
+            {"Name": "atlas", "Variant": "hd", "Entries": ["Atlas-UI/item7.pic"]},
+            {"Name": "hero1", "Variant": "hd", "Entries": ["1.pic"]},
+            {"Name": "broken", "Variant": "hd", "Entries": ["lost.pic"]}]})");
+        WriteBundleFile("atlas.hd/Atlas-UI/item7.pic", "");
+        WriteBundleFile("hero1.hd/1.pic", "");
         bundles.SetActiveVariants({"hd"});
     }
 
@@ -57,10 +57,10 @@ TEST_F(ResourcesTest, LoadsByPathButNeverFromOutsideItsFolder)
 
 TEST_F(ResourcesTest, FindsLooseAndBundledSpritesBeforeAnyBundleIsLoaded)
 {
-    share.Write("resources/icon/close.svg", "");
+    share.Write("resources/icon/close.pic", "");
 
-    EXPECT_EQ(resources.FindSprite("icon/close").file, share.Path("resources/icon/close.svg"));
-    EXPECT_THAT(resources.FindSprite("Atlas-UI/item7").file, testing::EndsWith("atlas.hd/Atlas-UI/item7.svg"));
+    EXPECT_EQ(resources.FindSprite("icon/close").file, share.Path("resources/icon/close.pic"));
+    EXPECT_THAT(resources.FindSprite("Atlas-UI/item7").file, testing::EndsWith("atlas.hd/Atlas-UI/item7.pic"));
     EXPECT_EQ(resources.FindSprite("item7"), resources.FindSprite("Atlas-UI/item7"));
     EXPECT_TRUE(resources.FindSprite("hero1/1"));
     EXPECT_FALSE(resources.FindSprite("icon/absent"));
@@ -105,7 +105,7 @@ TEST_F(ResourcesTest, BundlesLoadInTheActiveVariantAndUnload)
     EXPECT_FALSE(bundles.GetAtlas("atlas", "Atlas-UI"));
     services.Settle();
 
-    EXPECT_THAT(outcomes, testing::ElementsAre("", "", HasSubstr("lost.svg"), HasSubstr("unlisted")));
+    EXPECT_THAT(outcomes, testing::ElementsAre("", "", HasSubstr("lost.pic"), HasSubstr("unlisted")));
     EXPECT_TRUE(bundles.GetAtlas("atlas", "Atlas-UI")->GetSprite("item7"));
     EXPECT_FALSE(bundles.IsLoaded("broken"));
     EXPECT_EQ(portrait, resources.FindSprite("hero1/1"));
@@ -125,11 +125,11 @@ TEST_F(ResourcesTest, AResetCancelsWhatIsUnderWay)
     EXPECT_FALSE(bundles.IsLoaded("atlas"));
 }
 
-TEST_F(ResourcesTest, AManifestIsRefusedWhenItListsCodeOrLeavesItsFolder)
+TEST_F(ResourcesTest, AManifestIsRefusedWhenItListsCodeOrADrawingOrLeavesItsFolder)
 {
-    for (const char* bundle : {R"({"Name": "a", "Entries": ["Screen.qml"]})",
-                               R"({"Name": "a", "Entries": ["../x.svg"]})", R"({"Name": "a", "Entries": ["/x.svg"]})",
-                               R"({"Name": "a", "Entries": ["..\\x.svg"]})", R"({"Name": "..", "Entries": []})",
+    for (const char* bundle : {R"({"Name": "a", "Entries": ["Screen.qml"]})", R"({"Name": "a", "Entries": ["x.svg"]})",
+                               R"({"Name": "a", "Entries": ["../x.pic"]})", R"({"Name": "a", "Entries": ["/x.pic"]})",
+                               R"({"Name": "a", "Entries": ["..\\x.pic"]})", R"({"Name": "..", "Entries": []})",
                                R"({"Name": ".", "Variant": "/a", "Entries": []})", R"({"Name": 1})", "{"}) {
         WriteBundleFile("manifest.json", R"({"Bundles": [)"s + bundle + "]}");
         bundles.Initialize(Record());

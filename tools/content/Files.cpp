@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 namespace velmor::content {
-namespace {
 
 void WriteFile(const Path& file, std::string_view bytes)
 {
@@ -17,8 +16,6 @@ void WriteFile(const Path& file, std::string_view bytes)
     if (!(stream << bytes << std::flush))
         throw std::runtime_error("cannot write " + file.string());
 }
-
-} // namespace
 
 std::string ReadFile(const Path& file)
 {

@@ -12,6 +12,8 @@ using Path = std::filesystem::path;
 
 /// Throws when the file cannot be read.
 std::string ReadFile(const Path& file);
+/// Makes the folders on the way. Throws when the file cannot be written.
+void WriteFile(const Path& file, std::string_view bytes);
 
 /// The files with that extension anywhere below a folder, sorted. None when the folder does not exist.
 std::vector<Path> FilesBelow(const Path& folder, std::string_view extension);

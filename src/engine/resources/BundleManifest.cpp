@@ -1,5 +1,6 @@
 #include "engine/resources/BundleManifest.h"
 
+#include "engine/resources/PictureBaking.h"
 #include "engine/storage/ReadFile.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@ using Json = nlohmann::json;
 BundleContents::Entry ReadEntry(const std::string& bundleFolder, const std::string& path)
 {
     const bool isSound = path.ends_with(".wav");
-    if (!StaysInFolder(path) || !(isSound || path.ends_with(".svg") || path.ends_with(".png")))
+    if (!StaysInFolder(path) || !(isSound || path.ends_with(BakedPictureExtension)))
         throw std::runtime_error("Refused bundle entry: " + path);
 
     BundleContents::Entry entry{{}, path.substr(0, path.rfind('.')), bundleFolder + "/" + path, isSound};

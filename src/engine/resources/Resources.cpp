@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "engine/resources/AssetBundles.h"
+#include "engine/resources/PictureBaking.h"
 #include "engine/storage/ReadFile.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ Sprite Resources::FindSprite(std::string_view name) const
 {
     if (Sprite known = knownSprites.GetSprite(name))
         return known;
-    if (const Sprite loose{std::string(name), Locate(name, {".png", ".svg"})})
+    if (const Sprite loose{std::string(name), Locate(name, {BakedPictureExtension.data()})})
         return knownSprites.Sprites[loose.name] = loose;
     if (!std::exchange(bundlesIndexed, true))
         IndexBundledSprites();

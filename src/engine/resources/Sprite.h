@@ -7,7 +7,7 @@ namespace velmor {
 /// A picture that an image widget can draw. One without a file draws nothing.
 struct Sprite {
     std::string name;
-    /// An SVG or PNG file on this device.
+    /// A picture file that the content tool baked, on this device.
     std::string file;
 
     explicit operator bool() const { return !file.empty(); }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Renderer.h"
 #include "engine/scene/qt/NodeState.h"
 #include "engine/scene/qt/Stage.h"
 #include "engine/widgets/qt/QmlTypes.h"
@@ -53,6 +54,7 @@ void Scene::StartPlatform()
     static int count = 1;
     // Never destroyed: Qt cannot be shut down from a static destructor.
     [[maybe_unused]] static const auto* const application = new QGuiApplication(count, arguments);
+    ChooseRenderer();
     RegisterQmlTypes();
 }
 

@@ -47,13 +47,18 @@ public:
 
     void Compose(const SheetRow& row)
     {
+        const std::size_t faultsBefore = build.Faults.Errors().size();
         const bool hasBadge = !row[BadgeColumn].Text.empty();
         std::string svg = Find(styles, "style", row[StyleColumn], hasBadge ? DefaultBadgeStyle : DefaultStyle);
         svg = Paint(svg, "", Find(colours, "colour", row[ColourColumn], DefaultColour));
         svg = Paint(svg, "accent-", Find(colours, "colour", row[AccentColumn], DefaultColour));
         svg = Draw(svg, "{icon}", row[IconColumn]);
         svg = Draw(svg, "{badge}", row[BadgeColumn]);
-        build.Add(row[SpriteColumn].Text, ".svg", svg, row[SpriteColumn].Where);
+        // A row with a fault makes no drawing, which would only fail again when it is baked.
+        if (build.Faults.Errors().size() == faultsBefore)
+            build.Add(row[SpriteColumn].Text, ".svg", svg, row[SpriteColumn].Where);
+        else
+            build.Claim(row[SpriteColumn].Text, row[SpriteColumn].Where);
     }
 
 private:

@@ -168,10 +168,10 @@ void ControllerHost::Destroy(NodeState& root)
     destroyed.emplace_back(&root);
 }
 
-void ControllerHost::FreeDestroyed()
+bool ControllerHost::FreeDestroyed()
 {
     if (destroyed.empty())
-        return;
+        return false;
     // Guarded pointers, because one destroyed node may lie inside another.
     std::vector<QPointer<QQuickItem>> items;
     for (const Node& node : std::exchange(destroyed, {}))
@@ -183,6 +183,7 @@ void ControllerHost::FreeDestroyed()
             state->controllers.clear();
         delete item.data();
     }
+    return true;
 }
 
 } // namespace velmor

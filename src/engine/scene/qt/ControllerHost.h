@@ -24,7 +24,8 @@ public:
     void Update();
 
     void Destroy(NodeState& state);
-    void FreeDestroyed();
+    /// Whether there was any.
+    bool FreeDestroyed();
 
 private:
     void Construct(NodeState& state);

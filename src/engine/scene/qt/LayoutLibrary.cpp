@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/qt/Convert.h"
+#include "engine/widgets/qt/PictureCache.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -31,6 +32,7 @@ LayoutLibrary::LayoutLibrary()
 {
     const QString modules = QDir::cleanPath(ToQString(Resources::DefaultShareFolder()) + "/qml");
     engine.addImportPath(modules);
+    PictureCache::ServeTextImages(engine);
     AddFolder(modules + "/Velmor/ui");
     QCoreApplication::installTranslator(&catalogue);
 }

@@ -10,6 +10,10 @@
 #include <QScopedValueRollback>
 #include <private/qquickwindow_p.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace velmor {
 namespace {
 
@@ -23,6 +27,16 @@ bool IsBackKey(const QEvent& event)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
     return !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+}
+
+/// A closed screen frees its objects in small pieces between ones still in use, which glibc keeps for reuse: opening
+/// one dialog after another then raises the resident size by megabytes that nothing uses. Handing the free pages back
+/// when something is destroyed keeps it flat, at a fraction of a millisecond.
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -154,7 +168,8 @@ void Stage::Frame(double deltaSeconds)
         animations.advance();
     Guarded("Late update", [this] { onLateUpdate(); });
     Routines::RunEndOfFrame();
-    controllers.FreeDestroyed();
+    if (controllers.FreeDestroyed())
+        ReturnFreedMemory();
 }
 
 void Stage::UpdateLayouts()

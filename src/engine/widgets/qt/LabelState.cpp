@@ -75,7 +75,7 @@ QString SpriteMarkup(const RichText::Run& run, int labelSize)
     const Sprite sprite = FindSpriteOrReport(run.sprite);
     if (!sprite)
         return {};
-    const QString url = QUrl::fromLocalFile(ToQString(sprite.file)).toString(QUrl::FullyEncoded).toHtmlEscaped();
+    const QString url = PictureCache::TextImageUrl(ToQString(sprite.file)).toHtmlEscaped();
     const int side = (run.style.size != 0 ? run.style.size : labelSize) * 5 / 4;
     return QString(R"(<img src="%1" width="%2" height="%2" align="middle">)").arg(url, QString::number(side));
 }

@@ -7,6 +7,8 @@
 
 #include <span>
 
+class QQmlEngine;
+
 namespace velmor {
 
 /// A name that the resources do not know is reported as an error, and draws nothing.
@@ -24,6 +26,9 @@ struct Request {
 
 QSizeF NativeSize(const QString& file);
 QImage Render(const Request& request);
+/// The address under which rich text shows a sprite's file at its own size.
+QString TextImageUrl(const QString& file);
+void ServeTextImages(QQmlEngine& engine);
 /// Draws those that are not kept yet side by side, on several cores, so that a screen full of new pictures (a list
 /// of portraits) shows sooner than if each were drawn in turn when it is reached.
 void Prepare(std::span<const Request> requests);

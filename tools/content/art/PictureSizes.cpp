@@ -1,0 +1,58 @@
+#include "content/art/PictureSizes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmor::content {
+namespace {
+
+/// The three shapes (1280 x 720, 1600 x 720, 1280 x 960) each show the 1280 x 720 reference at one pixel a unit.
+constexpr double Densities[] = {1};
+/// The most that the widest and the tallest shape show of anything at once, in units.
+constexpr UnitBox LargestScreen{1600, 960};
+constexpr int SmallestSide = 16;
+/// As the client bounds what it asks for.
+constexpr int LargestSide = 4096;
+
+struct Extent {
+    double Width;
+    double Height;
+};
+
+/// As the client fits a picture into its box, rounding the same way.
+Extent Fitted(Extent native, UnitBox box, bool expand)
+{
+    const auto [width, height] = box;
+    const double widthAtHeight = height * native.Width / native.Height;
+    const bool byHeight = expand ? widthAtHeight >= width : widthAtHeight <= width;
+    return byHeight ? Extent{widthAtHeight, height} : Extent{width, width * native.Height / native.Width};
+}
+
+PixelSize Pixels(Extent extent, double density)
+{
+    const auto side = [density](double units) {
+        return std::clamp(static_cast<int>(std::lround(units * density)), 1, LargestSide);
+    };
+    return {side(extent.Width), side(extent.Height)};
+}
+
+} // namespace
+
+std::vector<PixelSize> SizesToBake(double nativeWidth, double nativeHeight, const std::set<UnitBox>& boxes)
+{
+    const Extent native{nativeWidth, nativeHeight};
+    const Extent covering = Fitted(native, LargestScreen, true);
+    const double largest = std::clamp(covering.Width / native.Width, 1.0, 2.0);
+    std::set<PixelSize> sizes;
+    for (const double density : Densities) {
+        sizes.insert(Pixels({native.Width * largest, native.Height * largest}, density));
+        for (double scale = 1; scale == 1 || std::min(native.Width, native.Height) * scale * density >= SmallestSide;
+             scale /= 2)
+            sizes.insert(Pixels({native.Width * scale, native.Height * scale}, density));
+        for (const UnitBox& box : boxes)
+            sizes.insert(Pixels(Fitted(native, box, false), density));
+    }
+    return {sizes.begin(), sizes.end()};
+}
+
+} // namespace velmor::content
