@@ -44,8 +44,9 @@ TEST_F(OverSockets, EveryKingdomStartsInMidGameWithRoomToAct)
         EXPECT_EQ(client.AvailableResearchSlot(), 1);
         EXPECT_TRUE(client.IsNotifyRecruitSoldiers());
         EXPECT_TRUE(client.IsQuestDone());
-        EXPECT_FALSE(client.Activity().IsNotifyGetRewards(ActivityModel::SeasonalEvents, client.ServerNow()));
-        EXPECT_FALSE(client.Activity().IsNotifyGetRewards(ActivityModel::PurchaseEvents, client.ServerNow()));
+        // Each kind of event has one with a reward to claim.
+        EXPECT_TRUE(client.Activity().IsNotifyGetRewards(ActivityModel::SeasonalEvents, client.ServerNow()));
+        EXPECT_TRUE(client.Activity().IsNotifyGetRewards(ActivityModel::PurchaseEvents, client.ServerNow()));
         for (int line = QuestLineId::Main; line <= QuestLineId::GuildTimeLimited; ++line)
             EXPECT_TRUE(client.Activity().QuestLines().Line(line).HasQuests());
     }

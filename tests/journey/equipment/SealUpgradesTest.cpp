@@ -210,6 +210,8 @@ TEST_F(SealUpgrades, FusesTwoAlikeAndShowsTheNewSealsOwnValues)
 
 TEST_F(SealUpgrades, EnchantsWithOptionalItemsAndShowsFailuresToo)
 {
+    // Without the seal week, which lowers the stones and shows its bonus.
+    server.EditNewRoles([](sandbox::Role& role) { role.Seasonal.SealWeekHidden = true; });
     EnterHome();
     const Ref<Equipment> seal = RowsSeal();
     Edit([](sandbox::Role& role) {

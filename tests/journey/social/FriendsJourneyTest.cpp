@@ -8,6 +8,7 @@
 #include "state/models/guild/GuildMember.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/models/social/CommunicationModel.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -190,15 +191,15 @@ TEST_F(FriendsJourney, MarkupInNamesAndLinesShowsLiterallyEverywhere)
     // The fonts cannot draw "|", so the line drops it; the rest stays as typed.
     const std::string content = Chat().WorldChatHistory().back()->FillteredContent();
     EXPECT_THAT(content, HasSubstr("<color=red>"));
-    EXPECT_THAT(ui.Read("ChatUI/tabWorld/ChatLine[2]/message"), HasSubstr(name + ": " + content));
+    EXPECT_THAT(ui.Read("ChatUI/tabWorld/ChatLine[2]/message"), HasSubstr(UIHelper::ShortName(name) + ": " + content));
     EXPECT_THAT(Lines("tabWorld").back(), Not(HasSubstr("<color=red>"))) << "escaped in the label's text";
 
     TapSender("tabWorld", "&lt;sprite=3&gt;");
     ui.WaitFor("ChatUI/opponentName");
-    EXPECT_THAT(ui.Read("ChatUI/opponentName"), HasSubstr(name + "("));
+    EXPECT_THAT(ui.Read("ChatUI/opponentName"), HasSubstr(UIHelper::ShortName(name) + "("));
     ui.Tap("ChatUI/buttonOpponentChat");
     ui.Wait(0.3);
-    EXPECT_EQ(ui.Read("ChatUI/tableChannels/ChatPrivateRow[0]/textName"), name);
+    EXPECT_EQ(ui.Read("ChatUI/tableChannels/ChatPrivateRow[0]/textName"), UIHelper::ShortName(name));
     EXPECT_EQ(Chat().PrivateChat().At("904")->ChannelName, name) << "kept raw";
 
     TapToOpen("ChatUI/buttonBlacklist", "BlacklistUI");
@@ -207,10 +208,10 @@ TEST_F(FriendsJourney, MarkupInNamesAndLinesShowsLiterallyEverywhere)
     TapToLeave("ChatUI");
 
     OpenFriends();
-    EXPECT_EQ(ui.Read("FriendsUI/FriendRow[0]/textName"), name);
+    EXPECT_EQ(ui.Read("FriendsUI/FriendRow[0]/textName"), UIHelper::ShortName(name));
     ui.Tap("FriendsUI/toggleFriends");
     ui.Wait(0.3);
-    EXPECT_EQ(ui.Read("FriendsUI/FriendRow[0]/textName"), name);
+    EXPECT_EQ(ui.Read("FriendsUI/FriendRow[0]/textName"), UIHelper::ShortName(name));
     ui.ExpectTidy("friends with markup");
 }
 

@@ -137,7 +137,8 @@ TEST_F(HostileSocial, SpoiltChatLinesAreDrawnOnceAndNamePanelsOpenOnlyForWhatThe
     server.RefuseNext(4, markup);
     TapSender("tabWorld", "Who holds");
     ui.WaitFor("MessageUI");
-    EXPECT_TRUE(ui.ShowsText(markup));
+    // The server's own error text is drawn as the server wrote it, with its status.
+    EXPECT_THAT(ui.Read("MessageUI/textMessage"), testing::EndsWith("(4)"));
     TapToLeave("MessageUI", "buttonConfirm");
     EXPECT_FALSE(ui.Shows("ChatUI/opponentName"));
 

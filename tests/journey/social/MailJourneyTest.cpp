@@ -11,6 +11,7 @@
 #include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/StockText.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 namespace {
@@ -254,11 +255,11 @@ TEST_F(MailJourney, APlayersLetterShowsAsTypedAndTheCourtsMailAsWritten)
     EXPECT_EQ(Read("tabAll", 0, "title"), "Market day");
     ShowTab("toggleMessage");
     EXPECT_EQ(Read("tabMessage", 0, "title"), markup + "(2)");
-    EXPECT_EQ(Read("tabMessage", 0, "sender"), "From: " + markup);
+    EXPECT_EQ(Read("tabMessage", 0, "sender"), "From: " + UIHelper::ShortName(markup));
     Shot("markup");
     TapToOpen("MailBoxUI/tabMessage/MailCell[0]/buttonOpen", "MailInboxDetailUI");
     EXPECT_EQ(ui.Read("MailInboxDetailUI/title"), markup + "(2)");
-    EXPECT_EQ(ui.Read("MailInboxDetailUI/sender"), "From: " + markup);
+    EXPECT_EQ(ui.Read("MailInboxDetailUI/sender"), "From: " + UIHelper::ShortName(markup));
     EXPECT_EQ(ui.Read("MailInboxDetailUI/content"), markup);
     TapToLeave("MailInboxDetailUI");
 

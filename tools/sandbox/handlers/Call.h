@@ -58,6 +58,8 @@ HandlerTable SaleOffHandlers();
 HandlerTable SeasonalEventHandlers();
 /// The seal week's quests come through the quest claim. False for any other line.
 bool ClaimSealQuest(Call& call);
+/// The events' rewards, but for the daily VIP reward, come through the event claim. False for the VIP reward.
+bool ClaimSeasonalEvent(Call& call);
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
 HandlerTable SocialHandlers();

@@ -11,6 +11,7 @@
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/Treasury.h"
+#include "state/models/events/EventId.h"
 
 #include <algorithm>
 
@@ -80,15 +81,17 @@ void OpenFlowerTimelineGift(Call& call)
     GrantAndReply(call, gift->Reward);
 }
 
-/// A milestone of a running event, the first that can be claimed.
-void ClaimEvent(Call& call)
+} // namespace
+
+bool ClaimSeasonalEvent(Call& call)
 {
+    if (call.Int(0) == EventId::VipReward)
+        return false;
     const int eventRewardId = ClaimEventReward(call.Role, call.Int(0));
     Require(eventRewardId > 0, "Nothing of this event can be claimed.");
     GrantAndReply(call, EventRewardInfo::Get(eventRewardId).Reward);
+    return true;
 }
-
-} // namespace
 
 bool ClaimSealQuest(Call& call)
 {
@@ -107,8 +110,7 @@ bool ClaimSealQuest(Call& call)
 
 HandlerTable SeasonalEventHandlers()
 {
-    return {{Command::EventReward, ClaimEvent},
-            {Command::PaymentMilestoneReward, ClaimMilestone},
+    return {{Command::PaymentMilestoneReward, ClaimMilestone},
             {Command::BuySealEventItem, BuySealPack},
             {Command::FlowerOpenGift, OpenFlowerGift},
             {Command::FlowerOpenTLGift, OpenFlowerTimelineGift}};

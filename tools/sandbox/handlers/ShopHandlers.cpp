@@ -55,6 +55,8 @@ void BuyVipItem(Call& call)
 /// Only the daily VIP reward is given here: that of the role's level, once a day while VIP runs.
 void GetEventReward(Call& call)
 {
+    if (ClaimSeasonalEvent(call))
+        return;
     Require(call.Int(0) == EventId::VipReward, "The sandbox gives only the daily VIP reward.", Status::NotImplemented);
     Role& role = call.Role;
     Require(role.VipEndsAt > call.Now, "Your VIP status has run out.");
