@@ -1,9 +1,11 @@
 #include "Correspondent.h"
 #include "app/launch/WebContent.h"
+#include "app/states/GameState.h"
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
+#include "features/battle/attack/FightingUI.h"
 #include "sandbox/world/MailWorld.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
@@ -239,6 +241,26 @@ TEST_F(MailJourney, RepliesBetweenTwoPlayersCountUp)
     TapToLeave("MailInboxDetailUI");
     ui.WaitUntil([&] { return ui.Read("MailBoxUI/totalMails") == "3/50"; }, "their second answer arrives");
     EXPECT_EQ(Read("tabMessage", 0, "title"), "Truce?(3)");
+}
+
+TEST_F(MailJourney, ARivalsProfileWritesToThatRivalAlone)
+{
+    EnterHome();
+    ui.Tap("HomeUI/buttonFighting");
+    WaitForState(GameState::Fighting);
+    const std::string rival = ui.WaitFor("FightingUI").Get<FightingUI>().Listed().front()->UserId();
+    TapToOpen("FightingOpponentCell[0]/buttonOpponent", "OpponentInfoUI");
+    TapToOpen("OpponentInfoUI/buttonMessage", "MailSendMessageUI");
+    EXPECT_EQ(ui.Read("MailSendMessageUI/inputReceiver"), rival);
+    EXPECT_FALSE(Input(ui.Find("MailSendMessageUI/inputReceiver")).IsInteractable());
+    ui.Type("MailSendMessageUI/inputTitle", "Terms");
+    ui.Type("MailSendMessageUI/inputContent", "Yield the ford.");
+    ui.Tap("MailSendMessageUI/buttonSend");
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(server.Received(Command::SendMail).back().getString(0), rival);
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), "No ruler has that id. (1)") << "the sandbox's rivals have no mailbox";
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(ui.Read("MailSendMessageUI/inputContent"), "Yield the ford.");
 }
 
 TEST_F(MailJourney, APlayersLetterShowsAsTypedAndTheCourtsMailAsWritten)
