@@ -88,6 +88,12 @@ void ShowPieceOfRow(int eventRewardId, int idx)
             OpenPieceOverview(*piece);
 }
 
+/// The paid packs still to take; a server's counts that cross or run below zero show none.
+int64_t PacksLeft(const EventBaoNgocHangNgayData& record)
+{
+    return std::max<int64_t>(0, static_cast<int64_t>(record.PurchaseNum()) - record.PurchasGot());
+}
+
 std::string Said(Text id)
 {
     return TextData::getClientText(id);
@@ -283,9 +289,9 @@ void EventTabDailyGem::Refresh(int)
     const auto* record = RecordOf<EventBaoNgocHangNgayData>(boundEvent);
     statusEvent.SetText(record ? Format(Said(Text::BannerDayPurchased), std::max(record->PurchaseCash(), 0))
                                : std::string());
-    numPurchases.SetText(
-        record ? Format(Said(Text::DailyGemPacks), record->PurchaseNum() - record->PurchasGot(), record->PurchaseNum())
-               : std::string());
+    numPurchases.SetText(record
+                             ? Format(Said(Text::DailyGemPacks), PacksLeft(*record), std::max(record->PurchaseNum(), 0))
+                             : std::string());
     const bool claimable = record && record->CanGetReward();
     objButton.SetActive(claimable);
     statusReward.SetActive(record && !claimable);
