@@ -16,6 +16,8 @@ namespace {
 constexpr int Huge = INT_MAX;
 constexpr int UnknownId = 9999;
 constexpr int LastListedEvent = 34;
+/// The stepped milestones show the most of a record.
+constexpr int EventShot = 22;
 
 /// The keys of the activity element that hold an event's record, and the first and last id of the events map.
 constexpr int RecordKeys[] = {7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 26, 29, 30, 31, 32};
@@ -93,9 +95,10 @@ TEST_P(HostileEventsWindow, EveryEventOpensWholeAndCountsNothingBelowZero)
             }
         }
         ui.ExpectTidy(Format("the events window on event {0}", eventId));
+        if (eventId == EventShot)
+            ui.Shot(Format("events/hostile/{0}", GetParam().Name));
         TapToLeave("EventsUI");
     }
-    ui.Shot(Format("events/hostile/{0}", GetParam().Name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileEventsWindow,
