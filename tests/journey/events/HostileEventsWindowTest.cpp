@@ -1,8 +1,8 @@
 #include "base/Format.h"
-#include "data/ids/RewardKind.h"
 #include "features/events/window/OpenEvents.h"
 #include "framework/net/NetMessage.h"
 #include "framework/sync/SyncData.h"
+#include "journey/events/SpoiltReplies.h"
 #include "sandbox/sync/Elements.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Journey.h"
@@ -111,22 +111,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileEventsWindow,
                              return std::string(info.param.Name);
                          });
 
-/// A claim's reply as a careless server may send it.
-struct SpoiltReply {
-    const char* Name;
-    FBEncode Fields;
-};
-
-void PrintTo(const SpoiltReply& reply, std::ostream* out)
-{
-    *out << reply.Name;
-}
-
-FBEncode PackWith(const std::vector<std::vector<int>>& rewards)
-{
-    return FBEncode().addObject(0, sandbox::GiftPackOf(rewards));
-}
-
 class HostileEventClaims : public Journey, public testing::WithParamInterface<SpoiltReply> {};
 
 // Each claim is shown once, whatever its reply holds; replies that nobody asked for show nothing and claim nothing.
@@ -154,17 +138,7 @@ TEST_P(HostileEventClaims, AreShownOnceAndUnaskedRepliesChangeNothing)
     ui.ExpectTidy("the events window after unasked replies");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HostileEventClaims,
-    testing::Values(SpoiltReply{"Empty", FBEncode()}, SpoiltReply{"WrongWidth", FBEncode().addString(0, "not a pack")},
-                    SpoiltReply{"HugeCounts", PackWith({{RewardKind::Resource, 4, Huge}, {RewardKind::Item, 1, Huge}})},
-                    SpoiltReply{"UnknownIds", PackWith({{RewardKind::Item, UnknownId, 1},
-                                                        {RewardKind::Gem, UnknownId, 1},
-                                                        {RewardKind::Equipment, UnknownId, 1, 1, 0}})},
-                    SpoiltReply{"MarkupInTitle",
-                                FBEncode().addObject(
-                                    0, sandbox::GiftPackOf({}).addString(5, "<size=200>Grand</size> <img src=x>"))}),
-    [](const testing::TestParamInfo<SpoiltReply>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HostileEventClaims, SpoiltRewardReplies(), SpoiltReplyName);
 
 } // namespace
 } // namespace velmor
