@@ -180,10 +180,13 @@ protected:
 TEST_P(HostileGuildServer, TheGuildScreensShowNonsenseHarmlessly)
 {
     // The board's reply: rows of nonsense and a board size that no page count can follow.
+    std::vector<FBEncode> rows{GetParam().Guild(), GetParam().Guild(), FBEncode().addInt(0, -1)};
+    // A page far longer than any page.
+    if (GetParam().Name == std::string("huge"))
+        for (int id = 1; id <= 5'000; ++id)
+            rows.push_back(FBEncode().addInt(0, id).addString(1, Format("Row {0}", id)));
     server.ReplyNextWith(Command::FetchGuildList,
-                         FBEncode()
-                             .addArrayObject(0, {GetParam().Guild(), GetParam().Guild(), FBEncode().addInt(0, -1)})
-                             .addInt(1, GetParam().Name[0] == 'n' ? -Huge : Huge));
+                         FBEncode().addArrayObject(0, rows).addInt(1, GetParam().Name[0] == 'n' ? -Huge : Huge));
     ui.Tap("HomeMenu/buttonGuild");
     WaitForState(GameState::Guild);
     ui.WaitFor("GuildSceneUI/tabGuildList");
