@@ -69,9 +69,13 @@ protected:
         };
     }
 
+    /// Where a player who came for some screens goes first, each time the game has brought them home.
+    virtual void Begin() {}
+
     void Play(int wantedTaps)
     {
         EnterHome();
+        Begin();
         int actions = 0;
         for (; taps < wantedTaps && !HasFailure(); ++actions) {
             try {
@@ -333,6 +337,7 @@ private:
             },
             "the way back in", LongestWayIn);
         awayFromHome = 0;
+        Begin();
     }
 
     bool Answer(const char* path)
