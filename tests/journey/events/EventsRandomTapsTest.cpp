@@ -7,12 +7,12 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned Seeds[] = {31, 32, 33, 34};
+constexpr unsigned Seeds[] = {31, 32, 33, 34, 35};
 
-/// Where the player goes first: the quest book, the events window, the seal week and the festival, one after the
-/// other from a place that the seed chooses.
-constexpr const char* Entrances[] = {"HomeMenu/buttonQuests", "HomeMenu/buttonEvents", "HomeEventIcons/eventIcon35",
-                                     "HomeEventIcons/eventIcon30"};
+/// Where the player goes first, and again after each relaunch: one place after the other, from the one that the seed
+/// chooses.
+constexpr const char* Entrances[] = {"HomeOffers/objEventPayMilestones", "HomeEventIcons/eventIcon30",
+                                     "HomeMenu/buttonQuests", "HomeMenu/buttonEvents", "HomeEventIcons/eventIcon35"};
 
 /// A player in the middle of the day's quests: four claimed, so that one more claim opens the first chest, with the
 /// chapter, the main and goal lines, both timed lines free and the season's events running, as a new role has them.
