@@ -21,7 +21,7 @@ class EventsRandomTaps : public RandomTaps {
 protected:
     EventsRandomTaps() { server.EditNewRoles(MidDay); }
 
-    void Begin() override
+    void ArriveHome() override
     {
         // A message from the way in may stand over the home: then the taps start there.
         if (const Node entrance = ui.Find(Entrances[nextEntrance++ % std::size(Entrances)]))

@@ -69,13 +69,13 @@ protected:
         };
     }
 
-    /// Where a player who came for some screens goes first, each time the game has brought them home.
-    virtual void Begin() {}
+    /// Where a player who came for some screens goes first, each time he is home from a launch.
+    virtual void ArriveHome() {}
 
     void Play(int wantedTaps)
     {
         EnterHome();
-        Begin();
+        ArriveHome();
         int actions = 0;
         for (; taps < wantedTaps && !HasFailure(); ++actions) {
             try {
@@ -337,7 +337,7 @@ private:
             },
             "the way back in", LongestWayIn);
         awayFromHome = 0;
-        Begin();
+        ArriveHome();
     }
 
     bool Answer(const char* path)
