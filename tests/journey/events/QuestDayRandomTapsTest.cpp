@@ -17,9 +17,9 @@ constexpr const char* Entrances[] = {"HomeOffers/objEventPayMilestones", "HomeEv
 /// A player in the middle of the day's quests: four claimed, so that one more claim opens the first chest, with the
 /// chapter, the main and goal lines, both timed lines free and the season's events running, as a new role has them.
 /// The taps stay blind.
-class EventsRandomTaps : public RandomTaps {
+class MidDayRandomTaps : public RandomTaps {
 protected:
-    EventsRandomTaps() { server.EditNewRoles(MidDay); }
+    MidDayRandomTaps() { server.EditNewRoles(MidDay); }
 
     void ArriveHome() override
     {
@@ -44,12 +44,12 @@ protected:
     size_t nextEntrance = GetParam();
 };
 
-TEST_P(EventsRandomTaps, NeitherCrashNorWarn)
+TEST_P(MidDayRandomTaps, NeitherCrashNorWarn)
 {
     Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EventsRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+INSTANTIATE_TEST_SUITE_P(Seeds, MidDayRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
 
 } // namespace
 } // namespace velmor
