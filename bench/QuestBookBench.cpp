@@ -4,6 +4,7 @@
 #include "data/tables/quests/QuestInfo.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/TableView.h"
+#include "features/events/window/OpenEvents.h"
 #include "state/models/ClientModel.h"
 #include "state/models/quests/QuestLineModel.h"
 #include "support/TableRows.h"
@@ -65,21 +66,12 @@ void ScrollGoals(benchmark::State& state)
     ScrollFrameByFrame(state, table, home.ui);
 }
 
-// The game's work in a frame of the window on a busy timed line, each row counting down, without drawing. Frames in
-// which a new second begins are counted apart. Target: 0.2 ms without a new second.
-void CountingDownFrame(benchmark::State& state)
+/// The game's work in each frame of what is on the screen, without drawing. Frames in which a new second begins, on
+/// the frame clock or the server's, are counted apart: only they redraw a countdown.
+void CountdownFrames(benchmark::State& state, AtHome& home)
 {
     constexpr double FrameSeconds = 1.0 / 60;
     using Clock = std::chrono::steady_clock;
-    AtHome home;
-    const int64_t busyUntil = home.Client().ServerNow() + 3600;
-    home.server.Edit(
-        [busyUntil](sandbox::Role& role) { role.QuestLineBusyUntil[QuestLineId::TimeLimited] = busyUntil; });
-    home.ui.Tap(OpenBook);
-    home.ui.Wait(0.5);
-    home.ui.Tap("QuestUI/toggleTimeLimit");
-    home.ui.WaitFor("tabTimeLimit/runningTimer");
-    home.ui.Wait(1);
     Scene& scene = home.ui.GetScene();
     struct {
         int Frames = 0;
@@ -103,9 +95,40 @@ void CountingDownFrame(benchmark::State& state)
     state.counters["tick_ms"] = ticks.Frames ? ticks.Seconds / ticks.Frames * 1000 : 0;
 }
 
+// The quest window on a busy timed line, each row counting down. Target: 0.2 ms without a new second.
+void CountingDownFrame(benchmark::State& state)
+{
+    AtHome home;
+    const int64_t busyUntil = home.Client().ServerNow() + 3600;
+    home.server.Edit(
+        [busyUntil](sandbox::Role& role) { role.QuestLineBusyUntil[QuestLineId::TimeLimited] = busyUntil; });
+    home.ui.Tap(OpenBook);
+    home.ui.Wait(0.5);
+    home.ui.Tap("QuestUI/toggleTimeLimit");
+    home.ui.WaitFor("tabTimeLimit/runningTimer");
+    home.ui.Wait(1);
+    CountdownFrames(state, home);
+}
+
+// The events window on its paid list: each listed event counts down to its end, and the first one's tab too.
+// Target: 0.2 ms without a new second.
+void EventsCountingDownFrame(benchmark::State& state)
+{
+    AtHome home;
+    OpenEventsWindow();
+    home.ui.WaitFor("EventRewardRow/timer");
+    home.ui.Wait(1);
+    CountdownFrames(state, home);
+}
+
 BENCHMARK(ReopenQuestBook)->Name("Reopen/QuestUI")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollGoals)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CountingDownFrame)->Iterations(1200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(EventsCountingDownFrame)
+    ->Name("CountingDownFrame/EventsUI")
+    ->Iterations(1200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmor

@@ -2,9 +2,21 @@
 
 namespace velmor {
 
-TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title)
-    : Selector(dialog, toggleId), Group(dialog, groupId), Title(title)
+namespace {
+
+bool IsGroupOrTemplate(const Node& node)
 {
+    return binding::IsTemplate(node) || binding::Matches<UIGroup>(node);
+}
+
+} // namespace
+
+TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title)
+    : Selector(dialog, toggleId), Title(title),
+      source(binding::Require(dialog, groupId, &IsGroupOrTemplate, typeid(UIGroup)))
+{
+    if (!binding::IsTemplate(source))
+        group = source.Get<UIGroup>();
     Selector.OnChanged().Add(dialog->Owned([this, dialog](bool on) {
         if (on)
             dialog->OnTabChanged(*this);
@@ -27,7 +39,12 @@ void TabbedDialog::ShowTab(const Tab& tab)
 void TabbedDialog::OnTabChanged(const Tab& selected)
 {
     SwitchActiveGroup(false);
-    activeGroup = selected.Group;
+    if (!selected.group) {
+        UIGroup& made = binding::Clone(selected.source, selected.source.Parent()).Get<UIGroup>();
+        selected.group = made;
+        OnTabMade(selected, made);
+    }
+    activeGroup = selected.group;
     SwitchActiveGroup(true);
     SetTitle(TextData::getClientText(selected.Title));
 }

@@ -15,17 +15,28 @@ public:
     void OnUIRemoved() override;
 
 protected:
-    /// A field of the dialog: `Tab gold{this, "toggleGold", "tabGold", Text::GoldTab};`
+    /// A field of the dialog: `Tab gold{this, "toggleGold", "tabGold", Text::GoldTab};`. Where the layout gives the
+    /// group as a `Template`, the group is made the first time its tab is shown, so that a window of several heavy
+    /// tabs opens at the cost of one.
     struct Tab {
         Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title);
         Tab(const Tab&) = delete;
 
+        /// Null until the tab is first shown, for a group made from its template.
+        UIGroup* Group() const { return group.Get(); }
+
         const Toggle Selector;
-        const Child<UIGroup> Group;
         const Text Title;
+
+    private:
+        friend class TabbedDialog;
+        const Node source;
+        mutable Weak<UIGroup> group;
     };
 
     void ShowTab(const Tab& tab);
+    /// Once for each group made from its template, before it is first switched on.
+    virtual void OnTabMade(const Tab& /*tab*/, UIGroup& /*group*/) {}
 
 private:
     void OnTabChanged(const Tab& selected);

@@ -122,12 +122,14 @@ TEST_F(QuestJourney, HidingTheHintsLeavesTheDailyBox)
     SetLanguage(UILanguage::VN);
     EnterHome();
     ui.Shot("home/quest-claim-vi");
+    EXPECT_TRUE(ui.Shows("objArrowQuestNotice"));
     ui.Tap("suggestMainQuest/buttonHide");
     ui.Tap("MessageActionUI/btnCancel");
     ui.Tap("suggestMainQuest/buttonHide");
     ui.Tap("MessageActionUI/btnActions");
     ui.WaitFor("groupDailyQuest");
     EXPECT_FALSE(ui.Shows("suggestMainQuest"));
+    EXPECT_FALSE(ui.Shows("objArrowQuestNotice")) << "no arrow at a hidden bar";
 
     Edit([](Role& role) { role.Chapter = 0; });
     EXPECT_FALSE(ui.Shows("suggestMainQuest"));

@@ -12,8 +12,9 @@ RowLayout {
     layoutDirection: Qt.RightToLeft
     spacing: Theme.gap
 
-    InventoryItemCell { id: giftItem; size: cellSize; visible: false }
-    InventoryGemCell { id: giftGem; size: cellSize; visible: false }
+    // Each made for the first item or gem that a row shows, for many rows have none.
+    Template { id: giftItem; InventoryItemCell { size: cellSize } }
+    Template { id: giftGem; InventoryGemCell { size: cellSize } }
     GridLayout {
         columns: 2
         rowSpacing: 2

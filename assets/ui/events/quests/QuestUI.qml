@@ -20,12 +20,13 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        QuestTabNewBie { id: tabNewBie; visible: false }
-        QuestTabMain { id: tabMain; visible: false }
-        QuestTabDaily { id: tabDaily; visible: false }
-        QuestTabGoal { id: tabGoal; visible: false }
-        QuestTabTimeLimit { id: tabTimeLimit; visible: false }
-        QuestTabTimeLimit { id: tabGuild; visible: false }
+        // Each tab is made when first shown, so that the book opens at the cost of one.
+        Template { id: pageNewBie; QuestTabNewBie { id: tabNewBie } }
+        Template { id: pageMain; QuestTabMain { id: tabMain } }
+        Template { id: pageDaily; QuestTabDaily { id: tabDaily } }
+        Template { id: pageGoal; QuestTabGoal { id: tabGoal } }
+        Template { id: pageTimeLimit; QuestTabTimeLimit { id: tabTimeLimit } }
+        Template { id: pageGuild; QuestTabTimeLimit { id: tabGuild } }
     }
 
     // A timed line's badge: red while a quest can be started, blue with an hourglass while the line is busy.

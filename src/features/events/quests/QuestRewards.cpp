@@ -37,8 +37,8 @@ void QuestRewards::HideAll()
     for (const Box& box : boxes)
         box.box.SetActive(false);
     boxExp.SetActive(false);
-    giftItem->GetNode().SetActive(false);
-    giftGem->GetNode().SetActive(false);
+    giftItem.Resize(0);
+    giftGem.Resize(0);
 }
 
 void QuestRewards::ShowResource(int type, std::int64_t amount) const
@@ -49,6 +49,12 @@ void QuestRewards::ShowResource(int type, std::int64_t amount) const
         box.box.SetActive(true);
         box.amount.SetText(StringHelper::FormatNumber(amount));
     }
+}
+
+void QuestRewards::ShowItem(int itemId, std::int64_t amount)
+{
+    giftItem.Resize(1);
+    giftItem[0].ShowItem(itemId, amount, false);
 }
 
 void QuestRewards::ShowExp(std::int64_t amount) const
@@ -63,8 +69,7 @@ void QuestRewards::ShowRows(std::span<const std::vector<int>> rows)
     for (const std::vector<int>& values : rows) {
         const RewardRow row(values);
         if (row.Kind() == RewardKind::Item) {
-            giftItem->GetNode().SetActive(true);
-            giftItem->ShowItem(row.Id(), row.Amount(), false);
+            ShowItem(row.Id(), row.Amount());
         } else if (row.Kind() == RewardKind::Resource && (IsShortKind(row.Id()) || row.Id() == Glory)) {
             ShowResource(row.Id(), row.Amount());
         }
@@ -79,14 +84,13 @@ void QuestRewards::ShowPack(const GiftPack& pack)
             if (resource->Type() != Glory)
                 ShowResource(resource->Type(), resource->Quantity());
     for (const auto& [key, item] : pack.Items()) {
-        giftItem->GetNode().SetActive(true);
-        giftItem->ShowItem(item->Type(), item->Quantity(), false);
+        ShowItem(item->Type(), item->Quantity());
     }
     if (shortPack)
         return;
     for (const auto& [key, gem] : pack.Gems()) {
-        giftGem->GetNode().SetActive(true);
-        giftGem->ShowGem(gem->GemId(), gem->Quantity(), false);
+        giftGem.Resize(1);
+        giftGem[0].ShowGem(gem->GemId(), gem->Quantity(), false);
     }
     for (const auto& [key, hero] : pack.UpdateHeroes())
         ShowExp(hero->GainExp());

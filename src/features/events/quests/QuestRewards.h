@@ -31,6 +31,7 @@ private:
 
     void HideAll();
     void ShowResource(int type, std::int64_t amount) const;
+    void ShowItem(int itemId, std::int64_t amount);
     void ShowExp(std::int64_t amount) const;
 
     /// Gold and food only, and no gem nor experience.
@@ -38,8 +39,8 @@ private:
     std::vector<Box> boxes;
     Node boxExp{this, "giftExp"};
     Label giftExp{this, "giftExp.label"};
-    Child<InventoryItemCell> giftItem;
-    Child<InventoryGemCell> giftGem;
+    Template<InventoryItemCell> giftItem;
+    Template<InventoryGemCell> giftGem;
 };
 
 } // namespace velmor

@@ -4,10 +4,7 @@
 #include "data/ids/ItemId.h"
 #include "data/tables/quests/QuestInfo.h"
 #include "features/events/quests/OpenQuests.h"
-#include "features/events/quests/QuestTabDaily.h"
-#include "features/events/quests/QuestTabGoal.h"
-#include "features/events/quests/QuestTabMain.h"
-#include "features/events/quests/QuestTabNewBie.h"
+#include "features/events/quests/QuestTab.h"
 #include "features/events/quests/QuestTabTimeLimit.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -43,22 +40,15 @@ void OpenQuests(Callback<> onClosed)
                         std::move(onClosed));
 }
 
-QuestUI::QuestUI()
-    : tabNewBie(this, "tabNewBie"), tabMain(this, "tabMain"), tabDaily(this, "tabDaily"), tabGoal(this, "tabGoal"),
-      tabTimeLimit(this, "tabTimeLimit"), tabGuild(this, "tabGuild")
+void QuestUI::OnTabMade(const Tab& tab, UIGroup& group)
 {
-}
-
-void QuestUI::OnCreate()
-{
-    tabNewBie->SetWindow(*this);
-    tabMain->SetWindow(*this);
-    tabDaily->SetWindow(*this);
-    tabGoal->SetWindow(*this);
-    tabTimeLimit->SetWindow(*this);
-    tabGuild->SetWindow(*this);
-    tabTimeLimit->Init(PriceId::RefreshLimitedQuests, ItemId::QuestReset, QuestLineId::TimeLimited);
-    tabGuild->Init(PriceId::RefreshGuildQuests, ItemId::QuestReset, QuestLineId::GuildTimeLimited);
+    group.GetNode().Get<QuestTab>().SetWindow(*this);
+    if (&tab == &timeLimit)
+        group.GetNode().Get<QuestTabTimeLimit>().Init(PriceId::RefreshLimitedQuests, ItemId::QuestReset,
+                                                      QuestLineId::TimeLimited);
+    else if (&tab == &guild)
+        group.GetNode().Get<QuestTabTimeLimit>().Init(PriceId::RefreshGuildQuests, ItemId::QuestReset,
+                                                      QuestLineId::GuildTimeLimited);
 }
 
 void QuestUI::Show()
@@ -76,12 +66,9 @@ void QuestUI::Show()
 void QuestUI::OnUIRemoved()
 {
     TabbedDialog::OnUIRemoved();
-    tabNewBie->Clean();
-    tabMain->Clean();
-    tabDaily->Clean();
-    tabGoal->Clean();
-    tabTimeLimit->Clean();
-    tabGuild->Clean();
+    for (const Tab* tab : {&newBie, &main, &daily, &achievement, &timeLimit, &guild})
+        if (UIGroup* group = tab->Group())
+            group->GetNode().Get<QuestTab>().Clean();
     guildId = 0;
 }
 

@@ -7,18 +7,11 @@
 namespace velmor {
 
 class GiftPack;
-class QuestTabDaily;
-class QuestTabGoal;
-class QuestTabMain;
-class QuestTabNewBie;
-class QuestTabTimeLimit;
 
 /// The quest book: the chapters, the main line, the day's quests, the achievements and the two timed lines, each on
 /// its tab with a badge while something waits there.
 class QuestUI final : public TabbedDialog {
 public:
-    QuestUI();
-
     void Show();
 
     void UpdateNotifyNewBie();
@@ -39,21 +32,15 @@ public:
     void OnUIRemoved() override;
 
 private:
-    void OnCreate() override;
+    void OnTabMade(const Tab& tab, UIGroup& group) override;
     void UpdateNotifyDelay(int line, const Node& badge, bool shown) const;
 
-    Tab newBie{this, "toggleNewBie", "tabNewBie", Text::QuestChaptersTab};
-    Tab main{this, "toggleMain", "tabMain", Text::QuestMainTab};
-    Tab daily{this, "toggleDaily", "tabDaily", Text::QuestDailyTab};
-    Tab achievement{this, "toggleAchievement", "tabGoal", Text::QuestGoalTab};
-    Tab timeLimit{this, "toggleTimeLimit", "tabTimeLimit", Text::QuestTimeLimitTab};
-    Tab guild{this, "toggleGuild", "tabGuild", Text::QuestGuildTab};
-    Child<QuestTabNewBie> tabNewBie;
-    Child<QuestTabMain> tabMain;
-    Child<QuestTabDaily> tabDaily;
-    Child<QuestTabGoal> tabGoal;
-    Child<QuestTabTimeLimit> tabTimeLimit;
-    Child<QuestTabTimeLimit> tabGuild;
+    Tab newBie{this, "toggleNewBie", "pageNewBie", Text::QuestChaptersTab};
+    Tab main{this, "toggleMain", "pageMain", Text::QuestMainTab};
+    Tab daily{this, "toggleDaily", "pageDaily", Text::QuestDailyTab};
+    Tab achievement{this, "toggleAchievement", "pageGoal", Text::QuestGoalTab};
+    Tab timeLimit{this, "toggleTimeLimit", "pageTimeLimit", Text::QuestTimeLimitTab};
+    Tab guild{this, "toggleGuild", "pageGuild", Text::QuestGuildTab};
 
     Node objNotifyNewBie{this, "objNotifyNewBie"};
     Node objNotifyMain{this, "objNotifyMain"};

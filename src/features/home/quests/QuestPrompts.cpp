@@ -100,8 +100,10 @@ void QuestPrompts::UpdateSuggestQuest()
 
     ShowDailyQuest(client);
     const bool inChapters = !client.IsFinshedNewBieQuests();
-    suggestMainQuest->SetActive(inChapters ? SuggestChapterQuest(client) : SuggestMainQuest(client));
-    objArrowQuestNotice.SetActive(inChapters);
+    const bool suggested = inChapters ? SuggestChapterQuest(client) : SuggestMainQuest(client);
+    suggestMainQuest->SetActive(suggested);
+    // The arrow points at the bar, and goes with it.
+    objArrowQuestNotice.SetActive(inChapters && suggested);
 }
 
 void QuestPrompts::ShowDailyQuest(const ClientModel& client)
