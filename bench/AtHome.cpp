@@ -11,6 +11,15 @@
 #include <malloc.h>
 #include <unistd.h>
 
+// Under callgrind run with --instr-atstart=no, only the timed region is counted, in every thread: pictures drawn by
+// helper threads count as much as those that the main thread draws.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 namespace velmor {
 namespace {
 
@@ -44,6 +53,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     };
     constexpr int MostFrames = 300;
     Showing showing;
+    CALLGRIND_START_INSTRUMENTATION;
     Clock::time_point start = Clock::now();
     open();
     for (;;) {
@@ -61,6 +71,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     start = Clock::now();
     ui.Render();
     showing.Drawing = secondsSince(start);
+    CALLGRIND_STOP_INSTRUMENTATION;
     return showing;
 }
 

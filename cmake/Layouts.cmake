@@ -1,5 +1,7 @@
 # Makes every layout a type of the QML module Velmor, so that a layout needs one import whatever it uses.
-# The module links to assets/ui: an edited layout shows at the next start, without a build.
+# The module links to assets/ui: an edited layout shows at the next start, without a build. Its qmldir names only the
+# imports and the theme: the client registers the layouts themselves, since Qt compares every pair of the components
+# that a qmldir lists each time that a layout imports the module (some 10 million instructions a file at 536 layouts).
 block()
     set(module ${VELMOR_SHARE_DIR}/qml/Velmor)
     set(sources ${CMAKE_SOURCE_DIR}/assets/ui)
@@ -15,9 +17,8 @@ block()
         endif()
         set(file_of_${name} ${layout})
         if(name STREQUAL "Theme")
-            string(APPEND qmldir "singleton ")
+            string(APPEND qmldir "singleton ${name} 1.0 ui/${layout}\n")
         endif()
-        string(APPEND qmldir "${name} 1.0 ui/${layout}\n")
     endforeach()
     file(CONFIGURE OUTPUT ${module}/qmldir CONTENT "${qmldir}")
 endblock()

@@ -101,11 +101,18 @@ TEST_F(ArtTool, BakesEachPictureAtItsOwnSizesAndAtThoseThatTheLayoutsShowItAt)
                   "Row {\n    Picture { size: 20; sprite: \"icon/food\" }\n    Picture {\n        width: 30\n"
                   "        height: 10\n        sprite: \"background/bg1\"\n    }\n}\n");
     art.Write("bundles/background/bg1.svg", Drawing(40, 20, R"(<rect width="40" height="20" fill="#123456"/>)"));
-    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\n"), IsEmpty());
+    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\nmedal/gold\twheat\n"), IsEmpty());
 
     // Twice its size, as a screen can show that much of it; halvings stop at the smallest icon.
     EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(16, 16)));
     EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(16, 16), QSize(20, 20)));
+
+    // A folder's pictures are also made at the boxes that controllers show them in, and only that folder's.
+    art.Write("styles/sizes.tsv", "Folder\tWidth\tHeight\nicon\t12\t12\nicon\t20\t40\n");
+    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\nmedal/gold\twheat\n"), IsEmpty());
+    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(16, 16), QSize(20, 20)));
+    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(16, 16), QSize(20, 20)));
+    EXPECT_THAT(SizesOf(*Picture("medal/gold")), ElementsAre(QSize(8, 8), QSize(16, 16)));
     // Fitted into the layout's box, as the client fits it.
     EXPECT_THAT(SizesOf(*Picture("background/bg1")), ElementsAre(QSize(20, 10), QSize(40, 20), QSize(80, 40)));
     EXPECT_EQ(Picture("background/bg1")->NativeSize(), QSizeF(40, 20));
@@ -114,6 +121,7 @@ TEST_F(ArtTool, BakesEachPictureAtItsOwnSizesAndAtThoseThatTheLayoutsShowItAt)
 TEST_F(ArtTool, NamesThePlaceOfEveryFault)
 {
     art.Write("bundles/x/broken.svg", "<svg");
+    art.Write("styles/sizes.tsv", "Folder\tWidth\tHeight\nicon\t0\t12\nicon\t12\tbig\n");
     EXPECT_THAT(Run("a\twheet\nb\twheat\tpuce\nc\twheat\t\tfancy\nb\twheat\n../d\twheat\n",
                     "x\tkazoo\t60\tA4\nx\thorn\t0\tA4\nx\thorn\t60\tA4 H2\n"),
                 ElementsAre("a.tsv:2:3: error: there is no icon \"wheet\"",
@@ -124,6 +132,8 @@ TEST_F(ArtTool, NamesThePlaceOfEveryFault)
                             "sound/score.tsv:2:3: error: there is no voice \"kazoo\"",
                             "sound/score.tsv:3:8: error: the tempo is a number of beats a minute",
                             "sound/score.tsv:4:11: error: \"H2\" is not a note",
+                            "styles/sizes.tsv:2:6: error: a side is a whole number of screen units above 0",
+                            "styles/sizes.tsv:3:9: error: a side is a whole number of screen units above 0",
                             "bundles/x/broken.svg: error: the picture cannot be read: it is no SVG drawing"));
 }
 

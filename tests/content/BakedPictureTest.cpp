@@ -27,7 +27,8 @@ protected:
 TEST_F(Baked, EachSizeIsDrawnFromTheDrawingAndUnpacksToItsPixels)
 {
     const PictureSource source(Flag, ".svg");
-    const BakedPicture picture = Write(source.Bake(sizes));
+    const std::string baked = source.Bake(sizes);
+    const BakedPicture picture = Write(baked);
 
     EXPECT_EQ(picture.NativeSize(), QSizeF(40, 20));
     ASSERT_EQ(picture.Drawings().size(), 3u);
@@ -36,6 +37,10 @@ TEST_F(Baked, EachSizeIsDrawnFromTheDrawingAndUnpacksToItsPixels)
         ASSERT_EQ(pixels.size(), drawing.Pixels);
         EXPECT_EQ(pixels.pixelColor(1, 1), QColor("#FF0000")) << drawing.Pixels.width();
         EXPECT_EQ(pixels.pixelColor(pixels.width() - 2, 1), QColor("#0000FF")) << drawing.Pixels.width();
+        // Byte for byte what the general decoder makes of the stored drawing, edges and all.
+        const QByteArray rows = qUncompress(QByteArray::fromStdString(baked.substr(drawing.Offset, drawing.Length)));
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()), rows)
+            << drawing.Pixels.width();
     }
 }
 

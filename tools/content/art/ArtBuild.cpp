@@ -23,7 +23,6 @@ constexpr const char* Variant = "hd";
 constexpr int BakingVersion = 1;
 /// The build runs three jobs at once.
 constexpr int Bakers = 3;
-const std::set<UnitBox> NoBoxes;
 
 /// As layouts name it: a bundle's picture by the bundle's name and its path inside.
 std::string SpriteName(const std::string& name)
@@ -103,7 +102,21 @@ void ArtBuild::Bake(Picture& picture, const PictureSource& source, const std::se
 
 void ArtBuild::BakePictures()
 {
-    const auto boxes = layouts.empty() ? std::map<std::string, std::set<UnitBox>>{} : SizesInLayouts(layouts);
+    if (pictures.empty())
+        return;
+    const auto named = layouts.empty() ? std::map<std::string, std::set<UnitBox>>{} : SizesInLayouts(layouts);
+    const auto ofFolders = SizesOfFolders(Sources / "styles" / "sizes.tsv", Faults);
+    std::vector<std::set<UnitBox>> boxes;
+    for (const Picture& picture : pictures) {
+        const std::string sprite = SpriteName(picture.Name);
+        std::set<UnitBox>& shown = boxes.emplace_back();
+        const auto addFrom = [&shown](const std::map<std::string, std::set<UnitBox>>& sizes, const std::string& key) {
+            if (const auto found = sizes.find(key); found != sizes.end())
+                shown.insert(found->second.begin(), found->second.end());
+        };
+        addFrom(named, sprite);
+        addFrom(ofFolders, FolderOf(sprite));
+    }
     std::vector<std::unique_ptr<PictureSource>> sources;
     for (Picture& picture : pictures) {
         try {
@@ -120,9 +133,8 @@ void ArtBuild::BakePictures()
             bakers.emplace_back([&] {
                 for (std::size_t index; (index = next++) < pictures.size();)
                     if (sources[index]) {
-                        const auto shown = boxes.find(SpriteName(pictures[index].Name));
                         try {
-                            Bake(pictures[index], *sources[index], shown == boxes.end() ? NoBoxes : shown->second);
+                            Bake(pictures[index], *sources[index], boxes[index]);
                         } catch (const std::exception& failure) {
                             pictures[index].Fault = failure.what();
                         }

@@ -1,5 +1,9 @@
 #include "content/art/LayoutSizes.h"
 
+#include "base/Strings.h"
+#include "content/Sheet.h"
+
+#include <filesystem>
 #include <regex>
 #include <vector>
 
@@ -69,7 +73,35 @@ void Scan(const std::string& layout, std::map<std::string, std::set<UnitBox>>& s
     }
 }
 
+std::optional<int> SideOf(const Cell& cell, Diagnostics& faults)
+{
+    const std::optional<int> side = ParseInt(cell.Text);
+    if (!side || *side <= 0)
+        faults.Error(cell.Where, "a side is a whole number of screen units above 0");
+    return side && *side > 0 ? side : std::nullopt;
+}
+
 } // namespace
+
+std::map<std::string, std::set<UnitBox>> SizesOfFolders(const Path& sheet, Diagnostics& faults)
+{
+    std::map<std::string, std::set<UnitBox>> sizes;
+    if (!std::filesystem::exists(sheet))
+        return sizes;
+    for (const SheetRow& row : ReadSheet(sheet, {"Folder", "Width", "Height"}, faults)) {
+        const std::optional<int> width = SideOf(row[1], faults);
+        const std::optional<int> height = SideOf(row[2], faults);
+        if (width && height)
+            sizes[row[0].Text].insert({*width, *height});
+    }
+    return sizes;
+}
+
+std::string FolderOf(const std::string& spriteName)
+{
+    const std::size_t slash = spriteName.rfind('/');
+    return slash == std::string::npos ? std::string() : spriteName.substr(0, slash);
+}
 
 std::map<std::string, std::set<UnitBox>> SizesInLayouts(const Path& layoutsFolder)
 {

@@ -3,7 +3,11 @@
 #include <QDataStream>
 #include <QFile>
 
+#define ZLIB_CONST
+#include <zlib.h>
+
 #include <algorithm>
+#include <limits>
 
 namespace velmor {
 namespace {
@@ -14,6 +18,33 @@ constexpr int LargestSide = 8192;
 constexpr quint32 MostDrawings = 64;
 constexpr int BytesPerPixel = 4;
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
+
+/// A drawing is stored as Qt compresses: the unpacked length, then a zlib stream of a two-byte header, the deflated
+/// rows and a checksum.
+constexpr qint64 LengthBytes = 4;
+constexpr qint64 ZlibHeaderBytes = 2;
+constexpr int RawDeflateWindow = -MAX_WBITS;
+
+/// Inflates the deflated rows straight into the image, leaving the checksum unread: computing it cost as much as
+/// inflating, and a damaged drawing that still inflates to the right length shows wrong pixels and nothing worse.
+bool InflateInto(const QByteArray& packed, QImage& image)
+{
+    const qint64 skipped = LengthBytes + ZlibHeaderBytes;
+    if (packed.size() <= skipped || packed.size() - skipped > std::numeric_limits<uInt>::max() ||
+        image.sizeInBytes() > std::numeric_limits<uInt>::max())
+        return false;
+    z_stream stream{};
+    if (inflateInit2(&stream, RawDeflateWindow) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<const Bytef*>(packed.constData() + skipped);
+    stream.avail_in = static_cast<uInt>(packed.size() - skipped);
+    stream.next_out = image.bits();
+    stream.avail_out = static_cast<uInt>(image.sizeInBytes());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool filled = result == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    return filled;
+}
 
 qint64 IndexEntryBytes()
 {
@@ -111,13 +142,10 @@ QImage BakedPicture::Unpack(const Drawing& drawing) const
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly) || !input.seek(drawing.Offset))
         return {};
-    const QByteArray rows = qUncompress(input.read(drawing.Length));
-    const qint64 rowBytes = qint64{drawing.Pixels.width()} * BytesPerPixel;
-    if (rows.size() != rowBytes * drawing.Pixels.height())
-        return {};
+    // Four bytes a pixel leave no padding at the ends of the rows, so they are inflated in one go.
     QImage image(drawing.Pixels, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y)
-        std::copy_n(rows.constData() + y * rowBytes, rowBytes, reinterpret_cast<char*>(image.scanLine(y)));
+    if (image.isNull() || !InflateInto(input.read(drawing.Length), image))
+        return {};
     return image;
 }
 

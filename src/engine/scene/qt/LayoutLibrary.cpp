@@ -15,6 +15,13 @@
 #include <mutex>
 
 namespace velmor {
+namespace {
+
+constexpr const char* ModuleName = "Velmor";
+/// A singleton, which the module's qmldir declares.
+const QString ThemeLayout = "Theme";
+
+} // namespace
 
 QString LayoutLibrary::Catalogue::translate(const char*, const char* english, const char*, int) const
 {
@@ -34,7 +41,20 @@ LayoutLibrary::LayoutLibrary()
     engine.addImportPath(modules);
     PictureCache::ServeTextImages(engine);
     AddFolder(modules + "/Velmor/ui");
+    RegisterModuleTypes();
     QCoreApplication::installTranslator(&catalogue);
+}
+
+void LayoutLibrary::RegisterModuleTypes() const
+{
+    // Types stay registered for the process, and every scene finds the same files.
+    static const bool registered = [this] {
+        for (auto file = files.begin(); file != files.end(); ++file)
+            if (file.key() != ThemeLayout)
+                qmlRegisterType(file.value(), ModuleName, 1, 0, file.key().toUtf8().constData());
+        return true;
+    }();
+    (void)registered;
 }
 
 LayoutLibrary::~LayoutLibrary()

@@ -45,6 +45,8 @@ private:
     };
 
     QQmlComponent& Compile(const QString& name, QQmlComponent::CompilationMode mode);
+    /// Each layout of the game is a type of the module Velmor.
+    void RegisterModuleTypes() const;
 
     Catalogue catalogue;
     QQmlEngine engine;
