@@ -51,6 +51,7 @@ TEST(Encode, WritesTheProtocolsBytes)
         {FBEncode().addBoolean(4, true).addString(5, ""), "04 00 01  05 07 00"},
         {FBEncode().addString(5, "aé\0€"s), "05 07 08 61 C3A9 C080 E282AC"},
         {FBEncode().addString(5, "😀"), "05 07 06 EDA0BD EDB880"},
+        {FBEncode().addString(5, "\0ab\0é c"s), "05 07 0A C080 6162 C080 C3A9 2063"},
         {FBEncode().addString(5, "\xFF"
                                  "a\xC3"),
          "05 07 07 EFBFBD 61 EFBFBD"},

@@ -120,6 +120,14 @@ Bytes ToModifiedUtf8(std::string_view text)
 
     const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     for (size_t at = 0; at < bytes.size();) {
+        // Runs of plain ASCII, most of any text, go across as they stand; only U+0000 and the rest are rewritten.
+        const auto rest = bytes.subspan(at);
+        const size_t plain = static_cast<size_t>(
+            std::ranges::find_if(rest, [](uint8_t byte) { return byte == 0 || byte >= 0x80; }) - rest.begin());
+        wire.insert(wire.end(), rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(plain));
+        at += plain;
+        if (at == bytes.size())
+            break;
         const char32_t code = NextCodePoint(bytes, at);
         if (code < FirstSupplementary) {
             writeUnit(code);
