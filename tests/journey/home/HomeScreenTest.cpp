@@ -479,9 +479,9 @@ protected:
         };
         std::vector<std::string> covered;
         for (const Node& label : ui.FindAll("HomeMap/castleName"))
-            for (const char* cover :
-                 {"HomeUI/resourceBars", "HomeUI/playerCard", "HomeMenu/buttonEvents", "HomeMenu/buttonShop",
-                  "HomeMenu/buttonMail", "HomeMenu/buttonFriends", "HomeMenu/buttonGuide", "HomeMenu/dock"})
+            for (const char* cover : {"HomeUI/resourceBars", "HomeUI/playerCard", "HomeMenu/buttonEvents",
+                                      "HomeMenu/buttonShop", "HomeMenu/buttonMail", "HomeMenu/buttonFriends",
+                                      "HomeMenu/buttonGuide", "HomeMenu/dock", "HomeMenu/mainRow"})
                 if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
                     covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
         return covered;
