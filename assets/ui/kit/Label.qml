@@ -13,6 +13,8 @@ LabelBase {
     textFormat: Text.PlainText
     verticalAlignment: Text.AlignVCenter
     minimumPixelSize: Theme.smallestText
+    // What may be cut off is cut at its own size: shrinking lays a line out once for every size it tries.
+    shrinks: !mayElide
     elide: Text.ElideRight
     style: outlined ? Text.Outline : Text.Normal
     styleColor: Theme.shadow

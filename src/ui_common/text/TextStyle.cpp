@@ -37,8 +37,10 @@ std::string FixStringName(std::string_view name)
 
 std::string ShortName(std::string_view name)
 {
-    // Counted in UTF-16 units, as typed names are; a cut never splits a surrogate pair.
-    std::u16string units = Unicode::ToUtf16(name);
+    // Counted in UTF-16 units, as typed names are; a cut never splits a surrogate pair. A character takes at most
+    // four bytes, so a longer prefix than this already holds more units than are kept, and nothing past it is read.
+    constexpr std::size_t EnoughBytes = 8 * (LongestShownName + 1);
+    std::u16string units = Unicode::ToUtf16(name.substr(0, EnoughBytes));
     if (units.size() <= LongestShownName)
         return std::string(name);
     std::size_t keep = LongestShownName - 1;

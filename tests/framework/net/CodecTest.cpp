@@ -51,6 +51,8 @@ TEST(Encode, WritesTheProtocolsBytes)
         {FBEncode().addBoolean(4, true).addString(5, ""), "04 00 01  05 07 00"},
         {FBEncode().addString(5, "aé\0€"s), "05 07 08 61 C3A9 C080 E282AC"},
         {FBEncode().addString(5, "😀"), "05 07 06 EDA0BD EDB880"},
+        {FBEncode().addString(5, "\0ab\0é c"s), "05 07 0A C080 6162 C080 C3A9 2063"},
+        {FBEncode().addString(5, "abcdefghi\0jklmnopqé"s), "05 07 15 616263646566676869 C080 6A6B6C6D6E6F7071 C3A9"},
         {FBEncode().addString(5, "\xFF"
                                  "a\xC3"),
          "05 07 07 EFBFBD 61 EFBFBD"},
@@ -136,6 +138,13 @@ TEST(Decode, AbsentKeysGiveTheDefaults)
     EXPECT_EQ(de.getString(1), "");
     EXPECT_EQ(de.getBinary(3), nullptr);
     EXPECT_EQ(de.getString(4), "b");
+}
+
+TEST(Decode, TextsReadBackWhereverTheirAsciiRunsEnd)
+{
+    for (const std::string& text : {"abcdefgh"s, "abcdefghijklmnop\0q"s, "abcdefghijklmn\u00E9"s,
+                                    std::string(1000, 'w') + "\U0001F600" + std::string(9, 'x')})
+        EXPECT_EQ(MsgDecode(FBEncode().addString(1, text)).getString(1), text) << text.size();
 }
 
 TEST(Decode, DamageEndsTheObjectAndKeepsEarlierFields)

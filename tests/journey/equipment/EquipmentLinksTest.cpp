@@ -269,7 +269,10 @@ TEST_F(BagLinks, DetailsAndDismantleOpenTheWindowOnTheirTabsAndASealOpensItsView
         return !piece.IsSeal() && std::ranges::all_of(piece.Sockets(), [](int gem) { return gem <= 0; });
     };
     const Ref<Equipment> piece = Select(plain);
+    const std::string details = ui.Read("contentEquipment/btnDetail"),
+                      dismantle = ui.Read("contentEquipment/btnBreakEquip");
     TapToOpen("contentEquipment/btnDetail", "EquipmentViewUI");
+    EXPECT_STRCASEEQ(ui.Read("EquipmentViewUI/textTitle").c_str(), details.c_str()) << "named as its button";
     EXPECT_EQ(Window().Detail().Shown()->Id(), piece->Id());
     EXPECT_TRUE(ui.Shows("EquipmentViewUI/equipDetail"));
     EXPECT_FALSE(ui.Shows("equipBreak/giftGold")) << "details open on the detail tab";
@@ -277,6 +280,7 @@ TEST_F(BagLinks, DetailsAndDismantleOpenTheWindowOnTheirTabsAndASealOpensItsView
 
     TapToOpen("contentEquipment/btnBreakEquip", "EquipmentViewUI");
     EXPECT_TRUE(ui.Shows("equipBreak/giftGold")) << "dismantle opens on its own tab";
+    EXPECT_STRCASEEQ(ui.Read("EquipmentViewUI/textTitle").c_str(), dismantle.c_str());
     ASSERT_TRUE(Window().Break().Chosen()[0]);
     EXPECT_EQ(Window().Break().Chosen()[0]->Id(), piece->Id());
     const int pieces = Client().Inventory().Equipments().Count();

@@ -17,6 +17,7 @@
 #include "state/requests/war/WarSessions.h"
 #include "state/rules/castles/Capacities.h"
 #include "state/rules/castles/Production.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -441,31 +442,12 @@ struct HomeDisplay {
 
 class HomeOnADisplay : public HomeScreen, public testing::WithParamInterface<HomeDisplay> {};
 
-TEST_P(HomeOnADisplay, OpensOnTheCapitalAndHasRoomForEverything)
+TEST_P(HomeOnADisplay, HasRoomForEverything)
 {
     const HomeDisplay& display = GetParam();
     SetDisplay(display.Options);
     SetLanguage(display.Language);
     EnterHome(display.Kingdom);
-    const Vector2 capital = ui.Find(Format("castle{0}", display.Kingdom)).ScreenRect().Center();
-    const Vector2 screen = ui.GetScene().Size();
-    EXPECT_NEAR(capital.x, screen.x / 2, screen.x / 4);
-    EXPECT_NEAR(capital.y, screen.y / 2, screen.y / 4);
-    const auto overlap = [](const Rect& a, const Rect& b) {
-        return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
-               a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
-    };
-    std::vector<std::string> covered;
-    for (const Node& label : ui.FindAll("HomeMap/castleName"))
-        for (const char* cover :
-             {"HomeUI/resourceBars", "HomeUI/playerCard", "HomeMenu/buttonEvents", "HomeMenu/buttonShop",
-              "HomeMenu/buttonMail", "HomeMenu/buttonFriends", "HomeMenu/buttonGuide", "HomeMenu/dock"})
-            if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
-                covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
-    // Only where the map's edge holds the capital away from the middle may a name stay under a button.
-    const Vector2 at = ScrollView(ui.Find("HomeMap")).NormalizedPosition();
-    const bool atEdge = at.x <= 0 || at.x >= 1 || at.y <= 0 || at.y >= 1;
-    EXPECT_LE(covered.size(), atEdge ? 1u : 0u) << testing::PrintToString(covered);
     ui.Shot(Format("home/home-{0}", display.Name));
 
     OpenPromotions(Now() + Hour, Now() + 30 * Hour);
@@ -484,6 +466,50 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
                                          HomeDisplay{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
                                          HomeDisplay{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
                          [](const auto& test) { return test.param.Name; });
+
+/// Every kingdom a new player can choose, at every shape in both languages.
+class EveryFirstView : public HomeScreen, public testing::WithParamInterface<std::tuple<int, Display>> {
+protected:
+    /// Every castle name that lies under the top bar, the player's card or a button.
+    std::vector<std::string> CoveredNames()
+    {
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
+                   a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
+        };
+        std::vector<std::string> covered;
+        for (const Node& label : ui.FindAll("HomeMap/castleName"))
+            for (const char* cover : {"HomeUI/resourceBars", "HomeUI/playerCard", "HomeMenu/buttonEvents",
+                                      "HomeMenu/buttonShop", "HomeMenu/buttonMail", "HomeMenu/buttonFriends",
+                                      "HomeMenu/buttonGuide", "HomeMenu/dock", "HomeMenu/mainRow"})
+                if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
+                    covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
+        return covered;
+    }
+
+    void ExpectCapitalNearTheMiddle(int kingdom)
+    {
+        const Vector2 capital = ui.Find(Format("castle{0}", kingdom)).ScreenRect().Center();
+        const Vector2 screen = ui.GetScene().Size();
+        EXPECT_NEAR(capital.x, screen.x / 2, screen.x / 4);
+        EXPECT_NEAR(capital.y, screen.y / 2, screen.y / 4);
+    }
+};
+
+TEST_P(EveryFirstView, LeavesEveryCastleNameClear)
+{
+    const auto& [kingdom, display] = GetParam();
+    SetDisplay(display.Options);
+    SetLanguage(display.Language);
+    EnterHome(kingdom);
+    ExpectCapitalNearTheMiddle(kingdom);
+    EXPECT_EQ(CoveredNames(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kingdoms, EveryFirstView, testing::Combine(testing::Range(1, 6), EveryDisplay()),
+                         [](const auto& test) {
+                             return Format("kingdom{0}_{1}", std::get<0>(test.param), std::get<1>(test.param).Name);
+                         });
 
 } // namespace
 } // namespace velmor

@@ -71,6 +71,27 @@ TEST(TextStyle, TagsAreRemovedAndNamesCannotBringAny)
     EXPECT_EQ(ToColor(0x11223344), Color::Rgb(0x112233).WithAlpha(0x44 / 255.f));
 }
 
+TEST(TextStyle, ANameIsCutAtTwentyFourUnitsWhateverItsLength)
+{
+    const auto repeat = [](std::string_view piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {repeat("a", 24), repeat("a", 24)},
+        {repeat("a", 25), repeat("a", 23) + "\u2026"},
+        {repeat("\u00E9", 100'000), repeat("\u00E9", 23) + "\u2026"},
+        // A pair of surrogates stays whole: the cut falls before it.
+        {repeat("a", 22) + repeat("\U0001F600", 3), repeat("a", 22) + "\u2026"},
+        {repeat("\U0001F600", 50'000), repeat("\U0001F600", 11) + "\u2026"},
+        {repeat("\xFF", 100'000), repeat("\uFFFD", 23) + "\u2026"},
+    };
+    for (const auto& [name, shown] : cases)
+        EXPECT_EQ(ShortName(name), shown) << name.substr(0, 40);
+}
+
 TEST(TextStyle, ANamedColourKeepsItsSpellingInATagAndGivesAWidgetItsValue)
 {
     const std::pair<NamedColor, std::string_view> tags[] = {{TextColor::Gain, "<color=#00ff00>3</color>"},

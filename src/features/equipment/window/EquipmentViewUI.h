@@ -33,7 +33,7 @@ private:
     bool CloseUnreadable(const Equipment& piece);
 
     Node groupToggle{this, "groupToggle"};
-    Tab tabUpgrade{this, "tabUpgrade", "equipDetail", Text::EquipmentTab};
+    Tab tabUpgrade{this, "tabUpgrade", "equipDetail", Text::DetailsTab};
     Tab tabBreak{this, "tabBreak", "equipBreak", Text::DismantleTab};
     Child<EquipmentDetailUI> equipDetail{this, "equipDetail"};
     Child<EquipmentBreakUI> equipBreak{this, "equipBreak"};

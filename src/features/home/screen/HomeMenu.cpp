@@ -176,8 +176,8 @@ void HomeMenu::ShowQuest()
 
 std::vector<Rect> HomeMenu::Covers() const
 {
-    return {buttonEvents.ScreenRect(),  buttonShop.ScreenRect(),  buttonMail.ScreenRect(),
-            buttonFriends.ScreenRect(), buttonGuide.ScreenRect(), dock.ScreenRect()};
+    return {buttonEvents.ScreenRect(), buttonShop.ScreenRect(), buttonMail.ScreenRect(), buttonFriends.ScreenRect(),
+            buttonGuide.ScreenRect(),  dock.ScreenRect(),       mainRow.ScreenRect()};
 }
 
 } // namespace velmor

@@ -44,6 +44,8 @@ private:
     void ShowQuest();
 
     Node dock{this, "dock"};
+    // The dock's buttons rise above it.
+    Node mainRow{this, "mainRow"};
     Node objNotifyMailBox{this, "objNotifyMailBox"};
     Node objNotifyRecruit{this, "objNotifyRecruit"};
     Node imgNotifyQuestDone{this, "imgNotifyQuestDone"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -39,6 +40,24 @@ size_t GroupSize(char32_t code)
 size_t GroupSizeOfLead(uint8_t lead)
 {
     return static_cast<size_t>(std::countl_one(lead));
+}
+
+/// The length of the run of ASCII at the start, read eight bytes at a time: names and most texts are nothing else.
+/// With `stopAtZero` the run ends before U+0000 as well.
+size_t AsciiRun(std::span<const uint8_t> bytes, bool stopAtZero)
+{
+    constexpr uint64_t HighBits = 0x8080808080808080, LowBits = 0x0101010101010101;
+    size_t at = 0;
+    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        const uint64_t zeros = stopAtZero ? (word - LowBits) & ~word & HighBits : 0;
+        if ((word & HighBits) != 0 || zeros != 0)
+            break;
+    }
+    while (at < bytes.size() && bytes[at] < 0x80 && !(stopAtZero && bytes[at] == 0))
+        ++at;
+    return at;
 }
 
 template <class Output>
@@ -120,6 +139,13 @@ Bytes ToModifiedUtf8(std::string_view text)
 
     const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     for (size_t at = 0; at < bytes.size();) {
+        // Runs of plain ASCII, most of any text, go across as they stand; only U+0000 and the rest are rewritten.
+        const auto rest = bytes.subspan(at);
+        const size_t plain = AsciiRun(rest, true);
+        wire.insert(wire.end(), rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(plain));
+        at += plain;
+        if (at == bytes.size())
+            break;
         const char32_t code = NextCodePoint(bytes, at);
         if (code < FirstSupplementary) {
             writeUnit(code);
@@ -134,8 +160,7 @@ Bytes ToModifiedUtf8(std::string_view text)
 std::string_view FromModifiedUtf8(std::span<const uint8_t> wire, char* out)
 {
     // Names and most texts are plain ASCII, which is copied as it stands.
-    const size_t plain =
-        static_cast<size_t>(std::ranges::find_if(wire, [](uint8_t byte) { return byte >= 0x80; }) - wire.begin());
+    const size_t plain = AsciiRun(wire, false);
     char* end = std::copy_n(reinterpret_cast<const char*>(wire.data()), plain, out);
     for (size_t at = plain; at < wire.size();) {
         if (wire[at] < 0x80) {
