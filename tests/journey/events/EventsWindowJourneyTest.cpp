@@ -38,11 +38,11 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     Shot("paid-events");
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards");
     // Of the paid events only those that run are listed, by priority.
-    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventRewardRow").size(), 2u);
+    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventRewardRow").size(), 4u);
     EXPECT_EQ(Row("tabPaidEvents", 0, "eventName"), "First Purchase");
-    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Trials of Heroes");
-    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
-    ui.Tap("tabPaidEvents/EventRewardRow[1]");
+    EXPECT_EQ(Row("tabPaidEvents", 2, "eventName"), "Trials of Heroes");
+    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventRewardRow[2]/objNotify"));
+    ui.Tap("tabPaidEvents/EventRewardRow[2]");
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/purchasedCash"), "250");
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Ready to claim");
     EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabLoanTheAH/reward2/objRewardTaken")) << "not reached";
@@ -51,7 +51,7 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     TakeReward();
     EXPECT_THAT(LastSent(Command::EventReward, 1), ElementsAre(22));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Claimed");
-    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
+    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventRewardRow[2]/objNotify"));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/status"), "Top up to reach the next milestone.");
     EXPECT_TRUE(services.Analytics().Events.empty()) << "event 22 sends no analytics";
 }
@@ -120,21 +120,25 @@ TEST_F(EventsWindowJourney, TheDailyEventsClaimAndFollowTheirRecords)
 TEST_F(EventsWindowJourney, TheSpecialListOpensOnItsOwnEventAndGoesWhenItsEventsEnd)
 {
     EnterHome();
-    // Banner Day is listed after High Summer, by priority.
+    // Banner Day is listed before High Summer, by priority.
     TapToOpen("HomeMenu/buttonEvents", "EventsUI");
     ui.Tap("EventsUI/toggleSpecialPaidEvents");
     ui.Wait(0.5);
     Shot("special-events");
-    EXPECT_EQ(Row("tabSpecialPaidEvents", 0, "eventName"), "Banner Day");
-    EXPECT_EQ(Row("tabSpecialPaidEvents", 1, "eventName"), "High Summer");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 0, "eventName"), "New Year Market");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 3, "eventName"), "Banner Day");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 4, "eventName"), "High Summer");
+    ui.Tap("tabSpecialPaidEvents/EventRewardRow[3]");
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTab3004/purchasedCash"), "Bought during the event: 600");
-    ui.Tap("tabSpecialPaidEvents/EventRewardRow[1]");
+    ui.Tap("tabSpecialPaidEvents/EventRewardRow[4]");
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabHotSummer/status"), "You have claimed every reward of this event.");
     EXPECT_TRUE(ui.Shows("tabSpecialPaidEvents/EventTabHotSummer/timerGroup")) << "it still runs";
 
     Edit([](sandbox::Role& role) {
         for (auto& [id, record] : role.Seasonal.Records)
             record = std::vector<int>(13, 1);
+        for (const int newYearAndSpring : {29, 30, 31})
+            role.Seasonal.DailyRecords.erase(newYearAndSpring);
     });
     ui.Wait(0.5);
     EXPECT_FALSE(ui.Shows("EventsUI/toggleSpecialPaidEvents"));
