@@ -3,7 +3,13 @@
 namespace velmor {
 
 TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title)
-    : Selector(dialog, toggleId), Group(dialog, groupId), Title(title)
+    : Tab(
+          dialog, toggleId, [group = Weak<UIGroup>(Child<UIGroup>(dialog, groupId))] { return group; }, title)
+{
+}
+
+TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::function<Weak<UIGroup>()> make, Text title)
+    : Selector(dialog, toggleId), Group(std::move(make)), Title(title)
 {
     Selector.OnChanged().Add(dialog->Owned([this, dialog](bool on) {
         if (on)
@@ -27,7 +33,7 @@ void TabbedDialog::ShowTab(const Tab& tab)
 void TabbedDialog::OnTabChanged(const Tab& selected)
 {
     SwitchActiveGroup(false);
-    activeGroup = selected.Group;
+    activeGroup = selected.Group();
     SwitchActiveGroup(true);
     SetTitle(TextData::getClientText(selected.Title));
 }

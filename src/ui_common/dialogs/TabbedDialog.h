@@ -4,6 +4,8 @@
 #include "framework/ui/UIGroup.h"
 #include "ui_common/dialogs/DialogController.h"
 
+#include <functional>
+
 namespace velmor {
 
 /// A dialog that shows one of several groups, and is titled after it. The group is switched on when its tab is chosen
@@ -18,10 +20,12 @@ protected:
     /// A field of the dialog: `Tab gold{this, "toggleGold", "tabGold", Text::GoldTab};`
     struct Tab {
         Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title);
+        /// A group that `make` gives when its tab is first chosen, so that the dialog opens without the others.
+        Tab(TabbedDialog* dialog, std::string_view toggleId, std::function<Weak<UIGroup>()> make, Text title);
         Tab(const Tab&) = delete;
 
         const Toggle Selector;
-        const Child<UIGroup> Group;
+        const std::function<Weak<UIGroup>()> Group;
         const Text Title;
     };
 

@@ -24,21 +24,48 @@ ColumnLayout {
         Layout.fillHeight: true
         spacing: Theme.gap
 
-        GoldenStep {
-            id: stepFree
-            caption: qsTr("Free greeting")
+        Well {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            InventoryItemCell { id: giftFree; size: 120 }
+            ColumnLayout {
+                anchors.centerIn: parent
+                spacing: Theme.padding
+
+                Caption { text: qsTr("Free greeting"); Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
+                InventoryItemCell { id: giftFree; size: 140; Layout.alignment: Qt.AlignHCenter }
+                RowLayout {
+                    id: gotFree
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 32
+                    visible: false
+
+                    Picture { size: 28; sprite: "icon/check" }
+                    Value { text: qsTr("Taken"); color: Theme.good }
+                }
+            }
         }
-        GoldenStep {
-            id: stepCash
-            caption: qsTr("Hamper for a purchase")
+        Well {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-            InventoryItemCell { id: giftCash; size: 120 }
+            ColumnLayout {
+                anchors.centerIn: parent
+                spacing: Theme.padding
+
+                Caption { text: qsTr("Hamper for a purchase"); Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
+                InventoryItemCell { id: giftCash; size: 140; Layout.alignment: Qt.AlignHCenter }
+                RowLayout {
+                    id: gotCash
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 32
+                    visible: false
+
+                    Picture { size: 28; sprite: "icon/check" }
+                    Value { text: qsTr("Taken"); color: Theme.good }
+                }
+            }
         }
     }
     EventTabStatus { id: foot }
-
-    property alias gotFree: stepFree.got
-    property alias gotCash: stepCash.got
 }
