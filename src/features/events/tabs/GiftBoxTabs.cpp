@@ -40,6 +40,26 @@ VELMOR_CONTROLLER(EventTabDec2017);
 VELMOR_CONTROLLER(EventTabSuKienKM);
 VELMOR_CONTROLLER(EventTabEnchantSeal);
 
+void EventEndCountdown::Refresh(std::optional<int64_t> expiredAt)
+{
+    if (!expiredAt)
+        return timerGroup.SetActive(false);
+    const int64_t now = GameFlow::Instance().Client().ServerNow();
+    isExpired = *expiredAt < now;
+    const int64_t left = *expiredAt - static_cast<int32_t>(now);
+    timerGroup.SetActive(left >= 0);
+    if (left < 0)
+        return;
+    preSec = FloorToInt(Time::Now());
+    timer.SetText(UIHelper::RunningTimer(left));
+}
+
+void EventEndCountdown::OnRefreshUI(std::optional<int64_t> expiredAt)
+{
+    if (!isExpired && FloorToInt(Time::Now()) != preSec)
+        Refresh(expiredAt);
+}
+
 void GiftBoxEventTab::HideGiftsFrom(int first) const
 {
     for (int cell = std::max(first, 0); cell < gifts.Count(); ++cell)
@@ -54,7 +74,7 @@ void GiftBoxEventTab::Refresh(int)
     objGetReward.SetActive(claimable);
     status.SetActive(record && !claimable);
     if (!record) {
-        timerGroup.SetActive(false);
+        countdown.Refresh(std::nullopt);
         numOfGifts.SetText("");
         return purchasedCash.SetText("");
     }
@@ -64,34 +84,16 @@ void GiftBoxEventTab::Refresh(int)
     numOfGifts.SetText(left < 1 ? Format("0/{0}", total)
                                 : Format("{0}/{1}", UIHelper::Colored(Format("{0}", left), TextColor::Green), total));
     purchasedCash.SetText(StringHelper::FormatNumberDecimal(std::max(record->PurchasedCash(), 0)));
-    isExpired = record->ExpiredAt() < Client().ServerNow();
+    countdown.Refresh(record->ExpiredAt());
     if (!claimable)
-        status.SetText(TextData::getClientText(isExpired ? Text::EventOver : Text::MilestoneNotReached));
-    timerGroup.SetActive(!isExpired);
-    if (!isExpired)
-        RefreshTimer();
+        status.SetText(TextData::getClientText(countdown.IsExpired() ? Text::EventOver : Text::MilestoneNotReached));
 }
 
-void GiftBoxEventTab::RefreshTimer()
+std::optional<int64_t> GiftBoxEventTab::ExpiredAt() const
 {
     // Looked up afresh: a sync may have replaced the record.
     const GiftCountEventRecord* record = Record();
-    if (!record)
-        return timerGroup.SetActive(false);
-    const int64_t now = Client().ServerNow();
-    isExpired = record->ExpiredAt() < now;
-    const int64_t left = static_cast<int64_t>(record->ExpiredAt()) - static_cast<int32_t>(now);
-    timerGroup.SetActive(left >= 0);
-    if (left < 0)
-        return;
-    preSec = FloorToInt(Time::Now());
-    timer.SetText(UIHelper::RunningTimer(left));
-}
-
-void GiftBoxEventTab::OnRefreshUI()
-{
-    if (!isExpired && FloorToInt(Time::Now()) != preSec)
-        RefreshTimer();
+    return record ? std::optional<int64_t>(record->ExpiredAt()) : std::nullopt;
 }
 
 const GiftCountEventRecord* EventTabDec2017::Record() const
@@ -153,35 +155,26 @@ void EventTabEnchantSeal::Draw()
     objBtn2.SetActive(false);
     status.SetActive(!active);
     status.SetText(TextData::getClientText(Text::GoldenArmsOver));
-    if (!isExpired)
-        RefreshTimer();
+    // Once over, the countdown stays as the last refresh left it.
+    if (!countdown.IsExpired())
+        countdown.Refresh(ExpiredAt());
 }
 
-void EventTabEnchantSeal::RefreshTimer()
+std::optional<int64_t> EventTabEnchantSeal::ExpiredAt() const
 {
     const auto* record = RecordOf<EnchantSealModel>(boundEvent);
-    if (!record)
-        return timerGroup.SetActive(false);
-    const int64_t now = Client().ServerNow();
-    isExpired = record->ExpiredAt() < now;
-    const int64_t left = static_cast<int64_t>(record->ExpiredAt()) - static_cast<int32_t>(now);
-    timerGroup.SetActive(left >= 0);
-    if (left < 0)
-        return;
-    preSec = FloorToInt(Time::Now());
-    timer.SetText(UIHelper::RunningTimer(left));
+    return record ? std::optional<int64_t>(record->ExpiredAt()) : std::nullopt;
 }
 
 void EventTabEnchantSeal::OnRefreshUI()
 {
-    if (!isExpired && FloorToInt(Time::Now()) != preSec)
-        RefreshTimer();
+    countdown.OnRefreshUI(ExpiredAt());
 }
 
 void EventTabEnchantSeal::Clean()
 {
     objtBtnBuy.SetActive(false);
-    isExpired = false;
+    countdown.Clean();
 }
 
 void EventTabEnchantSeal::BuyPromotion()

@@ -5,17 +5,39 @@
 #include "ui_common/inventory/InventoryItemCell.h"
 #include "ui_common/rewards/GiftItemCell.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace velmor {
 
 class GiftCountEventRecord;
+
+/// A tab's countdown to its event's end, in the layout as `timer` inside `timerGroup`: rewritten once a second, and
+/// hidden, and no longer followed, once the end has passed.
+class EventEndCountdown {
+public:
+    explicit EventEndCountdown(Controller* owner) : timer(owner, "timer"), timerGroup(owner, "timerGroup") {}
+
+    /// Without an end (no record) it hides.
+    void Refresh(std::optional<int64_t> expiredAt);
+    void OnRefreshUI(std::optional<int64_t> expiredAt);
+    bool IsExpired() const { return isExpired; }
+    void Clean() { isExpired = false; }
+
+private:
+    Label timer;
+    Node timerGroup;
+    int preSec = 0;
+    bool isExpired = false;
+};
 
 /// Purchases earn gifts that the player opens one claim at a time, until a countdown ends.
 class GiftBoxEventTab : public EventTab {
 public:
     void Refresh(int eventId) override;
-    void RefreshTimer();
-    void OnRefreshUI() override;
-    void Clean() override { isExpired = false; }
+    void RefreshTimer() { countdown.Refresh(ExpiredAt()); }
+    void OnRefreshUI() override { countdown.OnRefreshUI(ExpiredAt()); }
+    void Clean() override { countdown.Clean(); }
 
 protected:
     /// Null when the server sent no record of the tab's class.
@@ -27,14 +49,13 @@ protected:
     List<GiftItemCell> gifts{this, "gifts"};
 
 private:
+    std::optional<int64_t> ExpiredAt() const;
+
     Label purchasedCash{this, "purchasedCash"};
     Label numOfGifts{this, "numOfGifts"};
-    Label timer{this, "timer"};
-    Node timerGroup{this, "timerGroup"};
     Label status{this, "status"};
     Button objGetReward{this, "objGetReward", &GiftBoxEventTab::Claim};
-    int preSec = 0;
-    bool isExpired = false;
+    EventEndCountdown countdown{this};
 };
 
 /// Events 27, 28, 29 and 31: the gifts are the event's own rewards.
@@ -63,17 +84,14 @@ public:
 private:
     void OnSwitch(bool active) override;
     void Draw();
-    void RefreshTimer();
+    std::optional<int64_t> ExpiredAt() const;
 
-    Label timer{this, "timer"};
-    Node timerGroup{this, "timerGroup"};
     Label itemCash{this, "itemCash"};
     Label status{this, "status"};
     Child<InventoryItemCell> itemCell{this, "itemCell"};
     Button objtBtnBuy{this, "objtBtnBuy", &EventTabEnchantSeal::BuyPromotion};
     Node objBtn2{this, "objBtn2"};
-    int preSec = 0;
-    bool isExpired = false;
+    EventEndCountdown countdown{this};
 };
 
 } // namespace velmor
