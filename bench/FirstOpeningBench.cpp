@@ -232,7 +232,7 @@ std::vector<ScreenOpening> Openings()
          "EventsUI/toggleSpecialPaidEvents",
          "tabSpecialPaidEvents/EventRewardRow"},
         {"MonthlyPurchaseChestInfoUI",
-         {"HomeMenu/buttonEvents", "tabPaidEvents/EventRewardRow[1]"},
+         {"HomeMenu/buttonEvents", "tabPaidEvents/'Monthly Chest'"},
          "tabPaidEvents/EventTabPaidRewardMonth/buttonChestInfo",
          "MonthlyPurchaseChestInfoUI/textTitle"},
         {"SaleOffChestInfoUI",

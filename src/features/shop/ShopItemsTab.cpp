@@ -1,6 +1,7 @@
 #include "features/shop/ShopItemsTab.h"
 
 #include "app/GameFlow.h"
+#include "features/shop/OpenShop.h"
 #include "features/shop/ShopItemRow.h"
 #include "state/requests/shop/ShopResponses.h"
 #include "state/rules/shop/ShopLists.h"
@@ -47,7 +48,11 @@ void ShopItemsTab::OnSwitch(bool active)
 
 void ShopItemsTab::BuyItemCell(const ShopItemRow& row)
 {
-    const int shopId = listShopItems.at(static_cast<std::size_t>(row.Index));
+    OpenBuyShopEntry(listShopItems.at(static_cast<std::size_t>(row.Index)));
+}
+
+void OpenBuyShopEntry(int shopId)
+{
     OpenBuyShopItem(GameUI::Instance().Owned([shopId](BuyShopItemUI& dialog) {
         dialog.ShowBuyItem(shopId, dialog.Owned([shopId](BuyShopItemUI& shown, int count, std::int64_t cash) {
             GameFlow::Instance().NET_BuyShopItem(shopId, count, static_cast<int>(cash),

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
 
 namespace velmor {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr int SecondsPerMinute = 60;
 constexpr int SecondsPerHour = 3600;
 constexpr int SecondsPerDay = 86400;
+constexpr int Sunday = 0, Saturday = 6;
 
 } // namespace
 
@@ -29,6 +31,12 @@ int64_t ServerClock::ServerNow() const
 double ServerClock::ServerNow2() const
 {
     return static_cast<double>(device.UtcMilliseconds()) / 1000 - static_cast<double>(diffClientServerTime);
+}
+
+bool ServerClock::IsServerWeekend() const
+{
+    const int day = DateTime::FromSeconds(wallClockAtLogin).DayOfWeek();
+    return day == Saturday || day == Sunday;
 }
 
 int ServerClock::Hour() const

@@ -24,6 +24,8 @@ public:
 
     /// The server's wall clock at login, in seconds since 1970-01-01 00:00 of its time zone.
     int64_t ServerDate() const { return wallClockAtLogin; }
+    /// Saturday or Sunday at the server at login: the day is not advanced, so a session that crosses midnight keeps it.
+    bool IsServerWeekend() const;
     // The server's wall clock now. It runs on real time, so setting the device's clock does not move it.
     int Hour() const;
     int Minute() const;

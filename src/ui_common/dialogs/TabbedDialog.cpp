@@ -17,6 +17,17 @@ TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::str
 {
     if (!binding::IsTemplate(source))
         group = source.Get<UIGroup>();
+    ListenToSelector(dialog);
+}
+
+TabbedDialog::Tab::Tab(TabbedDialog* dialog, std::string_view toggleId, std::function<Weak<UIGroup>()> make, Text title)
+    : Selector(dialog, toggleId), Title(title), make(std::move(make))
+{
+    ListenToSelector(dialog);
+}
+
+void TabbedDialog::Tab::ListenToSelector(TabbedDialog* dialog)
+{
     Selector.OnChanged().Add(dialog->Owned([this, dialog](bool on) {
         if (on)
             dialog->OnTabChanged(*this);
@@ -39,7 +50,9 @@ void TabbedDialog::ShowTab(const Tab& tab)
 void TabbedDialog::OnTabChanged(const Tab& selected)
 {
     SwitchActiveGroup(false);
-    if (!selected.group) {
+    if (!selected.group && selected.make) {
+        selected.group = selected.make();
+    } else if (!selected.group) {
         UIGroup& made = binding::Clone(selected.source, selected.source.Parent()).Get<UIGroup>();
         selected.group = made;
         OnTabMade(selected, made);

@@ -4,6 +4,8 @@
 #include "framework/ui/UIGroup.h"
 #include "ui_common/dialogs/DialogController.h"
 
+#include <functional>
+
 namespace velmor {
 
 /// A dialog that shows one of several groups, and is titled after it. The group is switched on when its tab is chosen
@@ -20,9 +22,11 @@ protected:
     /// tabs opens at the cost of one.
     struct Tab {
         Tab(TabbedDialog* dialog, std::string_view toggleId, std::string_view groupId, Text title);
+        /// A group that `make` gives when its tab is first chosen, so that the dialog opens without the others.
+        Tab(TabbedDialog* dialog, std::string_view toggleId, std::function<Weak<UIGroup>()> make, Text title);
         Tab(const Tab&) = delete;
 
-        /// Null until the tab is first shown, for a group made from its template.
+        /// Null until the tab is first shown, for a group made from its template or by `make`.
         UIGroup* Group() const { return group.Get(); }
 
         const Toggle Selector;
@@ -30,7 +34,10 @@ protected:
 
     private:
         friend class TabbedDialog;
+        void ListenToSelector(TabbedDialog* dialog);
+
         const Node source;
+        const std::function<Weak<UIGroup>()> make;
         mutable Weak<UIGroup> group;
     };
 

@@ -135,8 +135,7 @@ TEST_F(EventClaimsJourney, ThePurchaseTabsShowTheirFiguresAndClaimWithTheirAnaly
 
 TEST_F(EventClaimsJourney, TheMilestoneTabsOfThePaidListShowTheirSteps)
 {
-    OpenList("togglePaidEvents");
-    Select("tabPaidEvents", "Homecoming");
+    OpenOn(21);
     Shot("homecoming");
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabTaiNgo/purchasedCash"), "480");
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabTaiNgo/reward1/takenStatus"), "Claimed");
@@ -202,15 +201,14 @@ TEST_F(EventClaimsJourney, TheSpecialListOpensOnItsEventAndLeavesTheHiddenOneOut
     OpenOn(23);
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Special Rewards");
     // Harvest Moon is hidden although its first milestone is flagged.
-    ASSERT_EQ(ui.FindAll("tabSpecialPaidEvents/EventRewardRow").size(), 4u);
-    EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventRewardRow[2]/eventName"), "Summer Regatta");
-    EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventRewardRow[3]/eventName"), "Day of Heroines");
+    EXPECT_FALSE(EventRow(ui, "tabSpecialPaidEvents", "Summer Regatta").empty());
+    EXPECT_TRUE(EventRow(ui, "tabSpecialPaidEvents", "Harvest Moon").empty());
     Shot("regatta");
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabHotSummer/purchasedCash"), "150");
     Claim("tabSpecialPaidEvents/EventTabHotSummer/objGetReward", 23);
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabHotSummer/reward1/takenStatus"), "Claimed");
 
-    Select("tabSpecialPaidEvents", "Day of Heroines");
+    Reopen(32);
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabTrungThu/purchasedCash"), "700");
     Claim("tabSpecialPaidEvents/EventTabTrungThu/objGetReward", 32);
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabTrungThu/reward2/takenStatus"), "Claimed");
@@ -219,7 +217,7 @@ TEST_F(EventClaimsJourney, TheSpecialListOpensOnItsEventAndLeavesTheHiddenOneOut
     // The hidden event's id opens its list on the first row.
     OpenOn(25);
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Special Rewards");
-    EXPECT_TRUE(ui.Shows("tabSpecialPaidEvents/EventTab3004"));
+    EXPECT_TRUE(ui.Shows("tabSpecialPaidEvents/EventTabKMTet"));
 }
 
 } // namespace

@@ -41,7 +41,8 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards");
     // Of the paid events only those that run are listed, by priority.
     EXPECT_EQ(Row("tabPaidEvents", 0, "eventName"), "First Purchase");
-    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Monthly Chest");
+    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Weekend Hero");
+    EXPECT_EQ(Row("tabPaidEvents", 2, "eventName"), "Monthly Chest");
     TapToLeave("EventsUI");
     OpenEventsWindow(22);
     ui.WaitFor("EventsUI");
@@ -126,21 +127,25 @@ TEST_F(EventsWindowJourney, TheDailyEventsClaimAndFollowTheirRecords)
 TEST_F(EventsWindowJourney, TheSpecialListOpensOnItsOwnEventAndGoesWhenItsEventsEnd)
 {
     EnterHome();
-    // Banner Day is listed after High Summer, by priority.
+    // Banner Day is listed before High Summer, by priority.
     TapToOpen("HomeMenu/buttonEvents", "EventsUI");
     ui.Tap("EventsUI/toggleSpecialPaidEvents");
     ui.Wait(0.5);
     Shot("special-events");
-    EXPECT_EQ(Row("tabSpecialPaidEvents", 0, "eventName"), "Banner Day");
-    EXPECT_EQ(Row("tabSpecialPaidEvents", 1, "eventName"), "High Summer");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 0, "eventName"), "New Year Market");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 3, "eventName"), "Banner Day");
+    EXPECT_EQ(Row("tabSpecialPaidEvents", 4, "eventName"), "High Summer");
+    ui.Tap("tabSpecialPaidEvents/EventRewardRow[3]");
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTab3004/purchasedCash"), "Bought during the event: 600");
-    ui.Tap("tabSpecialPaidEvents/EventRewardRow[1]");
+    ui.Tap("tabSpecialPaidEvents/EventRewardRow[4]");
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/EventTabHotSummer/status"), "You have claimed every reward of this event.");
     EXPECT_TRUE(ui.Shows("tabSpecialPaidEvents/EventTabHotSummer/timerGroup")) << "it still runs";
 
     Edit([](sandbox::Role& role) {
         for (auto& [id, record] : role.Seasonal.Records)
             record = std::vector<int>(13, 1);
+        for (const int newYearAndSpring : {29, 30, 31})
+            role.Seasonal.DailyRecords.erase(newYearAndSpring);
     });
     ui.Wait(0.5);
     EXPECT_FALSE(ui.Shows("EventsUI/toggleSpecialPaidEvents"));

@@ -163,6 +163,45 @@ TEST(ServerClockTest, OnlyServerNowFollowsTheDeviceClock)
     EXPECT_EQ(std::tuple(server.Hour(), server.Minute(), server.Second()), std::tuple(1, 2, 5));
 }
 
+// The weekend is the server's local day at login, and it stays so while the session runs on.
+TEST(ServerClockTest, TheWeekendIsTheServersDayAtLogin)
+{
+    struct SettableClock : Clock {
+        double RealTime() const override { return Real; }
+        int64_t UtcMilliseconds() const override { return Utc * 1000; }
+        double Real = 0;
+        int64_t Utc = 0;
+    } device;
+    // 2026-01-02 was a Friday.
+    constexpr int64_t FridayMidnightUtc = 1767312000;
+    constexpr int Hour = 3600;
+    const struct {
+        int64_t serverTime;
+        int zone;
+        bool weekend;
+    } cases[] = {
+        {FridayMidnightUtc + 23 * Hour, 0, false},
+        {FridayMidnightUtc + 23 * Hour, 2 * Hour, true}, // already Saturday where the server is
+        {FridayMidnightUtc + 24 * Hour, 0, true},
+        {FridayMidnightUtc + 71 * Hour, 0, true},  // Sunday's last hour
+        {FridayMidnightUtc + 72 * Hour, 0, false}, // Monday
+        {FridayMidnightUtc + 24 * Hour, -1 * Hour, false},
+        {-1, 0, false}, // 1969-12-31, a Wednesday
+        {-2 * 86400 + 1, 0, false},
+        {-5 * 86400 + 1, 0, true}, // 1969-12-27, a Saturday
+    };
+    for (const auto& [serverTime, zone, weekend] : cases) {
+        ServerClock server(device);
+        server.Reset(serverTime, zone);
+        EXPECT_EQ(server.IsServerWeekend(), weekend) << serverTime << " " << zone;
+    }
+    ServerClock server(device);
+    server.Reset(FridayMidnightUtc + 24 * Hour, 0);
+    device.Real += 2 * 86400;
+    device.Utc += 2 * 86400;
+    EXPECT_TRUE(server.IsServerWeekend()) << "the stored date is not advanced";
+}
+
 // An offset of more than 68 years does not fit an int, and a cut-off one moved the clock by 136 years.
 TEST(ServerClockTest, AServerTimeFarFromTheDevicesIsKeptWhole)
 {

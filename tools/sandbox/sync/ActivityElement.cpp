@@ -75,7 +75,8 @@ void EndSeasonalEvents(FBEncode& activity, const Role& role)
     const std::vector<int>* banner = RunningEventRecord(role, EventId::Event3004);
     activity.addArrayInt(32, banner ? *banner : over);
     // This one would offer its reward although hidden.
-    activity.addArrayInt(31, {0, 0, 0, 0, 1});
+    if (!role.Seasonal.DailyRecords.contains(31))
+        activity.addArrayInt(31, {0, 0, 0, 0, 1});
     FBEncode::Entries<std::vector<int>> events;
     for (int id = EventId::HotSummer; id <= EventId::SuKienKM; ++id)
         if (id == EventId::TetFlower)

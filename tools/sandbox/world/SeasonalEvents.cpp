@@ -10,6 +10,7 @@
 #include "framework/sync/SyncData.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/GiftBoxEvents.h"
 #include "sandbox/world/Quests.h"
 #include "sandbox/world/Role.h"
 #include "state/models/events/EventId.h"
@@ -358,6 +359,7 @@ void SetUpSeasonalEvents(Role& role, int64_t now)
     events.FlowerPerAction = {0, 1, 4, 2, 0, 1, 120};
     role.Items[ItemId::Flower] = StartingFlowers;
     role.Items[ItemId::Petal] = StartingPetals;
+    SetUpGiftBoxEvents(role, now);
 }
 
 void AddSeasonalEvents(FBEncode& activity, const Role& role)
@@ -369,6 +371,7 @@ void AddSeasonalEvents(FBEncode& activity, const Role& role)
         .addArrayInt(35, events.FlowerGiftsOpened)
         .addObject(47, MilestonesElement(events))
         .addObject(50, SealWeekElement(role));
+    AddGiftBoxEvents(activity, role);
 }
 
 std::vector<int> FlowerRecord(const Role& role)
@@ -385,6 +388,8 @@ const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
 
 int ClaimEventReward(Role& role, int eventId, int64_t now)
 {
+    if (const std::optional<int> gift = ClaimGiftBoxEvent(role, eventId))
+        return *gift;
     if (const int daily = ClaimDaily(role.Seasonal, eventId))
         return daily;
     if (const int keyed = ClaimKeyed(role.Seasonal, eventId, now))

@@ -10,8 +10,6 @@ namespace velmor {
 /// claim itself belongs to the list that shows the tab.
 class EventTab : public UIGroup {
 public:
-    /// The event that the layout binds the tab to; a tab that serves several events answers for each.
-    virtual bool Serves(int eventId) const { return eventId == boundEvent; }
     /// Draws the tab for that event: when it is selected, when the list is shown again, and after a claim.
     virtual void Refresh(int eventId) = 0;
     /// Every frame while the tab is shown.
@@ -31,6 +29,7 @@ protected:
             OnClaim();
     }
 
+    /// The event that the layout binds the tab to; the window's slot for the tab lists the events it serves.
     const int boundEvent = GetNode().HasProperty("eventId") ? Property<int>("eventId") : 0;
 };
 

@@ -138,11 +138,6 @@ bool EventNewbieTitleCell::Follow()
     return false;
 }
 
-bool EventTabRewards::Serves(int id) const
-{
-    return std::ranges::find(ListedEvents, id) != std::end(ListedEvents);
-}
-
 void EventTabRewards::OnCreate()
 {
     m_tableView.SetSource(*this, {.rowCount = [this] { return static_cast<int>(rewardIds.size()); },

@@ -59,7 +59,6 @@ private:
 /// Events 3, 5, 6, 9 and 10: a title of the event's kind, its list of rewards, and the claim or the status.
 class EventTabRewards final : public EventTab {
 public:
-    bool Serves(int eventId) const override;
     void Refresh(int eventId) override { ShowTab(eventId); }
     void ShowTab(int eventId);
     void OnRefreshUI() override;

@@ -13,7 +13,7 @@
 namespace velmor {
 namespace {
 
-enum EventGroup { Events = 1, PaidEvents, SpecialPaidEvents };
+enum EventGroup { Events = ActivityModel::RegularEvents, PaidEvents, SpecialPaidEvents, SaleOffs };
 
 std::vector<int> ShownSpecialEvents(const ClientModel& client)
 {
@@ -31,9 +31,7 @@ void EventsUI::Show(int eventId)
     const EventInfo* info = eventId > 0 ? EventInfo::Find(eventId) : nullptr;
     const int group = info ? info->Group : PaidEvents;
     const Tab& tab = group == SpecialPaidEvents ? specialPaidEvents : group == Events ? events : paidEvents;
-    RewardTabEvents& list = group == SpecialPaidEvents ? *tabSpecialPaidEvents
-                            : group == Events          ? *tabEvents
-                                                       : *tabPaidEvents;
+    RewardTabEvents& list = *List(group == SpecialPaidEvents || group == Events ? group : PaidEvents);
     list.SetShowEventId(eventId);
     ShowTab(tab);
 }
@@ -51,21 +49,29 @@ void EventsUI::OnUIRefresh()
     if (versionActivity.Changed(client.Activity().Version()))
         RefreshActivity();
     if (saleOff.Selector.IsOn())
-        tabSaleOff->OnRefreshUI(*this);
+        SaleOff()->OnRefreshUI(*this);
     else if (events.Selector.IsOn())
-        tabEvents->OnRefreshUI();
+        List(Events)->OnRefreshUI();
     else if (paidEvents.Selector.IsOn())
-        tabPaidEvents->OnRefreshUI();
+        List(PaidEvents)->OnRefreshUI();
     else if (specialPaidEvents.Selector.IsOn())
-        tabSpecialPaidEvents->OnRefreshUI();
+        List(SpecialPaidEvents)->OnRefreshUI();
+}
+
+Weak<RewardTabEvents> EventsUI::List(int groupType)
+{
+    return eventLists.Get(groupType, [](RewardTabEvents&) {});
+}
+
+Weak<RewardTabSaleOff> EventsUI::SaleOff()
+{
+    return saleOffList.Get(SaleOffs, [](RewardTabSaleOff&) {});
 }
 
 void EventsUI::OnUIRemoved()
 {
-    tabEvents->CleanUp();
-    tabPaidEvents->CleanUp();
-    tabSpecialPaidEvents->CleanUp();
-    tabSaleOff->CleanUp();
+    eventLists.ForEachMade([](RewardTabEvents& list) { list.CleanUp(); });
+    saleOffList.ForEachMade([](RewardTabSaleOff& list) { list.CleanUp(); });
     TabbedDialog::OnUIRemoved();
 }
 

@@ -3,6 +3,8 @@
 #include "features/events/saleoff/RewardTabSaleOff.h"
 #include "features/events/window/RewardTabEvents.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/TabSlots.h"
+#include "state/models/events/ActivityModel.h"
 #include "ui_common/dialogs/TabbedDialog.h"
 
 namespace velmor {
@@ -21,14 +23,20 @@ private:
     void OnUIRemoved() override;
     void RefreshActivity();
 
-    Tab events{this, "toggleEvents", "tabEvents", Text::EventsTitle};
-    Tab paidEvents{this, "togglePaidEvents", "tabPaidEvents", Text::PaidEventsTitle};
-    Tab specialPaidEvents{this, "toggleSpecialPaidEvents", "tabSpecialPaidEvents", Text::SpecialPaidEventsTitle};
-    Tab saleOff{this, "toggleSaleOff", "tabSaleOff", Text::SaleOffTitle};
-    Child<RewardTabEvents> tabEvents{this, "tabEvents"};
-    Child<RewardTabEvents> tabPaidEvents{this, "tabPaidEvents"};
-    Child<RewardTabEvents> tabSpecialPaidEvents{this, "tabSpecialPaidEvents"};
-    Child<RewardTabSaleOff> tabSaleOff{this, "tabSaleOff"};
+    /// Each list is made when its tab is first chosen.
+    Weak<RewardTabEvents> List(int groupType);
+    Weak<RewardTabSaleOff> SaleOff();
+
+    Tab events{this, "toggleEvents", [this] { return Weak<UIGroup>(List(ActivityModel::RegularEvents)); },
+               Text::EventsTitle};
+    Tab paidEvents{this, "togglePaidEvents", [this] { return Weak<UIGroup>(List(ActivityModel::PurchaseEvents)); },
+                   Text::PaidEventsTitle};
+    Tab specialPaidEvents{this, "toggleSpecialPaidEvents",
+                          [this] { return Weak<UIGroup>(List(ActivityModel::SeasonalEvents)); },
+                          Text::SpecialPaidEventsTitle};
+    Tab saleOff{this, "toggleSaleOff", [this] { return Weak<UIGroup>(SaleOff()); }, Text::SaleOffTitle};
+    TabSlots<RewardTabEvents> eventLists{this, "eventLists"};
+    TabSlots<RewardTabSaleOff> saleOffList{this, "saleOffList"};
     Node notiEvents{this, "notiEvents"};
     Node notiPaidEvents{this, "notiPaidEvents"};
     Node notiSpecialEvents{this, "notiSpecialEvents"};

@@ -53,10 +53,6 @@ void RewardTabEvents::OnCreate()
 {
     m_tableViewEvent.SetSource(*this, {.rowCount = [this] { return eventIds ? static_cast<int>(eventIds->size()) : 0; },
                                        .fillRow = [this](int row) { FillRow(row); }});
-    for (EventTab& tab : tabs) {
-        tab.OnClaim = Owned([this] { GetReward(); });
-        tab.OnEventUpdate = Owned([this](int eventId) { RefreshNotify(eventId); });
-    }
 }
 
 void RewardTabEvents::PrepareList()
@@ -150,12 +146,12 @@ int RewardTabEvents::SelectedEvent() const
     return eventIds->at(static_cast<std::size_t>(selectedEventIdx));
 }
 
-Weak<EventTab> RewardTabEvents::TabOf(int eventId) const
+Weak<EventTab> RewardTabEvents::TabOf(int eventId)
 {
-    for (EventTab& tab : tabs)
-        if (tab.Serves(eventId))
-            return &tab;
-    return nullptr;
+    return tabs.Get(eventId, [this](EventTab& tab) {
+        tab.OnClaim = Owned([this] { GetReward(); });
+        tab.OnEventUpdate = Owned([this](int id) { RefreshNotify(id); });
+    });
 }
 
 void RewardTabEvents::RefreshShowEvent()
@@ -218,8 +214,7 @@ void RewardTabEvents::CleanUp()
         cell.Get<EventRewardRow>().SetSelected(false);
     selectedEventIdx = 0;
     m_tableViewEvent.SetScrollOffset(0);
-    for (EventTab& tab : tabs)
-        tab.Clean();
+    tabs.ForEachMade([](EventTab& tab) { tab.Clean(); });
     if (objCurrentTab)
         objCurrentTab->Switch(false);
     objCurrentTab = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "features/events/tabs/EventTab.h"
+#include "framework/ui/TabSlots.h"
 #include "framework/ui/UIGroup.h"
 
 #include <optional>
@@ -35,12 +36,13 @@ private:
     void SelectEventCell(EventRewardRow& cell);
     void ShowSelectedEventCell(int idx) const;
     void PrepareList();
-    Weak<EventTab> TabOf(int eventId) const;
+    /// Made at its first showing, so that the window opens with the one tab it shows.
+    Weak<EventTab> TabOf(int eventId);
     int SelectedEvent() const;
 
     const int eventGroupType = Property<int>("eventGroupType");
     TableView m_tableViewEvent{this, "m_tableViewEvent"};
-    List<EventTab> tabs{this, "tabs"};
+    TabSlots<EventTab> tabs{this, "tabs"};
     Node emptyNote{this, "emptyNote"};
     std::optional<std::vector<int>> eventIds;
     int selectedEventIdx = 0;

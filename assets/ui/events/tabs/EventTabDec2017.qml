@@ -1,0 +1,13 @@
+import Velmor
+
+// A season's gift boxes: the event's own four gifts.
+EventTabGiftBox {
+    Node.controller: "EventTabDec2017"
+    eventId: 27
+    heading: qsTr("Buy diamonds to earn gift boxes")
+
+    GiftItemCell { size: 112 }
+    GiftItemCell { size: 112 }
+    GiftItemCell { size: 112 }
+    GiftItemCell { size: 112 }
+}

@@ -1,0 +1,185 @@
+#include "features/events/tabs/GiftBoxTabs.h"
+
+#include "app/GameFlow.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "data/tables/events/EventInfo.h"
+#include "data/tables/events/EventRewardInfo.h"
+#include "data/tables/shop/ShopInfo.h"
+#include "data/text/TextData.h"
+#include "engine/core/Time.h"
+#include "features/shop/OpenShop.h"
+#include "framework/ui/StringHelper.h"
+#include "state/models/ClientModel.h"
+#include "state/models/events/ActivityModel.h"
+#include "ui_common/text/TextStyle.h"
+#include "ui_common/text/TimeText.h"
+
+#include <algorithm>
+
+namespace velmor {
+namespace {
+
+/// The shop's entry that event 33 sells.
+constexpr int EnchantingStone = 58;
+
+const ClientModel& Client()
+{
+    return GameFlow::Instance().Client();
+}
+
+template <class Record>
+const Record* RecordOf(int eventId)
+{
+    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
+}
+
+} // namespace
+
+VELMOR_CONTROLLER(EventTabDec2017);
+VELMOR_CONTROLLER(EventTabSuKienKM);
+VELMOR_CONTROLLER(EventTabEnchantSeal);
+
+void EventEndCountdown::Refresh(std::optional<int64_t> expiredAt)
+{
+    if (!expiredAt)
+        return timerGroup.SetActive(false);
+    const int64_t now = GameFlow::Instance().Client().ServerNow();
+    isExpired = *expiredAt < now;
+    const int64_t left = *expiredAt - static_cast<int32_t>(now);
+    timerGroup.SetActive(left >= 0);
+    if (left < 0)
+        return;
+    preSec = FloorToInt(Time::Now());
+    timer.SetText(UIHelper::RunningTimer(left));
+}
+
+void EventEndCountdown::OnRefreshUI(std::optional<int64_t> expiredAt)
+{
+    if (!isExpired && FloorToInt(Time::Now()) != preSec)
+        Refresh(expiredAt);
+}
+
+void GiftBoxEventTab::HideGiftsFrom(int first) const
+{
+    for (int cell = std::max(first, 0); cell < gifts.Count(); ++cell)
+        gifts[cell].SetActive(false);
+}
+
+void GiftBoxEventTab::Refresh(int)
+{
+    RefreshData();
+    const GiftCountEventRecord* record = Record();
+    const bool claimable = record && record->CanGetReward();
+    objGetReward.SetActive(claimable);
+    status.SetActive(record && !claimable);
+    if (!record) {
+        countdown.Refresh(std::nullopt);
+        numOfGifts.SetText("");
+        return purchasedCash.SetText("");
+    }
+    // Counts below zero or more opened than earned are the server's slip, not gifts.
+    const int total = std::max(record->NumOfGifts(), 0);
+    const int left = total - std::clamp(record->NumOfOpenedGifts(), 0, total);
+    numOfGifts.SetText(left < 1 ? Format("0/{0}", total)
+                                : Format("{0}/{1}", UIHelper::Colored(Format("{0}", left), TextColor::Green), total));
+    purchasedCash.SetText(StringHelper::FormatNumberDecimal(std::max(record->PurchasedCash(), 0)));
+    countdown.Refresh(record->ExpiredAt());
+    if (!claimable)
+        status.SetText(TextData::getClientText(countdown.IsExpired() ? Text::EventOver : Text::MilestoneNotReached));
+}
+
+std::optional<int64_t> GiftBoxEventTab::ExpiredAt() const
+{
+    // Looked up afresh: a sync may have replaced the record.
+    const GiftCountEventRecord* record = Record();
+    return record ? std::optional<int64_t>(record->ExpiredAt()) : std::nullopt;
+}
+
+const GiftCountEventRecord* EventTabDec2017::Record() const
+{
+    return RecordOf<EventDec2017Model>(boundEvent);
+}
+
+void EventTabDec2017::RefreshData()
+{
+    const EventInfo* info = EventInfo::Find(boundEvent);
+    const int entries = info ? static_cast<int>(std::min<std::size_t>(info->Rewards.size(), gifts.Count())) : 0;
+    for (int cell = 0; cell < entries; ++cell) {
+        const EventRewardInfo* reward = EventRewardInfo::Find(info->Rewards[static_cast<std::size_t>(cell)]);
+        const bool shown = reward && !reward->Reward.empty();
+        gifts[cell].SetActive(shown);
+        if (shown)
+            gifts[cell].ShowGift(reward->Reward.front());
+    }
+    HideGiftsFrom(entries);
+}
+
+const GiftCountEventRecord* EventTabSuKienKM::Record() const
+{
+    return RecordOf<EventSuKienKMModel>(boundEvent);
+}
+
+void EventTabSuKienKM::RefreshData()
+{
+    int cell = 0;
+    for (const auto& [id, row] : Client().Activity().DynamicEventRewards()) {
+        if (cell == gifts.Count())
+            break;
+        gifts[cell].SetActive(true);
+        gifts[cell].ShowGift(row->Values());
+        ++cell;
+    }
+    HideGiftsFrom(cell);
+}
+
+void EventTabEnchantSeal::OnSwitch(bool active)
+{
+    if (active)
+        Draw();
+    else
+        objtBtnBuy.SetActive(false);
+}
+
+void EventTabEnchantSeal::Draw()
+{
+    const auto* record = RecordOf<EnchantSealModel>(boundEvent);
+    const ShopInfo* entry = ShopInfo::Find(EnchantingStone);
+    const bool onSale = entry && !entry->Reward.empty() && entry->Reward.front().size() > 2;
+    itemCell->SetActive(onSale);
+    if (onSale)
+        itemCell->ShowItem(entry->Reward.front()[1], entry->Reward.front()[2], false);
+    itemCash.SetText(entry ? StringHelper::FormatNumberDecimal(entry->Cash) : std::string());
+    const bool active = record && record->IsActive(Client().ServerNow()) && onSale;
+    objtBtnBuy.SetActive(active);
+    objBtn2.SetActive(false);
+    status.SetActive(!active);
+    status.SetText(TextData::getClientText(Text::GoldenArmsOver));
+    // Once over, the countdown stays as the last refresh left it.
+    if (!countdown.IsExpired())
+        countdown.Refresh(ExpiredAt());
+}
+
+std::optional<int64_t> EventTabEnchantSeal::ExpiredAt() const
+{
+    const auto* record = RecordOf<EnchantSealModel>(boundEvent);
+    return record ? std::optional<int64_t>(record->ExpiredAt()) : std::nullopt;
+}
+
+void EventTabEnchantSeal::OnRefreshUI()
+{
+    countdown.OnRefreshUI(ExpiredAt());
+}
+
+void EventTabEnchantSeal::Clean()
+{
+    objtBtnBuy.SetActive(false);
+    countdown.Clean();
+}
+
+void EventTabEnchantSeal::BuyPromotion()
+{
+    OpenBuyShopEntry(EnchantingStone);
+}
+
+} // namespace velmor

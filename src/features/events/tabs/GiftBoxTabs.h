@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/Widgets.h"
+#include "features/events/tabs/EventTab.h"
+#include "ui_common/inventory/InventoryItemCell.h"
+#include "ui_common/rewards/GiftItemCell.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace velmor {
+
+class GiftCountEventRecord;
+
+/// A tab's countdown to its event's end, in the layout as `timer` inside `timerGroup`: rewritten once a second, and
+/// hidden, and no longer followed, once the end has passed.
+class EventEndCountdown {
+public:
+    explicit EventEndCountdown(Controller* owner) : timer(owner, "timer"), timerGroup(owner, "timerGroup") {}
+
+    /// Without an end (no record) it hides.
+    void Refresh(std::optional<int64_t> expiredAt);
+    void OnRefreshUI(std::optional<int64_t> expiredAt);
+    bool IsExpired() const { return isExpired; }
+    void Clean() { isExpired = false; }
+
+private:
+    Label timer;
+    Node timerGroup;
+    int preSec = 0;
+    bool isExpired = false;
+};
+
+/// Purchases earn gifts that the player opens one claim at a time, until a countdown ends.
+class GiftBoxEventTab : public EventTab {
+public:
+    void Refresh(int eventId) override;
+    void RefreshTimer() { countdown.Refresh(ExpiredAt()); }
+    void OnRefreshUI() override { countdown.OnRefreshUI(ExpiredAt()); }
+    void Clean() override { countdown.Clean(); }
+
+protected:
+    /// Null when the server sent no record of the tab's class.
+    virtual const GiftCountEventRecord* Record() const = 0;
+    /// Fills the gift cells. Rewards beyond the layout's cells are left out: the server may send any number.
+    virtual void RefreshData() = 0;
+    void HideGiftsFrom(int first) const;
+
+    List<GiftItemCell> gifts{this, "gifts"};
+
+private:
+    std::optional<int64_t> ExpiredAt() const;
+
+    Label purchasedCash{this, "purchasedCash"};
+    Label numOfGifts{this, "numOfGifts"};
+    Label status{this, "status"};
+    Button objGetReward{this, "objGetReward", &GiftBoxEventTab::Claim};
+    EventEndCountdown countdown{this};
+};
+
+/// Events 27, 28, 29 and 31: the gifts are the event's own rewards.
+class EventTabDec2017 final : public GiftBoxEventTab {
+protected:
+    const GiftCountEventRecord* Record() const override;
+    void RefreshData() override;
+};
+
+/// Event 34: the gifts are the ones the server sends.
+class EventTabSuKienKM final : public GiftBoxEventTab {
+protected:
+    const GiftCountEventRecord* Record() const override;
+    void RefreshData() override;
+};
+
+/// Event 33: a seal-enchanting item on sale while the event runs.
+class EventTabEnchantSeal final : public EventTab {
+public:
+    /// The tab draws itself when it is switched on.
+    void Refresh(int) override {}
+    void OnRefreshUI() override;
+    void Clean() override;
+    void BuyPromotion();
+
+private:
+    void OnSwitch(bool active) override;
+    void Draw();
+    std::optional<int64_t> ExpiredAt() const;
+
+    Label itemCash{this, "itemCash"};
+    Label status{this, "status"};
+    Child<InventoryItemCell> itemCell{this, "itemCell"};
+    Button objtBtnBuy{this, "objtBtnBuy", &EventTabEnchantSeal::BuyPromotion};
+    Node objBtn2{this, "objBtn2"};
+    EventEndCountdown countdown{this};
+};
+
+} // namespace velmor
