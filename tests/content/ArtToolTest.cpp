@@ -12,6 +12,7 @@
 namespace velmor::content {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -101,14 +102,18 @@ TEST_F(ArtTool, BakesEachPictureAtItsOwnSizesAndAtThoseThatTheLayoutsShowItAt)
                   "Row {\n    Picture { size: 20; sprite: \"icon/food\" }\n    Picture {\n        width: 30\n"
                   "        height: 10\n        sprite: \"background/bg1\"\n    }\n}\n");
     art.Write("bundles/background/bg1.svg", Drawing(40, 20, R"(<rect width="40" height="20" fill="#123456"/>)"));
-    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\n"), IsEmpty());
+    art.Write("bundles/background/bg2.svg", Drawing(1280, 720, R"(<rect width="1280" height="720" fill="#123456"/>)"));
+    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\navatar/1\twheat\n"), IsEmpty());
 
-    // Twice its size, as a screen can show that much of it; halvings stop at the smallest icon.
-    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(16, 16)));
-    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(16, 16), QSize(20, 20)));
+    // Halvings stop at the smallest icon, and nothing is made larger than itself that no screen shows larger.
+    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8)));
+    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(20, 20)));
     // Fitted into the layout's box, as the client fits it.
-    EXPECT_THAT(SizesOf(*Picture("background/bg1")), ElementsAre(QSize(20, 10), QSize(40, 20), QSize(80, 40)));
+    EXPECT_THAT(SizesOf(*Picture("background/bg1")), ElementsAre(QSize(20, 10), QSize(40, 20)));
     EXPECT_EQ(Picture("background/bg1")->NativeSize(), QSizeF(40, 20));
+    // Twice its size: a portrait that controllers enlarge, and a backdrop that must cover the largest shapes.
+    EXPECT_THAT(SizesOf(*Picture("avatar/1")), ElementsAre(QSize(8, 8), QSize(16, 16)));
+    EXPECT_THAT(SizesOf(*Picture("background/bg2")), Contains(QSize(1707, 960)));
 }
 
 TEST_F(ArtTool, NamesThePlaceOfEveryFault)
