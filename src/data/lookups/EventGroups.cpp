@@ -14,4 +14,10 @@ std::vector<int> EventRewardIds(int group)
     return ids;
 }
 
+std::vector<int> EventRewards(int eventId)
+{
+    const EventInfo* event = EventInfo::Find(eventId);
+    return event ? event->Rewards : std::vector<int>();
+}
+
 } // namespace velmor::DataHelper

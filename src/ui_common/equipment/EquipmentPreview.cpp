@@ -1,6 +1,7 @@
 #include "ui_common/equipment/EquipmentPreview.h"
 
 #include "state/models/inventory/Equipment.h"
+#include "ui_common/rewards/RewardRow.h"
 
 namespace velmor {
 
@@ -14,6 +15,15 @@ EquipmentPreview EquipmentPreview::Of(const Equipment& equipment)
             .TotalExp = equipment.TotalExp(),
             .PerHeroId = equipment.PerHeroId(),
             .SealBonusPercent = equipment.ActiveSealBonusPercent()};
+}
+
+std::optional<EquipmentPreview> PieceOfReward(std::span<const int> row)
+{
+    const RewardRow reward(row);
+    if (reward.Kind() != RewardKind::Equipment || reward.Id() <= 0)
+        return std::nullopt;
+    return EquipmentPreview{
+        .EquipId = reward.Id(), .Level = reward.Level(), .Quality = reward.Quality(), .Star = reward.Star()};
 }
 
 SealPreview SealPreview::Of(const Equipment& seal)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 
 namespace velmor {
 
@@ -22,6 +24,9 @@ struct EquipmentPreview {
 
     static EquipmentPreview Of(const Equipment& equipment);
 };
+
+/// The piece that a reward row gives; none for a row of another kind, so a preview of it opens nothing.
+std::optional<EquipmentPreview> PieceOfReward(std::span<const int> row);
 
 /// The same for a seal.
 struct SealPreview {

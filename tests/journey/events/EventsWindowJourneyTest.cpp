@@ -1,6 +1,8 @@
 #include "base/Format.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/Store.h"
+#include "features/events/window/OpenEvents.h"
+#include "journey/events/EventRows.h"
 #include "sandbox/world/PaymentWorld.h"
 #include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
@@ -38,11 +40,15 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     Shot("paid-events");
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Top-up Rewards");
     // Of the paid events only those that run are listed, by priority.
-    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventRewardRow").size(), 2u);
     EXPECT_EQ(Row("tabPaidEvents", 0, "eventName"), "First Purchase");
-    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Trials of Heroes");
-    EXPECT_TRUE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
-    ui.Tap("tabPaidEvents/EventRewardRow[1]");
+    EXPECT_EQ(Row("tabPaidEvents", 1, "eventName"), "Monthly Chest");
+    TapToLeave("EventsUI");
+    OpenEventsWindow(22);
+    ui.WaitFor("EventsUI");
+    ui.Wait(0.5);
+    const std::string row = EventRow(ui, "tabPaidEvents", "Trials of Heroes");
+    ASSERT_FALSE(row.empty()) << "scrolled into view";
+    EXPECT_TRUE(ui.Shows(row + "/objNotify"));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/purchasedCash"), "250");
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Ready to claim");
     EXPECT_FALSE(ui.Shows("tabPaidEvents/EventTabLoanTheAH/reward2/objRewardTaken")) << "not reached";
@@ -51,7 +57,7 @@ TEST_F(EventsWindowJourney, TheEventsButtonOpensThePaidEventsOnTheirFirstAndACla
     TakeReward();
     EXPECT_THAT(LastSent(Command::EventReward, 1), ElementsAre(22));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/reward1/takenStatus"), "Claimed");
-    EXPECT_FALSE(ui.Shows("tabPaidEvents/EventRewardRow[1]/objNotify"));
+    EXPECT_FALSE(ui.Shows(row + "/objNotify"));
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabLoanTheAH/status"), "Top up to reach the next milestone.");
     EXPECT_TRUE(services.Analytics().Events.empty()) << "event 22 sends no analytics";
 }

@@ -3,6 +3,7 @@
 #include "framework/net/NetMessage.h"
 #include "framework/sync/SyncData.h"
 #include "journey/events/QuestBookJourney.h"
+#include "journey/events/SpoiltReplies.h"
 #include "sandbox/sync/Elements.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -136,16 +137,6 @@ TEST_F(HostileQuestBook, NonsenseInTheLinesShowsNothingWrongAndSendsNothingUnkno
     EXPECT_TRUE(server.Received(Command::DoDelayQuest).empty()) << "a busy line starts nothing";
 }
 
-struct SpoiltReply {
-    const char* Name;
-    FBEncode Fields;
-};
-
-void PrintTo(const SpoiltReply& reply, std::ostream* out)
-{
-    *out << reply.Name;
-}
-
 class HostileQuestReplies : public HostileQuestBook, public testing::WithParamInterface<SpoiltReply> {};
 
 // Each claim and start answered with nonsense, and then answered again without being asked.
@@ -175,22 +166,7 @@ TEST_P(HostileQuestReplies, AreShownOnceAndChangeNothingThemselves)
     EXPECT_EQ(server.Received(Command::DoDelayQuest).size(), 1u);
 }
 
-FBEncode PackWith(const Rewards& rewards)
-{
-    return FBEncode().addObject(0, sandbox::GiftPackOf(rewards));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HostileQuestReplies,
-    testing::Values(SpoiltReply{"Empty", FBEncode()}, SpoiltReply{"WrongWidth", FBEncode().addString(0, "not a pack")},
-                    SpoiltReply{"HugeCounts", PackWith({{RewardKind::Resource, 4, Huge}, {RewardKind::Item, 1, Huge}})},
-                    SpoiltReply{"UnknownIds", PackWith({{RewardKind::Item, UnknownId, 1},
-                                                        {RewardKind::Gem, UnknownId, 1},
-                                                        {RewardKind::Equipment, UnknownId, 1, 1, 0}})},
-                    SpoiltReply{"MarkupInTitle",
-                                FBEncode().addObject(
-                                    0, sandbox::GiftPackOf({}).addString(5, "<size=200>Grand</size> <img src=x>"))}),
-    [](const testing::TestParamInfo<SpoiltReply>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HostileQuestReplies, SpoiltRewardReplies(), SpoiltReplyName);
 
 } // namespace
 } // namespace velmor

@@ -87,7 +87,7 @@ bool ClaimSeasonalEvent(Call& call)
 {
     if (call.Int(0) == EventId::VipReward)
         return false;
-    const int eventRewardId = ClaimEventReward(call.Role, call.Int(0));
+    const int eventRewardId = ClaimEventReward(call.Role, call.Int(0), call.Now);
     Require(eventRewardId > 0, "Nothing of this event can be claimed.");
     GrantAndReply(call, EventRewardInfo::Get(eventRewardId).Reward);
     return true;

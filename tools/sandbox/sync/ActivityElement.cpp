@@ -70,7 +70,8 @@ void EndSeasonalEvents(FBEncode& activity, const Role& role)
 {
     const std::vector<int> over(13, 1);
     for (const int key : {18, 19, 23, 24, 26, 29, 30})
-        activity.addArrayInt(key, over);
+        if (!role.Seasonal.DailyRecords.contains(key))
+            activity.addArrayInt(key, over);
     const std::vector<int>* banner = RunningEventRecord(role, EventId::Event3004);
     activity.addArrayInt(32, banner ? *banner : over);
     // This one would offer its reward although hidden.

@@ -29,14 +29,184 @@ enum MilestoneStatus { NotReached, Claimable, Claimed };
 
 /// Where the activity element keeps the daily and progress events.
 struct DailyKey {
-    enum Value { Online = 8, AnhHao = 12, Kstl = 14, Fighting = 16 };
+    enum Value {
+        Online = 8,
+        Login = 9,
+        AnhHao = 12,
+        Newbie = 13,
+        Kstl = 14,
+        DailySpend = 15,
+        Fighting = 16,
+        WeeklyCheckIn = 17,
+        MonthlyChest = 19,
+        DailyPurchase = 23,
+        GoldenArms = 24,
+        DailyGem = 26,
+    };
 };
+
+/// Where a milestone record keeps its first can-claim flag, and how many milestones it has; the taken flags follow.
+struct MilestoneFlags {
+    int firstFlag;
+    int count;
+};
+
+MilestoneFlags FlagsOf(int eventId)
+{
+    switch (eventId) {
+    case EventId::Event3004:
+        return {1, 4};
+    case EventId::Event0209:
+        return {1, 3};
+    case EventId::TaiNgo:
+        return {3, 3};
+    case EventId::QuaNapNgay:
+        return {1, 2};
+    default:
+        return {2, 3};
+    }
+}
+
+/// Where the record's hide flag sits; -1 for one without.
+int HideFlagOf(int eventId)
+{
+    switch (eventId) {
+    case EventId::Event3004:
+    case EventId::TaiNgo:
+        return 10;
+    case EventId::Event0209:
+        return 8;
+    case EventId::QuaNapNgay:
+        return 6;
+    default:
+        return 9;
+    }
+}
 
 /// The event's own reward at that place of its list; 0 outside it.
 int RewardOf(int eventId, std::size_t index)
 {
     const EventInfo* info = EventInfo::Find(eventId);
     return info && index < info->Rewards.size() ? info->Rewards[index] : 0;
+}
+
+/// What milestone `milestone` (from 0) of a milestone event gives, as its tab shows it.
+int MilestoneReward(int eventId, const std::vector<int>& record, int milestone)
+{
+    // The summer tabs show two fixed gifts and one that follows the step; the festival ones the other way round.
+    constexpr int Sequence = 12, MaxStep = 6;
+    constexpr int FixedSummer[] = {83, 84}, FixedFestival[] = {84, 85};
+    const int step = static_cast<std::size_t>(Sequence) < record.size() ? record[Sequence] : 0;
+    const auto at = [](int index) { return static_cast<std::size_t>(std::max(index, 0)); };
+    switch (eventId) {
+    case EventId::LoanTheAH:
+        return RewardOf(eventId, at(3 * (std::clamp(step, 1, MaxStep) - 1) + milestone));
+    case EventId::HotSummer:
+    case EventId::HotSummer2:
+        return milestone < 2 ? FixedSummer[milestone] : RewardOf(eventId, at(step + 2));
+    case EventId::TrungThu:
+    case EventId::TrungThu2:
+        return milestone == 0 ? RewardOf(eventId, at(step)) : FixedFestival[milestone - 1];
+    default:
+        return RewardOf(eventId, at(milestone));
+    }
+}
+
+/// Takes the first milestone that can be claimed; 0 when none can, or the event is hidden.
+int ClaimMilestone(int eventId, std::vector<int>& record)
+{
+    const auto [firstFlag, count] = FlagsOf(eventId);
+    record.resize(std::max<std::size_t>(record.size(), static_cast<std::size_t>(firstFlag + 2 * count)), 0);
+    const auto hide = static_cast<std::size_t>(HideFlagOf(eventId));
+    if (hide < record.size() && record[hide] > 0)
+        return 0;
+    for (int milestone = 0; milestone < count; ++milestone) {
+        int& canGet = record[static_cast<std::size_t>(firstFlag + milestone)];
+        if (canGet <= 0)
+            continue;
+        canGet = 0;
+        record[static_cast<std::size_t>(firstFlag + count + milestone)] = 1;
+        return MilestoneReward(eventId, record, milestone);
+    }
+    return 0;
+}
+
+/// The events kept under a key of the activity element, claimed by their own rules.
+int ClaimKeyed(SeasonalEvents& events, int eventId, int64_t now)
+{
+    constexpr int SpendTiers[] = {50, 150, 400, 1000, 2500};
+    const auto recordOf = [&events](int key, std::size_t size) -> std::vector<int>* {
+        const auto found = events.DailyRecords.find(key);
+        if (found == events.DailyRecords.end())
+            return nullptr;
+        found->second.resize(std::max(found->second.size(), size), 0);
+        return &found->second;
+    };
+    switch (eventId) {
+    case EventId::HoTroTanThu: {
+        std::vector<int>* record = recordOf(DailyKey::Newbie, 3);
+        if (!record || (*record)[0] >= (*record)[1] || now < (*record)[2])
+            return 0;
+        const int reward = RewardOf(eventId, static_cast<std::size_t>((*record)[0]));
+        ++(*record)[0];
+        (*record)[2] = static_cast<int>(now + Calendar::Day);
+        return reward;
+    }
+    case EventId::TieuNgoc: {
+        std::vector<int>* record = recordOf(DailyKey::DailySpend, 7);
+        if (!record || (*record)[1] >= (*record)[2] || (*record)[5] < (*record)[6])
+            return 0;
+        std::vector<int>& spend = *record;
+        const int reward = RewardOf(eventId, static_cast<std::size_t>(spend[1]));
+        ++spend[1];
+        spend[6] = spend[1] < static_cast<int>(std::size(SpendTiers)) ? SpendTiers[spend[1]] : spend[6];
+        return reward;
+    }
+    case EventId::LoginReward: {
+        std::vector<int>* record = recordOf(DailyKey::Login, 6);
+        if (!record || (*record)[2] > 0 || (*record)[5] < 1)
+            return 0;
+        (*record)[2] = 1;
+        return RewardOf(eventId, static_cast<std::size_t>(std::min((*record)[5], 7) - 1));
+    }
+    case EventId::WeeklyCheckIn: {
+        std::vector<int>* record = recordOf(DailyKey::WeeklyCheckIn, 4);
+        if (!record || (*record)[2] > 0)
+            return 0;
+        (*record)[2] = 1;
+        return RewardOf(eventId, static_cast<std::size_t>(std::clamp((*record)[1], 1, 7) - 1));
+    }
+    case EventId::QuaNapThang: {
+        std::vector<int>* record = recordOf(DailyKey::MonthlyChest, 7);
+        if (!record || (*record)[1] <= 0 || (*record)[4] > 0)
+            return 0;
+        (*record)[1] = 0;
+        (*record)[2] = 1;
+        return RewardOf(eventId, 0);
+    }
+    case EventId::QuaNapNgay: {
+        std::vector<int>* record = recordOf(DailyKey::DailyPurchase, 8);
+        return record ? ClaimMilestone(eventId, *record) : 0;
+    }
+    case EventId::GoldenClothes: {
+        std::vector<int>* record = recordOf(DailyKey::GoldenArms, 12);
+        return record ? ClaimMilestone(eventId, *record) : 0;
+    }
+    case EventId::BaoNgocHangNgay: {
+        std::vector<int>* record = recordOf(DailyKey::DailyGem, 8);
+        if (!record || (*record)[1] > 0)
+            return 0;
+        std::vector<int>& gems = *record;
+        // The free pack goes first.
+        if (gems[3] > gems[4])
+            return ++gems[4], RewardOf(eventId, 0);
+        if (gems[5] > gems[6])
+            return ++gems[6], RewardOf(eventId, 0);
+        return 0;
+    }
+    default:
+        return 0;
+    }
 }
 
 int ClaimDaily(SeasonalEvents& events, int eventId)
@@ -132,6 +302,28 @@ FBEncode SealWeekElement(const Role& role)
         .addBoolean(10, !events.FreePackTaken);
 }
 
+/// Each tab class with something to show: supplies and a daily spend to claim, a login streak taken, a check-in
+/// waiting, the month's chest to open, one of each purchase event half taken, and one festival hidden.
+void SetUpClaimableEvents(SeasonalEvents& events, int64_t now)
+{
+    const int ends = static_cast<int>(now + 5 * Calendar::Day);
+    events.DailyRecords[DailyKey::Newbie] = {2, 7, static_cast<int>(now - Calendar::Minute)};
+    events.DailyRecords[DailyKey::DailySpend] = {3, 1, 5, ends, 0, 200, 150};
+    events.DailyRecords[DailyKey::Login] = {5, 1, 1, 0, 1, 3};
+    events.DailyRecords[DailyKey::WeeklyCheckIn] = {2, 3, 0, 0};
+    events.DailyRecords[DailyKey::MonthlyChest] = {0, 1, 0, 0, 0, ends, 12};
+    events.DailyRecords[DailyKey::DailyPurchase] = {0, 0, 1, 1, 0, 0, 0, 120};
+    events.DailyRecords[DailyKey::GoldenArms] = {0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 3, ends};
+    events.DailyRecords[DailyKey::DailyGem] = {0, 0, 0, 1, 1, 3, 1, 300};
+
+    events.Records[EventId::TaiNgo] = {EventId::TaiNgo, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 480, ends};
+    events.Records[EventId::HotSummer2] = {EventId::HotSummer2, 0, 1, 0, 0, 0, 0, 0, 0, 0, 150, ends, 2};
+    events.Records[EventId::Event0209] = {0, 0, 1, 0, 1, 0, 0, 0, 0, 500, ends};
+    events.Records[EventId::TrungThu] = {EventId::TrungThu, 0, 1, 0, 0, 0, 0, 0, 0, 1, 100, ends, 1};
+    events.Records[EventId::Nov2017] = {EventId::Nov2017, 0, 0, 0, 0, 0, 0, 0, 0, 0, 90, ends};
+    events.Records[EventId::TrungThu2] = {EventId::TrungThu2, 0, 0, 1, 0, 1, 0, 0, 0, 0, 700, ends, 3};
+}
+
 } // namespace
 
 void SetUpSeasonalEvents(Role& role, int64_t now)
@@ -159,6 +351,7 @@ void SetUpSeasonalEvents(Role& role, int64_t now)
     events.DailyRecords[DailyKey::Kstl] = {2, 7, 1, ends, 0, 3};
     events.DailyRecords[DailyKey::Fighting] = {0, 0, 0, 5, 3, 1, 3, 0, 0, 10};
     events.DailyRecords[DailyKey::Online] = {0, 0, 0, 1, static_cast<int>(now + 15 * Calendar::Minute)};
+    SetUpClaimableEvents(events, now);
 
     events.FlowerStartAt = now - Calendar::Day;
     events.FlowerEndsAt = now + 6 * Calendar::Day;
@@ -190,10 +383,12 @@ const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
     return found == role.Seasonal.Records.end() ? nullptr : &found->second;
 }
 
-int ClaimEventReward(Role& role, int eventId)
+int ClaimEventReward(Role& role, int eventId, int64_t now)
 {
     if (const int daily = ClaimDaily(role.Seasonal, eventId))
         return daily;
+    if (const int keyed = ClaimKeyed(role.Seasonal, eventId, now))
+        return keyed;
     constexpr int FirstTopUpGift = 23;
     if (eventId == EventId::FirstTopUp) {
         SeasonalEvents& events = role.Seasonal;
@@ -203,24 +398,7 @@ int ClaimEventReward(Role& role, int eventId)
         return FirstTopUpGift;
     }
     const auto found = role.Seasonal.Records.find(eventId);
-    if (found == role.Seasonal.Records.end())
-        return 0;
-    std::vector<int>& record = found->second;
-    // The flags of the milestones that can be claimed, then of those taken.
-    const int milestones = eventId == EventId::Event3004 ? 4 : 3;
-    const int firstFlag = eventId == EventId::Event3004 ? 1 : 2;
-    for (int milestone = 0; milestone < milestones; ++milestone) {
-        int& canGet = record[static_cast<std::size_t>(firstFlag + milestone)];
-        if (canGet == 0)
-            continue;
-        canGet = 0;
-        record[static_cast<std::size_t>(firstFlag + milestones + milestone)] = 1;
-        // Event 22 steps through its list three rewards at a time, up to its sixth step.
-        constexpr int Stepped = 12, MaxStep = 6;
-        const int step = eventId == EventId::LoanTheAH ? std::clamp(record[Stepped], 1, MaxStep) : 1;
-        return RewardOf(eventId, static_cast<std::size_t>(3 * (step - 1) + milestone));
-    }
-    return 0;
+    return found == role.Seasonal.Records.end() ? 0 : ClaimMilestone(eventId, found->second);
 }
 
 void CountTopUp(Role& role, int cash)

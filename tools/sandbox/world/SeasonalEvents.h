@@ -53,7 +53,7 @@ std::vector<int> FlowerRecord(const Role& role);
 /// The record that the role has of an event that runs; null for one that is over.
 const std::vector<int>* RunningEventRecord(const Role& role, int eventId);
 /// Takes what a running event offers now: the event-reward id of what it gives, or 0 when there is nothing.
-int ClaimEventReward(Role& role, int eventId);
+int ClaimEventReward(Role& role, int eventId, int64_t now);
 
 /// A verified top-up raises the milestones' total and marks the milestones it reaches.
 void CountTopUp(Role& role, int cash);

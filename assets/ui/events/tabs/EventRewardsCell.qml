@@ -24,5 +24,5 @@ WellRow {
     InventoryItemCell { id: itemCell; size: 76; visible: false }
     InventoryItemCell { id: itemCell2; size: 76; visible: false }
     InventoryGemCell { id: gemCell; size: 76; visible: false }
-    InventoryCell { id: equipCell; size: 76; visible: false }
+    InventoryCell { id: equipCell; size: 76; tappable: true; visible: false }
 }

@@ -28,9 +28,9 @@ ColumnLayout {
         Layout.fillHeight: true
         spacing: Theme.gap
 
-        GoldenStep { id: step1; caption: qsTr("Step 1"); Item { id: rewardPurchase1; width: row1.width; height: row1.height; Row { id: row1; spacing: 4; GiftItemCell { size: 84 } GiftItemCell { size: 84 } GiftItemCell { size: 84 } } } }
-        GoldenStep { id: step2; caption: qsTr("Step 2"); Item { id: rewardPurchase2; width: row2.width; height: row2.height; Row { id: row2; spacing: 4; GiftItemCell { size: 84 } GiftItemCell { size: 84 } GiftItemCell { size: 84 } } } }
-        GoldenStep { id: step3; caption: qsTr("Step 3"); Item { id: rewardPurchase3; width: row3.width; height: row3.height; Row { id: row3; spacing: 4; GiftItemCell { size: 84 } GiftItemCell { size: 84 } GiftItemCell { size: 84 } } } }
+        GoldenStep { id: step1; caption: qsTr("Step 1"); Item { id: rewardPurchase1; width: row1.width; height: row1.height; Row { id: row1; spacing: 4; PreviewGiftCell {} PreviewGiftCell {} PreviewGiftCell {} } } }
+        GoldenStep { id: step2; caption: qsTr("Step 2"); Item { id: rewardPurchase2; width: row2.width; height: row2.height; Row { id: row2; spacing: 4; PreviewGiftCell {} PreviewGiftCell {} PreviewGiftCell {} } } }
+        GoldenStep { id: step3; caption: qsTr("Step 3"); Item { id: rewardPurchase3; width: row3.width; height: row3.height; Row { id: row3; spacing: 4; PreviewGiftCell {} PreviewGiftCell {} PreviewGiftCell {} } } }
     }
     EventTabStatus { id: foot }
 }

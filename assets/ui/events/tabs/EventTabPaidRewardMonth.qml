@@ -16,14 +16,16 @@ ColumnLayout {
 
         Heading { text: qsTr("Buy diamonds on enough days of the month"); Layout.fillWidth: true; elide: Text.ElideRight }
         Value { id: remainDays; color: Theme.gold }
+        IconButton { id: buttonChestInfo; icon: "icon/info" }
     }
     Well {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
         Flow {
+            // As wide as the cells it holds, so a short chest sits in the middle and a long one wraps.
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.padding, implicitWidth)
+            width: Math.min(parent.width - 2 * Theme.padding, Math.max(1, visibleChildren.length) * (112 + Theme.gap) - Theme.gap)
             spacing: Theme.gap
 
             Template { id: itemCells; GiftItemCell { size: 112 } }

@@ -30,7 +30,7 @@ ColumnLayout {
             anchors.centerIn: parent
             spacing: 3 * Theme.padding
 
-            InventoryCell { id: equipCell; size: 150 }
+            InventoryCell { id: equipCell; size: 150; tappable: true }
             ColumnLayout {
                 spacing: Theme.gap
 

@@ -10,6 +10,7 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/equipment/EquipmentPreview.h"
 #include "ui_common/equipment/EquipmentSlots.h"
 #include "ui_common/equipment/EquipmentText.h"
 #include "ui_common/inventory/InventoryGridUI.h"
@@ -101,6 +102,16 @@ void OpenPieceOverview(Ref<Equipment> piece)
 {
     OpenEquipmentView(GameUI::Instance().Owned([piece](EquipmentViewUI& window) {
         window.ShowEquipOverview(piece->EquipmentInfo(), piece->Level(), piece->Quality(), piece->Star(), -1, -1, -1);
+    }));
+}
+
+void OpenPieceOverview(const EquipmentPreview& piece)
+{
+    const ClothesInfo* info = ClothesInfo::Find(piece.EquipId);
+    if (!info)
+        return;
+    OpenEquipmentView(GameUI::Instance().Owned([info, piece](EquipmentViewUI& window) {
+        window.ShowEquipOverview(*info, piece.Level, piece.Quality, piece.Star, -1, -1, -1);
     }));
 }
 

@@ -7,6 +7,7 @@ namespace velmor {
 
 class Equipment;
 class EquipmentViewUI;
+struct EquipmentPreview;
 class HeroAttributes;
 class HeroModel;
 
@@ -26,5 +27,7 @@ void OpenMarketPiece(Ref<Equipment> piece, Ref<HeroAttributes> attributes, int p
 void OpenPieceToSell(Ref<Equipment> piece, Ref<HeroAttributes> attributes, Callback<Callback<>> onSell);
 /// Opens the window on what the tables say of a piece at its level, quality and star, without gems.
 void OpenPieceOverview(Ref<Equipment> piece);
+/// The same for a piece that a reward offers; a template that the realm does not know opens nothing.
+void OpenPieceOverview(const EquipmentPreview& piece);
 
 } // namespace velmor

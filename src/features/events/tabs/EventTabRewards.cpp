@@ -5,10 +5,11 @@
 #include "base/Numbers.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/RewardKind.h"
-#include "data/tables/events/EventInfo.h"
+#include "data/lookups/EventGroups.h"
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -147,8 +148,9 @@ void EventTabRewards::OnCreate()
     m_tableView.SetSource(*this, {.rowCount = [this] { return static_cast<int>(rewardIds.size()); },
                                   .fillRow =
                                       [this](int row) {
-                                          m_tableView.Dequeue<EventRewardsCell>().ShowReward(
-                                              row, rewardIds.at(static_cast<std::size_t>(row)));
+                                          EventRewardsCell& cell = m_tableView.Dequeue<EventRewardsCell>();
+                                          cell.ShowReward(row, rewardIds.at(static_cast<std::size_t>(row)));
+                                          cell.OnEquipTapped().Set(Owned([this, &cell] { ShowOverviewEquip(cell); }));
                                       }});
 }
 
@@ -173,8 +175,7 @@ Node EventTabRewards::GetTitleCell(int id) const
 void EventTabRewards::ShowTab(int id)
 {
     eventId = id;
-    const EventInfo* info = EventInfo::Find(id);
-    rewardIds = info ? info->Rewards : IntArray();
+    rewardIds = DataHelper::EventRewards(id);
     // The event's title stands above its rewards.
     for (const int listed : ListedEvents)
         GetTitleCell(listed).SetActive(listed == id);
@@ -225,6 +226,18 @@ void EventTabRewards::RefreshStatus(int id)
     receiveStatus.SetActive(!claimable);
     if (!claimable)
         receiveStatus.SetText(Said(status));
+}
+
+void EventTabRewards::ShowOverviewEquip(const EventRewardsCell& rewardsCell) const
+{
+    if (rewardsCell.Index < 0 || static_cast<std::size_t>(rewardsCell.Index) >= rewardIds.size())
+        return;
+    const EventRewardInfo* reward = EventRewardInfo::Find(rewardIds[static_cast<std::size_t>(rewardsCell.Index)]);
+    if (!reward)
+        return;
+    for (const IntArray& row : reward->Reward)
+        if (const std::optional<EquipmentPreview> piece = PieceOfReward(row))
+            return OpenPieceOverview(*piece);
 }
 
 void EventTabRewards::OnRefreshUI()

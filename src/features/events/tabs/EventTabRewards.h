@@ -18,6 +18,8 @@ public:
     EventRewardsCell();
 
     void ShowReward(int row, int rewardId);
+    /// The piece's cell was tapped.
+    Signal<>& OnEquipTapped() const { return equipCell->OnClick(); }
 
     int Index = 0;
 
@@ -61,6 +63,8 @@ public:
     void Refresh(int eventId) override { ShowTab(eventId); }
     void ShowTab(int eventId);
     void OnRefreshUI() override;
+    /// The first piece of that row's reward in the equipment window; a reward without one opens nothing.
+    void ShowOverviewEquip(const EventRewardsCell& rewardsCell) const;
 
 private:
     void OnCreate() override;

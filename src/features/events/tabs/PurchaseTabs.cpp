@@ -8,6 +8,7 @@
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/equipment/window/OpenEquipmentView.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -15,6 +16,7 @@
 #include "state/models/events/FlagEvents.h"
 #include "state/models/events/GiftCountEvents.h"
 #include "state/models/events/MilestoneEvents.h"
+#include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/equipment/EquipmentPreview.h"
 #include "ui_common/text/TimeText.h"
 
@@ -77,6 +79,21 @@ void ShowRows(const List<GiftItemCell>& cells, const RewardRows& rows)
     }
 }
 
+/// Row `idx` of an event reward, when it is a piece.
+void ShowPieceOfRow(int eventRewardId, int idx)
+{
+    const RewardRows& rows = RowsOf(eventRewardId);
+    if (idx >= 0 && static_cast<std::size_t>(idx) < rows.size())
+        if (const std::optional<EquipmentPreview> piece = PieceOfReward(rows[static_cast<std::size_t>(idx)]))
+            OpenPieceOverview(*piece);
+}
+
+/// The paid packs still to take; a server's counts that cross or run below zero show none.
+int64_t PacksLeft(const EventBaoNgocHangNgayData& record)
+{
+    return std::max<int64_t>(0, static_cast<int64_t>(record.PurchaseNum()) - record.PurchasGot());
+}
+
 std::string Said(Text id)
 {
     return TextData::getClientText(id);
@@ -89,9 +106,11 @@ VELMOR_CONTROLLER(EventTabPaidRewardMonth);
 VELMOR_CONTROLLER(EventTabDailyPurchase);
 VELMOR_CONTROLLER(EventTabHeroSpecialEquip);
 VELMOR_CONTROLLER(EventTabDailyGem);
+VELMOR_CONTROLLER(MonthlyPurchaseChestInfoUI);
 
 void EventTabPayment::OnCreate()
 {
+    equipCell->OnClick().Add(Owned([this] { ShowOverviewEquip(); }));
     for (const IntArray& row : RowsOf(FirstTopUp)) {
         if (row.size() < 3)
             continue;
@@ -104,6 +123,13 @@ void EventTabPayment::OnCreate()
         else if (row[0] == static_cast<int>(RewardKind::Resource) && row[1] == ResourceType::Gold)
             gold.SetText(StringHelper::FormatNumber(row[2]));
     }
+}
+
+void EventTabPayment::ShowOverviewEquip() const
+{
+    for (const IntArray& row : RowsOf(FirstTopUp))
+        if (const std::optional<EquipmentPreview> piece = PieceOfReward(row))
+            return OpenPieceOverview(*piece);
 }
 
 void EventTabPayment::Refresh(int)
@@ -167,6 +193,11 @@ void EventTabPaidRewardMonth::Refresh(int)
         rewardStatus.SetText(Said(record->IsGot() ? Text::EventRewardsTaken : Text::MonthlyChestNotReached));
 }
 
+void EventTabPaidRewardMonth::ShowChestInfo()
+{
+    OpenDialog<MonthlyPurchaseChestInfoUI>("UI/MonthlyPurchaseChestInfoUI");
+}
+
 void EventTabDailyPurchase::OnCreate()
 {
     const RewardRows& first = RowsOf(DailyFirst);
@@ -194,6 +225,28 @@ void EventTabHeroSpecialEquip::OnCreate()
     ShowRows(rewardPurchase1, RowsOf(GoldenStep1));
     ShowRows(rewardPurchase2, RowsOf(GoldenStep2));
     ShowRows(rewardPurchase3, RowsOf(GoldenStep3));
+    const auto wire = [this](const List<Button>& previews, void (EventTabHeroSpecialEquip::*show)(int) const) {
+        for (int idx = 0; idx < previews.Count(); ++idx)
+            previews[idx].OnClick().Add(Owned([this, show, idx] { (this->*show)(idx); }));
+    };
+    wire(previews1, &EventTabHeroSpecialEquip::ShowOverviewEquip1);
+    wire(previews2, &EventTabHeroSpecialEquip::ShowOverviewEquip2);
+    wire(previews3, &EventTabHeroSpecialEquip::ShowOverviewEquip3);
+}
+
+void EventTabHeroSpecialEquip::ShowOverviewEquip1(int idx) const
+{
+    ShowPieceOfRow(GoldenStep1, idx);
+}
+
+void EventTabHeroSpecialEquip::ShowOverviewEquip2(int idx) const
+{
+    ShowPieceOfRow(GoldenStep2, idx);
+}
+
+void EventTabHeroSpecialEquip::ShowOverviewEquip3(int idx) const
+{
+    ShowPieceOfRow(GoldenStep3, idx);
 }
 
 void EventTabHeroSpecialEquip::Refresh(int)
@@ -236,9 +289,9 @@ void EventTabDailyGem::Refresh(int)
     const auto* record = RecordOf<EventBaoNgocHangNgayData>(boundEvent);
     statusEvent.SetText(record ? Format(Said(Text::BannerDayPurchased), std::max(record->PurchaseCash(), 0))
                                : std::string());
-    numPurchases.SetText(
-        record ? Format(Said(Text::DailyGemPacks), record->PurchaseNum() - record->PurchasGot(), record->PurchaseNum())
-               : std::string());
+    numPurchases.SetText(record
+                             ? Format(Said(Text::DailyGemPacks), PacksLeft(*record), std::max(record->PurchaseNum(), 0))
+                             : std::string());
     const bool claimable = record && record->CanGetReward();
     objButton.SetActive(claimable);
     statusReward.SetActive(record && !claimable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/events/tabs/EventTab.h"
+#include "ui_common/dialogs/DialogController.h"
 #include "ui_common/inventory/InventoryCell.h"
 #include "ui_common/rewards/GiftItemCell.h"
 
@@ -13,6 +14,8 @@ public:
     void RefreshTimer();
     void OnRefreshUI() override;
     void Clean() override;
+    /// The first piece of the gift in the equipment window.
+    void ShowOverviewEquip() const;
 
 private:
     void OnCreate() override;
@@ -35,6 +38,8 @@ private:
 class EventTabPaidRewardMonth final : public EventTab {
 public:
     void Refresh(int eventId) override;
+    /// What the chest may hold, in a dialog of its own.
+    void ShowChestInfo();
 
 private:
     void OnCreate() override;
@@ -43,7 +48,11 @@ private:
     Label rewardStatus{this, "rewardStatus"};
     Template<GiftItemCell> itemCells{this, "itemCells"};
     Button objReceive{this, "objReceive", &EventTabPaidRewardMonth::Claim};
+    Button buttonChestInfo{this, "buttonChestInfo", &EventTabPaidRewardMonth::ShowChestInfo};
 };
+
+/// What the month's chest is: fixed content.
+class MonthlyPurchaseChestInfoUI final : public DialogController {};
 
 /// Event 13: two rewards for the day's purchases.
 class EventTabDailyPurchase final : public EventTab {
@@ -66,6 +75,10 @@ public:
     void Refresh(int eventId) override;
     void RefreshTimer();
     void OnRefreshUI() override;
+    /// Row `idx` of a step's gear in the equipment window; a row that is not a piece opens nothing.
+    void ShowOverviewEquip1(int idx) const;
+    void ShowOverviewEquip2(int idx) const;
+    void ShowOverviewEquip3(int idx) const;
 
 private:
     void OnCreate() override;
@@ -73,6 +86,9 @@ private:
     List<GiftItemCell> rewardPurchase1{this, "rewardPurchase1"};
     List<GiftItemCell> rewardPurchase2{this, "rewardPurchase2"};
     List<GiftItemCell> rewardPurchase3{this, "rewardPurchase3"};
+    List<Button> previews1{this, "rewardPurchase1"};
+    List<Button> previews2{this, "rewardPurchase2"};
+    List<Button> previews3{this, "rewardPurchase3"};
     Node objGot1{this, "objGot1"};
     Node objGot2{this, "objGot2"};
     Node objGot3{this, "objGot3"};
