@@ -13,6 +13,9 @@ struct TableSource {
     std::function<void(int row)> fillRow;
     /// Optional; otherwise every row has the layout's `rowHeight`.
     std::function<float(int row)> rowHeight;
+    /// Optional: what a row shows, as one value. A reload hands a cell on to the row that now has its key, unfilled,
+    /// so a list that gains or drops rows at one end redraws only the rows it gained.
+    std::function<const void*(int row)> rowKey;
 };
 
 /// A layout's `Table`: a list of any length that keeps only the cells in view. Nothing shows until `ReloadData`.

@@ -85,7 +85,8 @@ void ShowGuildUI()
     if (OpenScene())
         return RefreshGuildUI();
     GameUI& ui = GameUI::Instance();
-    ui.ShowUIWithOverlayBackgroundAsync<GuildSceneUI>("UI/GuildSceneUI", ui.Owned([](GuildSceneUI& scene) {
+    // The kept scene shows in the frame that asks for it.
+    ui.ShowUIWithOverlayBackground<GuildSceneUI>("UI/GuildSceneUI", ui.Owned([](GuildSceneUI& scene) {
         OpenScene() = &scene;
         RefreshGuildUI();
     }));

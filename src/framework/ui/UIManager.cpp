@@ -52,8 +52,12 @@ Routine UIManager::ShowOverPicture(std::string path, std::function<bool()> isWan
                                    std::function<void(UIController&)> onInstanceCreated)
 {
     co_await EndOfFrame();
-    if (!isWanted())
-        co_return;
+    if (isWanted())
+        ShowOverPictureNow(path, onInstanceCreated);
+}
+
+void UIManager::ShowOverPictureNow(const std::string& path, const std::function<void(UIController&)>& onInstanceCreated)
+{
     UIController& screen = InstanceOf(path).Get<UIController>();
     // A screen that is on top already keeps its picture: a new one would show the screen itself.
     const bool isOnTop = layers.back().size() == 1 && IsInTopLayer(screen);

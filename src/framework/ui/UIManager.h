@@ -39,6 +39,18 @@ public:
             [onInstanceCreated](UIController& screen) { onInstanceCreated(screen.GetNode().Get<T>()); }));
     }
 
+    /// As the above, but a screen kept in the cache opens at once, in the frame that asks for it.
+    template <class T>
+    void ShowUIWithOverlayBackground(std::string path, Callback<T&> onInstanceCreated)
+    {
+        if (!GetLoadedUI(path))
+            return ShowUIWithOverlayBackgroundAsync(std::move(path), std::move(onInstanceCreated));
+        if (!onInstanceCreated)
+            return;
+        ShowOverPictureNow(path,
+                           [onInstanceCreated](UIController& screen) { onInstanceCreated(screen.GetNode().Get<T>()); });
+    }
+
     /// Without `destroy` the screen stays in the cache, inactive. Null is ignored.
     void ReleaseUI(Weak<UIController> controller, bool destroy);
     void ReleaseAllUIInstances();
@@ -91,6 +103,7 @@ private:
     Routine Instantiate(std::string path);
     Routine ShowOverPicture(std::string path, std::function<bool()> isWanted,
                             std::function<void(UIController&)> onInstanceCreated);
+    void ShowOverPictureNow(const std::string& path, const std::function<void(UIController&)>& onInstanceCreated);
     /// Returns whether the screen is new to the layers.
     bool Show(UIController& screen, bool overlap, const Image& background);
     void OpenLayer();

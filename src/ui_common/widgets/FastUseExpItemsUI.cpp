@@ -1,5 +1,7 @@
 #include "ui_common/widgets/FastUseExpItemsUI.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(FastUseExpItemsUI);
@@ -27,8 +29,10 @@ int FastUseExpItemsUI::RefreshHold(int itemId, int count)
         currentExpSum += std::int64_t{count} * expPerItem;
         while (currentLevel < levelMax && currentExpSum >= Delegate().ExpOfLevel(currentLevel + 1))
             ++currentLevel;
+        // Experience that was already past the cap's threshold gives nothing back.
         if (currentLevel == levelMax)
-            count -= static_cast<int>((currentExpSum - Delegate().ExpOfLevel(levelMax)) / expPerItem);
+            count =
+                std::max(count - static_cast<int>((currentExpSum - Delegate().ExpOfLevel(levelMax)) / expPerItem), 0);
     }
     ShowProgress();
     return count;

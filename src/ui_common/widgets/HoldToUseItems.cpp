@@ -34,8 +34,12 @@ void HoldToUseItems::UseStart(const Node& objItem)
 
 void HoldToUseItems::UseEnd()
 {
-    if (std::exchange(startHolding, false) && hold.numItemUsed > 0)
+    if (!std::exchange(startHolding, false))
+        return;
+    if (hold.numItemUsed > 0)
         Delegate().EndUseItem(hold.itemId, hold.numItemUsed);
+    else
+        Delegate().CancelUseItem(hold.itemId);
 }
 
 void HoldToUseItems::OnUpdate()

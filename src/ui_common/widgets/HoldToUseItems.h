@@ -20,6 +20,8 @@ public:
     virtual int StartUseItem(const Node& objItem) = 0;
     virtual void EndUseItem(int itemId, int itemCount) = 0;
     virtual void RefreshUsed(int itemId, int itemCount) = 0;
+    /// A hold that used nothing: nothing is sent.
+    virtual void CancelUseItem(int /*itemId*/) {}
 
 protected:
     ~HoldToUseItemsDelegate() = default;

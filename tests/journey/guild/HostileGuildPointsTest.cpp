@@ -2,6 +2,7 @@
 #include "framework/net/NetMessage.h"
 #include "framework/sync/SyncData.h"
 #include "state/models/ClientModel.h"
+#include "state/rules/guild/GuildResearch.h"
 #include "support/ui/Journey.h"
 
 #include <climits>
@@ -148,6 +149,35 @@ TEST_F(HostileGuildPointsReplies, UnaskedAndRepeatedRepliesChangeNothing)
     EXPECT_EQ(ui.Read("LMShopUI/coins/label"), coins);
     EXPECT_FALSE(ui.Shows("BuyShopItemUI"));
     ui.ExpectTidy("the shop");
+}
+
+// Experience past its cap's threshold under a lower level: a hold pours nothing, gives no points back, sends nothing,
+// and the window still follows the guild.
+TEST_F(HostileGuildPointsReplies, ResearchPastItsThresholdPoursNothing)
+{
+    EnterHome();
+    ui.Tap("HomeMenu/buttonGuild");
+    WaitForState(GameState::Guild);
+    ui.WaitFor("GuildSceneUI/tabGuild");
+    const auto pushResearch = [this](int level, int exp) {
+        server.Push(
+            Command::GuildData,
+            FBEncode().addObject(0, FBEncode().addInt(0, 1).addMapInt(19, {{3, level}}).addMapInt(20, {{3, exp}})));
+        ui.Wait(0.5);
+    };
+    pushResearch(0, 10'000'000);
+    TapToOpen("GuildSceneUI/buttonResearch", "LMResearchUI");
+    const std::string points = ui.Read("LMResearchUI/pointsValue/label");
+    const std::string coins = ui.Read("LMResearchUI/coinsValue/label");
+    ui.Hold("LMResearchUI/LMResearchCell[2]/buttonAction", 1.5);
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("LMResearchUI/pointsValue/label"), points);
+    EXPECT_EQ(ui.Read("LMResearchUI/coinsValue/label"), coins);
+    EXPECT_TRUE(server.Received(Command::GuildResearch).empty());
+
+    pushResearch(1, DataHelper::FindLMRExp(3, 1));
+    EXPECT_EQ(ui.Read("LMResearchUI/LMResearchCell[2]/level"), "1") << "the window follows the guild again";
+    ui.ExpectTidy("the research");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <functional>
+#include <numeric>
 
 namespace velmor {
 namespace {
@@ -133,6 +134,20 @@ const HostileGuild Guilds[] = {
      }},
 };
 
+/// The player's own join requests (social key 2) as such a server sends them.
+FBEncode PendingRequests(std::string_view kind)
+{
+    FBEncode social = SyncElement(ClientModel::PROP_COMMUNICATION);
+    if (kind == "widths")
+        return social.addString(2, "asked");
+    if (kind == "huge") {
+        std::vector<int> asked(10'000);
+        std::iota(asked.begin(), asked.end(), -5'000);
+        return social.addArrayInt(2, asked);
+    }
+    return social.addArrayInt(2, {-1, 0, UnknownId, UnknownId});
+}
+
 class HostileGuildServer : public Journey, public testing::WithParamInterface<HostileGuild> {
 protected:
     void SetUp() override
@@ -165,10 +180,13 @@ protected:
 TEST_P(HostileGuildServer, TheGuildScreensShowNonsenseHarmlessly)
 {
     // The board's reply: rows of nonsense and a board size that no page count can follow.
+    std::vector<FBEncode> rows{GetParam().Guild(), GetParam().Guild(), FBEncode().addInt(0, -1)};
+    // A page far longer than any page.
+    if (GetParam().Name == std::string("huge"))
+        for (int id = 1; id <= 5'000; ++id)
+            rows.push_back(FBEncode().addInt(0, id).addString(1, Format("Row {0}", id)));
     server.ReplyNextWith(Command::FetchGuildList,
-                         FBEncode()
-                             .addArrayObject(0, {GetParam().Guild(), GetParam().Guild(), FBEncode().addInt(0, -1)})
-                             .addInt(1, GetParam().Name[0] == 'n' ? -Huge : Huge));
+                         FBEncode().addArrayObject(0, rows).addInt(1, GetParam().Name[0] == 'n' ? -Huge : Huge));
     ui.Tap("HomeMenu/buttonGuild");
     WaitForState(GameState::Guild);
     ui.WaitFor("GuildSceneUI/tabGuildList");
@@ -177,9 +195,21 @@ TEST_P(HostileGuildServer, TheGuildScreensShowNonsenseHarmlessly)
     ui.Shot(Format("guild/hostile/{0}-board", GetParam().Name));
     ui.TapEachAndClose({"GuildSceneUI/GuildRow[0]/btnJoin", "GuildSceneUI/buttonNext", "GuildSceneUI/buttonPrev"},
                        Dialogs, "GuildSceneUI");
+    // The player's pending requests as no server should send them, then a join that redraws the rows.
+    server.Push(Command::GuildData,
+                FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, {PendingRequests(GetParam().Name)}));
+    ui.Wait(0.5);
+    ui.TapEachAndClose({"GuildSceneUI/GuildRow[1]/btnJoin"}, Dialogs, "GuildSceneUI");
+    ui.ExpectTidy("the board after a join");
 
-    PushGuild(GetParam().Guild());
+    // Founded, with the nonsense as the new guild.
+    TapToOpen("GuildSceneUI/buttonCreate", "CreateGuildUI");
+    ui.Type("CreateGuildUI/inputName", "Hostile Hall");
+    server.ReplyNextWith(Command::CreateGuild, FBEncode().addObject(0, GetParam().Guild()));
+    ui.Tap("CreateGuildUI/buttonCreate");
+    ConfirmSpending();
     ui.WaitFor("GuildSceneUI/tabGuild");
+    EXPECT_FALSE(ui.Shows("CreateGuildUI"));
     ui.ExpectTidy("the guild");
     ui.Shot(Format("guild/hostile/{0}-guild", GetParam().Name));
     if (GetParam().Name == std::string("markup")) {

@@ -69,9 +69,13 @@ protected:
         };
     }
 
+    /// Where a player who came for some screens goes first, each time he is home from a launch.
+    virtual void ArriveHome() {}
+
     void Play(int wantedTaps)
     {
         EnterHome();
+        ArriveHome();
         int actions = 0;
         for (; taps < wantedTaps && !HasFailure(); ++actions) {
             try {
@@ -333,6 +337,7 @@ private:
             },
             "the way back in", LongestWayIn);
         awayFromHome = 0;
+        ArriveHome();
     }
 
     bool Answer(const char* path)

@@ -153,5 +153,91 @@ TEST_F(HostileSocial, SpoiltChatLinesAreDrawnOnceAndNamePanelsOpenOnlyForWhatThe
     ui.ExpectTidy("after the refusals");
 }
 
+TEST_F(HostileSocial, ChatPushesOfWrongWidthsFromNobodyOrNeverAskedForFoolNothing)
+{
+    EnterChat();
+    const std::string markup = Markup;
+    const int before = Chat().ChatRevision();
+    // A time sent as an int, an id as a number, a crown of 2^40, and a history that is one record, not a list.
+    server.Chat().Push(ChatCommand::World, FBEncode().addObject(1, FBEncode()
+                                                                       .addInt(0, 5)
+                                                                       .addInt(1, 7)
+                                                                       .addString(2, markup)
+                                                                       .addLong(3, int64_t{1} << 40)
+                                                                       .addString(4, "odd widths")));
+    server.Chat().Push(ChatCommand::Login, FBEncode().addObject(0, Record(6, "905", "Lone", "not a list")));
+    server.Chat().Push(ChatCommand::Guild, FBEncode().addString(0, "no record"));
+    // Private lines from nobody and from the player's own id, which no message could answer.
+    server.Chat().Push(ChatCommand::Private, FBEncode().addObject(1, Record(7, "", markup, "from nobody")));
+    server.Chat().Push(ChatCommand::Private, FBEncode().addObject(1, Record(8, MyId(), markup, "from myself")));
+    // Notices of unknown colours, counts at both ends, and a prize of the wrong width.
+    for (int i = 0; i < 30; ++i)
+        server.Chat().Push(ChatCommand::SystemNotice, FBEncode()
+                                                          .addString(0, Format("Notice {0} {1}", i, markup))
+                                                          .addInt(1, i % 3 ? 99 : -5)
+                                                          .addInt(2, i % 2 ? INT_MIN : INT_MAX));
+    server.Chat().Push(ChatCommand::JackpotPrize, FBEncode().addLong(0, INT64_MAX));
+    server.Chat().Push(ChatCommand::JackpotPrize, FBEncode().addString(0, "lots"));
+    for (int i = 0; i < 100 && Chat().ChatRevision() < before + 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ui.Step();
+    }
+    ui.Wait(3);
+    ui.ExpectTidy("spoilt pushes");
+    for (const ChatUI::ChannelRow& row : Window().Rows())
+        EXPECT_NE(row.Kind, ChatUI::RowKind::Private) << "a channel opened for " << row.PartnerId;
+
+    // A profile that nobody asked for opens no panel; one that comes twice shows the player who was tapped.
+    server.Push(Command::FetchOpponentInfo,
+                FBEncode().addObject(0, FBEncode().addString(1, "901").addString(2, markup).addLong(10, 5)));
+    ui.Wait(0.5);
+    EXPECT_FALSE(ui.Shows("ChatUI/opponentName"));
+    Hear(ChatCommand::World, "901", "Osric", "Who holds the bridge?");
+    TapSender("tabWorld", "Who holds");
+    ui.WaitFor("ChatUI/opponentName");
+    const std::string shown = ui.Read("ChatUI/opponentName");
+    server.Push(Command::FetchOpponentInfo,
+                FBEncode().addObject(0, FBEncode().addString(1, "902").addString(2, "Tamsin").addLong(10, 5)));
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("ChatUI/opponentName"), shown);
+    EXPECT_THAT(shown, HasSubstr("901"));
+    ui.ExpectTidy("after the profiles");
+}
+
+TEST_F(HostileSocial, RelationsOfWrongWidthsAndFriendRepliesNeverAskedForChangeNothingShown)
+{
+    EnterHome();
+    // Numbers one width off, a flag sent as a number, a blacklist of numbers and a guild id past an int.
+    const FBEncode spoilt = SyncElement(ClientModel::PROP_COMMUNICATION)
+                                .addArrayInt(0, {1, 2, 3})
+                                .addLong(1, int64_t{1} << 40)
+                                .addArrayObject(8, {MapElement(31)
+                                                        .addLong(0, 31)
+                                                        .addString(1, "931")
+                                                        .addString(2, "Wide")
+                                                        .addLong(3, int64_t{1} << 40)
+                                                        .addInt(4, INT_MAX)
+                                                        .addInt(5, 7)
+                                                        .addLong(10, int64_t{1} << 33)
+                                                        .addLong(11, INT64_MAX)})
+                                .addInt(9, 7);
+    PushRelations(spoilt);
+    TapToOpen("HomeMenu/buttonFriends", "FriendsUI");
+    const std::string master = ui.Read("FriendsUI/textCount");
+    // Answers to requests that were never sent, repeated, each with nothing in it.
+    for (int round = 0; round < 2; ++round)
+        for (const Command unasked : {Command::FriendFetch, Command::FriendRequest, Command::FriendResponse,
+                                      Command::Unfriend, Command::GiftToStudent, Command::UpdateBlacklist})
+            server.Push(unasked, FBEncode().addInt(0, 1).addString(1, "931"));
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows("MessageUI")) << "an answer nobody asked for is no error to show";
+    EXPECT_EQ(ui.Read("FriendsUI/textCount"), master);
+    ui.Tap("FriendsUI/toggleFriends");
+    ui.Wait(0.5);
+    ui.ExpectTidy("friends of odd widths");
+    EXPECT_THAT(ui.Read("FriendsUI/tableFriends"), HasSubstr("Wide"));
+    TapToLeave("FriendsUI");
+}
+
 } // namespace
 } // namespace velmor

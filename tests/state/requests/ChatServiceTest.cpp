@@ -1,9 +1,12 @@
 #include "state/requests/chat/ChatService.h"
 #include "data/VelmorSettings.h"
 #include "engine/core/Time.h"
+#include "state/models/player/IndexModel.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/requests/WiredPlayer.h"
 #include "state/requests/chat/ChatResponses.h"
+
+#include <climits>
 
 namespace velmor {
 
@@ -81,6 +84,13 @@ TEST_F(ChatChannels, APrivateChannelIsThePartnersWhoeverSpeaks)
     EXPECT_EQ(Texts(service.PrivateChat().At("bo")->ChatRecords), "ab");
     EXPECT_EQ(service.PrivateChat().At("bo")->ChannelName, "Bo");
     EXPECT_EQ(service.PrivateChat().At("cy")->ChannelName, "Sir cy");
+
+    // Pushes from nobody and from the player's own id open no channel.
+    const int channels = service.ChatChannelVersion();
+    PushChat(12, Ok(FBEncode().addObject(1, Line(4, ""))));
+    PushChat(12, Ok(FBEncode().addObject(1, Line(5, player.Client().IndexModel().UserId()))));
+    EXPECT_EQ(service.PrivateChat().size(), 2u);
+    EXPECT_EQ(service.ChatChannelVersion(), channels);
 }
 
 TEST_F(ChatChannels, ANewLoginEmptiesTheListsThatScreensHoldButNotWhatWasSeen)
@@ -144,6 +154,15 @@ TEST(TopBarQueue, TheEleventhNoticeDropsTheOldestButTheCurrent)
         queue.PushNotification({name}, 3, 1);
     }
     EXPECT_EQ(ScrollAll(queue), "acdefghijk");
+}
+
+TEST(TopBarQueue, ANoticeWithoutPassesLeftShowsOnceAndMakesWay)
+{
+    TopBarQueue queue;
+    for (const int count : {0, -3, INT_MIN})
+        queue.PushNotification(std::to_string(count), 3, count);
+    queue.PushNotification("w", 3, 2);
+    EXPECT_EQ(ScrollAll(queue), "0-3" + std::to_string(INT_MIN) + "ww");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <numeric>
 
 using namespace velmor;
@@ -164,6 +165,41 @@ TEST_F(Widgets, ATableMayBeReloadedWhileItFillsARow)
     table.ReloadData();
     ui.Step();
     EXPECT_EQ(ui.Read("table"), "Row 7 Row 8");
+}
+
+TEST_F(Widgets, AKeyedTableFillsOnlyTheRowsThatAReloadBrings)
+{
+    std::deque<int> numbers(100);
+    std::iota(numbers.begin(), numbers.end(), 0);
+    int fills = 0;
+    const auto table = Get<TableView>("table");
+    const auto fill = [&](int row) {
+        ++fills;
+        table.Dequeue<Button>().SetCaption(Format("Row {0}", numbers.at(row)));
+    };
+    const auto key = [&](int row) { return reinterpret_cast<const void*>(intptr_t{numbers.at(row)} + 1); };
+    table.SetSource(*this,
+                    {.rowCount = [&] { return static_cast<int>(numbers.size()); }, .fillRow = fill, .rowKey = key});
+    table.ReloadData();
+    table.ScrollToRow(99);
+    const std::string before = ui.Read("table");
+    ASSERT_THAT(before, testing::EndsWith("Row 98 Row 99"));
+
+    // The oldest goes and a newer comes, as in a chat: the rows that stay keep their cells and captions.
+    fills = 0;
+    numbers.pop_front();
+    numbers.push_back(100);
+    table.ReloadData();
+    table.ScrollToRow(99);
+    EXPECT_EQ(fills, 1);
+    const std::string after = ui.Read("table");
+    EXPECT_THAT(after, testing::EndsWith("Row 99 Row 100"));
+    table.RefreshVisibleRows();
+    EXPECT_EQ(ui.Read("table"), after) << "each cell sits at the row it was filled for";
+
+    numbers = {5, 6};
+    table.ReloadData();
+    EXPECT_EQ(ui.Read("table"), "Row 5 Row 6");
 }
 
 TEST_F(Widgets, AnAnimationRaisesItsEventsOnTheFrameClock)

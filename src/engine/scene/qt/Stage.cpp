@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/qt/NodeState.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QScopedValueRollback>
@@ -64,6 +65,10 @@ Stage::Stage(Scene& scene, const SceneOptions& options) : scene(scene), options(
     currentStage = this;
     Time::Reset();
     animations.install();
+    // The guild's brackets 《》 are in neither of the theme's fonts; naming the one that has them spares a search
+    // through the system's fallbacks at every size.
+    for (const char* family : {"Noto Sans", "Vollkorn"})
+        QFont::insertSubstitution(family, "Noto Sans Lisu");
 
     root.setParentItem(window.contentItem());
     root.setTransformOrigin(QQuickItem::TopLeft);

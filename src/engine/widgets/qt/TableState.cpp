@@ -5,6 +5,8 @@
 
 #include <QScopedValueRollback>
 
+#include <unordered_map>
+
 namespace velmor {
 
 TableState::TableState(NodeState& node) : view(node.item), node(node)
@@ -60,7 +62,33 @@ void TableState::Reload()
     node.Write("contentHeight", std::max(0.0, lineTops.back() - spacing));
     if (view.Offset().y() > view.Range().y())
         view.ScrollTo(view.Range());
-    RefillVisible();
+    if (!source.rowKey)
+        return RefillVisible();
+    FollowKeys();
+    ShowRowsInView();
+}
+
+void TableState::FollowKeys()
+{
+    std::unordered_map<const void*, Cell> byKey;
+    for (auto& [row, cell] : visible) {
+        if (!cell.key || !byKey.emplace(cell.key, cell).second)
+            spare.push_back(cell);
+    }
+    visible.clear();
+    // Only rows near the view can take a cell back: the others would put it aside again at once.
+    const qreal top = view.Offset().y();
+    const int first = LineAt(top) * columns;
+    const int end = std::min(rowCount, (LineAt(top + node.item.height()) + 1) * columns);
+    for (int row = first; row < end && !byKey.empty(); ++row) {
+        const auto found = byKey.find(source.rowKey(row));
+        if (found == byKey.end())
+            continue;
+        visible[row] = found->second;
+        byKey.erase(found);
+    }
+    for (const auto& [key, cell] : byKey)
+        spare.push_back(cell);
 }
 
 void TableState::RefillVisible()
@@ -114,6 +142,8 @@ void TableState::Fill(int row)
         return;
     const QScopedValueRollback rollback(rowBeingFilled, std::optional(row));
     Guarded("Filling a table row", [row, fillRow = source.fillRow] { fillRow(row); });
+    if (source.rowKey && visible.contains(row))
+        visible.at(row).key = source.rowKey(row);
 }
 
 Node TableState::Dequeue(Node cellTemplate)
@@ -144,8 +174,10 @@ Node TableState::Dequeue(Node cellTemplate)
                          cellTemplate});
         reusable = spare.end() - 1;
     }
+    reusable->key = nullptr;
     const Cell cell = visible[*rowBeingFilled] = *reusable;
     spare.erase(reusable);
+    KeepInRowOrder(*rowBeingFilled);
     Place(*rowBeingFilled, cell);
     cell.node.SetActive(true);
     return cell.node;
@@ -158,6 +190,17 @@ QRectF TableState::RowRect(int row) const
     const int line = row / columns;
     const qreal width = std::max(0.0, (view.Content().width() + spacing) / columns - spacing);
     return {row % columns * (width + spacing), lineTops[line], width, lineTops[line + 1] - lineTops[line] - spacing};
+}
+
+void TableState::KeepInRowOrder(int row) const
+{
+    // Whoever walks the list item by item meets the rows in their order.
+    const auto at = visible.find(row);
+    QQuickItem& item = ItemOf(at->second.node);
+    if (at != visible.begin())
+        item.stackAfter(&ItemOf(std::prev(at)->second.node));
+    else if (std::next(at) != visible.end())
+        item.stackBefore(&ItemOf(std::next(at)->second.node));
 }
 
 void TableState::Place(int row, const Cell& cell) const

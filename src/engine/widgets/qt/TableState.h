@@ -16,6 +16,8 @@ public:
     struct Cell {
         Node node;
         Node source;
+        /// The `rowKey` of the row it was filled for.
+        const void* key = nullptr;
     };
 
     explicit TableState(NodeState& node);
@@ -40,6 +42,9 @@ private:
     bool PutOffWhileFilling();
     void Fill(int row);
     void Place(int row, const Cell& cell) const;
+    /// Moves each shown cell to the row that has its key now; the others are put aside.
+    void FollowKeys();
+    void KeepInRowOrder(int row) const;
     int LineAt(qreal y) const;
     bool HasSource() const { return !sourceLifetime.expired(); }
 

@@ -155,6 +155,11 @@ void LMResearchUI::RefreshUsed(int amount)
 
 void LMResearchUI::EndUseItem(int amount, int index)
 {
+    // A hold that poured nothing sends nothing, and the window follows the guild again.
+    if (amount <= 0) {
+        isUpgrading = false;
+        return;
+    }
     GameFlow::Instance().NET_LMResearch(TypeOf(index), amount, Owned([this](bool success) {
                                             isUpgrading = false;
                                             if (!success)

@@ -47,6 +47,7 @@ private:
     int ExpPerItem(int) override { return 1; }
     int StartUseItem(const Node&) override { return researchItemDelegate->StartUseItem(Index); }
     void EndUseItem(int, int itemCount) override { researchItemDelegate->EndUseItem(itemCount, Index); }
+    void CancelUseItem(int) override { researchItemDelegate->EndUseItem(0, Index); }
     void RefreshUsed(int, int itemCount) override { researchItemDelegate->RefreshUsed(itemCount); }
     void RefreshShowLevelExp(int lv, std::int64_t expVal, int expUp) override;
 

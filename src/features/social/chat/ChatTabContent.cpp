@@ -34,7 +34,9 @@ void ChatTabContent::Refresh(const std::string& channelId, const std::vector<Ref
                                          ChatLine& cell = tableLines.Dequeue<ChatLine>();
                                          cell.Show(line.Text, clickHREF);
                                      },
-                                 .rowHeight = [this](int row) { return Line(shown.at(row)).Height; }});
+                                 .rowHeight = [this](int row) { return Line(shown.at(row)).Height; },
+                                 // A line that stays keeps its cell as the oldest go and new ones come.
+                                 .rowKey = [this](int row) -> const void* { return shown.at(row).Get(); }});
     tableLines.ReloadData();
     if (count > 0)
         tableLines.ScrollToRow(count - 1);

@@ -7,6 +7,7 @@
 #include "framework/net/NetUDPClient.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "state/models/player/IndexModel.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/requests/Connection.h"
@@ -106,6 +107,9 @@ void ChatService::ReceivePrivateChat(const std::string& privateId, const std::st
         return;
     const Ref<ChatRecord>& record = response.ChatRecord;
     const std::string& channelId = privateId.empty() ? record->UserId() : privateId;
+    // A push from nobody, or from the player, would open a channel that no message can go to.
+    if (channelId.empty() || channelId == player.Client().IndexModel().UserId())
+        return;
     AddPrivateChatChannel(channelId, privateName.empty() ? record->UserName() : privateName);
     Append(*privateChat.At(channelId), record);
 }

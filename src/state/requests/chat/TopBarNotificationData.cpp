@@ -13,7 +13,8 @@ TopBarNotificationData::TopBarNotificationData(std::string message, int color, i
 void TopBarNotificationData::PopShow()
 {
     IsShowing = true;
-    --Count;
+    // A count the server sent below zero must not wrap round into endless passes.
+    Count = Count > 0 ? Count - 1 : -1;
 }
 
 void TopBarNotificationData::ShowEnd()
