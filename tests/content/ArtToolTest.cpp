@@ -12,6 +12,7 @@
 namespace velmor::content {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -101,21 +102,26 @@ TEST_F(ArtTool, BakesEachPictureAtItsOwnSizesAndAtThoseThatTheLayoutsShowItAt)
                   "Row {\n    Picture { size: 20; sprite: \"icon/food\" }\n    Picture {\n        width: 30\n"
                   "        height: 10\n        sprite: \"background/bg1\"\n    }\n}\n");
     art.Write("bundles/background/bg1.svg", Drawing(40, 20, R"(<rect width="40" height="20" fill="#123456"/>)"));
-    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\nmedal/gold\twheat\n"), IsEmpty());
+    art.Write("bundles/background/bg2.svg", Drawing(1280, 720, R"(<rect width="1280" height="720" fill="#123456"/>)"));
+    const std::string pictures = "icon/food\twheat\nicon/other\twheat\navatar/1\twheat\nmedal/gold\twheat\n";
+    ASSERT_THAT(Run(pictures), IsEmpty());
 
-    // Twice its size, as a screen can show that much of it; halvings stop at the smallest icon.
-    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(16, 16)));
-    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(16, 16), QSize(20, 20)));
+    // Halvings stop at the smallest icon, and nothing is made larger than itself that no screen shows larger.
+    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8)));
+    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(20, 20)));
+    // Fitted into the layout's box, as the client fits it.
+    EXPECT_THAT(SizesOf(*Picture("background/bg1")), ElementsAre(QSize(20, 10), QSize(40, 20)));
+    EXPECT_EQ(Picture("background/bg1")->NativeSize(), QSizeF(40, 20));
+    // Twice its size: a portrait that controllers enlarge, and a backdrop that must cover the largest shapes.
+    EXPECT_THAT(SizesOf(*Picture("avatar/1")), ElementsAre(QSize(8, 8), QSize(16, 16)));
+    EXPECT_THAT(SizesOf(*Picture("background/bg2")), Contains(QSize(1707, 960)));
 
     // A folder's pictures are also made at the boxes that controllers show them in, and only that folder's.
     art.Write("styles/sizes.tsv", "Folder\tWidth\tHeight\nicon\t12\t12\nicon\t20\t40\n");
-    ASSERT_THAT(Run("icon/food\twheat\nicon/other\twheat\nmedal/gold\twheat\n"), IsEmpty());
-    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(16, 16), QSize(20, 20)));
-    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(16, 16), QSize(20, 20)));
-    EXPECT_THAT(SizesOf(*Picture("medal/gold")), ElementsAre(QSize(8, 8), QSize(16, 16)));
-    // Fitted into the layout's box, as the client fits it.
-    EXPECT_THAT(SizesOf(*Picture("background/bg1")), ElementsAre(QSize(20, 10), QSize(40, 20), QSize(80, 40)));
-    EXPECT_EQ(Picture("background/bg1")->NativeSize(), QSizeF(40, 20));
+    ASSERT_THAT(Run(pictures), IsEmpty());
+    EXPECT_THAT(SizesOf(*Picture("icon/other")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(20, 20)));
+    EXPECT_THAT(SizesOf(*Picture("icon/food")), ElementsAre(QSize(8, 8), QSize(12, 12), QSize(20, 20)));
+    EXPECT_THAT(SizesOf(*Picture("medal/gold")), ElementsAre(QSize(8, 8)));
 }
 
 TEST_F(ArtTool, NamesThePlaceOfEveryFault)

@@ -26,7 +26,6 @@ constexpr int PooledBackgrounds = 4;
 
 // In seconds.
 constexpr double ManifestRetryDelay = 1;
-constexpr double SettleDelay = 0.5;
 constexpr double DelayBetweenScreens = 0.15;
 
 // Not from the client texts, which may be what is damaged.
@@ -66,8 +65,10 @@ Routine PatchingState::PreloadResources()
 {
     if (!loadedAssetBundles)
         co_await PreloadAssetBundles();
-    co_await LoadResources();
+    GameUI::Instance().InitPoolBackgrounds(PooledBackgrounds);
     flow.States().ChangeState(GameState::Login);
+    // Owned apart from the state, so that it goes on behind the login.
+    preloadingScreens.StartRoutine(PreloadScreens());
 }
 
 Routine PatchingState::PreloadAssetBundles()
@@ -113,20 +114,14 @@ Routine PatchingState::DownloadBundles(std::vector<std::string> names)
         co_await NextFrame();
 }
 
-Routine PatchingState::LoadResources()
+// The screens that open from a cached instance are made while the login shows, one at a time, rather than before it.
+Routine PatchingState::PreloadScreens()
 {
     GameUI& ui = GameUI::Instance();
-    co_await Seconds(SettleDelay);
-    ui.ShowLoading(TextData::getClientText(Text::PreparingScreens), true, false);
     for (const std::string& path : VelmorAssets::PreloadUIs()) {
-        Guarded(path, [&] { ui.PreloadUI(path, true); });
         co_await Seconds(DelayBetweenScreens);
+        Guarded(path, [&] { ui.PreloadUI(path, true); });
     }
-    for (const std::string& path : VelmorAssets::PreloadUIs())
-        if (!ui.IsUILoaded(path, true))
-            co_await NextFrame();
-    co_await Seconds(SettleDelay);
-    ui.InitPoolBackgrounds(PooledBackgrounds);
 }
 
 } // namespace velmor

@@ -10,7 +10,7 @@ namespace velmor {
 class GameFlow;
 class StartScreen;
 
-/// Loads the tables, sets the network up, and readies pictures and screens before the login.
+/// Loads the tables, sets the network up, and readies the pictures before the login and the cached screens behind it.
 class PatchingState final : public StateHandler {
 public:
     PatchingState(GameFlow& flow, StartScreen& startScreen, int threadSpeed)
@@ -27,12 +27,13 @@ private:
     Routine PreloadAssetBundles();
     Routine LoadManifest();
     Routine DownloadBundles(std::vector<std::string> names);
-    Routine LoadResources();
+    Routine PreloadScreens();
 
     GameFlow& flow;
     StartScreen& startScreen;
     int threadSpeed;
     bool loadedAssetBundles = false;
+    RoutineOwner preloadingScreens;
 };
 
 } // namespace velmor

@@ -127,6 +127,11 @@ bool Scene::IsLoading(std::string_view path) const
     return stage->layouts.IsLoading(LayoutLibrary::NameOf(path));
 }
 
+void Scene::ScreenClosed()
+{
+    stage->ScreenClosed();
+}
+
 void Scene::SetTranslation(std::string_view catalogue)
 {
     stage->layouts.SetTranslation(catalogue);

@@ -46,6 +46,9 @@ public:
     void LoadAsync(std::string_view path);
     bool IsLoading(std::string_view path) const;
 
+    /// A screen was closed: now and then, what its scripts left is freed at the end of the frame.
+    void ScreenClosed();
+
     /// Gives every layout, shown or not, the texts of that catalogue ("vi"). An unknown one gives English.
     void SetTranslation(std::string_view catalogue);
 

@@ -150,6 +150,7 @@ void UIManager::ReleaseUI(Weak<UIController> controller, bool destroy)
     if (destroy)
         DestroyInstance(screen.GetNode());
     RevealLayerBelow();
+    Scene::Current().ScreenClosed();
 }
 
 void UIManager::RevealLayerBelow()

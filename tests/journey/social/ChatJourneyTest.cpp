@@ -29,7 +29,11 @@ TEST_F(ChatJourney, TheHomeLineOpensTheWorldHistoryAndEarlyMessagesWaitLongerEac
     EXPECT_TRUE(ui.ShowsText("Nobody for long. Bring archers."));
     ui.ShotWhenStill("social/chat-world");
 
-    Send("Hold the ford");
+    // The gaps count whole seconds: sending as one begins keeps "1 s later" inside the gap.
+    ui.Type("ChatUI/inputChat", "Hold the ford");
+    const int64_t second = services.Clock().UtcSeconds();
+    ui.WaitUntil([&] { return services.Clock().UtcSeconds() != second; }, "the next second");
+    ui.Tap("ChatUI/buttonSend");
     ui.WaitUntil([&] { return LastWorldLine(Chat()) == "Hold the ford"; }, "the echo");
     ui.Step(2);
     EXPECT_THAT(Lines("tabWorld").back(), HasSubstr("Hold the ford"));

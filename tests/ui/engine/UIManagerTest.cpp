@@ -54,6 +54,19 @@ TEST_F(Screens, AreCoveredRevealedAndKeptInTheCache)
     EXPECT_ANY_THROW(ui.Tap("ProbeUI[0]/button")) << "it is covered";
 }
 
+TEST_F(Screens, WhatTheScriptsOfClosedScreensLeftIsFreedAfterEveryFewAndNotAtEachClose)
+{
+    constexpr int ScreensPerCollection = 8;
+    manager.ShowUIOnTop<ProbeUI>("UI/GarbageProbeUI");
+    for (int closed = 0; closed < ScreensPerCollection; ++closed) {
+        EXPECT_EQ(ui.Read("GarbageProbeUI/fate"), "held") << "after " << closed << " closed screens";
+        manager.ReleaseUI(manager.ShowUIOnTop<ProbeUI>("UI/SecondProbeUI"), false);
+        ui.Step();
+    }
+    ui.Step();
+    EXPECT_EQ(ui.Read("GarbageProbeUI/fate"), "freed");
+}
+
 TEST_F(Screens, MayDestroyThemselvesInAHandlerOrARefresh)
 {
     const Weak<ProbeUI> tapped = ShowOverPicture("UI/SecondProbeUI");

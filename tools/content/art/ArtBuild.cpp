@@ -82,7 +82,8 @@ void ArtBuild::Write(const std::string& name, const std::string& extension, std:
 
 void ArtBuild::Bake(Picture& picture, const PictureSource& source, const std::set<UnitBox>& boxes) const
 {
-    const std::vector<PixelSize> sizes = SizesToBake(source.NativeWidth(), source.NativeHeight(), boxes);
+    const std::vector<PixelSize> sizes =
+        SizesToBake(SpriteName(picture.Name), source.NativeWidth(), source.NativeHeight(), boxes);
     std::string key = Format("{0} {1}", BakingVersion, picture.Source);
     for (const PixelSize size : sizes)
         key += Format(" {0}x{1}", size.Width, size.Height);

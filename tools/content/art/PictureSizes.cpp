@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace velmor::content {
 namespace {
@@ -10,6 +11,32 @@ namespace {
 constexpr double Densities[] = {1};
 /// The most that the widest and the tallest shape show of anything at once, in units.
 constexpr UnitBox LargestScreen{1600, 960};
+/// A picture as wide or as tall as the reference screen is a backdrop, which a wider or taller shape shows larger so
+/// that it still covers the screen.
+constexpr double ScreenWidth = 1280;
+constexpr double ScreenHeight = 720;
+constexpr double MostEnlarged = 2;
+
+/// Pictures that a controller shows larger than their own size, where no layout says so, by the start of their
+/// names: the sizes that the client asks for across the test suites. Any other is made no larger than itself.
+constexpr std::string_view EnlargedByControllers[] = {"avatar/",
+                                                      "building/",
+                                                      "Intro/Hero",
+                                                      "home/chest",
+                                                      "town/vista",
+                                                      "background/bonus",
+                                                      "icon/arena",
+                                                      "icon/battle",
+                                                      "icon/castle",
+                                                      "icon/dot",
+                                                      "icon/flag",
+                                                      "icon/gift",
+                                                      "icon/hero",
+                                                      "icon/morale",
+                                                      "icon/recruit",
+                                                      "icon/trophy",
+                                                      "equipments/Atlas-Equipments/border",
+                                                      "equipments/Atlas-Equipments/seal"};
 constexpr int SmallestSide = 16;
 /// As the client bounds what it asks for.
 constexpr int LargestSide = 4096;
@@ -36,13 +63,24 @@ PixelSize Pixels(Extent extent, double density)
     return {side(extent.Width), side(extent.Height)};
 }
 
+/// How much larger than itself a picture may be shown where no layout gives its size.
+double Enlargement(std::string_view sprite, Extent native)
+{
+    if (std::ranges::any_of(EnlargedByControllers, [&](std::string_view start) { return sprite.starts_with(start); }))
+        return MostEnlarged;
+    if (native.Width < ScreenWidth && native.Height < ScreenHeight)
+        return 1;
+    const Extent covering = Fitted(native, LargestScreen, true);
+    return std::clamp(covering.Width / native.Width, 1.0, MostEnlarged);
+}
+
 } // namespace
 
-std::vector<PixelSize> SizesToBake(double nativeWidth, double nativeHeight, const std::set<UnitBox>& boxes)
+std::vector<PixelSize> SizesToBake(std::string_view sprite, double nativeWidth, double nativeHeight,
+                                   const std::set<UnitBox>& boxes)
 {
     const Extent native{nativeWidth, nativeHeight};
-    const Extent covering = Fitted(native, LargestScreen, true);
-    const double largest = std::clamp(covering.Width / native.Width, 1.0, 2.0);
+    const double largest = Enlargement(sprite, native);
     std::set<PixelSize> sizes;
     for (const double density : Densities) {
         sizes.insert(Pixels({native.Width * largest, native.Height * largest}, density));

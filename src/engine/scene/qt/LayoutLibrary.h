@@ -30,6 +30,8 @@ public:
     bool IsLoading(const QString& name) const;
 
     void SetTranslation(std::string_view catalogue);
+    /// Frees what the layouts' scripts no longer reach, at once rather than when Qt's collector decides to.
+    void CollectGarbage() { engine.collectGarbage(); }
 
 private:
     /// One catalogue serves every layout, so a text's file plays no part in finding it. Qt asks it from any thread

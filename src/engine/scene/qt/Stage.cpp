@@ -40,6 +40,11 @@ void ReturnFreedMemory()
 #endif
 }
 
+/// What the scripts of a closed screen leave, Qt's collector takes only once its heap has doubled, some 80 dialogs
+/// later: meanwhile a megabyte and a half of it waits in the heap, and more in the resident size. Collecting after this
+/// many closed screens bounds it to a tenth of that, for a pause of about 15 ms as a screen goes.
+constexpr int ScreensPerCollection = 8;
+
 } // namespace
 
 void Stage::FrameAnimationDriver::start()
@@ -175,6 +180,21 @@ void Stage::Frame(double deltaSeconds)
     Routines::RunEndOfFrame();
     if (controllers.FreeDestroyed())
         ReturnFreedMemory();
+    CollectGarbageIfDue();
+}
+
+void Stage::ScreenClosed()
+{
+    ++screensClosed;
+}
+
+void Stage::CollectGarbageIfDue()
+{
+    if (screensClosed < ScreensPerCollection)
+        return;
+    screensClosed = 0;
+    layouts.CollectGarbage();
+    ReturnFreedMemory();
 }
 
 void Stage::UpdateLayouts()

@@ -32,6 +32,7 @@ public:
     void UpdateLayouts();
     /// Draws now, as a stepped scene otherwise never does.
     void Render();
+    void ScreenClosed();
 
     Scene& scene;
     const SceneOptions options;
@@ -58,12 +59,14 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FitRoot();
     void SetPaused(bool value);
+    void CollectGarbageIfDue();
 
     QQuickItem root;
     FrameAnimationDriver animations;
     bool backKeyPending = false;
     bool paused = false;
     bool rendering = false;
+    int screensClosed = 0;
 };
 
 } // namespace velmor

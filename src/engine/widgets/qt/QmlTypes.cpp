@@ -20,10 +20,18 @@ void Register(const char* name)
     qmlRegisterType<Item>(Module, 1, 0, name);
 }
 
+// The layouts' module is known by its qmldir. Registering its version as well lets every import skip Qt's check of
+// that qmldir, which compares each pair of its hundreds of entries: some 10 M instructions a compiled layout.
+void RegisterLayoutModule()
+{
+    qmlRegisterModule("Velmor", 1, 0);
+}
+
 } // namespace
 
 void RegisterQmlTypes()
 {
+    RegisterLayoutModule();
     qmlRegisterUncreatableType<NodeState>(Module, 1, 0, "Node", "Node only has attached properties");
     qmlRegisterAnonymousType<ControlItem>(Module, 1);
     Register<TemplateItem>("Template");
