@@ -2,6 +2,8 @@
 
 #include "data/Locale.h"
 #include "data/text/TextData.h"
+#include "engine/Services.h"
+#include "engine/device/Device.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "ui_common/text/TextStyle.h"
@@ -19,6 +21,11 @@ constexpr int Day = HoursPerDay * Hour;
 DateTime LocalTime(std::int64_t time)
 {
     return DateTime::FromSeconds(time + Locale::TimeZoneShiftSeconds());
+}
+
+DateTime DeviceTime(std::int64_t time)
+{
+    return Services::Current().Device().LocalTime(time);
 }
 
 std::string RunningTimer(std::int64_t seconds)

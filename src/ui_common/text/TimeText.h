@@ -9,6 +9,8 @@ namespace velmor::UIHelper {
 
 /// What a clock in the server's time zone shows at that server time.
 DateTime LocalTime(std::int64_t time);
+/// What the device's own clock shows at that server time: some event windows date their events so.
+DateTime DeviceTime(std::int64_t time);
 
 /// 25:01:01. The hours do not wrap.
 std::string RunningTimer(std::int64_t seconds);

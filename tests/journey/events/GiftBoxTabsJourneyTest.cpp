@@ -3,6 +3,7 @@
 #include "features/events/window/OpenEvents.h"
 #include "sandbox/world/Role.h"
 #include "state/models/ClientModel.h"
+#include "support/ScriptedDevice.h"
 #include "support/ui/Journey.h"
 #include "ui_common/text/TimeText.h"
 
@@ -15,6 +16,10 @@ constexpr int Day = 86400, Hour = 3600;
 
 class GiftBoxTabsJourney : public Journey {
 protected:
+    // A device west of the server, whose calendar is still on the day before when the sandbox's clock starts: the
+    // tabs date their events by the device.
+    GiftBoxTabsJourney() { services.Device().UtcOffsetSeconds = -5 * 3600; }
+
     /// Opens the window afresh on that event, as its home icon does.
     void ShowEvent(int eventId)
     {
@@ -41,7 +46,7 @@ protected:
     /// The days of an event as the tab writes them.
     std::string Dates(int64_t from, int64_t to)
     {
-        const auto day = [](int64_t at) { return UIHelper::LocalTime(at).ToString("dd/MM/yyyy"); };
+        const auto day = [this](int64_t at) { return services.Device().LocalTime(at).ToString("dd/MM/yyyy"); };
         return Format("{0} - {1}", day(from), day(to));
     }
 

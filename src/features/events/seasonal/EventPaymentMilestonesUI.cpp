@@ -61,7 +61,7 @@ void EventPaymentMilestonesUI::Show()
 void EventPaymentMilestonesUI::RefreshEvent()
 {
     totalCash.SetText(StringHelper::FormatNumberDecimal(std::max(Milestones().TotalCash(), 0)));
-    startedAt.SetText(UIHelper::LocalTime(Milestones().StartedAt()).ToString("HH:mm:ss dd/MM/yyyy"));
+    startedAt.SetText(UIHelper::DeviceTime(Milestones().StartedAt()).ToString("HH:mm:ss dd/MM/yyyy"));
     if (selectedEventIdx < 1) {
         selectedEventIdx = 0;
         return RefreshShowEvent();

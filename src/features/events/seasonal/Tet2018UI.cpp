@@ -44,7 +44,7 @@ int Flowers()
 
 std::string LocalDate(std::int64_t time)
 {
-    return UIHelper::LocalTime(time).ToString("dd/MM/yyyy");
+    return UIHelper::DeviceTime(time).ToString("dd/MM/yyyy");
 }
 
 } // namespace

@@ -49,8 +49,8 @@ void ShowRewardItem(const InventoryItemCell& cell, int eventRewardId, std::size_
 std::string EventDates(int64_t startAt, int64_t expiredAt)
 {
     constexpr std::string_view Day = "dd/MM/yyyy";
-    return Format("{0} - {1}", UIHelper::LocalTime(startAt).ToString(Day),
-                  UIHelper::LocalTime(expiredAt).ToString(Day));
+    return Format("{0} - {1}", UIHelper::DeviceTime(startAt).ToString(Day),
+                  UIHelper::DeviceTime(expiredAt).ToString(Day));
 }
 
 } // namespace
