@@ -54,6 +54,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     constexpr int MostFrames = 300;
     Showing showing;
     CALLGRIND_START_INSTRUMENTATION;
+    const double serverBefore = ServerSeconds();
     Clock::time_point start = Clock::now();
     open();
     for (;;) {
@@ -72,6 +73,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     ui.Render();
     showing.Drawing = secondsSince(start);
     CALLGRIND_STOP_INSTRUMENTATION;
+    showing.Server = ServerSeconds() - serverBefore;
     return showing;
 }
 
@@ -81,6 +83,7 @@ void Report(benchmark::State& state, const AtHome::Showing& showing)
     state.counters["frames"] = showing.FrameCount;
     state.counters["frames_ms"] = showing.Frames * 1000;
     state.counters["drawing_ms"] = showing.Drawing * 1000;
+    state.counters["server_ms"] = showing.Server * 1000;
 }
 
 void AtHome::EnterCastle()

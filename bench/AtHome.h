@@ -21,6 +21,8 @@ public:
         double Frames = 0;
         double SlowestFrame = 0;
         double Drawing = 0;
+        /// The part of the frames that the sandbox spent answering, which a real server does elsewhere.
+        double Server = 0;
         int FrameCount = 0;
         double Total() const { return Frames + Drawing; }
     };
@@ -32,6 +34,7 @@ public:
     using Journey::Client;
     using Journey::Edit;
     using Journey::Flow;
+    using Journey::ServerSeconds;
     using Journey::server;
     using Journey::services;
     using Journey::ui;

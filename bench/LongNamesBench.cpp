@@ -28,7 +28,8 @@ void NameEveryone(AtHome& home, std::size_t length)
 }
 
 // The rivals' list and then the battle reports, each opened for the first time, with names of 8 or of 100,000
-// characters. A long name must cost no more to lay out than a short one.
+// characters. A long name must cost no more to lay out than a short one: the client's share is the time less
+// `server_ms`, the sandbox's answering of requests whose replies carry the names.
 void OpenListsOfNames(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -41,6 +42,7 @@ void OpenListsOfNames(benchmark::State& state)
         rivals.Frames += reports.Frames;
         rivals.Drawing += reports.Drawing;
         rivals.FrameCount += reports.FrameCount;
+        rivals.Server += reports.Server;
         Report(state, rivals);
     }
 }

@@ -11,6 +11,8 @@
 #include "state/requests/Connection.h"
 #include "support/ScriptedDevice.h"
 
+#include <chrono>
+
 namespace velmor {
 
 Journey::Journey(std::string shareFolder) : services(std::move(shareFolder))
@@ -130,7 +132,9 @@ std::vector<int> Journey::LastSent(Command command, int fieldCount)
 
 bool Journey::IsMessageOnItsWay()
 {
+    const auto start = std::chrono::steady_clock::now();
     server.Poll();
+    serverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!Flow().Player().HasNetwork())
         return false;
     const Connection& network = Flow().Player().Network();

@@ -61,12 +61,16 @@ protected:
     TestServices services;
     TestSandbox server{services.Clock()};
 
+    /// Real time spent in the sandbox so far: it stands in for a server that would answer from another machine.
+    double ServerSeconds() const { return serverSeconds; }
+
 private:
     friend class DisplayTour;
 
     bool IsMessageOnItsWay();
 
     SceneOptions display;
+    double serverSeconds = 0;
     std::optional<UiDriver> driver{std::in_place, services.Clock()};
     std::unique_ptr<Application> application;
 

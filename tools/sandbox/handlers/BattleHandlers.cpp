@@ -53,8 +53,8 @@ FightSide AttackingSide(const Call& call)
     std::vector<int> damage(SoldierTypeCount + 1), hitPoints(SoldierTypeCount + 1);
     for (int soldier = SoldierType::Peasant; soldier <= SoldierTypeCount; ++soldier) {
         const int level = std::max(call.Role.SoldierLevels[static_cast<size_t>(soldier)], 1);
-        damage[static_cast<size_t>(soldier)] = DataHelper::SoldierDmg(soldier, level, call.Client, nullptr);
-        hitPoints[static_cast<size_t>(soldier)] = DataHelper::SoldierHP(soldier, level, call.Client, nullptr);
+        damage[static_cast<size_t>(soldier)] = DataHelper::SoldierDmg(soldier, level, call.Client(), nullptr);
+        hitPoints[static_cast<size_t>(soldier)] = DataHelper::SoldierHP(soldier, level, call.Client(), nullptr);
     }
     FightSide side = PlayerSide(call.Role, ForceOf(call), damage, hitPoints);
     Require(std::ranges::any_of(side.Troops,
@@ -78,7 +78,7 @@ const Fight& Fought(Call& call, Fight fight)
 {
     fight.Id = ++call.Role.Battles.LastId;
     fight.At = call.Now;
-    fight.Season = call.Client.GameModel().Season();
+    fight.Season = call.Client().GameModel().Season();
     Resolve(fight);
     fight.AttackerReward = SettleFight(call.Role, fight.Attacker, fight.AttackerWon, fight.Id);
     const Fight& kept = call.Role.Battles.Fights[fight.Id] = std::move(fight);
@@ -192,8 +192,8 @@ int SpyLevel(const Call& call)
 {
     int level = 1;
     for (const auto& [id, castle] : call.Role.Castles) {
-        if (const auto model = call.Client.GetCastle(id))
-            level = std::max(level, DataHelper::SpyPointLevel(DataHelper::SpyPoints(*model, call.Client)));
+        if (const auto model = call.Client().GetCastle(id))
+            level = std::max(level, DataHelper::SpyPointLevel(DataHelper::SpyPoints(*model, call.Client())));
     }
     return level;
 }

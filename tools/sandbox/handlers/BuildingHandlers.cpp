@@ -18,15 +18,15 @@ void UpgradeBuilding(Call& call)
 {
     const int castleId = call.Int(0), type = call.Int(1), level = call.Int(2), cash = call.Int(3);
     Building& building = call.Role.GetBuilding(castleId, type);
-    const CastleModel& castle = *call.Client.GetCastle(castleId);
+    const CastleModel& castle = *call.Client().GetCastle(castleId);
     const std::optional<BuildingLevel> next = BuildingLevel::Find(type, level);
     Require(building.UpgradeEndsAt == 0, "This building is already being upgraded.");
     Require(next && level == building.Level + 1, "This building cannot reach that level.");
     Require(castle.CastleLevel() >= next->HQLevel, "Upgrade the castle's hall first.");
     Require(call.Role.Level >= next->NeedWarlordLv, "Your title is too low.");
 
-    const int gold = DataHelper::CostGoldUpgradeBuilding(next->CostGold, call.Client);
-    const int seconds = DataHelper::CostTimeUpgradeBuilding(next->BuildTime, castle, call.Client);
+    const int gold = DataHelper::CostGoldUpgradeBuilding(next->CostGold, call.Client());
+    const int seconds = DataHelper::CostTimeUpgradeBuilding(next->BuildTime, castle, call.Client());
     if (cash > 0) {
         Require(cash == DataHelper::CashToUpgradeBuilding(next->CostFood, gold, next->CostHoaCuong, seconds),
                 "The price has changed.");
@@ -64,11 +64,11 @@ void FillWorkers(Call& call)
     const int castleId = call.Int(0), workers = call.Int(2);
     const BuildingType type{call.Int(1)};
     Building& building = call.Role.GetBuilding(castleId, type);
-    const CastleModel& castle = *call.Client.GetCastle(castleId);
+    const CastleModel& castle = *call.Client().GetCastle(castleId);
     Require(type == BuildingType::Farm || type == BuildingType::Workshop || type == BuildingType::TrainingGroup,
             "This building needs no workers.");
     Require(workers >= 0, "An amount cannot be negative.");
-    Require(workers <= castle.RealFreePop(call.Now, call.Client) + castle.GetBuilding(type)->RealWorkers(),
+    Require(workers <= castle.RealFreePop(call.Now, call.Client()) + castle.GetBuilding(type)->RealWorkers(),
             "Not enough idle people.", Status::CannotPay);
     building.Workers = workers;
     CountDeed(call.Role, Deed::AssignWorkers);

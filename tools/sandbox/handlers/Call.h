@@ -6,6 +6,8 @@
 #include "sandbox/world/World.h"
 #include "state/requests/Command.h"
 
+#include <functional>
+
 namespace velmor {
 class ClientModel;
 struct ItemInfo;
@@ -20,11 +22,13 @@ struct Call {
     sandbox::Account& Account;
     /// Settled up to `Now`. Timers that the handler moves to `Now` or earlier end right after it.
     sandbox::Role& Role;
-    /// The role as it was when the request arrived, for the client's formulas.
-    const ClientModel& Client;
     int64_t Now;
     FBEncode& Reply;
+    /// Makes the client's copy of the role as it arrived; most handlers never need it.
+    std::function<const ClientModel&()> ClientView;
 
+    /// The role as it was when the request arrived, for the client's formulas.
+    const ClientModel& Client() const { return ClientView(); }
     int Int(int key) const { return Request.getInt(key); }
     std::string String(int key) const { return Request.getString(key); }
 };

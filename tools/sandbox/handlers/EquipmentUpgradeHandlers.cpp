@@ -66,7 +66,7 @@ void LevelUpEquipment(Call& call)
     Require(toLevel <= DataHelper::EquipmentLevelMax(*model), "That is above the level cap of this piece.");
     Pay(call.Role, ResourceType::Gold,
         DataHelper::CostGoldUpgradeEquipment(DataHelper::GoldUpgradeLevelEquipment(model->Level(), toLevel),
-                                             call.Client));
+                                             call.Client()));
     piece[Equipment::LEVEL] = toLevel;
     Changed(call, heroId);
 }

@@ -81,7 +81,7 @@ void Retire(Call& call)
     Require(TitleOf(call.Role, heroId) != TopTitle, "The hero who bears the highest title cannot be sent home.");
     Strip(call.Role, heroId);
     Rewards rewards;
-    for (const auto& [itemId, count] : DataHelper::HeroRetireRewards(*call.Client.GetHero(heroId)))
+    for (const auto& [itemId, count] : DataHelper::HeroRetireRewards(*call.Client().GetHero(heroId)))
         rewards.push_back({RewardKind::Item, itemId, itemId == ItemId::SummonTicket ? 1 : count});
     Grant(call.Role, rewards);
     call.Role.Heroes.erase(heroId);

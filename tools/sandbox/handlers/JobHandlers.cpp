@@ -23,12 +23,12 @@ constexpr int FullPercent = 100;
 int64_t StartJob(Call& call, JobId jobId, int heroId, int castleId = 0)
 {
     const JobInfo& job = JobInfo::Get(jobId);
-    const int64_t endsAt = call.Now + DataHelper::HeroWorkingTime(job.NeedSeconds, call.Client);
+    const int64_t endsAt = call.Now + DataHelper::HeroWorkingTime(job.NeedSeconds, call.Client());
     if (heroId > 0) {
         Hero& hero = call.Role.GetHero(heroId);
         Require(hero.Does.Id == 0, "This hero is busy.");
         hero.Does = {jobId, endsAt, castleId};
-        hero.Exp += DataHelper::HeroJobExp(job.Exp, call.Client);
+        hero.Exp += DataHelper::HeroJobExp(job.Exp, call.Client());
         if (const int level = DataHelper::HeroLevelFromExp(hero.Exp); level > hero.Level) {
             hero.Level = level;
             RefreshHeroes(call.Role);
@@ -54,10 +54,10 @@ void ManageLand(Call& call)
     Building& building = call.Role.GetBuilding(castleId, type);
     const int64_t land = total - building.Land;
     const int64_t size = std::abs(land);
-    const int range = DataHelper::MaxExploreLandOfHero(call.Client.GetHero(heroId), call.Client);
+    const int range = DataHelper::MaxExploreLandOfHero(call.Client().GetHero(heroId), call.Client());
     Require(type >= BuildingType::Farm && type <= BuildingType::TrainingGroup, "This building has no land.");
     Require(size > 0 && size <= range, "The hero cannot survey that much land.");
-    Require(land <= call.Client.GetCastle(castleId)->LandWaste() && total >= 0, "Not enough land.");
+    Require(land <= call.Client().GetCastle(castleId)->LandWaste() && total >= 0, "Not enough land.");
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToExploreLand(size, range));
     StartJob(call, Exploring, heroId, castleId);
     building.Land = total;
@@ -69,8 +69,8 @@ void GiveRelief(Call& call)
     const int castleId = call.Int(0), points = call.Int(1), heroId = call.Int(2);
     Castle& castle = call.Role.GetCastle(castleId);
     Require(points > 0 && points <= FullPercent - castle.Popularity, "Popularity cannot rise by that much.");
-    const int64_t food = DataHelper::FoodCostOfRelief(points, call.Client.GetHero(heroId),
-                                                      *call.Client.GetCastle(castleId), call.Client);
+    const int64_t food = DataHelper::FoodCostOfRelief(points, call.Client().GetHero(heroId),
+                                                      *call.Client().GetCastle(castleId), call.Client());
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToIncreasePopularity(points));
     Pay(call.Role, ResourceType::Food, food);
     StartJob(call, Relieving, heroId, castleId);
@@ -86,14 +86,14 @@ void Recruit(Call& call)
     Require(recruitment.EndsAt == 0, "These soldiers are already being recruited.");
 
     const SoldierInfo& soldier = SoldierInfo::Get(type);
-    const int64_t places = BestBarracks(call.Client, [&](const CastleModel& castle) {
-        return DataHelper::MoBinhSoliders(castle, call.Client) +
-               DataHelper::MaxRecruitSoldiersOfHero(call.Client.GetHero(heroId), castle);
+    const int64_t places = BestBarracks(call.Client(), [&](const CastleModel& castle) {
+        return DataHelper::MoBinhSoliders(castle, call.Client()) +
+               DataHelper::MaxRecruitSoldiersOfHero(call.Client().GetHero(heroId), castle);
     });
     const int64_t range = places / std::max(soldier.Unit, 1);
     Require(count > 0 && count <= range, "The barracks cannot take that many.");
     Pay(call.Role, ResourceType::Turn, DataHelper::TurnToRecruitSoldiers(count, range));
-    Pay(call.Role, ResourceType::Food, DataHelper::FoodCostRecruitSoldiers(count, soldier, call.Client));
+    Pay(call.Role, ResourceType::Food, DataHelper::FoodCostRecruitSoldiers(count, soldier, call.Client()));
     Pay(call.Role, ResourceType::Peasant, count * soldier.Unit);
     Pay(call.Role, soldier.MaterialType, count);
     recruitment = {count, StartJob(call, Recruiting, heroId), heroId};
@@ -102,9 +102,9 @@ void Recruit(Call& call)
 void RaiseMorale(Call& call)
 {
     const int points = call.Int(0), heroId = call.Int(1);
-    const auto range = static_cast<int>(BestBarracks(call.Client, [&](const CastleModel& castle) {
-        return DataHelper::LuyenBinhNhietHuyet(castle, call.Client) +
-               DataHelper::MaxIncreaseMoraleOfHero(call.Client.GetHero(heroId), castle);
+    const auto range = static_cast<int>(BestBarracks(call.Client(), [&](const CastleModel& castle) {
+        return DataHelper::LuyenBinhNhietHuyet(castle, call.Client()) +
+               DataHelper::MaxIncreaseMoraleOfHero(call.Client().GetHero(heroId), castle);
     }));
     Require(points > 0 && points <= std::min(range, FullPercent - call.Role.Morale),
             "Morale cannot rise by that much.");

@@ -68,7 +68,7 @@ void AddToMarket(Call& call)
     Require(std::ranges::none_of(std::array{Equipment::GEM_1, Equipment::GEM_2, Equipment::GEM_3},
                                  [&piece](int socket) { return piece.at(socket) > 0; }),
             "Take the gems out of this piece first.");
-    const int floor = DataHelper::EquipmentMinPrice(*call.Client.Inventory().Equipments()[equipId]);
+    const int floor = DataHelper::EquipmentMinPrice(*call.Client().Inventory().Equipments()[equipId]);
     Require(price >= floor, "The price is below this piece's lowest price.");
     Require(OwnListingCount(role) < MaxOwnListings, "You have five pieces on the market already.");
     const int id = role.Market.empty() ? 1 : role.Market.rbegin()->first + 1;

@@ -59,7 +59,7 @@ void PayForDraws(Call& call, const RecruitKind& kind, int cash)
 {
     Role& role = call.Role;
     if (cash > 0) {
-        Require(cash == call.Client.GetPrice(kind.Price), "The price has changed.");
+        Require(cash == call.Client().GetPrice(kind.Price), "The price has changed.");
         return Pay(role, ResourceType::Cash, cash);
     }
     if (!kind.Ten && role.Items[kind.FreeTicket] > 0)
@@ -151,9 +151,9 @@ void Patrol(Call& call)
     Pay(role, ResourceType::Turn, PatrolTurns);
     Pay(role, ResourceType::Gold, WarlordTitleInfo::Get(role.Level).NeedGoldWhenPatrol);
     const JobInfo& job = JobInfo::Get(PatrolJob);
-    const int64_t endsAt = call.Now + DataHelper::HeroWorkingTime(job.NeedSeconds, call.Client);
+    const int64_t endsAt = call.Now + DataHelper::HeroWorkingTime(job.NeedSeconds, call.Client());
     hero.Does = {PatrolJob, endsAt, 0};
-    hero.Exp += DataHelper::HeroJobExp(job.Exp, call.Client);
+    hero.Exp += DataHelper::HeroJobExp(job.Exp, call.Client());
     hero.Level = std::max(hero.Level, DataHelper::HeroLevelFromExp(hero.Exp));
     RefreshHeroes(role);
     ++today;

@@ -30,9 +30,9 @@ void CheckRequirements(const ClientModel& client, int posId, int id)
 void StartResearch(Call& call)
 {
     const int posId = call.Int(1), id = call.Int(2), cash = call.Int(3);
-    CheckRequirements(call.Client, posId, id);
+    CheckRequirements(call.Client(), posId, id);
     const ResearchInfo& research = ResearchInfo::Get(id);
-    const int seconds = DataHelper::CostTimeResearch(research.Seconds, call.Client);
+    const int seconds = DataHelper::CostTimeResearch(research.Seconds, call.Client());
     if (cash > 0) {
         Require(cash == DataHelper::CashToUpgradeBuilding(research.NeedFood, research.NeedGold, 0, seconds),
                 "The price has changed.");
@@ -40,7 +40,7 @@ void StartResearch(Call& call)
         call.Role.ResearchEndsAt[id] = call.Now;
         return;
     }
-    Require(call.Client.AvailableResearchSlot() > 0, "All your scholars are busy.");
+    Require(call.Client().AvailableResearchSlot() > 0, "All your scholars are busy.");
     Pay(call.Role, ResourceType::Gold, research.NeedGold);
     Pay(call.Role, ResourceType::Food, research.NeedFood);
     call.Role.ResearchEndsAt[id] = call.Now + seconds;

@@ -115,7 +115,7 @@ void LevelUpSeal(Call& call)
     }
     int& total = seal[Equipment::BREAK_THROUGH_EXP];
     const int reached = std::min(total + exp, SealExpTreeInfo::Get(cap).Exp);
-    Pay(call.Role, ResourceType::Gold, DataHelper::CostGoldUpgradeSeal(reached - total, call.Client));
+    Pay(call.Role, ResourceType::Gold, DataHelper::CostGoldUpgradeSeal(reached - total, call.Client()));
     total = reached;
     int& level = seal[Equipment::LEVEL];
     while (level < cap && total >= SealExpTreeInfo::Get(level + 1).Exp)

@@ -171,9 +171,15 @@ FBEncode GameServer::RunHandler(Account& account, Command command, const MsgDeco
     // The handler works on a copy, so a refusal at any point leaves the role as it was.
     Role role = *account.Role;
     const int64_t now = role.SettledAt;
-    const RoleView view(role, now);
+    // Made from the account's own role, which stays as it arrived while the handler works on the copy.
+    std::optional<RoleView> view;
+    const Role& arriving = *account.Role;
     FBEncode reply;
-    Call call{request, world, account, role, view.Client(), now, reply};
+    Call call{request, world, account, role, now, reply, [&]() -> const ClientModel& {
+                  if (!view)
+                      view.emplace(arriving, now);
+                  return view->Client();
+              }};
     handler(call);
     FinishTimers(role, now);
     if (account.Role)
