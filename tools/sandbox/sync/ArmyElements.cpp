@@ -90,8 +90,13 @@ FBEncode InventoryElement(const Role& role)
 
 FBEncode BattleElement(const Role& role)
 {
-    FBEncode battle = SyncElement(ClientModel::PROP_BATTLE);
-    return AddBattleRecords(battle, role)
+    FBEncode battle = ArmyElement(role);
+    return AddBattleRecords(battle, role);
+}
+
+FBEncode ArmyElement(const Role& role)
+{
+    return SyncElement(ClientModel::PROP_BATTLE)
         .addMapArrayInt(0, EntriesOf(role.Defence))
         .addInt(1, role.Bases)
         .addArrayInt(4, ListOf(role.SoldierLevels))

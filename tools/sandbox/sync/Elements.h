@@ -14,6 +14,8 @@ FBEncode CastlesElement(const Role& role);
 FBEncode HeroesElement(const Role& role);
 FBEncode InventoryElement(const Role& role);
 FBEncode BattleElement(const Role& role);
+/// The battle element without the reports and scouts, which no formula reads.
+FBEncode ArmyElement(const Role& role);
 FBEncode RelationsElement(const Role& role);
 FBEncode InboxElement(const Role& role);
 FBEncode LettersElement(const Role& role);
