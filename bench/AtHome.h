@@ -34,8 +34,8 @@ public:
     using Journey::Client;
     using Journey::Edit;
     using Journey::Flow;
-    using Journey::ServerSeconds;
     using Journey::server;
+    using Journey::ServerSeconds;
     using Journey::services;
     using Journey::ui;
     using Journey::WaitForState;
