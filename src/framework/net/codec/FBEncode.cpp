@@ -145,10 +145,14 @@ void FBEncode::writeUnsigned(uint64_t value)
 
 void FBEncode::writeStringUTF8(std::string_view value)
 {
-    writeBlock(ToModifiedUtf8(value));
+    // Names and most texts are their own wire form, and go across without a copy made first.
+    if (IsWireAscii(value))
+        writeBlock({reinterpret_cast<const uint8_t*>(value.data()), value.size()});
+    else
+        writeBlock(ToModifiedUtf8(value));
 }
 
-void FBEncode::writeBlock(const Bytes& block)
+void FBEncode::writeBlock(std::span<const uint8_t> block)
 {
     writeUnsigned(block.size());
     writer.WriteBytes(block);

@@ -42,7 +42,7 @@ private:
     void writeVarLong(int64_t value);
     void writeUnsigned(uint64_t value);
     void writeStringUTF8(std::string_view value);
-    void writeBlock(const Bytes& block);
+    void writeBlock(std::span<const uint8_t> block);
     template <class T, class Write>
     void writeList(const std::vector<T>& elements, Write write);
 

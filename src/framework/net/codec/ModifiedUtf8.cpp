@@ -129,6 +129,12 @@ char32_t NextJoinedUnits(std::span<const uint8_t> wire, size_t& at)
 
 } // namespace
 
+bool IsWireAscii(std::string_view text)
+{
+    const std::span bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return AsciiRun(bytes, true) == bytes.size();
+}
+
 Bytes ToModifiedUtf8(std::string_view text)
 {
     Bytes wire;

@@ -9,6 +9,8 @@
 namespace velmor {
 
 Bytes ToModifiedUtf8(std::string_view text);
+/// True when the text's wire form is the text itself: ASCII without U+0000.
+bool IsWireAscii(std::string_view text);
 
 /// The text is never longer than its wire form, so `out` needs `wire.size()` bytes.
 /// Throws std::invalid_argument for malformed input.
