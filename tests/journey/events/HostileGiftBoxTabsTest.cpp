@@ -18,13 +18,6 @@ constexpr int UnknownId = 9999;
 /// fails the test on anything thrown, logged or drawn outside its frame.
 class HostileGiftBoxTabs : public Journey {
 protected:
-    void Push(FBEncode activity)
-    {
-        server.Push(Command::RoleLoad,
-                    FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, {std::move(activity)}));
-        ui.Wait(0.5);
-    }
-
     static FBEncode Activity() { return SyncElement(ClientModel::PROP_ACTIVITY); }
 
     void ShowEvent(int eventId)
@@ -51,13 +44,13 @@ TEST_F(HostileGiftBoxTabs, HugeCountsShortRecordsAndTooManyGiftsFoolNoTab)
     FBEncode::Entries<std::vector<int>> gifts;
     for (int id = 1; id <= 7; ++id)
         gifts.emplace_back(id, std::vector{id == 7 ? 77 : 2, id == 4 ? UnknownId : 51, Huge});
-    Push(Activity()
-             .addMapArrayInt(33, events)
-             .addMapArrayInt(36, gifts)
-             .addArrayInt(18, {})
-             .addArrayInt(29, {0, 0, 0, 1, Huge, -Huge, -Huge, Huge})
-             .addArrayInt(30, {0, 1})
-             .addArrayInt(31, {0, Huge}));
+    PushSync(Activity()
+                 .addMapArrayInt(33, events)
+                 .addMapArrayInt(36, gifts)
+                 .addArrayInt(18, {})
+                 .addArrayInt(29, {0, 0, 0, 1, Huge, -Huge, -Huge, Huge})
+                 .addArrayInt(30, {0, 1})
+                 .addArrayInt(31, {0, Huge}));
     for (const int eventId : {11, 16, 17, 18, 27, 28, 29, 31, 33})
         ShowEvent(eventId);
     ShowEvent(34);

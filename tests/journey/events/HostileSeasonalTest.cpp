@@ -19,13 +19,6 @@ const std::string Markup = "<color=#ff0000>Free</color> <size=200>gems</size>";
 /// The driver fails the test on anything thrown, logged or drawn outside its frame.
 class HostileSeasonal : public Journey {
 protected:
-    void Push(FBEncode activity)
-    {
-        server.Push(Command::RoleLoad,
-                    FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, {std::move(activity)}));
-        ui.Wait(0.5);
-    }
-
     static FBEncode Activity() { return SyncElement(ClientModel::PROP_ACTIVITY); }
 };
 
@@ -33,7 +26,7 @@ TEST_F(HostileSeasonal, SpoiltMilestonesShowNothingToClaimAndNoNegativeTotal)
 {
     EnterHome();
     // A total below zero, and statuses for fewer milestones than the table has, one of them unknown.
-    Push(Activity().addObject(47, FBEncode().addInt(0, -5).addArrayInt(1, {7}).addLong(2, -4'000'000'000LL)));
+    PushSync(Activity().addObject(47, FBEncode().addInt(0, -5).addArrayInt(1, {7}).addLong(2, -4'000'000'000LL)));
     TapToOpen("HomeOffers/objEventPayMilestones", "EventPaymentMilestonesUI");
     EXPECT_EQ(ui.Read("EventPaymentMilestonesUI/totalCash"), "0");
     for (int row = 0; row < 4; ++row) {
@@ -50,13 +43,13 @@ TEST_F(HostileSeasonal, TheSealShopListsOnlyOfferedPacksAndNamesNoneThatTheTable
     const FBEncode::Entries<std::vector<int>> packs = {
         {1, {1, 0, 0}}, {2, {-1, 500, 350}}, {3, {0, 300, 200}}, {UnknownId, {Huge, Huge, 1}}, {4, {}}};
     const FBEncode::Entries<std::vector<int>> quests = {{1, {UnknownId, Huge, 1}}, {2, {35003, 0, 10}}};
-    Push(Activity().addObject(50, FBEncode()
-                                      .addInt(0, 35)
-                                      .addLong(4, 4'000'000'000LL)
-                                      .addObject(6, FBEncode().addInt(1, 35).addMapArrayInt(2, quests))
-                                      .addMapInt(7, {{3, Huge}})
-                                      .addMapArrayInt(9, packs)
-                                      .addBoolean(10, true)));
+    PushSync(Activity().addObject(50, FBEncode()
+                                          .addInt(0, 35)
+                                          .addLong(4, 4'000'000'000LL)
+                                          .addObject(6, FBEncode().addInt(1, 35).addMapArrayInt(2, quests))
+                                          .addMapInt(7, {{3, Huge}})
+                                          .addMapArrayInt(9, packs)
+                                          .addBoolean(10, true)));
     TapToOpen("HomeEventIcons/eventIcon35", "EventSealEnhanceUI");
     EXPECT_EQ(ui.Read("tabMain/EventSealQuestRow[0]/description"), "") << "a quest that the tables lack";
     ui.Tap("EventSealEnhanceUI/toggleShop");
@@ -72,7 +65,7 @@ TEST_F(HostileSeasonal, TheSealShopListsOnlyOfferedPacksAndNamesNoneThatTheTable
 TEST_F(HostileSeasonal, TheFlowerWindowTakesHugeCountsAndUnknownGifts)
 {
     EnterHome();
-    Push(Activity().addArrayInt(34, {Huge, Huge, -Huge, Huge}).addArrayInt(35, {UnknownId, -1, 1}));
+    PushSync(Activity().addArrayInt(34, {Huge, Huge, -Huge, Huge}).addArrayInt(35, {UnknownId, -1, 1}));
     TapToOpen("HomeEventIcons/eventIcon30", "Tet2018UI");
     ui.Tap("Tet2018UI/toggleQuest");
     ui.Wait(0.3);

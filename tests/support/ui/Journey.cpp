@@ -4,6 +4,7 @@
 #include "app/launch/LanguageChoice.h"
 #include "app/states/GameStates.h"
 #include "engine/storage/Preferences.h"
+#include "framework/net/NetMessage.h"
 #include "framework/net/NetTCPClient.h"
 #include "framework/net/NetUDPClient.h"
 #include "shell/Application.h"
@@ -128,6 +129,12 @@ std::vector<int> Journey::LastSent(Command command, int fieldCount)
     for (int key = 0; !requests.empty() && key < fieldCount; ++key)
         fields.push_back(requests.back().getInt(key));
     return fields;
+}
+
+void Journey::PushSync(FBEncode element)
+{
+    server.Push(Command::RoleLoad, FBEncode().addArrayObject(NetMessage::PROP_HEADER_SYNC_DATA, {std::move(element)}));
+    ui.Wait(0.5);
 }
 
 bool Journey::IsMessageOnItsWay()

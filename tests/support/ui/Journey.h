@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "app/states/GameState.h"
+#include "framework/net/codec/FBEncode.h"
 #include "support/TestSandbox.h"
 #include "support/TestServices.h"
 #include "support/ui/Displays.h"
@@ -54,6 +55,8 @@ protected:
     void ConfirmSpending();
     /// The first fields of the last such request; empty when none was sent.
     std::vector<int> LastSent(Command command, int fieldCount);
+    /// Pushes one sync element as the role's own push, as a server might at any moment, and lets it arrive.
+    void PushSync(FBEncode element);
 
     GameFlow& Flow() { return GameFlow::Instance(); }
     ClientModel& Client() { return Flow().Client(); }

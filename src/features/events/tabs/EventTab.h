@@ -29,6 +29,32 @@ protected:
             OnClaim();
     }
 
+    /// A tab's claim control and the line that stands in its place while nothing waits; the layouts name both.
+    struct ClaimLine {
+        ClaimLine(EventTab* tab, std::string_view buttonId, std::string_view statusId)
+            : button(tab, buttonId, &EventTab::Claim), status(tab, statusId)
+        {
+        }
+
+        /// The control while a reward waits, else the line, and neither without a record. True while one waits.
+        bool Show(bool hasRecord, bool claimable) const
+        {
+            button.SetActive(claimable);
+            status.SetActive(hasRecord && !claimable);
+            return claimable;
+        }
+
+        /// The same for a record that says itself whether its reward waits.
+        template <class Record>
+        bool Show(const Record* record) const
+        {
+            return Show(record != nullptr, record && record->CanGetReward());
+        }
+
+        Button button;
+        Label status;
+    };
+
     /// The event that the layout binds the tab to; the window's slot for the tab lists the events it serves.
     const int boundEvent = GetNode().HasProperty("eventId") ? Property<int>("eventId") : 0;
 };

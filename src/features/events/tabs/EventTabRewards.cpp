@@ -10,6 +10,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "features/equipment/window/OpenEquipmentView.h"
+#include "features/events/tabs/TabRecords.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -23,21 +24,9 @@
 namespace velmor {
 namespace {
 
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
-
-template <class Record>
-const Record* RecordOf(int eventId)
-{
-    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
-}
-
-std::string Said(Text id)
-{
-    return TextData::getClientText(id);
-}
+using event_tabs::Client;
+using event_tabs::RecordOf;
+using event_tabs::Said;
 
 constexpr int ListedEvents[] = {EventId::HoTroTanThu, EventId::TieuNgoc, EventId::VipReward, EventId::LoginReward,
                                 EventId::WeeklyCheckIn};

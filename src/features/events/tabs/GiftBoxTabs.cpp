@@ -8,6 +8,7 @@
 #include "data/tables/shop/ShopInfo.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/events/tabs/TabRecords.h"
 #include "features/shop/OpenShop.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
@@ -20,19 +21,11 @@
 namespace velmor {
 namespace {
 
+using event_tabs::Client;
+using event_tabs::RecordOf;
+
 /// The shop's entry that event 33 sells.
 constexpr int EnchantingStone = 58;
-
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
-
-template <class Record>
-const Record* RecordOf(int eventId)
-{
-    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
-}
 
 } // namespace
 
@@ -70,9 +63,7 @@ void GiftBoxEventTab::Refresh(int)
 {
     RefreshData();
     const GiftCountEventRecord* record = Record();
-    const bool claimable = record && record->CanGetReward();
-    objGetReward.SetActive(claimable);
-    status.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (!record) {
         countdown.Refresh(std::nullopt);
         numOfGifts.SetText("");
@@ -86,7 +77,8 @@ void GiftBoxEventTab::Refresh(int)
     purchasedCash.SetText(StringHelper::FormatNumberDecimal(std::max(record->PurchasedCash(), 0)));
     countdown.Refresh(record->ExpiredAt());
     if (!claimable)
-        status.SetText(TextData::getClientText(countdown.IsExpired() ? Text::EventOver : Text::MilestoneNotReached));
+        claim.status.SetText(
+            TextData::getClientText(countdown.IsExpired() ? Text::EventOver : Text::MilestoneNotReached));
 }
 
 std::optional<int64_t> GiftBoxEventTab::ExpiredAt() const

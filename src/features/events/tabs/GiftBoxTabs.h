@@ -53,8 +53,7 @@ private:
 
     Label purchasedCash{this, "purchasedCash"};
     Label numOfGifts{this, "numOfGifts"};
-    Label status{this, "status"};
-    Button objGetReward{this, "objGetReward", &GiftBoxEventTab::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
     EventEndCountdown countdown{this};
 };
 

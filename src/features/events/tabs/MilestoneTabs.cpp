@@ -7,6 +7,7 @@
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/events/tabs/TabRecords.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -18,10 +19,7 @@
 namespace velmor {
 namespace {
 
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
+using event_tabs::Client;
 
 /// The step of a record whose rewards change with it; 0 for one without steps.
 int SequenceOf(const MilestoneEventRecord& record)
@@ -121,8 +119,7 @@ void EventTabLoanTheAH::Refresh(int)
 {
     const MilestoneEventRecord* record = RefreshData();
     // Without its record the tab has nothing to claim, no status and no countdown.
-    objGetReward.SetActive(record && record->CanGetReward());
-    status.SetActive(record && !record->CanGetReward());
+    claim.Show(record);
     timerGroup.SetActive(record && record->ExpiredAt() >= Client().ServerNow());
     if (!record)
         return purchasedCash.SetText("");
@@ -135,9 +132,9 @@ void EventTabLoanTheAH::Refresh(int)
     isExpired = record->ExpiredAt() < Client().ServerNow();
     isRewardTaken = record->IsGot3();
     if (!record->CanGetReward())
-        status.SetText(TextData::getClientText(isRewardTaken ? TakenRewardsMsg()
-                                               : isExpired   ? Text::EventOver
-                                                             : Text::MilestoneNotReached));
+        claim.status.SetText(TextData::getClientText(isRewardTaken ? TakenRewardsMsg()
+                                                     : isExpired   ? Text::EventOver
+                                                                   : Text::MilestoneNotReached));
     if (!isExpired)
         RefreshTimer();
 }
@@ -193,8 +190,7 @@ void EventTab3004::OnCreate()
 void EventTab3004::Refresh(int)
 {
     const MilestoneEventRecord* record = RecordOf(boundEvent);
-    objGetReward.SetActive(record && record->CanGetReward());
-    status.SetActive(record && !record->CanGetReward());
+    claim.Show(record);
     if (!record)
         return purchasedCash.SetText("");
     purchasedCash.SetText(
@@ -204,7 +200,7 @@ void EventTab3004::Refresh(int)
         rewards[static_cast<std::size_t>(milestone - 1)].ShowTaken(record->CanGetMilestone(milestone) || taken, taken);
     }
     if (!record->CanGetReward())
-        status.SetText(
+        claim.status.SetText(
             TextData::getClientText(record->IsGot4() ? Text::EventRewardsTaken : Text::BannerDayNextMilestone));
 }
 

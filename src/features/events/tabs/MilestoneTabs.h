@@ -63,8 +63,7 @@ private:
     Label purchasedCash{this, "purchasedCash"};
     Label timer{this, "timer"};
     Node timerGroup{this, "timerGroup"};
-    Label status{this, "status"};
-    Button objGetReward{this, "objGetReward", &EventTabLoanTheAH::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
     int preSec = 0;
     bool isExpired = false;
     bool isRewardTaken = false;
@@ -110,8 +109,7 @@ private:
     void OnCreate() override;
 
     Label purchasedCash{this, "purchasedCash"};
-    Label status{this, "status"};
-    Button objGetReward{this, "objGetReward", &EventTab3004::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
     std::array<Reward3004Cell, 4> rewards{{{this, "reward1"}, {this, "reward2"}, {this, "reward3"}, {this, "reward4"}}};
 };
 

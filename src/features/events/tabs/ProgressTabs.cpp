@@ -6,6 +6,7 @@
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/events/tabs/TabRecords.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -17,19 +18,12 @@
 namespace velmor {
 namespace {
 
+using event_tabs::Client;
+using event_tabs::RecordOf;
+using event_tabs::Said;
+
 /// The fixed rewards that the tabs show.
 enum FixedReward { DailyGifts = 36, AttackWins = 39, DefenceWins = 40, MoreAttackWins = 54 };
-
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
-
-template <class Record>
-const Record* RecordOf(int eventId)
-{
-    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
-}
 
 template <class Record>
 int64_t VersionOf(int eventId)
@@ -48,11 +42,6 @@ int RewardValue(int eventRewardId, std::size_t row, std::size_t column)
 }
 
 constexpr std::size_t IdColumn = 1, AmountColumn = 2;
-
-std::string Said(Text id)
-{
-    return TextData::getClientText(id);
-}
 
 } // namespace
 
@@ -88,15 +77,14 @@ void EventTabAnhHao::Draw()
     const int64_t now = Client().ServerNow();
     daysCount.SetText(record ? Format(Said(Text::DaysClaimed), std::max(record->DayCount(), 0)) : "");
     const bool claimable = record && record->CanGetReward(now);
-    btnReceive.SetActive(claimable);
-    receiveStatus.SetActive(record && !claimable);
+    claim.Show(record != nullptr, claimable);
     if (!record || claimable)
         return;
     // After the end with the day's claim not made, the text stays as it was.
     if (record->DailyCount() != 0)
-        receiveStatus.SetText(Said(Text::MilestonesAllTaken));
+        claim.status.SetText(Said(Text::MilestonesAllTaken));
     else if (now < record->ExpiredAt())
-        receiveStatus.SetText(Said(Text::ComeBackTomorrow));
+        claim.status.SetText(Said(Text::ComeBackTomorrow));
 }
 
 void EventTabKSTL::OnCreate()
@@ -116,14 +104,13 @@ void EventTabKSTL::Draw()
     const int64_t now = Client().ServerNow();
     daysCount.SetText(record ? Format(Said(Text::DaysOfMax), record->DayCount(), record->MaxCount()) : "");
     const bool claimable = record && record->CanGetReward(now);
-    btnReceive.SetActive(claimable);
-    receiveStatus.SetActive(record && !claimable);
+    claim.Show(record != nullptr, claimable);
     if (!record || claimable)
         return;
     if (record->IsRewardTaken())
-        receiveStatus.SetText(Said(Text::MilestonesAllTaken));
+        claim.status.SetText(Said(Text::MilestonesAllTaken));
     else if (record->IsExpired(now))
-        receiveStatus.SetText(Said(Text::ComeBackTomorrow));
+        claim.status.SetText(Said(Text::ComeBackTomorrow));
 }
 
 void EventTabFighting::OnCreate()

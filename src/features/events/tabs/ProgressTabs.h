@@ -31,8 +31,7 @@ protected:
 
 private:
     Label daysCount{this, "daysCount"};
-    Label receiveStatus{this, "receiveStatus"};
-    Button btnReceive{this, "btnReceive", &EventTabAnhHao::Claim};
+    ClaimLine claim{this, "btnReceive", "receiveStatus"};
 };
 
 /// Event 4: a gift a day, normal or luxury.
@@ -45,8 +44,7 @@ private:
     void OnCreate() override;
 
     Label daysCount{this, "daysCount"};
-    Label receiveStatus{this, "receiveStatus"};
-    Button btnReceive{this, "btnReceive", &EventTabKSTL::Claim};
+    ClaimLine claim{this, "btnReceive", "receiveStatus"};
     Child<InventoryItemCell> giftNormal{this, "giftNormal"};
     Child<InventoryItemCell> giftLuxury{this, "giftLuxury"};
 };

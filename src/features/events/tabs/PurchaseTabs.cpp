@@ -9,6 +9,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "features/equipment/window/OpenEquipmentView.h"
+#include "features/events/tabs/TabRecords.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
@@ -25,6 +26,10 @@
 namespace velmor {
 namespace {
 
+using event_tabs::Client;
+using event_tabs::RecordOf;
+using event_tabs::Said;
+
 /// The fixed rewards of the purchase events.
 enum FixedReward {
     FirstTopUp = 23,
@@ -35,17 +40,6 @@ enum FixedReward {
     GoldenStep2 = 52,
     GoldenStep3 = 53,
 };
-
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
-
-template <class Record>
-const Record* RecordOf(int eventId)
-{
-    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
-}
 
 const RewardRows& RowsOf(int eventRewardId)
 {
@@ -92,11 +86,6 @@ void ShowPieceOfRow(int eventRewardId, int idx)
 int64_t PacksLeft(const EventBaoNgocHangNgayData& record)
 {
     return std::max<int64_t>(0, static_cast<int64_t>(record.PurchaseNum()) - record.PurchasGot());
-}
-
-std::string Said(Text id)
-{
-    return TextData::getClientText(id);
 }
 
 } // namespace
@@ -186,11 +175,9 @@ void EventTabPaidRewardMonth::Refresh(int)
 {
     const auto* record = RecordOf<EventQuaNapThangData>(boundEvent);
     remainDays.SetText(record ? Format(Said(Text::MonthlyChestDaysLeft), std::max(record->RemainDay(), 0)) : "");
-    const bool claimable = record && record->CanGetReward();
-    objReceive.SetActive(claimable);
-    rewardStatus.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (record && !claimable)
-        rewardStatus.SetText(Said(record->IsGot() ? Text::EventRewardsTaken : Text::MonthlyChestNotReached));
+        claim.status.SetText(Said(record->IsGot() ? Text::EventRewardsTaken : Text::MonthlyChestNotReached));
 }
 
 void EventTabPaidRewardMonth::ShowChestInfo()
@@ -212,11 +199,9 @@ void EventTabDailyPurchase::Refresh(int)
     const auto* record = RecordOf<EventQuaNapNgayData>(boundEvent);
     statusEvent.SetText(record ? Format(Said(Text::BannerDayPurchased), std::max(record->PurchasedCash(), 0))
                                : std::string());
-    const bool claimable = record && record->CanGetReward();
-    objButton.SetActive(claimable);
-    statusReward.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (record && !claimable)
-        statusReward.SetText(
+        claim.status.SetText(
             Said(record->IsGot1() && record->IsGot2() ? Text::MilestonesAllTaken : Text::DailyPurchaseNext));
 }
 
@@ -253,11 +238,9 @@ void EventTabHeroSpecialEquip::Refresh(int)
 {
     const auto* record = RecordOf<EventGoldenClothesData>(boundEvent);
     statusEvent.SetText(record ? StringHelper::FormatNumberDecimal(std::max(record->ValidPurchaseCount(), 0)) : "");
-    const bool claimable = record && record->CanGetReward();
-    objButton.SetActive(claimable);
-    statusReward.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (record && !claimable)
-        statusReward.SetText(Said(record->IsGot1() && record->IsGot2() && record->IsGot3() ? Text::MilestonesAllTaken
+        claim.status.SetText(Said(record->IsGot1() && record->IsGot2() && record->IsGot3() ? Text::MilestonesAllTaken
                                                                                            : Text::DailyPurchaseNext));
     objGot1.SetActive(record && record->IsGot1());
     objGot2.SetActive(record && record->IsGot2());
@@ -292,11 +275,9 @@ void EventTabDailyGem::Refresh(int)
     numPurchases.SetText(record
                              ? Format(Said(Text::DailyGemPacks), PacksLeft(*record), std::max(record->PurchaseNum(), 0))
                              : std::string());
-    const bool claimable = record && record->CanGetReward();
-    objButton.SetActive(claimable);
-    statusReward.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (record && !claimable)
-        statusReward.SetText(Said(Text::DailyGemNone));
+        claim.status.SetText(Said(Text::DailyGemNone));
 }
 
 } // namespace velmor

@@ -45,9 +45,8 @@ private:
     void OnCreate() override;
 
     Label remainDays{this, "remainDays"};
-    Label rewardStatus{this, "rewardStatus"};
     Template<GiftItemCell> itemCells{this, "itemCells"};
-    Button objReceive{this, "objReceive", &EventTabPaidRewardMonth::Claim};
+    ClaimLine claim{this, "objReceive", "rewardStatus"};
     Button buttonChestInfo{this, "buttonChestInfo", &EventTabPaidRewardMonth::ShowChestInfo};
 };
 
@@ -65,8 +64,7 @@ private:
     Child<GiftItemCell> cellPurchase1{this, "cellPurchase1"};
     Template<GiftItemCell> listCellPurchase2{this, "listCellPurchase2"};
     Label statusEvent{this, "statusEvent"};
-    Label statusReward{this, "statusReward"};
-    Button objButton{this, "objButton", &EventTabDailyPurchase::Claim};
+    ClaimLine claim{this, "objButton", "statusReward"};
 };
 
 /// Event 14: three steps of purchases, each with a set of gear.
@@ -94,8 +92,7 @@ private:
     Node objGot3{this, "objGot3"};
     Label statusEvent{this, "statusEvent"};
     Label expireTimer{this, "expireTimer"};
-    Label statusReward{this, "statusReward"};
-    Button objButton{this, "objButton", &EventTabHeroSpecialEquip::Claim};
+    ClaimLine claim{this, "objButton", "statusReward"};
     int preSec = 0;
     bool runningTimer = false;
 };
@@ -108,8 +105,7 @@ public:
 private:
     Label statusEvent{this, "statusEvent"};
     Label numPurchases{this, "numPurchases"};
-    Label statusReward{this, "statusReward"};
-    Button objButton{this, "objButton", &EventTabDailyGem::Claim};
+    ClaimLine claim{this, "objButton", "statusReward"};
 };
 
 } // namespace velmor

@@ -5,6 +5,7 @@
 #include "data/ids/ItemId.h"
 #include "data/tables/events/EventRewardInfo.h"
 #include "data/text/TextData.h"
+#include "features/events/tabs/TabRecords.h"
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "ui_common/icons/Icons.h"
@@ -16,24 +17,12 @@
 namespace velmor {
 namespace {
 
+using event_tabs::Client;
+using event_tabs::RecordOf;
+using event_tabs::Said;
+
 /// The fixed rewards that the tabs show.
 enum FixedReward { NewYearGreeting = 57, NewYearHamper = 58, LuckyEnvelopes = 59 };
-
-const ClientModel& Client()
-{
-    return GameFlow::Instance().Client();
-}
-
-template <class Record>
-const Record* RecordOf(int eventId)
-{
-    return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
-}
-
-std::string Said(Text id)
-{
-    return TextData::getClientText(id);
-}
 
 /// Row `row` of a fixed reward as an item and its count; nothing where the tables have no such row.
 void ShowRewardItem(const InventoryItemCell& cell, int eventRewardId, std::size_t row)
@@ -69,9 +58,7 @@ void EventTabWeekendHero::Refresh(int)
 {
     const auto* record = RecordOf<EventFreeHeroWeekendData>(boundEvent);
     const bool weekend = Client().IsServerWeekend();
-    const bool claimable = record && record->CanGetReward();
-    objButton.SetActive(claimable);
-    statusReward.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     statusEvent.SetActive(record != nullptr);
     if (!record)
         return;
@@ -79,7 +66,7 @@ void EventTabWeekendHero::Refresh(int)
                              : record->IsPurchased() ? Text::PackBought
                                                      : Text::PackNotBought));
     if (!claimable)
-        statusReward.SetText(Said(record->IsGot() ? Text::MilestonesAllTaken
+        claim.status.SetText(Said(record->IsGot() ? Text::MilestonesAllTaken
                                   : weekend       ? Text::WeekendPackNeeded
                                                   : Text::WeekendOnly));
 }
@@ -93,9 +80,7 @@ void EventTabKMTet::OnCreate()
 void EventTabKMTet::Refresh(int)
 {
     const auto* record = RecordOf<EventKMTetData>(boundEvent);
-    const bool claimable = record && record->CanGetReward();
-    objGetReward.SetActive(claimable);
-    status.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     gotFree.SetActive(record && record->IsGot1());
     gotCash.SetActive(record && record->IsGot2());
     if (!record) {
@@ -105,7 +90,7 @@ void EventTabKMTet::Refresh(int)
     eventTime.SetText(EventDates(record->StartAt(), record->ExpiredAt()));
     purchasedCash.SetText(Format(Said(Text::BannerDayPurchased), std::max(record->PurchasedCash(), 0)));
     if (!claimable)
-        status.SetText(Said(record->IsGot2() ? Text::MilestonesAllTaken : Text::BannerDayNextMilestone));
+        claim.status.SetText(Said(record->IsGot2() ? Text::MilestonesAllTaken : Text::BannerDayNextMilestone));
 }
 
 void EventTabLixiTet::OnCreate()
@@ -117,9 +102,7 @@ void EventTabLixiTet::OnCreate()
 void EventTabLixiTet::Refresh(int)
 {
     const auto* record = RecordOf<EventLiXiTetData>(boundEvent);
-    const bool claimable = record && record->CanGetReward();
-    objGetReward.SetActive(claimable);
-    status.SetActive(record && !claimable);
+    const bool claimable = claim.Show(record);
     if (!record) {
         for (const Label& text : {eventTime, purchasedStatus, numGotRewards})
             text.SetText("");
@@ -131,7 +114,7 @@ void EventTabLixiTet::Refresh(int)
         Format("{0}/{1}", UIHelper::Colored(Format("<i>{0}</i>", std::max(record->NumOfGot(), 0)), TextColor::Gain),
                std::max(record->NumOfRewards(), 0)));
     if (!claimable)
-        status.SetText(Said(record->NumOfRewards() == 1 ? Text::EnvelopeTaken : Text::MilestonesAllTaken));
+        claim.status.SetText(Said(record->NumOfRewards() == 1 ? Text::EnvelopeTaken : Text::MilestonesAllTaken));
 }
 
 void EventTabLocXuan::OnCreate()
@@ -143,10 +126,8 @@ void EventTabLocXuan::Refresh(int)
 {
     const auto* record = RecordOf<EventLocXuanData>(boundEvent);
     // The claim follows the record's flag alone: a hidden event is not listed.
-    const bool claimable = record && record->CanGetReward();
-    objGetReward.SetActive(claimable);
-    status.SetActive(record && !claimable);
-    status.SetText(Said(Text::MilestonesAllTaken));
+    claim.Show(record);
+    claim.status.SetText(Said(Text::MilestonesAllTaken));
 }
 
 } // namespace velmor

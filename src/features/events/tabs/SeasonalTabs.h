@@ -15,9 +15,8 @@ private:
     void OnCreate() override;
 
     Label statusEvent{this, "statusEvent"};
-    Label statusReward{this, "statusReward"};
     Image exp100k{this, "_100kExp"};
-    Button objButton{this, "objButton", &EventTabWeekendHero::Claim};
+    ClaimLine claim{this, "objButton", "statusReward"};
 };
 
 /// Event 16: a free gift, and a second one for a purchase.
@@ -29,13 +28,12 @@ private:
     void OnCreate() override;
 
     Label purchasedCash{this, "purchasedCash"};
-    Label status{this, "status"};
     Label eventTime{this, "eventTime"};
     Node gotFree{this, "gotFree"};
     Node gotCash{this, "gotCash"};
     Child<InventoryItemCell> giftFree{this, "giftFree"};
     Child<InventoryItemCell> giftCash{this, "giftCash"};
-    Button objGetReward{this, "objGetReward", &EventTabKMTet::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
 };
 
 /// Event 17: lucky envelopes, one for each purchase.
@@ -48,10 +46,9 @@ private:
 
     Label purchasedStatus{this, "purchasedStatus"};
     Label numGotRewards{this, "numGotRewards"};
-    Label status{this, "status"};
     Label eventTime{this, "eventTime"};
     List<InventoryItemCell> giftItems{this, "giftItems"};
-    Button objGetReward{this, "objGetReward", &EventTabLixiTet::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
 };
 
 /// Event 18: one gift of experience.
@@ -63,8 +60,7 @@ private:
     void OnCreate() override;
 
     Image expReward{this, "_expReward"};
-    Label status{this, "status"};
-    Button objGetReward{this, "objGetReward", &EventTabLocXuan::Claim};
+    ClaimLine claim{this, "objGetReward", "status"};
 };
 
 } // namespace velmor
