@@ -85,9 +85,11 @@ TEST_F(FriendsJourney, ATeacherSeesStudentsFriendsAndRequestsAndAnswersThem)
     EXPECT_EQ(server.Received(Command::FriendFetch).back().getInt(0), 1);
     EXPECT_THAT(ShownIds(), ElementsAre("901", "904")) << "online first";
 
+    EXPECT_TRUE(ui.Shows("FriendsUI/buttonAdd"));
     ui.Tap("FriendsUI/toggleRequests");
     ui.Wait(0.3);
     EXPECT_THAT(ShownIds(), ElementsAre("900"));
+    EXPECT_FALSE(ui.Shows("FriendsUI/buttonAdd")) << "requests are answered here, not made";
     EXPECT_EQ(ui.Read("FriendsUI/FriendRow[0]/textRequestedRole"), "Asks to be your friend");
     ui.Tap("FriendsUI/FriendRow[0]/buttonAccept");
     ui.WaitUntil([&] { return Window().ListData().empty(); }, "the answer");

@@ -41,7 +41,7 @@ TEST_P(SocialShapes, EveryScreenFitsItsShape)
     ui.WaitFor("FriendsUI/textGiftStudent");
     Shoot("friends-gift");
     ui.Tap("FriendsUI/buttonCloseGift");
-    for (const char* tab : {"toggleFriends", "toggleRequests"}) {
+    for (const char* tab : {"toggleRequests", "toggleFriends"}) {
         ui.Tap(Format("FriendsUI/{0}", tab));
         ui.Wait(0.3);
         Shoot(Format("friends-{0}", tab));

@@ -103,6 +103,8 @@ void FriendsUI::OnTabChanged(TabType tab, bool on)
         return;
     tabType = tab;
     HideSendGift();
+    // Requests come to the player on their tab; invitations go out from the other two.
+    buttonAdd.SetActive(tab != Requests);
     const Text title = tab == Requests  ? Text::FriendRequestsTitle
                        : tab == Friends ? Text::FriendsTitle
                                         : Text::MasterTitle;
