@@ -13,12 +13,12 @@ void NameEveryone(AtHome& home, std::size_t length)
 {
     const std::string name(length, 'W');
     home.server.Edit([&name](sandbox::Role& role) {
-        for (sandbox::Rival& rival : role.Battles.Rivals) {
+        for (sandbox::Rival& rival : role.Battles.Edit().Rivals) {
             rival.Public.Name = name;
             if (rival.Public.GuildId > 0)
                 rival.Public.GuildName = name;
         }
-        for (auto& [id, fight] : role.Battles.Fights) {
+        for (auto& [id, fight] : role.Battles.Edit().Fights) {
             for (sandbox::FightSide* side : {&fight.Attacker, &fight.Defender})
                 if (side->UserId != role.UserId)
                     side->Name = name;

@@ -30,7 +30,7 @@ protected:
     BattleHandlers()
     {
         Join();
-        server.Edit([this](sandbox::Role& role) { records = role.Battles; });
+        server.Edit([this](sandbox::Role& role) { records = *role.Battles; });
     }
 
     BattleModel& Battle() { return Client().BattleData(); }
@@ -182,7 +182,7 @@ TEST_F(BattleHandlers, OneRivalIsFetchedAndAFriendRequestIsKept)
 
     Session().NET_FriendRequest(rival.Public.UserId, 1, Reply());
     EXPECT_TRUE(Outcome()) << error;
-    server.Edit([&](sandbox::Role& role) { EXPECT_TRUE(role.Battles.FriendRequests.contains(rival.Public.UserId)); });
+    server.Edit([&](sandbox::Role& role) { EXPECT_TRUE(role.Battles->FriendRequests.contains(rival.Public.UserId)); });
     Session().NET_FriendRequest(rival.Public.UserId, 1, Reply());
     EXPECT_FALSE(Outcome());
 }
@@ -304,6 +304,20 @@ TEST_F(BattleHandlers, RevengeNamesAnOpenAttackOnThePlayer)
     EXPECT_TRUE(Attack(open->AttackerId(), *Force(100), open->Id())) << "a plain attack now: the rival is in range";
     EXPECT_EQ(Battle().CombatReports().Count(), reportCount + 1);
     EXPECT_FALSE(Battle().CombatReports()[open->Id()]->IsRevenged());
+}
+
+TEST_F(BattleHandlers, ARefusedRevengeLeavesTheAttackOpen)
+{
+    const std::string me = Client().IndexModel().UserId();
+    const auto reports = Values(Battle().CombatReports());
+    const auto open =
+        *std::ranges::find_if(reports, [&](const auto& r) { return r->DefenderId() == me && r->IsRevenged(); });
+    server.Edit([](sandbox::Role& role) {
+        role.Stock[ResourceType::Turn] = 0;
+        role.TurnsSettledAt = role.SettledAt;
+    });
+    EXPECT_FALSE(Attack(open->AttackerId(), *Force(100), open->Id())) << "no turns left";
+    server.Edit([&](sandbox::Role& role) { EXPECT_FALSE(role.Battles->Fights.at(open->Id()).RevengeTaken); });
 }
 
 TEST_F(BattleHandlers, CampsFallInOrderAndTheFifthTakesTheCastle)

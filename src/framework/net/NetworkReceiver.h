@@ -26,6 +26,8 @@ private:
 
     /// The bytes of the frame in progress.
     std::vector<uint8_t> stream;
+    /// The size of the frame in progress, once its header is in.
+    size_t awaited = 0;
     bool isError = false;
     std::optional<int> leftEncoded;
 };

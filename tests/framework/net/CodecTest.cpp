@@ -65,6 +65,18 @@ TEST(Encode, WritesTheProtocolsBytes)
         EXPECT_EQ(payload.toByteArray(), Hex(hex)) << hex;
 }
 
+TEST(Encode, AZeroOrAWideCharacterAnywhereInALongTextGoesAsItsGroup)
+{
+    constexpr size_t Header = 3;
+    for (size_t at = 0; at < 80; ++at) {
+        for (const auto& [character, group] : {std::pair{"\0"s, "C080 62"}, {"\u00E9"s, "C3A9 62"}}) {
+            const Bytes wire = FBEncode().addString(5, std::string(at, 'a') + character + "b").toByteArray();
+            ASSERT_EQ(wire.size(), Header + at + 3) << at;
+            EXPECT_EQ(Bytes(wire.end() - 3, wire.end()), Hex(group)) << at;
+        }
+    }
+}
+
 TEST(Encode, RefusesWhatTheWireCannotCarry)
 {
     EXPECT_THROW(FBEncode().addInt(-1, 0), std::invalid_argument);

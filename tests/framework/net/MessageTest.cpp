@@ -1,6 +1,7 @@
 #include "framework/net/MessageHandler.h"
 #include "framework/net/NetworkReceiver.h"
 #include "framework/net/NetworkSend.h"
+#include "framework/net/codec/FBEncode.h"
 #include "support/Hex.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,19 @@ TEST(Framing, SenderPicksTheShortestHeader)
     }
 }
 
+TEST(Framing, APayloadWithRoomIsFramedInPlaceAsAnyOther)
+{
+    Bytes payload(300, 7);
+    payload.back() = 9;
+    const Bytes copied = NetworkSend::CreateSendBytes(std::span<const uint8_t>(payload));
+    payload.reserve(1'000);
+    const uint8_t* const buffer = payload.data();
+    const Bytes framed = NetworkSend::CreateSendBytes(std::move(payload));
+    EXPECT_EQ(framed, copied);
+    EXPECT_EQ(framed.data(), buffer);
+    EXPECT_EQ(Bytes(framed.begin(), framed.begin() + 4), Hex("02 012C 07"));
+}
+
 TEST(Framing, ChunkBoundariesDoNotMatter)
 {
     const Bytes stream = Hex("01 03 010101  01 00  04 00000003 010102  02 0005 010103 0210  03 000003 010104");
@@ -39,6 +53,20 @@ TEST(Framing, ChunkBoundariesDoNotMatter)
             values.push_back(message.getInt(1));
         EXPECT_THAT(values, testing::ElementsAre(1, -1, 2, 3, 4)) << chunk;
     }
+}
+
+TEST(Framing, TheTextsOfAMessageOutliveTheFramesAfterItAndTheReceiver)
+{
+    const std::vector<std::string> names{"first", "other", "\u00E9t\u00E9"};
+    std::vector<MsgDecode> messages;
+    {
+        NetworkReceiver receiver(NetMessage::PROP_HEADER_SYNC_DATA);
+        for (const std::string& name : names)
+            receiver.Receive(NetworkSend::CreateSendBytes(FBEncode().addString(1, name).toByteArray()), messages);
+    }
+    ASSERT_EQ(messages.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(messages[i].getString(1), names[i]);
 }
 
 TEST(Framing, NothingIsDeliveredAfterABadHeader)

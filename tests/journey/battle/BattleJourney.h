@@ -37,7 +37,7 @@ protected:
     sandbox::BattleRecords Records()
     {
         sandbox::BattleRecords records;
-        server.Edit([&](sandbox::Role& role) { records = role.Battles; });
+        server.Edit([&](sandbox::Role& role) { records = *role.Battles; });
         return records;
     }
 

@@ -68,15 +68,16 @@ TEST_F(FightingJourney, ANewerFightTakesThePanelWithTheAttackersNameAsTyped)
     EnterBattle();
     const int64_t now = Client().ServerNow();
     Edit([&](sandbox::Role& role) {
-        for (const auto& [id, fight] : role.Battles.Fights) {
+        sandbox::BattleRecords& records = role.Battles.Edit();
+        for (const auto& [id, fight] : records.Fights) {
             if (fight.Defender.UserId != role.UserId)
                 continue;
             sandbox::Fight newer = fight;
-            newer.Id = ++role.Battles.LastId;
+            newer.Id = ++records.LastId;
             newer.At = now + 5;
             newer.Attacker.Name = "<b>Mal</b>ice";
             newer.AttackerWon = true;
-            role.Battles.Fights[newer.Id] = newer;
+            records.Fights[newer.Id] = newer;
             break;
         }
     });
@@ -93,7 +94,7 @@ TEST_F(FightingJourney, AGuildNameIsShownAsTyped)
     FightingUI& screen = EnterBattle();
     const std::string first = screen.Listed().front()->UserId();
     Edit([&](sandbox::Role& role) {
-        for (sandbox::Rival& rival : role.Battles.Rivals) {
+        for (sandbox::Rival& rival : role.Battles.Edit().Rivals) {
             if (rival.Public.UserId == first) {
                 rival.Public.GuildId = 9;
                 rival.Public.GuildName = "<i>Ink</i>";
@@ -129,7 +130,7 @@ TEST_F(FightingJourney, AProfileShowsTheIdAsSent)
     constexpr const char* Id = "<size=200>Bob";
     EnterHome();
     EnterBattle();
-    Edit([&](sandbox::Role& role) { role.Battles.Rivals.at(3).Public.UserId = Id; });
+    Edit([&](sandbox::Role& role) { role.Battles.Edit().Rivals.at(3).Public.UserId = Id; });
     OpenProfile(Id);
     EXPECT_THAT(ui.Read("OpponentInfoUI/opponentName"), testing::EndsWith(Format("({0})", Id)));
 }
@@ -139,8 +140,9 @@ TEST_F(FightingJourney, AProfileShowsAGuildRankOnlyForARivalInAGuild)
     EnterHome();
     EnterBattle();
     Edit([&](sandbox::Role& role) {
-        role.Battles.Rivals.at(3).Public.GuildId = 0;
-        role.Battles.Rivals.at(4).Public.GuildId = 9;
+        std::vector<sandbox::Rival>& rivals = role.Battles.Edit().Rivals;
+        rivals.at(3).Public.GuildId = 0;
+        rivals.at(4).Public.GuildId = 9;
     });
     for (const auto& [index, inGuild] : {std::pair{3, false}, {4, true}}) {
         OpenProfile(Records().Rivals.at(index).Public.UserId);

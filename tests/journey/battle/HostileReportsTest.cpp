@@ -52,7 +52,7 @@ protected:
     {
         sandbox::Fight spoilt;
         server.Edit([&](sandbox::Role& role) {
-            for (auto& [id, fight] : role.Battles.Fights)
+            for (auto& [id, fight] : role.Battles.Edit().Fights)
                 if (fight.Defender.UserId == role.UserId && fight.Type == sandbox::Fight::PlayerType) {
                     if (GetParam().Spoil)
                         GetParam().Spoil(fight);
@@ -222,7 +222,7 @@ TEST_P(HostileScout, TheFindingsShowOnlyWhatCanBeCounted)
     EnterHome();
     const ScoutCase& test = GetParam();
     server.Edit([&](sandbox::Role& role) {
-        for (auto& [id, scout] : role.Battles.Scouts) {
+        for (auto& [id, scout] : role.Battles.Edit().Scouts) {
             scout.Result = test.Result;
             scout.IsMine = test.Mine;
             scout.Level = test.Level;
@@ -283,12 +283,12 @@ TEST_P(HostileNames, EachNameKeepsToItsField)
     EnterHome();
     const std::string name(GetParam(), 'W');
     server.Edit([&](sandbox::Role& role) {
-        for (sandbox::Rival& rival : role.Battles.Rivals) {
+        for (sandbox::Rival& rival : role.Battles.Edit().Rivals) {
             rival.Public.Name = name;
             if (rival.Public.GuildId > 0)
                 rival.Public.GuildName = name;
         }
-        for (auto& [id, fight] : role.Battles.Fights)
+        for (auto& [id, fight] : role.Battles.Edit().Fights)
             for (sandbox::FightSide* side : {&fight.Attacker, &fight.Defender})
                 if (side->UserId != role.UserId)
                     side->Name = name;

@@ -135,7 +135,7 @@ TEST_F(BattleReports, ListBothKindsNewestFirst)
     // A name that players typed is shown as typed, never as markup.
     constexpr const char* Typed = "<b>Zed</b> & Co";
     Edit([&](sandbox::Role& role) {
-        for (auto& [id, fight] : role.Battles.Fights) {
+        for (auto& [id, fight] : role.Battles.Edit().Fights) {
             if (fight.Defender.UserId == role.UserId && fight.RevengeTaken)
                 fight.Attacker.Name = Typed;
         }
@@ -166,16 +166,17 @@ TEST_F(BattleReports, UserIdsShowAsSentNeverAsMarkup)
     constexpr const char* Scouted = "<b>7</b> & co";
     EnterHome();
     Edit([&](sandbox::Role& role) {
-        for (auto& [id, fight] : role.Battles.Fights) {
+        sandbox::BattleRecords& records = role.Battles.Edit();
+        for (auto& [id, fight] : records.Fights) {
             if (fight.Type == sandbox::Fight::CampaignType)
                 fight.Defender.UserId = Camp;
             else if (fight.Attacker.UserId != role.UserId)
                 fight.Attacker.UserId = Rival;
         }
-        for (auto& [id, scout] : role.Battles.Scouts) {
+        for (auto& [id, scout] : records.Scouts) {
             if (!scout.IsMine)
                 continue;
-            for (sandbox::Rival& rival : role.Battles.Rivals)
+            for (sandbox::Rival& rival : records.Rivals)
                 if (rival.Public.UserId == scout.RivalId)
                     rival.Public.UserId = Scouted;
             scout.RivalId = Scouted;
@@ -248,7 +249,8 @@ TEST_F(BattleReports, ANewReportIsListedAtOnce)
     OpenReports();
     const size_t before = RowTexts().size();
     server.Edit([](sandbox::Role& role) {
-        role.Battles.Scouts[99] = {99, role.SettledAt, role.Battles.Rivals.front().Public.UserId, false, 3, ""};
+        sandbox::BattleRecords& records = role.Battles.Edit();
+        records.Scouts[99] = {99, role.SettledAt, records.Rivals.front().Public.UserId, false, 3, ""};
     });
     ui.WaitUntil([&] { return RowTexts().size() == before + 1; }, "the new row");
     EXPECT_THAT(RowTexts().front(), HasSubstr("Brannoc"));

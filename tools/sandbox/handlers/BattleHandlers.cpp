@@ -68,7 +68,7 @@ FightSide AttackingSide(const Call& call)
 
 const Rival& GetRival(const Call& call, const std::string& userId)
 {
-    const Rival* rival = call.Role.Battles.FindRival(userId);
+    const Rival* rival = call.Role.Battles->FindRival(userId);
     Require(rival != nullptr, "No player has this id.");
     return *rival;
 }
@@ -76,12 +76,12 @@ const Rival& GetRival(const Call& call, const std::string& userId)
 /// Fights it out, pays the player's side, and keeps the fight for its report.
 const Fight& Fought(Call& call, Fight fight)
 {
-    fight.Id = ++call.Role.Battles.LastId;
+    fight.Id = ++call.Role.Battles.Edit().LastId;
     fight.At = call.Now;
     fight.Season = call.Client().GameModel().Season();
     Resolve(fight);
     fight.AttackerReward = SettleFight(call.Role, fight.Attacker, fight.AttackerWon, fight.Id);
-    const Fight& kept = call.Role.Battles.Fights[fight.Id] = std::move(fight);
+    const Fight& kept = call.Role.Battles.Edit().Fights[fight.Id] = std::move(fight);
     call.Reply.addObject(0, ScriptOf(kept, true));
     return kept;
 }
@@ -105,8 +105,9 @@ void SetDefence(Call& call)
 
 void PullFightingScript(Call& call)
 {
-    const auto found = call.Role.Battles.Fights.find(call.Int(0));
-    Require(found != call.Role.Battles.Fights.end(), "There is no such battle.");
+    const auto& fights = call.Role.Battles->Fights;
+    const auto found = fights.find(call.Int(0));
+    Require(found != fights.end(), "There is no such battle.");
     call.Reply.addObject(0, ScriptOf(found->second, found->second.Attacker.UserId == call.Role.UserId));
 }
 
@@ -114,8 +115,9 @@ void AttackPlayer(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(Target));
     // Revenge knows no range or shield, since the other player started it; anything else is a plain attack.
-    const auto avenged = call.Role.Battles.Fights.find(call.Int(TargetDetail));
-    const bool isRevenge = avenged != call.Role.Battles.Fights.end() && !avenged->second.RevengeTaken &&
+    auto& fights = call.Role.Battles.Edit().Fights;
+    const auto avenged = fights.find(call.Int(TargetDetail));
+    const bool isRevenge = avenged != fights.end() && !avenged->second.RevengeTaken &&
                            avenged->second.Defender.UserId == call.Role.UserId &&
                            avenged->second.Attacker.UserId == rival.Public.UserId;
     if (isRevenge)
@@ -159,7 +161,7 @@ void FetchOpponents(Call& call)
         const Rival* Other;
     };
     std::vector<Rung> ladder{{call.Role.UserId, call.Role.Amount(ResourceType::Glory), nullptr}};
-    for (const Rival& rival : call.Role.Battles.Rivals)
+    for (const Rival& rival : call.Role.Battles->Rivals)
         ladder.push_back({rival.Public.UserId, rival.Public.Glory, &rival});
     std::ranges::stable_sort(ladder, std::greater{}, &Rung::Glory);
 
@@ -202,9 +204,10 @@ void ScoutPlayer(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(0));
     Pay(call.Role, ResourceType::Turn, ScoutTurns);
-    const int id = ++call.Role.Battles.LastId;
+    BattleRecords& records = call.Role.Battles.Edit();
+    const int id = ++records.LastId;
     const int level = SpyLevel(call);
-    call.Role.Battles.Scouts[id] = {id, call.Now, rival.Public.UserId, true, level, ScoutText(rival, level)};
+    records.Scouts[id] = {id, call.Now, rival.Public.UserId, true, level, ScoutText(rival, level)};
     call.Reply.addInt(0, id);
 }
 
@@ -228,7 +231,7 @@ void FetchRivalInfo(Call& call)
 void AskRivalFriendship(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(0));
-    Require(call.Role.Battles.FriendRequests.insert(rival.Public.UserId).second, "You have asked already.");
+    Require(call.Role.Battles.Edit().FriendRequests.insert(rival.Public.UserId).second, "You have asked already.");
 }
 
 } // namespace velmor::sandbox

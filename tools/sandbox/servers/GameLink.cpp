@@ -49,15 +49,16 @@ void GameLink::Queue(Bytes frame, double notBefore)
 void GameLink::Flush(double realTime)
 {
     while (IsOpen() && !outbox.empty() && outbox.front().NotBefore <= realTime) {
-        Bytes& frame = outbox.front().Frame;
-        const ssize_t size = send(socket.Get(), frame.data(), frame.size(), MSG_NOSIGNAL);
+        Outgoing& next = outbox.front();
+        const std::span rest = std::span(next.Frame).subspan(next.Sent);
+        const ssize_t size = send(socket.Get(), rest.data(), rest.size(), MSG_NOSIGNAL);
         if (size < 0) {
             if (!WouldBlock())
                 Close();
             return;
         }
-        frame.erase(frame.begin(), frame.begin() + size);
-        if (frame.empty()) {
+        next.Sent += static_cast<size_t>(size);
+        if (next.Sent == next.Frame.size()) {
             outbox.pop_front();
             ++messagesSent;
         }

@@ -40,6 +40,8 @@ private:
     struct Outgoing {
         Bytes Frame;
         double NotBefore;
+        /// What the socket took of it: a large frame goes out in pieces.
+        size_t Sent = 0;
     };
 
     FileDescriptor socket;

@@ -118,7 +118,7 @@ void GameServer::Serve(GameLink& link, const MsgDecode& request)
         if (fault.ReplyFields)
             fields = *fault.ReplyFields;
         sendsRole = LoadsRole(command) && HasRole(link);
-        reply = ReplyFrame(request, LoadsRole(command) ? fields : WithChanges(link, fields));
+        reply = ReplyFrame(request, LoadsRole(command) ? std::move(fields) : WithChanges(link, std::move(fields)));
     } catch (const Refusal& refusal) {
         const auto fields = FBEncode().addBoolean(NetMessage::PROP_HEADER_IS_DISCONNECT, fault.Disconnect);
         reply = RefusalFrame(request, refusal, WithChanges(link, fields));

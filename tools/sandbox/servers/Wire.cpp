@@ -17,7 +17,7 @@ Bytes Frame(FBEncode& fields, int command, int64_t requestId, Status status)
     fields.addInt(NetMessage::PROP_HEADER_STATUS, static_cast<int>(status))
         .addLong(NetMessage::PROP_HEADER_ID, std::max<int64_t>(requestId, 0))
         .addInt(NetMessage::PROP_HEADER_CMD, command);
-    return NetworkSend::CreateSendBytes(fields.toByteArray());
+    return NetworkSend::CreateSendBytes(fields.TakeByteArray());
 }
 
 Bytes Answer(const MsgDecode& request, FBEncode& fields, Status status)

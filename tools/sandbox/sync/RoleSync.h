@@ -1,7 +1,10 @@
 #pragma once
 
 #include "framework/net/codec/FBEncode.h"
+#include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/CopyOnWrite.h"
 
+#include <optional>
 #include <vector>
 
 namespace velmor::sandbox {
@@ -15,7 +18,12 @@ public:
     std::vector<FBEncode> Changes(const Role& role);
 
 private:
+    bool IsBattleAsSent(const Role& role);
+
     std::vector<Bytes> sent;
+    /// The battle records as last sent, shared with the role: a change to the role's records makes them its own.
+    std::optional<CopyOnWrite<BattleRecords>> sentRecords;
+    Bytes sentArmy;
 };
 
 } // namespace velmor::sandbox

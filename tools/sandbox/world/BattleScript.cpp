@@ -309,8 +309,9 @@ FBEncode RewardOf(const FightReward& reward)
 FBEncode IndexOf(const FightSide& side)
 {
     constexpr int FinishedTutorial = 1000;
-    return FBEncode()
-        .addString(1, side.UserId)
+    // Built in the object returned: the names in it may be long.
+    FBEncode index;
+    index.addString(1, side.UserId)
         .addString(2, side.Name)
         .addInt(9, side.Kingdom)
         .addLong(10, side.Glory)
@@ -318,6 +319,7 @@ FBEncode IndexOf(const FightSide& side)
         .addInt(15, side.GuildId)
         .addInt(16, side.Warlord)
         .addString(17, side.GuildName);
+    return index;
 }
 
 FoughtBattle FightOut(const Fight& fight)

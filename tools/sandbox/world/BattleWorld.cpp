@@ -194,7 +194,7 @@ std::vector<FightTroop> PastForce(const Role& role, int mapId, int bases, int nu
 
 int NextId(Role& role)
 {
-    return ++role.Battles.LastId;
+    return ++role.Battles.Edit().LastId;
 }
 
 /// Stores a fight the player had before the sandbox met it.
@@ -203,13 +203,13 @@ void AddPast(Role& role, Fight fight, bool revengeTaken)
     fight.Id = NextId(role);
     Resolve(fight);
     fight.RevengeTaken = revengeTaken;
-    role.Battles.Fights[fight.Id] = std::move(fight);
+    role.Battles.Edit().Fights[fight.Id] = std::move(fight);
 }
 
 void AddPastAttacksOnPlayer(Role& role)
 {
-    const Rival& winner = role.Battles.Rivals.at(22);
-    const Rival& avenged = role.Battles.Rivals.at(24);
+    const Rival& winner = role.Battles->Rivals.at(22);
+    const Rival& avenged = role.Battles->Rivals.at(24);
     for (const Rival* rival : {&winner, &avenged}) {
         Fight fight;
         fight.At = role.SettledAt - (rival == &winner ? 40 * Minute : 2 * Day);
@@ -260,19 +260,19 @@ void AddPastCampaign(Role& role)
 
 void AddPastScouts(Role& role)
 {
-    const Rival& scouted = role.Battles.Rivals.at(21);
-    const Rival& scout = role.Battles.Rivals.at(12);
+    const Rival& scouted = role.Battles->Rivals.at(21);
+    const Rival& scout = role.Battles->Rivals.at(12);
     const int mine = NextId(role);
-    role.Battles.Scouts[mine] = {mine, role.SettledAt - 3 * Hour, scouted.Public.UserId, true,
-                                 12,   ScoutText(scouted, 12)};
+    role.Battles.Edit().Scouts[mine] = {mine, role.SettledAt - 3 * Hour, scouted.Public.UserId, true,
+                                        12,   ScoutText(scouted, 12)};
     const int theirs = NextId(role);
-    role.Battles.Scouts[theirs] = {theirs, role.SettledAt - 20 * Minute, scout.Public.UserId, false, 4, ""};
+    role.Battles.Edit().Scouts[theirs] = {theirs, role.SettledAt - 20 * Minute, scout.Public.UserId, false, 4, ""};
 }
 
 FBEncode ReportOf(const Fight& fight)
 {
-    return MapElement(fight.Id)
-        .addInt(0, fight.Id)
+    FBEncode report = MapElement(fight.Id);
+    report.addInt(0, fight.Id)
         .addString(1, fight.Attacker.UserId)
         .addString(2, fight.Attacker.Name)
         .addBoolean(3, fight.AttackerWon)
@@ -281,6 +281,7 @@ FBEncode ReportOf(const Fight& fight)
         .addString(6, fight.Defender.Name)
         .addInt(7, fight.Type)
         .addBoolean(8, fight.RevengeTaken);
+    return report;
 }
 
 } // namespace
@@ -305,7 +306,7 @@ void SetUpBattles(Role& role)
             second = Troop(hero->first, HeroInfo::Get(hero->first).ChienPhap, SoldierType::Archer, 300, 0);
     }
     for (int index = 0; index < RivalCount; ++index)
-        role.Battles.Rivals.push_back(MakeRival(index, role));
+        role.Battles.Edit().Rivals.push_back(MakeRival(index, role));
     AddPastAttacksOnPlayer(role);
     AddPastCampaign(role);
     AddPastScouts(role);
@@ -485,17 +486,18 @@ std::string ScoutText(const Rival& rival, int level)
 
 FBEncode RivalIndex(const Rival& rival)
 {
-    const FightSide& side = rival.Public;
-    return IndexOf(side).addLong(12, rival.ShieldEndsAt).addInt(13, rival.GuildType).addInt(21, rival.GuildFunc);
+    FBEncode index = IndexOf(rival.Public);
+    index.addLong(12, rival.ShieldEndsAt).addInt(13, rival.GuildType).addInt(21, rival.GuildFunc);
+    return index;
 }
 
 FBEncode& AddBattleRecords(FBEncode& element, const Role& role)
 {
     std::vector<FBEncode> reports, scouts;
-    for (const auto& [id, fight] : role.Battles.Fights)
+    for (const auto& [id, fight] : role.Battles->Fights)
         reports.push_back(ReportOf(fight));
-    for (const auto& [id, scout] : role.Battles.Scouts) {
-        const Rival* rival = role.Battles.FindRival(scout.RivalId);
+    for (const auto& [id, scout] : role.Battles->Scouts) {
+        const Rival* rival = role.Battles->FindRival(scout.RivalId);
         scouts.push_back(MapElement(id)
                              .addLong(0, scout.At)
                              .addInt(1, id)

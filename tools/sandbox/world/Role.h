@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
 #include "sandbox/world/BattleRecords.h"
+#include "sandbox/world/CopyOnWrite.h"
 #include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
@@ -165,7 +166,8 @@ struct Role {
     int Bases = 1;
     /// By base, laid out as `PackTroopParams::Index`.
     std::map<int, std::vector<int>> Defence;
-    BattleRecords Battles;
+    /// The bulk of a role, with every rival's and fighter's name: a handler's copy of the role shares it.
+    CopyOnWrite<BattleRecords> Battles;
 
     std::set<int> Researched;
     /// When each research ends or ended.

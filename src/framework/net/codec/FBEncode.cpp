@@ -74,6 +74,12 @@ FBEncode& FBEncode::addObject(int key, const FBEncode& value)
 FBEncode& FBEncode::addArrayObject(int key, const std::vector<FBEncode>& values)
 {
     writeKey(key, WireType::ObjectArray);
+    // A reply's list of large objects is copied once, into a buffer made large enough at the start.
+    constexpr size_t LongestLength = 10;
+    size_t size = writer.Data().size() + LongestLength;
+    for (const FBEncode& value : values)
+        size += LongestLength + value.toByteArray().size();
+    writer.Reserve(size);
     writeList(values, [this](const FBEncode& value) { writeBlock(value.toByteArray()); });
     return *this;
 }

@@ -34,6 +34,8 @@ public:
     FBEncode& addMapArrayLong(int key, const Entries<std::vector<int64_t>>& entries);
 
     const Bytes& toByteArray() const { return writer.Data(); }
+    /// The payload itself, which leaves this encoder spent.
+    Bytes TakeByteArray() { return writer.Take(); }
 
 private:
     void checkKey(int key);

@@ -1,6 +1,7 @@
 #include "framework/net/codec/ModifiedUtf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -47,13 +48,23 @@ size_t GroupSizeOfLead(uint8_t lead)
 size_t AsciiRun(std::span<const uint8_t> bytes, bool stopAtZero)
 {
     constexpr uint64_t HighBits = 0x8080808080808080, LowBits = 0x0101010101010101;
+    constexpr size_t Words = 4;
+    const auto isAscii = [stopAtZero](const std::array<uint64_t, Words>& words, size_t count) {
+        uint64_t outside = 0;
+        for (size_t i = 0; i < count; ++i)
+            outside |= (words[i] & HighBits) | (stopAtZero ? (words[i] - LowBits) & ~words[i] & HighBits : 0);
+        return outside == 0;
+    };
+    std::array<uint64_t, Words> words{};
     size_t at = 0;
-    for (; at + sizeof(uint64_t) <= bytes.size(); at += sizeof(uint64_t)) {
-        uint64_t word;
-        std::memcpy(&word, bytes.data() + at, sizeof word);
-        const uint64_t zeros = stopAtZero ? (word - LowBits) & ~word & HighBits : 0;
-        if ((word & HighBits) != 0 || zeros != 0)
-            break;
+    // Four words at a time, and then one: a long name is read at the speed of memory.
+    for (const size_t count : {Words, size_t{1}}) {
+        const size_t block = count * sizeof(uint64_t);
+        for (; at + block <= bytes.size(); at += block) {
+            std::memcpy(words.data(), bytes.data() + at, block);
+            if (!isAscii(words, count))
+                break;
+        }
     }
     while (at < bytes.size() && bytes[at] < 0x80 && !(stopAtZero && bytes[at] == 0))
         ++at;

@@ -4,6 +4,7 @@
 #include "framework/net/codec/PayloadParser.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace velmor {
@@ -46,9 +47,12 @@ bool MsgDecode::decodeLeavingEncoded(std::span<const uint8_t> payload, int objec
     const auto storage = std::make_shared<MsgArena>(payload.size());
     arenaOwner = storage;
     auto* copy = storage->Allocate<uint8_t>(payload.size());
-    std::ranges::copy(payload, copy);
+    // A reply of megabytes: a byte-by-byte copy of it would cost as much as reading it.
+    if (!payload.empty())
+        std::memcpy(copy, payload.data(), payload.size());
     PayloadParser parser(*storage);
     parser.LeaveEncoded(objectKey);
+    parser.ReadInPlace();
     return parser.Parse({copy, payload.size()}, *this);
 }
 

@@ -252,6 +252,9 @@ MsgValue PayloadParser::ReadEncodedObjects(Reader& reader)
 std::string_view PayloadParser::readStringUTF8(Reader& reader)
 {
     const auto wire = reader.ReadBytes(static_cast<uint32_t>(readVarInt(reader)));
+    const std::string_view asItLies(reinterpret_cast<const char*>(wire.data()), wire.size());
+    if (readsInPlace && IsWireAscii(asItLies))
+        return asItLies;
     return FromModifiedUtf8(wire, arena.Allocate<char>(wire.size()));
 }
 

@@ -20,6 +20,8 @@ public:
     bool Parse(std::span<const uint8_t> bytes, MsgDecode& object);
     /// The root's object array with this key is read as MsgValue::Kind::Encoded.
     void LeaveEncoded(int objectKey) { encodedTag = FieldTag(FieldGroup::Object, objectKey); }
+    /// The bytes to parse belong to the arena: a text that is its own wire form is then read where it lies.
+    void ReadInPlace() { readsInPlace = true; }
 
 private:
     class FieldList;
@@ -50,6 +52,7 @@ private:
     OpenFields openFields;
     int depth = 0;
     int encodedTag = -1;
+    bool readsInPlace = false;
     /// Objects are read from inside the payload, so words may be loaded up to its end.
     const uint8_t* payloadEnd = nullptr;
 };

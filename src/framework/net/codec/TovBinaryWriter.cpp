@@ -1,5 +1,7 @@
 #include "framework/net/codec/TovBinaryWriter.h"
 
+#include <algorithm>
+
 namespace velmor {
 
 void TovBinaryWriter::WriteByte(int64_t value)
@@ -10,6 +12,15 @@ void TovBinaryWriter::WriteByte(int64_t value)
 void TovBinaryWriter::WriteBytes(std::span<const uint8_t> block)
 {
     bytes.insert(bytes.end(), block.begin(), block.end());
+}
+
+void TovBinaryWriter::Reserve(size_t size)
+{
+    // An eighth more than asked for: what follows a large block, such as a reply's sync data and its frame's header,
+    // then fits without moving the block. Room never written costs no memory in a large buffer.
+    constexpr size_t HeadroomShare = 8;
+    if (size > bytes.capacity())
+        bytes.reserve(std::max(size + size / HeadroomShare, 2 * bytes.capacity()));
 }
 
 void TovBinaryWriter::WriteInt16BE(int16_t value)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velmor {
@@ -20,7 +21,13 @@ public:
     /// Writes the low `byteCount` bytes, eight at the most.
     void WriteUnsignedBE(uint64_t value, size_t byteCount);
 
+    /// Room for at least this many bytes in all, so that the writes to come move nothing. Like appending, it at least
+    /// doubles the room when it grows it, and it leaves some room over.
+    void Reserve(size_t size);
+
     const Bytes& Data() const { return bytes; }
+    /// The buffer itself, leaving this writer empty.
+    Bytes Take() { return std::move(bytes); }
 
 private:
     Bytes bytes;
