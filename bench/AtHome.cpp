@@ -9,6 +9,7 @@
 #include <chrono>
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Under callgrind run with --instr-atstart=no, only the timed region is counted, in every thread: pictures drawn by
@@ -25,6 +26,13 @@ namespace {
 
 constexpr int Capital = 1;
 constexpr double MegaByte = 1 << 20;
+
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
 
 } // namespace
 
@@ -55,6 +63,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     Showing showing;
     CALLGRIND_START_INSTRUMENTATION;
     const double serverBefore = ServerSeconds();
+    const long faultsBefore = PageFaults();
     Clock::time_point start = Clock::now();
     open();
     for (;;) {
@@ -74,6 +83,7 @@ AtHome::Showing AtHome::TimeToShow(const std::function<void()>& open, std::strin
     showing.Drawing = secondsSince(start);
     CALLGRIND_STOP_INSTRUMENTATION;
     showing.Server = ServerSeconds() - serverBefore;
+    showing.PageFaults = PageFaults() - faultsBefore;
     return showing;
 }
 
@@ -84,6 +94,7 @@ void Report(benchmark::State& state, const AtHome::Showing& showing)
     state.counters["frames_ms"] = showing.Frames * 1000;
     state.counters["drawing_ms"] = showing.Drawing * 1000;
     state.counters["server_ms"] = showing.Server * 1000;
+    state.counters["page_faults"] = static_cast<double>(showing.PageFaults);
 }
 
 void AtHome::EnterCastle()

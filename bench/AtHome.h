@@ -24,6 +24,9 @@ public:
         /// The part of the frames that the sandbox spent answering, which a real server does elsewhere.
         double Server = 0;
         int FrameCount = 0;
+        /// Pages that the process touched for the first time, in every thread: memory that is new costs more than
+        /// the work done in it.
+        long PageFaults = 0;
         double Total() const { return Frames + Drawing; }
     };
     Showing TimeToShow(std::string_view control, std::string_view shown);

@@ -43,6 +43,7 @@ void OpenListsOfNames(benchmark::State& state)
         rivals.Drawing += reports.Drawing;
         rivals.FrameCount += reports.FrameCount;
         rivals.Server += reports.Server;
+        rivals.PageFaults += reports.PageFaults;
         Report(state, rivals);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velmor {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 constexpr size_t MaxLengthBytes = 4;
 constexpr uint64_t MaxPayloadLength = std::numeric_limits<int32_t>::max();
 constexpr size_t LargestReservation = 16 << 20;
+/// A frame this large that arrives alone is kept where it arrived: its message takes over the buffer instead of a
+/// copy of it.
+constexpr size_t KeptFromBytes = 64 * 1024;
 
 } // namespace
 
@@ -22,12 +26,22 @@ void NetworkReceiver::Receive(std::span<const uint8_t> chunk, std::vector<MsgDec
 
     TovBinaryReader reader(stream);
     size_t unfinished = stream.size();
-    while (const auto payload = ReadMsg(reader)) {
-        if (leftEncoded)
-            listMsgs.emplace_back().decodeLeavingEncoded(*payload, *leftEncoded);
-        else
-            listMsgs.emplace_back().decode(*payload);
+    for (;;) {
+        const bool atStart = reader.available() == stream.size();
+        const auto payload = ReadMsg(reader);
+        if (!payload)
+            break;
         unfinished = reader.available();
+        MsgDecode& message = listMsgs.emplace_back();
+        if (!leftEncoded) {
+            message.decode(*payload);
+        } else if (atStart && unfinished == 0 && payload->size() >= KeptFromBytes) {
+            const auto payloadAt = static_cast<size_t>(payload->data() - stream.data());
+            message.decodeLeavingEncoded(std::exchange(stream, {}), payloadAt, *leftEncoded);
+            break;
+        } else {
+            message.decodeLeavingEncoded(*payload, *leftEncoded);
+        }
     }
     stream.erase(stream.begin(), stream.end() - static_cast<ptrdiff_t>(isError ? 0 : unfinished));
     // A frame of megabytes then comes in without being moved at each doubling of its buffer. Only so much is taken on

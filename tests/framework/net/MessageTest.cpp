@@ -57,7 +57,8 @@ TEST(Framing, ChunkBoundariesDoNotMatter)
 
 TEST(Framing, TheTextsOfAMessageOutliveTheFramesAfterItAndTheReceiver)
 {
-    const std::vector<std::string> names{"first", "other", "\u00E9t\u00E9"};
+    // The long one is large enough to be kept in the buffer that it arrived in.
+    const std::vector<std::string> names{"first", std::string(100'000, 'w'), "other", "\u00E9t\u00E9"};
     std::vector<MsgDecode> messages;
     {
         NetworkReceiver receiver(NetMessage::PROP_HEADER_SYNC_DATA);
@@ -66,7 +67,7 @@ TEST(Framing, TheTextsOfAMessageOutliveTheFramesAfterItAndTheReceiver)
     }
     ASSERT_EQ(messages.size(), names.size());
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(messages[i].getString(1), names[i]);
+        EXPECT_EQ(messages[i].getString(1), names[i]) << i;
 }
 
 TEST(Framing, NothingIsDeliveredAfterABadHeader)

@@ -6,6 +6,12 @@
 #include <algorithm>
 
 namespace velmor {
+namespace {
+
+/// A length's bytes on the wire, at the most.
+constexpr size_t LongestLength = 10;
+
+} // namespace
 
 template <class T, class Write>
 void FBEncode::writeList(const std::vector<T>& elements, Write write)
@@ -75,7 +81,6 @@ FBEncode& FBEncode::addArrayObject(int key, const std::vector<FBEncode>& values)
 {
     writeKey(key, WireType::ObjectArray);
     // A reply's list of large objects is copied once, into a buffer made large enough at the start.
-    constexpr size_t LongestLength = 10;
     size_t size = writer.Data().size() + LongestLength;
     for (const FBEncode& value : values)
         size += LongestLength + value.toByteArray().size();
@@ -160,6 +165,8 @@ void FBEncode::writeStringUTF8(std::string_view value)
 
 void FBEncode::writeBlock(std::span<const uint8_t> block)
 {
+    // With room for the fields that follow a long text, which then move nothing.
+    writer.Reserve(writer.Data().size() + LongestLength + block.size());
     writeUnsigned(block.size());
     writer.WriteBytes(block);
 }

@@ -1,7 +1,6 @@
 #include "framework/net/codec/ModifiedUtf8.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -43,29 +42,28 @@ size_t GroupSizeOfLead(uint8_t lead)
     return static_cast<size_t>(std::countl_one(lead));
 }
 
-/// The length of the run of ASCII at the start, read eight bytes at a time: names and most texts are nothing else.
-/// With `stopAtZero` the run ends before U+0000 as well.
+/// The length of the run of ASCII at the start, read 32 and then eight bytes at a time: names and most texts are
+/// nothing else. With `stopAtZero` the run ends before U+0000 as well.
 size_t AsciiRun(std::span<const uint8_t> bytes, bool stopAtZero)
 {
     constexpr uint64_t HighBits = 0x8080808080808080, LowBits = 0x0101010101010101;
-    constexpr size_t Words = 4;
-    const auto isAscii = [stopAtZero](const std::array<uint64_t, Words>& words, size_t count) {
-        uint64_t outside = 0;
-        for (size_t i = 0; i < count; ++i)
-            outside |= (words[i] & HighBits) | (stopAtZero ? (words[i] - LowBits) & ~words[i] & HighBits : 0);
-        return outside == 0;
-    };
-    std::array<uint64_t, Words> words{};
-    size_t at = 0;
-    // Four words at a time, and then one: a long name is read at the speed of memory.
-    for (const size_t count : {Words, size_t{1}}) {
-        const size_t block = count * sizeof(uint64_t);
-        for (; at + block <= bytes.size(); at += block) {
-            std::memcpy(words.data(), bytes.data() + at, block);
-            if (!isAscii(words, count))
-                break;
+    // Whether any of these words holds a byte outside the run: a high bit, or a zero (a borrow into its high bit).
+    const auto leavesRun = [stopAtZero](const uint8_t* at, size_t words) {
+        uint64_t any = 0, zeros = 0;
+        for (size_t i = 0; i < words; ++i) {
+            uint64_t word;
+            std::memcpy(&word, at + i * sizeof word, sizeof word);
+            any |= word;
+            zeros |= (word - LowBits) & ~word;
         }
-    }
+        return ((any | (stopAtZero ? zeros : 0)) & HighBits) != 0;
+    };
+    constexpr size_t WordsAtATime = 4, Block = WordsAtATime * sizeof(uint64_t);
+    size_t at = 0;
+    while (at + Block <= bytes.size() && !leavesRun(bytes.data() + at, WordsAtATime))
+        at += Block;
+    while (at + sizeof(uint64_t) <= bytes.size() && !leavesRun(bytes.data() + at, 1))
+        at += sizeof(uint64_t);
     while (at < bytes.size() && bytes[at] < 0x80 && !(stopAtZero && bytes[at] == 0))
         ++at;
     return at;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
         return static_cast<T*>(place);
     }
 
+    /// Keeps these bytes for as long as the arena lives, where they are.
+    const uint8_t* Adopt(std::vector<uint8_t>&& bytes) { return adopted.emplace_back(std::move(bytes)).data(); }
+
 private:
     static constexpr size_t Alignment = 8;
 
@@ -31,6 +35,7 @@ private:
 
     size_t blockSize;
     std::vector<std::unique_ptr<std::byte[]>> blocks;
+    std::vector<std::vector<uint8_t>> adopted;
     std::byte* next = nullptr;
     size_t spaceLeft = 0;
 };

@@ -45,15 +45,28 @@ bool MsgDecode::decode(std::span<const uint8_t> object, int enclosingDepth)
 bool MsgDecode::decodeLeavingEncoded(std::span<const uint8_t> payload, int objectKey)
 {
     const auto storage = std::make_shared<MsgArena>(payload.size());
-    arenaOwner = storage;
     auto* copy = storage->Allocate<uint8_t>(payload.size());
-    // A reply of megabytes: a byte-by-byte copy of it would cost as much as reading it.
     if (!payload.empty())
         std::memcpy(copy, payload.data(), payload.size());
+    return ParseOwned(storage, {copy, payload.size()}, objectKey);
+}
+
+bool MsgDecode::decodeLeavingEncoded(std::vector<uint8_t>&& frame, size_t payloadAt, int objectKey)
+{
+    const size_t at = std::min(payloadAt, frame.size());
+    const size_t size = frame.size() - at;
+    const auto storage = std::make_shared<MsgArena>(size);
+    const uint8_t* const kept = storage->Adopt(std::move(frame));
+    return ParseOwned(storage, {kept + at, size}, objectKey);
+}
+
+bool MsgDecode::ParseOwned(const std::shared_ptr<MsgArena>& storage, std::span<const uint8_t> payload, int objectKey)
+{
+    arenaOwner = storage;
     PayloadParser parser(*storage);
     parser.LeaveEncoded(objectKey);
     parser.ReadInPlace();
-    return parser.Parse({copy, payload.size()}, *this);
+    return parser.Parse(payload, *this);
 }
 
 bool MsgDecode::getBoolean(int key) const

@@ -42,6 +42,8 @@ public:
     /// Decodes a payload but leaves the elements of its object array `objectKey` encoded (MsgValue::Kind::Encoded),
     /// each checked only to fit the bytes. The payload is copied, so that their bytes live as long as the message.
     bool decodeLeavingEncoded(std::span<const uint8_t> payload, int objectKey);
+    /// The same for the payload that starts at `payloadAt` in a frame's own buffer, which the message keeps instead.
+    bool decodeLeavingEncoded(std::vector<uint8_t>&& frame, size_t payloadAt, int objectKey);
 
     /// An absent number is -1 (so an absent time is ServerEpoch - 1); anything else absent is false, null or empty.
     bool getBoolean(int key) const;
@@ -66,6 +68,8 @@ private:
     friend class PayloadParser;
 
     MsgValue Find(FieldGroup group, int key) const;
+    /// Reads a payload that the arena holds, leaving the object array `objectKey` encoded.
+    bool ParseOwned(const std::shared_ptr<MsgArena>& storage, std::span<const uint8_t> payload, int objectKey);
 
     std::span<const MsgEntry> fields;
     const MsgArena* arena = nullptr;

@@ -145,12 +145,16 @@ void Socket::ConnectTo(const addrinfo& address)
 
 size_t Socket::Read(std::span<uint8_t> buffer)
 {
+    // Bytes that wait are taken at once: a frame of megabytes comes in small reads, and a wait before each would
+    // double their cost. The wait, which also hears a stop, comes when there is nothing to read.
     for (;;) {
-        Await(POLLIN);
+        if (stop.stop_requested())
+            ThrowSystemError(ECANCELED);
         const auto count = recv(handle.Get(), buffer.data(), buffer.size(), 0);
         if (count >= 0)
             return static_cast<size_t>(count);
         ThrowUnlessTransient();
+        Await(POLLIN);
     }
 }
 
