@@ -77,6 +77,18 @@ TEST(Encode, AZeroOrAWideCharacterAnywhereInALongTextGoesAsItsGroup)
     }
 }
 
+TEST(Encode, ObjectsMadeOneAtATimeGoAsAListOfThemWould)
+{
+    // Rows larger than the first, which the list's room is made for, and none at all.
+    const std::vector<FBEncode> rows{FBEncode().addString(1, "a"), FBEncode().addString(1, std::string(5'000, 'b')),
+                                     FBEncode().addString(1, std::string(70'000, 'c')).addInt(2, 7)};
+    for (const size_t count : {size_t{0}, rows.size()}) {
+        const std::vector<FBEncode> listed(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count));
+        const FBEncode made = FBEncode().addInt(9, 1).addArrayObject(3, count, [&](size_t row) { return rows[row]; });
+        EXPECT_EQ(made.toByteArray(), FBEncode().addInt(9, 1).addArrayObject(3, listed).toByteArray()) << count;
+    }
+}
+
 TEST(Encode, RefusesWhatTheWireCannotCarry)
 {
     EXPECT_THROW(FBEncode().addInt(-1, 0), std::invalid_argument);

@@ -170,23 +170,22 @@ void FetchOpponents(Call& call)
     Require(at != ladder.end(), "No player has this id.");
     const auto index = at - ladder.begin();
     const auto higher = std::max(call.Int(4), 0), lower = std::max(call.Int(5), 0);
-    std::vector<FBEncode> page;
-    const auto add = [&](std::ptrdiff_t i) {
-        const Rung& rung = ladder[static_cast<size_t>(i)];
-        if (rung.Other)
-            page.push_back(RivalIndex(*rung.Other));
-        else
-            page.push_back(IndexOf(PlayerSide(call.Role, {}, {}, {}))
-                               .addLong(12, call.Role.ShieldEndsAt)
-                               .addInt(13, call.Role.GuildId > 0 ? SandboxGuildType : 0));
-    };
+    std::vector<const Rung*> page;
     for (auto i = std::max<std::ptrdiff_t>(index - higher, 0); i < index; ++i)
-        add(i);
+        page.push_back(&ladder[static_cast<size_t>(i)]);
     if (call.Request.getBoolean(3))
-        add(index);
+        page.push_back(&*at);
     for (auto i = index + 1; i <= std::min<std::ptrdiff_t>(index + lower, std::ssize(ladder) - 1); ++i)
-        add(i);
-    call.Reply.addArrayObject(0, page);
+        page.push_back(&ladder[static_cast<size_t>(i)]);
+    // Row by row: each rival's names may be long.
+    call.Reply.addArrayObject(0, page.size(), [&](size_t row) {
+        const Rung& rung = *page[row];
+        if (rung.Other)
+            return RivalIndex(*rung.Other);
+        FBEncode own = IndexOf(PlayerSide(call.Role, {}, {}, {}));
+        own.addLong(12, call.Role.ShieldEndsAt).addInt(13, call.Role.GuildId > 0 ? SandboxGuildType : 0);
+        return own;
+    });
 }
 
 /// The best spy level among the player's castles.

@@ -6,12 +6,6 @@
 #include <algorithm>
 
 namespace velmor {
-namespace {
-
-/// A length's bytes on the wire, at the most.
-constexpr size_t LongestLength = 10;
-
-} // namespace
 
 template <class T, class Write>
 void FBEncode::writeList(const std::vector<T>& elements, Write write)

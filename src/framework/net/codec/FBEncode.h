@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/net/codec/TovBinaryWriter.h"
+#include "framework/net/codec/WireFormat.h"
 
 #include <string>
 #include <string_view>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace velmor {
-
-enum class WireType : uint8_t;
 
 /// Builds one payload. Fields go out in the order of the calls, which chain.
 /// A negative or repeated key, or a long below -2^62, throws std::invalid_argument.
@@ -29,6 +28,10 @@ public:
     FBEncode& addArrayLong(int key, const std::vector<int64_t>& values);
     FBEncode& addObject(int key, const FBEncode& value);
     FBEncode& addArrayObject(int key, const std::vector<FBEncode>& values);
+    /// The same for `count` objects that `make(index)` makes one at a time, each dropped once copied: a list of large
+    /// objects then needs the memory of one besides the list, which is made as large as that many of the first.
+    template <class Make>
+    FBEncode& addArrayObject(int key, size_t count, Make make);
     FBEncode& addMapInt(int key, const Entries<int>& entries);
     FBEncode& addMapArrayInt(int key, const Entries<std::vector<int>>& entries);
     FBEncode& addMapArrayLong(int key, const Entries<std::vector<int64_t>>& entries);
@@ -38,6 +41,9 @@ public:
     Bytes TakeByteArray() { return writer.Take(); }
 
 private:
+    /// A length's bytes on the wire, at the most.
+    static constexpr size_t LongestLength = 10;
+
     void checkKey(int key);
     void writeKey(int key, WireType type);
     void writeVarInt(int value);
@@ -51,5 +57,19 @@ private:
     TovBinaryWriter writer;
     std::vector<int> keys;
 };
+
+template <class Make>
+FBEncode& FBEncode::addArrayObject(int key, size_t count, Make make)
+{
+    writeKey(key, WireType::ObjectArray);
+    writeUnsigned(count);
+    for (size_t index = 0; index < count; ++index) {
+        const FBEncode element = make(index);
+        if (index == 0)
+            writer.Reserve(writer.Data().size() + count * (LongestLength + element.toByteArray().size()));
+        writeBlock(element.toByteArray());
+    }
+    return *this;
+}
 
 } // namespace velmor
