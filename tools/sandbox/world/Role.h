@@ -114,7 +114,8 @@ struct Listing {
     Piece Equipment;
 };
 
-/// All that the servers know of one player. It is plain data: change it, and the client is sent what differs.
+/// All that the servers know of one player. It is plain data: change it, and the client is sent what differs. The
+/// battle records are changed through `Battles.Edit()`.
 /// The client's maps never forget a key, so set an entry to 0 or empty instead of erasing it.
 struct Role {
     std::string UserId;
