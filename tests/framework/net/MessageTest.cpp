@@ -9,6 +9,8 @@
 namespace velmor {
 namespace {
 
+using namespace std::string_literals;
+
 NetMessage Message(const std::string& hex)
 {
     MsgDecode de;
@@ -68,6 +70,20 @@ TEST(Framing, TheTextsOfAMessageOutliveTheFramesAfterItAndTheReceiver)
     ASSERT_EQ(messages.size(), names.size());
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(messages[i].getString(1), names[i]) << i;
+}
+
+TEST(Framing, ATextReadInPlaceOrCopiedReadsTheSameWhereverItsRunEnds)
+{
+    for (size_t at = 0; at < 70; ++at) {
+        for (const std::string& odd : {"\0"s, "\u00E9"s, "<b>"s}) {
+            const std::string text = std::string(at, 'a') + odd + "z";
+            std::vector<MsgDecode> messages;
+            NetworkReceiver(NetMessage::PROP_HEADER_SYNC_DATA)
+                .Receive(NetworkSend::CreateSendBytes(FBEncode().addString(1, text).toByteArray()), messages);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages.front().getString(1), text) << at;
+        }
+    }
 }
 
 TEST(Framing, NothingIsDeliveredAfterABadHeader)

@@ -115,13 +115,14 @@ void AttackPlayer(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(Target));
     // Revenge knows no range or shield, since the other player started it; anything else is a plain attack.
-    auto& fights = call.Role.Battles.Edit().Fights;
-    const auto avenged = fights.find(call.Int(TargetDetail));
+    const int avengedId = call.Int(TargetDetail);
+    const auto& fights = call.Role.Battles->Fights;
+    const auto avenged = fights.find(avengedId);
     const bool isRevenge = avenged != fights.end() && !avenged->second.RevengeTaken &&
                            avenged->second.Defender.UserId == call.Role.UserId &&
                            avenged->second.Attacker.UserId == rival.Public.UserId;
     if (isRevenge)
-        avenged->second.RevengeTaken = true;
+        call.Role.Battles.Edit().Fights.at(avengedId).RevengeTaken = true;
     else
         CheckAttackRules(call, rival);
     Pay(call.Role, ResourceType::Turn, AttackTurns);
@@ -230,7 +231,8 @@ void FetchRivalInfo(Call& call)
 void AskRivalFriendship(Call& call)
 {
     const Rival& rival = GetRival(call, call.String(0));
-    Require(call.Role.Battles.Edit().FriendRequests.insert(rival.Public.UserId).second, "You have asked already.");
+    Require(!call.Role.Battles->FriendRequests.contains(rival.Public.UserId), "You have asked already.");
+    call.Role.Battles.Edit().FriendRequests.insert(rival.Public.UserId);
 }
 
 } // namespace velmor::sandbox

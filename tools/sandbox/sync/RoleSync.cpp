@@ -10,10 +10,12 @@ std::vector<FBEncode> RoleSync::Changes(const Role& role)
     constexpr std::array Writers{IndexElement,     GameElement,      CastlesElement,  HeroesElement,
                                  InventoryElement, RelationsElement, BattleElement,   PricesElement,
                                  InboxElement,     LettersElement,   ActivityElement, TradeElement};
+    constexpr size_t Battle = 6;
+    static_assert(Writers[Battle] == BattleElement);
     sent.resize(Writers.size());
     std::vector<FBEncode> changes;
     for (size_t i = 0; i < Writers.size(); ++i) {
-        if (Writers[i] == BattleElement && IsBattleAsSent(role))
+        if (i == Battle && IsBattleAsSent(role))
             continue;
         FBEncode element = Writers[i](role);
         if (element.toByteArray() == sent[i])
