@@ -196,6 +196,21 @@ TEST_F(GuildPointsJourney, TheShopSellsWithinTodaysLimitsAndCountsDownToMidnight
     EXPECT_EQ(ui.Read("LMShopUI/timer"), UIHelper::RunningTimer(nextMidnight - Client().ServerNow()));
 }
 
+TEST_F(GuildPointsJourney, TheShopsQuantityFieldReadsTheCountThatItBuys)
+{
+    TapToOpen(Format("{0}/buttonShop", Tab), Shop);
+    // Five crates are left today.
+    TapToOpen(Row(Shop, "ArenaShopCell", 0, "buttonBuy"), "BuyShopItemUI");
+    for (const auto& [typed, shown] : {std::pair{"3", "3"}, {"0", "1"}, {"", "1"}, {"99999", "5"}, {"2", "2"}}) {
+        ui.Type("BuyShopItemUI/inputCount/input", typed);
+        EXPECT_EQ(ui.Read("BuyShopItemUI/inputCount/input"), shown) << "typed \"" << typed << '"';
+    }
+    ui.Type("BuyShopItemUI/inputCount/input", "0");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitUntilGone("BuyShopItemUI");
+    EXPECT_EQ(LastSent(Command::GuildShopping, 2), (std::vector<int>{1, 1})) << "the one that the field shows";
+}
+
 TEST_F(GuildPointsJourney, APushedRemovalClosesDonationsResearchAndTheShop)
 {
     for (const auto& [button, dialog] : {std::pair{"buttonContribute", "GuildDonateUI"},
