@@ -117,7 +117,7 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
     EXPECT_EQ(names[3], "Bren\n(903)");
     EXPECT_EQ(names[4], Format("{0}\n({1})", RoleName, Client().IndexModel().UserId())) << "by glory among members";
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/GuildMemberRow[4]/btnChat")) << "no chat with oneself";
-    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[0]/func"), "Leader");
+    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[0]/func"), "President");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1m");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "1d");
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/objEditFunc")) << "a member changes nobody's role";
@@ -297,7 +297,7 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objActions"); }, "the panel to close");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "903");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 2);
-    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("903"))) == "Deputy"; }, "the new role");
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("903"))) == "Vice President"; }, "the new role");
 
     // The list sorts itself again under the open panel; the panel stays with its member.
     ui.Tap(Format("{0}/objEditFunc", rowOf("904")));
@@ -338,7 +338,7 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objEditFunc"); }, "the edit buttons to go");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "901");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 3);
-    EXPECT_EQ(ui.Read(Format("{0}/func", rowOf("901"))), "Leader");
+    EXPECT_EQ(ui.Read(Format("{0}/func", rowOf("901"))), "President");
     TapToLeave("GuildMemberListUI");
     EXPECT_FALSE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "a vice president now";
 }
