@@ -292,6 +292,8 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
 
     // A vice president at once.
     ui.Tap(Format("{0}/objEditFunc", rowOf("903")));
+    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName") + "\n(903)", ui.Read(Format("{0}/memberName", rowOf("903"))))
+        << "the panel names the member it acts on";
     Shot("roles");
     ui.Tap("GuildMemberListUI/buttonVice");
     ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objActions"); }, "the panel to close");
@@ -310,6 +312,7 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     });
     ui.WaitUntil([&] { return rowOf("904") != before; }, "the list to sort again");
     ASSERT_TRUE(ui.Shows("GuildMemberListUI/objActions"));
+    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName"), "Cael");
     ui.Tap("GuildMemberListUI/buttonRemove");
     ui.WaitFor("MessageActionUI");
     EXPECT_EQ(ui.Read("MessageActionUI/textMessage"), "Remove Cael from the guild?");

@@ -107,6 +107,29 @@ TEST_F(GuildPointsJourney, DonatingGoldAndDiamondsAsksOnceForDiamondsAndRanksThe
     EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, "points")), "4,200");
     EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 3, "rank")), "4");
     EXPECT_TRUE(ui.Shows(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, "objPresident")));
+
+    // A name of any length leaves the role and points columns where the others have them.
+    Edit([](sandbox::Role& role) {
+        role.Guild.Others.at(1).Name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+        role.Guild.PushAt = 1;
+    });
+    ui.WaitUntil(
+        [&] {
+            for (int row = 0; row < 5; ++row)
+                if (ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", row, "memberName")).starts_with("WWW"))
+                    return true;
+            return false;
+        },
+        "the long name");
+    for (const char* column : {"func", "points"}) {
+        const float left =
+            ui.Find(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, column)).ScreenRect().origin.x;
+        for (int row = 1; row < 5; ++row)
+            EXPECT_FLOAT_EQ(
+                ui.Find(Row("GuildMembersDonateUI", "GuildMemberDonateCell", row, column)).ScreenRect().origin.x, left)
+                << column << " of row " << row;
+    }
+    ui.ExpectTidy("a long name in the ranking");
 }
 
 TEST_F(GuildPointsJourney, HoldingResearchPoursPointsCappedAtTheGuildsLevelAndAFailureRestoresThem)
