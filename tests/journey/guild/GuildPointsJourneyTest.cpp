@@ -94,13 +94,13 @@ TEST_F(GuildPointsJourney, DonatingGoldAndDiamondsAsksOnceForDiamondsAndRanksThe
     EXPECT_TRUE(ui.ShowsText("guild points"));
     TapToLeave("MessageUI", "buttonConfirm");
 
-    // Points, then role, then glory: Tovald and Isra tie, as do Bren and Cael.
+    // Points, then role, then glory: Osric and Tamsin tie, as do Brannoc and Ysolde.
     TapToOpen("GuildDonateUI/buttonRank", "GuildMembersDonateUI");
     ui.WaitUntil([&] { return ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 5, "points")) == "710"; },
                  "the ranking with the player's donations");
     Shot("donate-ranking");
-    const std::vector<std::string> expected{"Maren\n(900)", "Tovald\n(901)", "Isra\n(902)", "Bren\n(903)",
-                                            "Cael\n(904)"};
+    const std::vector<std::string> expected{"Maren\n(900)", "Osric\n(901)", "Tamsin\n(902)", "Brannoc\n(903)",
+                                            "Ysolde\n(904)"};
     for (size_t index = 0; index < expected.size(); ++index)
         EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", static_cast<int>(index), "memberName")),
                   expected[index]);
