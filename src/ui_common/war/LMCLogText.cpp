@@ -52,12 +52,9 @@ VELMOR_CONTROLLER(LMCLogText);
 
 void LMCLogText::Show(const LMCLog& logData, int myGuildId, const LMCLogDataSource& logSource)
 {
-    if (tileId) {
-        const std::optional<std::string> cell = UIHelper::LMCCellLabel(logData.Pos());
-        tileId->SetActive(cell.has_value());
-        if (cell)
-            tileId->SetText(*cell);
-    }
+    // An empty label keeps the column, so that the lines stay aligned.
+    if (tileId)
+        tileId->SetText(UIHelper::LMCCellLabel(logData.Pos()).value_or(std::string()));
     icon.SetSprite(logSource.LogIcon(myGuildId, logData));
     text.SetText(logSource.LogText(myGuildId, logData));
 }

@@ -154,7 +154,7 @@ TEST_F(WarPanels, TheLogListsNewestFirstAndFetchesTheViewersSideOfAFight)
     OpenWarLogs(war, Room, war, AllianceWarLogWording::Instance(), map->Logs(), false);
     ui.WaitFor("GuildWarLogsUI/GuildWarLogRow[2]");
 
-    EXPECT_FALSE(ui.Find("GuildWarLogsUI/GuildWarLogRow[0]/logText/tileId").IsActive()) << "cell 507 is off the map";
+    EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[0]/logText/tileId"), "") << "cell 507 is off the map";
     EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[1]/logText/tileId"), "【 A1】");
     EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[2]/logText/tileId"), "【 B3】");
     EXPECT_FALSE(ui.Find("GuildWarLogsUI/GuildWarLogRow[1]/objReport").IsActive()) << "an item use has no fight";

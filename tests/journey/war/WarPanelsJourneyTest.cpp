@@ -1,0 +1,172 @@
+#include "base/Format.h"
+#include "data/ids/ResourceType.h"
+#include "engine/widgets/Label.h"
+#include "features/war/OpenWarPanels.h"
+#include "features/war/source/LMCBattleDataSource.h"
+#include "features/war/source/TDCBattleDataSource.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/ui/StringHelper.h"
+#include "sandbox/world/StartingKingdom.h"
+#include "state/models/ClientModel.h"
+#include "state/models/battle/BattleModel.h"
+#include "state/models/inventory/InventoryModel.h"
+#include "state/models/war/GuildWarMapModel.h"
+#include "support/ui/Journey.h"
+#include "ui_common/war/GuildWarShopDataSource.h"
+
+namespace velmor {
+namespace {
+
+constexpr int Room = 5;
+constexpr int EnemyGuild = 77;
+
+/// What the war screen does for the shop: it hands the war data source's values and request on.
+class ShopOf final : public GuildWarShopDataSource {
+public:
+    explicit ShopOf(GuildWarBattleDataSource& war) : war(war) {}
+
+    const SyncMapPrimitive<int>& ResBoughtItems() const override { return war.ResBoughtItems(); }
+    const SyncMapPrimitive<int>& CashBoughtItems() const override { return war.CashBoughtItems(); }
+    const SyncMapPrimitive<int>& DelayItems() const override { return war.DelayItems(); }
+    const SyncMapPrimitive<int>& Items() const override { return war.Items(); }
+    int CongHuan() const override { return war.CongHuan(); }
+    void BuyItem(int shopId, int quantity, int cash, Callback<const BuyLMCItemResponse&> onResponse) override
+    {
+        war.BuyItem(shopId, quantity, cash, std::move(onResponse));
+    }
+
+private:
+    GuildWarBattleDataSource& war;
+};
+
+/// A member of the sandbox's guild at war, with 180 merit, food and gold to spare and 200 diamonds.
+class WarPanelsJourney : public Journey {
+protected:
+    void SetUp() override
+    {
+        Journey::SetUp();
+        server.EditNewRoles([](sandbox::Role& role) {
+            role.Stock[ResourceType::Food] = 50'000;
+            role.Stock[ResourceType::Cash] = 200;
+        });
+        EnterHome();
+        guildWarSource.emplace(Flow().Player());
+        shopSource.emplace(*guildWarSource);
+    }
+
+    Ref<GuildWarMapModel> Map() const
+    {
+        auto map = MakeRef<GuildWarMapModel>();
+        map->Sync(
+            MsgDecode(FBEncode().addInt(0, sandbox::SandboxGuildId).addInt(1, EnemyGuild).addInt(11, 2).addInt(12, 6)));
+        return map;
+    }
+
+    std::string Top(int row, const char* field)
+    {
+        return ui.Read(Format("GuildWarTopUI/GuildWarTopRow[{0}]/{1}", row, field));
+    }
+
+    std::optional<LMCBattleDataSource> guildWarSource;
+    std::optional<ShopOf> shopSource;
+    LMCBattleDataSource& guildWar() { return *guildWarSource; }
+    ShopOf& shop() { return *shopSource; }
+};
+
+TEST_F(WarPanelsJourney, TheShopClimbsEachLadderAndShowsWhatThePlayerNowHolds)
+{
+    OpenWarShop(*this, shop());
+    ui.WaitFor("GuildWarShopUI/good4");
+    ui.ShotWhenStill("war/shop-journey");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/point/label"), "180");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/good1/cost/amount"), "10,000") << "the second step after one purchase";
+    EXPECT_EQ(ui.Read("GuildWarShopUI/good1/cashCost"), "20");
+    EXPECT_EQ(Label(ui.Find("GuildWarShopUI/good2/numPurchaseAvailable")).GetText(),
+              "Bought <color=#ff0000>3/3</color>");
+
+    const int ginsengHeld = Client().Inventory().GetItemCount(65);
+    TapToOpen("GuildWarShopUI/good1/buttonBuy", "BuyShopItemUI");
+    ui.Type("BuyShopItemUI/inputCount/input", "2");
+    EXPECT_EQ(ui.Read("BuyShopItemUI/itemCash"), "30,000") << "10,000 + 20,000";
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_EQ(LastSent(Command::LmcBuyItem, 3), (std::vector{1, 2, 0}));
+    EXPECT_EQ(Client().Inventory().GetItemCount(65), ginsengHeld + 2) << "alliance war items go to the bag";
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_LT(Client().RealFood(), 21'000) << "30,000 of 50,000 paid, and the farms keep growing";
+    EXPECT_EQ(ui.Read("GuildWarShopUI/food/label"), StringHelper::FormatNumberDecimal(Client().RealFood()));
+    EXPECT_EQ(ui.Read("GuildWarShopUI/good1/cost/amount"), "20,000") << "the last step repeats";
+    EXPECT_EQ(Label(ui.Find("GuildWarShopUI/good1/numPurchaseAvailable")).GetText(),
+              "Bought <color=#00ff00>3/5</color>");
+
+    TapToOpen("GuildWarShopUI/good3/buttonBuy", "BuyShopItemUI");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/point/label"), "130") << "paid with merit";
+
+    TapToOpen("GuildWarShopUI/good3/buttonCash", "BuyShopItemUI");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ConfirmSpending();
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_EQ(LastSent(Command::LmcBuyItem, 3), (std::vector{3, 1, 20}));
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/cash/label"), "180");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/good3/cashCost"), "40");
+}
+
+TEST_F(WarPanelsJourney, TheTopsPullEachSideWithTheVersionLastReceived)
+{
+    WarTopCache cache;
+    const Ref<GuildWarMapModel> map = Map();
+    OpenWarTops(*this, true, Room, map, guildWar(), cache);
+    ui.WaitFor("GuildWarTopUI/GuildWarTopRow[0]");
+    ui.ShotWhenStill("war/tops-journey");
+    EXPECT_EQ(LastSent(Command::LmcPullTop, 3), (std::vector{Room, sandbox::SandboxGuildId, 0}));
+    EXPECT_EQ(Top(0, "memberName"), RoleName) << "180 merit leads the guild";
+    EXPECT_EQ(Top(0, "memberPoint"), "180");
+    EXPECT_EQ(Top(0, "memberTitle"), "War Leader");
+    const size_t pulls = server.Received(Command::LmcPullTop).size();
+
+    ui.Tap("GuildWarTopUI/toggleEnemyGuild");
+    ui.WaitUntil([&] { return Top(0, "memberName") != RoleName; }, "the enemy side");
+    EXPECT_EQ(LastSent(Command::LmcPullTop, 3), (std::vector{Room, EnemyGuild, 0}));
+    const std::string enemyFirst = Top(0, "memberName");
+
+    ui.Tap("GuildWarTopUI/toogleMyGuild");
+    ui.WaitUntil([&] { return server.Received(Command::LmcPullTop).size() == pulls + 2; }, "the own side again");
+    EXPECT_EQ(LastSent(Command::LmcPullTop, 3), (std::vector{Room, sandbox::SandboxGuildId, 181}));
+    ui.Step(5);
+    EXPECT_EQ(Top(0, "memberName"), RoleName) << "unchanged, answered without a list";
+    TapToLeave("GuildWarTopUI");
+
+    OpenWarTops(*this, true, Room, map, guildWar(), cache);
+    ui.WaitFor("GuildWarTopUI/GuildWarTopRow[0]");
+    ui.Tap("GuildWarTopUI/toggleEnemyGuild");
+    ui.WaitUntil(
+        [&] {
+            return LastSent(Command::LmcPullTop, 3) == std::vector{Room, EnemyGuild, 1};
+        },
+        "the enemy with its version");
+    ui.Step(5);
+    EXPECT_EQ(Top(0, "memberName"), enemyFirst) << "from the cache";
+}
+
+TEST_F(WarPanelsJourney, TheDovavOzuShopKeepsItsItemsForTheWar)
+{
+    TDCBattleDataSource dovavOzu{Flow().Player()};
+    ShopOf tdcShop{dovavOzu};
+    OpenWarShop(*this, tdcShop);
+    ui.WaitFor("GuildWarShopUI/good4");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/point/label"), "120");
+    EXPECT_EQ(ui.Read("GuildWarShopUI/good3/cost/amount"), "100");
+    TapToOpen("GuildWarShopUI/good3/buttonBuy", "BuyShopItemUI");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_EQ(LastSent(Command::TdcBuyItem, 3), (std::vector{3, 1, 0}));
+    EXPECT_EQ(Client().BattleData().TDCData().Items().Get(67), 1);
+    EXPECT_EQ(Client().BattleData().TDCData().CongHuan(), 20);
+}
+
+} // namespace
+} // namespace velmor
