@@ -10,7 +10,18 @@
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/TextStyle.h"
 
+#include <algorithm>
+
 namespace velmor {
+namespace {
+
+// A figure below zero from the server reads as none.
+std::string Figure(std::int64_t value)
+{
+    return StringHelper::FormatNumberDecimal(std::max<std::int64_t>(0, value));
+}
+
+} // namespace
 
 VELMOR_CONTROLLER(GuildWarTopRow);
 
@@ -29,8 +40,8 @@ void GuildWarTopRow::Show(int index, const GuildMember& memberData)
     memberName.SetText(UIHelper::FixStringName(memberData.UserName()));
     const LMCTitleInfo* title = LMCTitleInfo::Find(memberData.Title());
     memberTitle.SetText(title ? title->Name : std::string(UIHelper::UnknownMark));
-    memberPower.SetText(StringHelper::FormatNumberDecimal(memberData.Power()));
-    memberPoint.SetText(StringHelper::FormatNumberDecimal(memberData.Points()));
+    memberPower.SetText(Figure(memberData.Power()));
+    memberPoint.SetText(Figure(memberData.Points()));
     objBgNormal.SetActive(true);
     objBgMyRow.SetActive(false);
 }
@@ -42,8 +53,8 @@ void GuildWarTopRow::ShowTop(int index, const ArenaTopElement& topData, std::str
     memberName.SetText(
         Format("{0}\n({1})", UIHelper::FixStringName(topData.UserName()), RichText::Escape(topData.UserId())));
     memberTitle.SetText({});
-    memberPower.SetText(StringHelper::FormatNumberDecimal(topData.KingdomId()));
-    memberPoint.SetText(StringHelper::FormatNumberDecimal(topData.Power()));
+    memberPower.SetText(Figure(topData.KingdomId()));
+    memberPoint.SetText(Figure(topData.Power()));
     // The ranking passes the viewer's name as it stands, so it is compared as it stands.
     const bool mine = topData.UserName() == myRoleId;
     objBgMyRow.SetActive(mine);
