@@ -5,6 +5,7 @@
 #include "features/war/source/LMCBattleDataSource.h"
 #include "features/war/source/TDCBattleDataSource.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "framework/sync/SyncMapModel.h"
 #include "framework/ui/StringHelper.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "state/models/ClientModel.h"
@@ -12,7 +13,9 @@
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "support/ui/Journey.h"
+#include "ui_common/war/GuildWarLogsDataSource.h"
 #include "ui_common/war/GuildWarShopDataSource.h"
+#include "ui_common/war/LMCLogText.h"
 
 namespace velmor {
 namespace {
@@ -150,6 +153,81 @@ TEST_F(WarPanelsJourney, TheTopsPullEachSideWithTheVersionLastReceived)
         "the enemy with its version");
     ui.Step(5);
     EXPECT_EQ(Top(0, "memberName"), enemyFirst) << "from the cache";
+}
+
+/// The war screen's part for the log: fights through the data source, and the viewer's side.
+class LogsOf final : public GuildWarLogsDataSource {
+public:
+    explicit LogsOf(GuildWarBattleDataSource& war) : war(war) {}
+
+    void PullScript(int scriptId, int roomId, Callback<Ref<FightingScript>> onResponse) override
+    {
+        war.PullScript(scriptId, roomId, std::move(onResponse));
+    }
+    int TeamId() const override { return war.TeamId(); }
+
+private:
+    GuildWarBattleDataSource& war;
+};
+
+TEST_F(WarPanelsJourney, TheLogShowsAFightsReportAndReplaysItFetchingItOnce)
+{
+    int fightId = 0;
+    server.Edit([&fightId](sandbox::Role& role) {
+        for (const auto& [id, fight] : role.Battles->Fights)
+            if (fight.Attacker.UserId == role.UserId)
+                fightId = id;
+    });
+    ASSERT_GT(fightId, 0);
+    const Ref<GuildWarMapModel> map = Map();
+    const auto entry = [](int id, int atkGuild, int atkScript, int defScript) {
+        return FBEncode()
+            .addInt(SyncMapHeader::PROP_HEADER_ID, id)
+            .addInt(SyncMapHeader::PROP_HEADER_SYNC_STATE, SyncMapHeader::ADD)
+            .addInt(0, id)
+            .addInt(1, 40)
+            .addInt(2, atkGuild)
+            .addInt(3, 2)
+            .addString(4, RoleName)
+            .addInt(5, 8)
+            .addString(6, "Sable Reaver")
+            .addInt(7, 25)
+            .addInt(8, atkScript)
+            .addInt(10, 1)
+            .addInt(11, 4)
+            .addInt(12, defScript)
+            .addInt(13, 3);
+    };
+    map->Sync(MsgDecode(FBEncode().addArrayObject(
+        7, {entry(1, EnemyGuild, 9'999, 9'998), entry(2, sandbox::SandboxGuildId, fightId, 9'997)})));
+    LogsOf logs(guildWar());
+    OpenWarLogs(*this, Room, logs, AllianceWarLogWording::Instance(), map->Logs(), false);
+    ui.WaitFor("GuildWarLogsUI/GuildWarLogRow[1]");
+    ui.ShotWhenStill("war/logs-journey");
+    EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[0]/logText/tileId"), "【 D2】");
+    EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[0]/logText/text"),
+              "Second in Command Red Heron defeated Sable Reaver and won 25 points.");
+    EXPECT_EQ(ui.Read("GuildWarLogsUI/GuildWarLogRow[1]/logText/text"),
+              "Sable Reaver fell to Second in Command Red Heron, earning 3 points.")
+        << "the other side's attack, as the defenders read it";
+
+    TapToOpen("GuildWarLogsUI/GuildWarLogRow[0]/objReport", "BattleReportUI");
+    EXPECT_EQ(LastSent(Command::LmcPullScript, 2), (std::vector{fightId, Room}));
+    TapToLeave("BattleReportUI");
+    ui.Tap("GuildWarLogsUI/GuildWarLogRow[0]/objReplay");
+    ui.WaitFor("BattleUI");
+    EXPECT_EQ(server.Received(Command::LmcPullScript).size(), 1u) << "the script is kept";
+
+    ui.Tap("BattleUI/buttonSkip");
+    ui.WaitFor("BattleRewardUI/buttonExit");
+    ui.Tap("BattleRewardUI/buttonExit");
+    ui.WaitUntilGone("BattleUI", 10);
+    ui.WaitUntil([&] { return ui.Takes("GuildWarLogsUI/GuildWarLogRow[1]/objReport"); }, "back in the log");
+
+    ui.Tap("GuildWarLogsUI/GuildWarLogRow[1]/objReport");
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(LastSent(Command::LmcPullScript, 2), (std::vector{9'998, Room})) << "the defenders' script";
+    EXPECT_FALSE(ui.Shows("BattleReportUI"));
 }
 
 TEST_F(WarPanelsJourney, TheDovavOzuShopKeepsItsItemsForTheWar)

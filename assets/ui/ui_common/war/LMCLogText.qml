@@ -7,5 +7,5 @@ RowLayout {
 
     Caption { id: tileId; color: Theme.gold; Layout.preferredWidth: 76 }
     Picture { id: icon; size: 32 }
-    Label { id: text; Layout.fillWidth: true; mayElide: true }
+    Label { id: text; Layout.fillWidth: true; Layout.fillHeight: true; mayElide: true; wrapMode: Text.Wrap; maximumLineCount: 2; font.pixelSize: Theme.smallText }
 }

@@ -6,5 +6,5 @@ RowLayout {
     spacing: Theme.smallGap
 
     Picture { id: icon; size: 32 }
-    Label { id: text; Layout.fillWidth: true; mayElide: true }
+    Label { id: text; Layout.fillWidth: true; Layout.fillHeight: true; mayElide: true; wrapMode: Text.Wrap; maximumLineCount: 2; font.pixelSize: Theme.smallText }
 }

@@ -8,7 +8,7 @@ WellRow {
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: 40
+        implicitHeight: 56
         LMCLogTextNoTile { id: logText; anchors.fill: parent }
     }
     Button { id: objReport; text: qsTr("Read"); icon: "icon/report"; Layout.preferredWidth: 140 }

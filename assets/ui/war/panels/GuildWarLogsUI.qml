@@ -14,7 +14,7 @@ Dialog {
         Table {
             id: m_tableView
             anchors.fill: parent
-            rowHeight: 64
+            rowHeight: 72
             spacing: Theme.smallGap
 
             Template { id: rowWithTile; GuildWarLogRow {} }
