@@ -4,6 +4,7 @@
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/SyncData.h"
 #include "framework/sync/SyncMapModel.h"
+#include "journey/war/PanelsOf.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "state/models/ClientModel.h"
 #include "state/models/war/GuildWarMapModel.h"
@@ -29,31 +30,6 @@ const std::string Markup = "<color=#ff0000>red</color><size=200>big</size>";
 
 constexpr const char* Dialogs[] = {"MessageUI",     "ConfirmCash2UI",    "GuildWarShopUI", "GuildWarTopUI",
                                    "BuyShopItemUI", "GiftCodeRewardsUI", "GuildWarLogsUI", "BattleReportUI"};
-
-/// The war screen's part: it hands the data source's values and requests on.
-class PanelsOf final : public GuildWarShopDataSource, public GuildWarLogsDataSource, public BattleNotifyMsgDataSource {
-public:
-    explicit PanelsOf(GuildWarBattleDataSource& war) : war(war) {}
-
-    const SyncMapPrimitive<int>& ResBoughtItems() const override { return war.ResBoughtItems(); }
-    const SyncMapPrimitive<int>& CashBoughtItems() const override { return war.CashBoughtItems(); }
-    const SyncMapPrimitive<int>& DelayItems() const override { return war.DelayItems(); }
-    const SyncMapPrimitive<int>& Items() const override { return war.Items(); }
-    int CongHuan() const override { return war.CongHuan(); }
-    void BuyItem(int shopId, int quantity, int cash, Callback<const BuyLMCItemResponse&> onResponse) override
-    {
-        war.BuyItem(shopId, quantity, cash, std::move(onResponse));
-    }
-    void PullScript(int scriptId, int roomId, Callback<Ref<FightingScript>> onResponse) override
-    {
-        war.PullScript(scriptId, roomId, std::move(onResponse));
-    }
-    int TeamId() const override { return war.TeamId(); }
-    int PopBattleNotifyMsg(std::string& msg) override { return war.PopBattleNotifyMsg(msg); }
-
-private:
-    GuildWarBattleDataSource& war;
-};
 
 /// What a server that keeps no rules could send for the war's purse and counters, in the battle element.
 struct HostilePurse {

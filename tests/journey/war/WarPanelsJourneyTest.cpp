@@ -7,6 +7,7 @@
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/SyncMapModel.h"
 #include "framework/ui/StringHelper.h"
+#include "journey/war/PanelsOf.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -22,25 +23,6 @@ namespace {
 
 constexpr int Room = 5;
 constexpr int EnemyGuild = 77;
-
-/// What the war screen does for the shop: it hands the war data source's values and request on.
-class ShopOf final : public GuildWarShopDataSource {
-public:
-    explicit ShopOf(GuildWarBattleDataSource& war) : war(war) {}
-
-    const SyncMapPrimitive<int>& ResBoughtItems() const override { return war.ResBoughtItems(); }
-    const SyncMapPrimitive<int>& CashBoughtItems() const override { return war.CashBoughtItems(); }
-    const SyncMapPrimitive<int>& DelayItems() const override { return war.DelayItems(); }
-    const SyncMapPrimitive<int>& Items() const override { return war.Items(); }
-    int CongHuan() const override { return war.CongHuan(); }
-    void BuyItem(int shopId, int quantity, int cash, Callback<const BuyLMCItemResponse&> onResponse) override
-    {
-        war.BuyItem(shopId, quantity, cash, std::move(onResponse));
-    }
-
-private:
-    GuildWarBattleDataSource& war;
-};
 
 /// A member of the sandbox's guild at war, with 180 merit, food and gold to spare and 200 diamonds.
 class WarPanelsJourney : public Journey {
@@ -71,9 +53,9 @@ protected:
     }
 
     std::optional<LMCBattleDataSource> guildWarSource;
-    std::optional<ShopOf> shopSource;
+    std::optional<PanelsOf> shopSource;
     LMCBattleDataSource& guildWar() { return *guildWarSource; }
-    ShopOf& shop() { return *shopSource; }
+    PanelsOf& shop() { return *shopSource; }
 };
 
 TEST_F(WarPanelsJourney, TheShopClimbsEachLadderAndShowsWhatThePlayerNowHolds)
@@ -155,21 +137,6 @@ TEST_F(WarPanelsJourney, TheTopsPullEachSideWithTheVersionLastReceived)
     EXPECT_EQ(Top(0, "memberName"), enemyFirst) << "from the cache";
 }
 
-/// The war screen's part for the log: fights through the data source, and the viewer's side.
-class LogsOf final : public GuildWarLogsDataSource {
-public:
-    explicit LogsOf(GuildWarBattleDataSource& war) : war(war) {}
-
-    void PullScript(int scriptId, int roomId, Callback<Ref<FightingScript>> onResponse) override
-    {
-        war.PullScript(scriptId, roomId, std::move(onResponse));
-    }
-    int TeamId() const override { return war.TeamId(); }
-
-private:
-    GuildWarBattleDataSource& war;
-};
-
 TEST_F(WarPanelsJourney, TheLogShowsAFightsReportAndReplaysItFetchingItOnce)
 {
     int fightId = 0;
@@ -200,7 +167,7 @@ TEST_F(WarPanelsJourney, TheLogShowsAFightsReportAndReplaysItFetchingItOnce)
     };
     map->Sync(MsgDecode(FBEncode().addArrayObject(
         7, {entry(1, EnemyGuild, 9'999, 9'998), entry(2, sandbox::SandboxGuildId, fightId, 9'997)})));
-    LogsOf logs(guildWar());
+    PanelsOf& logs = shop();
     OpenWarLogs(*this, Room, logs, AllianceWarLogWording::Instance(), map->Logs(), false);
     ui.WaitFor("GuildWarLogsUI/GuildWarLogRow[1]");
     ui.ShotWhenStill("war/logs-journey");
@@ -233,7 +200,7 @@ TEST_F(WarPanelsJourney, TheLogShowsAFightsReportAndReplaysItFetchingItOnce)
 TEST_F(WarPanelsJourney, TheDovavOzuShopKeepsItsItemsForTheWar)
 {
     TDCBattleDataSource dovavOzu{Flow().Player()};
-    ShopOf tdcShop{dovavOzu};
+    PanelsOf tdcShop{dovavOzu};
     OpenWarShop(*this, tdcShop);
     ui.WaitFor("GuildWarShopUI/good4");
     EXPECT_EQ(ui.Read("GuildWarShopUI/point/label"), "120");

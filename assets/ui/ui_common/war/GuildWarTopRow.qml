@@ -27,12 +27,12 @@ Item {
             Caption { id: memberTitle; Layout.fillWidth: true; color: Theme.gold; mayElide: true }
         }
         RowLayout {
-            Layout.preferredWidth: 190
+            Layout.preferredWidth: 200; Layout.minimumWidth: 200; Layout.maximumWidth: 200
             Picture { sprite: "icon/power"; size: 28 }
             Value { id: memberPower; Layout.fillWidth: true }
         }
         RowLayout {
-            Layout.preferredWidth: 160
+            Layout.preferredWidth: 170; Layout.minimumWidth: 170; Layout.maximumWidth: 170
             Picture { sprite: "resource/39"; size: 28 }
             Value { id: memberPoint; Layout.fillWidth: true; color: Theme.goldLight }
         }
