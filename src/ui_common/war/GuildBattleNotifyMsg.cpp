@@ -1,9 +1,8 @@
 #include "ui_common/war/GuildBattleNotifyMsg.h"
 
-#include "base/Numbers.h"
 #include "engine/core/Time.h"
-#include "framework/ui/ActionEaseInverval.h"
 #include "ui_common/war/BattleNotifyMsgDataSource.h"
+#include "ui_common/widgets/FadeOpacity.h"
 
 namespace velmor {
 namespace {
@@ -57,16 +56,7 @@ void GuildBattleNotifyMsg::TakeNext()
 
 Routine GuildBattleNotifyMsg::PlayActive(bool active)
 {
-    playingActive = true;
-    const float from = active ? 0 : 1;
-    const float to = 1 - from;
-    groupBroadcast.SetOpacity(from);
-    for (ActionEaseInverval fade(FadeSeconds, TweenType::Cubic_EaseInOut); !fade.IsFinished();) {
-        groupBroadcast.SetOpacity(Lerp(from, to, fade.Step(Time::Delta())));
-        co_await NextFrame();
-    }
-    groupBroadcast.SetOpacity(to);
-    playingActive = false;
+    return FadeOpacity(groupBroadcast, active ? 0 : 1, active ? 1 : 0, FadeSeconds, playingActive);
 }
 
 } // namespace velmor
