@@ -56,9 +56,9 @@ TEST_F(WarPanelHandlers, EachWayToPayClimbsItsLadderAndALimitHolds)
     ASSERT_TRUE(Buy(Ginseng, 1, 20)) << "one bought already: the second step " << error;
     EXPECT_EQ(Battle().GuildWarCashBoughtItems().Get(Ginseng), 2);
 
-    EXPECT_FALSE(Buy(Poison, 3, 0)) << "180 merit is short of 100 + 200 + 200";
+    EXPECT_FALSE(Buy(Poison, 3, 0)) << "180 merit is short of 50 + 100 + 200";
     ASSERT_TRUE(Buy(Poison, 1, 0)) << error;
-    EXPECT_EQ(Battle().LMC_CongHuan(), 80);
+    EXPECT_EQ(Battle().LMC_CongHuan(), 130);
 }
 
 TEST_F(WarPanelHandlers, ASideComesWithoutAListForTheVersionHeld)
