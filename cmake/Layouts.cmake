@@ -6,7 +6,13 @@
 # With VELMOR_COMPILED_LAYOUTS the client carries the module instead: the layouts and their qmldir as resources, each
 # layout compiled to Qt's bytecode at build time, so that no opening compiles one, the first run after an install
 # included. The glob notices a new layout at the next build.
-option(VELMOR_COMPILED_LAYOUTS "Compile the layouts into the client ahead of time" OFF)
+# The release build does so; the others read the edited layouts at the next start.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(compiled_by_default ON)
+else()
+    set(compiled_by_default OFF)
+endif()
+option(VELMOR_COMPILED_LAYOUTS "Compile the layouts into the client ahead of time" ${compiled_by_default})
 
 block()
     set(module ${VELMOR_SHARE_DIR}/qml/Velmor)
