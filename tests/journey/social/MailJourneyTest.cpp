@@ -47,6 +47,15 @@ protected:
     }
 
     void Shot(std::string_view name) { ui.ShotWhenStill(Format("social/mail-{0}", name)); }
+
+    /// Founds a role beside the other player's and opens a new letter.
+    void ComposeBeside(Correspondent& other)
+    {
+        other.Join("Wren");
+        SignInAndCreateRole(1);
+        OpenMailBox();
+        TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
+    }
 };
 
 TEST_F(MailJourney, TheCourtsMailIsListedReadAndItsGoodsReachTheHomeBar)
@@ -158,10 +167,7 @@ TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLet
 {
     LaunchToLogin();
     Correspondent other(services.Clock(), server, ui);
-    other.Join("Wren");
-    SignInAndCreateRole(1);
-    OpenMailBox();
-    TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
+    ComposeBeside(other);
     Shot("compose");
 
     struct Case {
@@ -207,10 +213,7 @@ TEST_F(MailJourney, ALetterSentAsTheLinkDropsMayHaveGoneAndItsTextStaysForThePla
 {
     LaunchToLogin();
     Correspondent other(services.Clock(), server, ui);
-    other.Join("Wren");
-    SignInAndCreateRole(1);
-    OpenMailBox();
-    TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
+    ComposeBeside(other);
     ui.Type("MailSendMessageUI/inputReceiver", other.UserId());
     ui.Type("MailSendMessageUI/inputContent", "Meet at the ford.");
     server.DropLinkAtNext();
