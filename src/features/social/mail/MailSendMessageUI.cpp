@@ -83,7 +83,10 @@ void MailSendMessageUI::Send()
 void MailSendMessageUI::OnUpdate()
 {
     // The server may have delivered the letter just before the link went: sending it again could make two.
-    Connection& network = PlayerSession::Current().Network();
+    PlayerSession& player = PlayerSession::Current();
+    if (!(awaitingAnswer || lostWhileSending) || !player.HasNetwork())
+        return;
+    Connection& network = player.Network();
     if (awaitingAnswer && network.NetClient().Disconnected()) {
         awaitingAnswer = false;
         lostWhileSending = true;
