@@ -1,4 +1,5 @@
 #include "sandbox/world/StartingKingdom.h"
+#include "sandbox/world/WarMapWorld.h"
 
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
@@ -308,6 +309,9 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
+    role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
+    for (const int warItem : {65, 66, 67, 68})
+        role.Items[warItem] += 3;
     SetUpShop(role);
     RotateSaleOffs(role, now);
     SetUpMarket(role);

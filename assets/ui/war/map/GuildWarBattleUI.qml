@@ -54,7 +54,7 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: -2
 
-                Caption { text: qsTr("War ends in"); font.pixelSize: Theme.smallestText }
+                Caption { id: textTitle; text: qsTr("War ends in"); font.pixelSize: Theme.smallestText }
                 IconValue { id: remainingTimeRow; icon: "icon/clock"; iconSize: 22; label.font.pixelSize: Theme.normalText }
             }
         }

@@ -10,6 +10,7 @@
 #include "features/battle/attack/OpenBattleReward.h"
 #include "features/battle/playback/OpenBattleReport.h"
 #include "features/social/chat/OpenChat.h"
+#include "features/war/OpenWarForces.h"
 #include "features/war/map/GuildWarBattleHelpUI.h"
 #include "features/war/map/GuildWarMapCell.h"
 #include "features/war/map/GuildWarSkipMoveUI.h"
@@ -54,6 +55,7 @@ constexpr int BossBig = 4;
 constexpr int BossSmall = 5;
 constexpr int TypeBaseA = 1;
 constexpr int TypeBaseB = 2;
+constexpr int FirstBuiltType = 4;
 constexpr int StartSoonSeconds = 300;
 constexpr float GlideSeconds = 0.35f;
 // Where a cell's mission mark sits: the top right corner.
@@ -135,8 +137,8 @@ void GuildWarBattleUI::Init()
         const TileInfo* info = TileInfo::Find(cellId);
         const int type = info ? info->Type : 0;
         const TerrainInfo* terrain = info ? TerrainInfo::Find(info->Terrain) : nullptr;
-        const bool isBase = type == TypeBaseA || type == TypeBaseB;
-        const Sprite special = isBase || type == 0 ? Sprite{} : VelmorAssets::LMC_GetBattleSpecialTileSprite(type);
+        // Open ground shows its terrain alone; strongholds and special cells are built on it.
+        const Sprite special = type >= FirstBuiltType ? VelmorAssets::LMC_GetBattleSpecialTileSprite(type) : Sprite{};
         cells[cellId].ShowGround(terrain ? VelmorAssets::GetTerrainTexture(terrain->Image) : Sprite{}, special,
                                  IsBossType(type));
     }
@@ -654,9 +656,16 @@ void GuildWarBattleUI::ShowSetupForces()
     if (WarnIfWatching())
         return;
     if (!IsOwnBase(dataSource->Position()))
-        return GameUI::Instance().ShowMessage(TextData::getClientText(Text::WarForceSetup),
+        return GameUI::Instance().ShowMessage(TextData::getClientText(Text::WarForce),
                                               TextData::getClientText(Text::WarSetupInCamp));
-    // The set-up screen comes with the war rooms.
+    // The editor works on a copy, which alone is sent: a refused set-up leaves the player's force as it was.
+    OpenWarForceSetup({.Force = dataSource->WarForce(),
+                       .OnConfirm = Owned([this](const ArmyForceParams& edited, const Callback<>& close) {
+                           dataSource->SetupBattleForce(battleId, edited, Owned([close](bool success) {
+                                                            if (success)
+                                                                close();
+                                                        }));
+                       })});
 }
 
 // Helpers.
@@ -682,7 +691,7 @@ bool GuildWarBattleUI::WarnIfWatching() const
 {
     if (!dataSource->ViewOnly())
         return false;
-    GameUI::Instance().ShowMessage(TextData::getClientText(Text::WarWatching),
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::GuildWarTitle),
                                    TextData::getClientText(Text::WarWatcherCannotAct));
     return true;
 }
