@@ -119,6 +119,10 @@ inline constexpr NamedColor WarOwnSide{"#FFF5DAFF"};        // a count of the vi
 inline constexpr NamedColor WarOtherSide{"#FFD409FF"};      // a count of the other side
 inline constexpr NamedColor WarStartSoon{"#00FF00FF"};      // a war's start, five minutes off or less
 inline constexpr NamedColor WarStartLater{"#FFFFFFFF"};     // a war's start further off
+inline constexpr NamedColor RankOther{"#E8D18EFF"};         // any place after the third
+inline constexpr NamedColor WarLogGood{"#00B050FF"};        // a war log line that went the reader's way
+inline constexpr NamedColor WarLogBad{"#FE3106FF"};         // a war log line that went against the reader
+inline constexpr NamedColor LimitReached{"#ff0000"};        // a purchase limit used up
 } // namespace TextColor
 
 } // namespace velmor

@@ -57,7 +57,12 @@ WarMap& MapOf(Role& role, WarMapKind kind)
 
 std::map<int, int>& ItemsOf(Role& role, WarMapKind kind)
 {
-    return kind == WarMapKind::Guild ? role.Items : role.Wars.Edit().TdcItems;
+    return kind == WarMapKind::Guild ? role.Items : role.WarPanels.DovavOzu.Items;
+}
+
+WarPurse& PurseOf(Role& role, const WarMap& map)
+{
+    return &map == &role.Wars->Guild ? role.WarPanels.GuildWar : role.WarPanels.DovavOzu;
 }
 
 WarMap& RoomOf(Call& call, WarMapKind kind, int roomId)
@@ -201,11 +206,12 @@ int HomeCell(int side)
     return side == 1 ? Grid::TileBaseA : Grid::TileBaseB;
 }
 
-void Award(WarMap& map, int points)
+void Award(Role& role, WarMap& map, int points)
 {
     WarPlayer& player = map.Player;
-    player.CongHuan += points;
-    player.PeakCongHuan = std::max(player.PeakCongHuan, player.CongHuan);
+    int& merit = PurseOf(role, map).Merit;
+    merit += points;
+    player.PeakCongHuan = std::max(player.PeakCongHuan, merit);
     (player.Side == 1 ? map.PointsA : map.PointsB) += points;
 }
 
@@ -262,7 +268,7 @@ void FightFor(Call& call, WarMap& map, int to)
                  .DefText = won ? LMCLog::DefenceLost : LMCLog::DefenceWon,
                  .DefScriptId = kept.Id,
                  .DefPoint = won ? LosePoints : WinPoints});
-    Award(map, won ? WinPoints : LosePoints);
+    Award(call.Role, map, won ? WinPoints : LosePoints);
     if (won) {
         WarMapTile& tile = map.Tiles[static_cast<size_t>(to)];
         tile.Forces = 0;
@@ -413,9 +419,10 @@ void TakePushes(Role& role, WarMap& map, const WarCommands& commands, int64_t no
     if (map.Steps % NoticeEverySteps == 0 && !map.Logs.empty())
         pushes.emplace_back(commands.notice,
                             FBEncode().addString(0, Format("{0} leads the charge.", map.Logs.back().AtkName)));
-    const int own = map.Player.Side == 1 ? map.ProfitA : map.ProfitB;
-    map.Player.CongHuan += own;
-    map.Player.PeakCongHuan = std::max(map.Player.PeakCongHuan, map.Player.CongHuan);
+    // The client adds its side's profit to the merit itself, as the server does here.
+    int& merit = PurseOf(role, map).Merit;
+    merit += map.Player.Side == 1 ? map.ProfitA : map.ProfitB;
+    map.Player.PeakCongHuan = std::max(map.Player.PeakCongHuan, merit);
     pushes.emplace_back(commands.map, FBEncode()
                                           .addObject(0, MapDataOf(map, map.ChangedTiles, map.NewLogs, false))
                                           .addInt(1, map.ProfitA)

@@ -102,7 +102,8 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(4, ListOf(role.SoldierLevels))
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints));
-    return AddWarMapValues(army, role);
+    AddWarMapValues(army, role);
+    return AddWarPurses(army, role);
 }
 
 } // namespace velmor::sandbox

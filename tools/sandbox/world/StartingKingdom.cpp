@@ -285,6 +285,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.GotTutorialReward = true;
     role.GuildId = SandboxGuildId;
     role.Guild = StartingGuild(now);
+    role.WarPanels = StartingWarPanels();
     role.VipLevel = 2;
     role.VipEndsAt = now + 7 * Day;
     role.ShieldEndsAt = now + 8 * Hour;
@@ -310,6 +311,8 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     RefreshHeroes(role);
     SetUpBattles(role);
     role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
+    role.Wars.Edit().Guild.Player.PeakCongHuan = role.WarPanels.GuildWar.Merit;
+    role.Wars.Edit().DovavOzu.Player.PeakCongHuan = role.WarPanels.DovavOzu.Merit;
     for (const int warItem : {65, 66, 67, 68})
         role.Items[warItem] += 3;
     SetUpShop(role);

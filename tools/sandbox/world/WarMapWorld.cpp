@@ -92,7 +92,6 @@ WarMaps StartingWarMaps(int guildId, int64_t now)
     maps.Guild = NewMap(GuildWarRoom, guildId, RivalGuild, 1, RivalGuildIcon, now - Minute, GuildWarMinutes, 1);
     maps.DovavOzu = NewMap(DovavOzuMatchRoom, RivalTeam, TeamOfPlayer, 2, 5, now - 5 * Minute, DovavOzuMinutes, 2);
     maps.DovavOzu.Player.Title = 3;
-    maps.TdcItems = {{65, 2}, {66, 1}, {67, 2}, {68, 1}};
     return maps;
 }
 

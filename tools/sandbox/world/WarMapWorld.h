@@ -54,7 +54,6 @@ struct WarPlayer {
     int Side = 1;
     int Position = 0;
     int Strong = 0;
-    int CongHuan = 0;
     int PeakCongHuan = 0;
     int LastAction = 1;
     int64_t LockTo = 0;
@@ -99,8 +98,6 @@ struct WarMap {
 struct WarMaps {
     WarMap Guild;
     WarMap DovavOzu;
-    /// The DovavOzu war's own items, by item id.
-    std::map<int, int> TdcItems;
 };
 
 enum class WarMapKind { Guild, DovavOzu };

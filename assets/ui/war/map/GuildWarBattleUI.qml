@@ -242,11 +242,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 48
 
-            RowLayout {
-                anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-                Picture { size: 26; sprite: "icon/battle" }
-                Label { id: latestLog; Layout.fillWidth: true; elide: Text.ElideRight; text: qsTr("No fighting yet.") }
-            }
+            Label { id: latestLog; anchors { fill: parent; leftMargin: Theme.gap } verticalAlignment: Text.AlignVCenter; color: Theme.muted; text: qsTr("No fighting yet.") }
+            LMCLogText { id: battleLog; anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap } visible: false }
         }
         TapArea {
             id: chatPreview
@@ -263,6 +260,8 @@ Rectangle {
             }
         }
     }
+
+    GuildBattleNotifyMsg { id: notifyMsg; anchors { horizontalCenter: board.horizontalCenter; top: board.top; topMargin: Theme.gap } }
 
     // Before the start, and while the player must wait.
     WarGlass {

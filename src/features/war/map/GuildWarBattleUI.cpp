@@ -27,6 +27,7 @@
 #include "state/models/social/ChatRecord.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/models/war/GuildWarMapTileModel.h"
+#include "state/models/war/LMCLog.h"
 #include "state/requests/chat/ChatService.h"
 #include "state/requests/war/WarResponses.h"
 #include "state/rules/war/WarFormulas.h"
@@ -106,9 +107,6 @@ void GuildWarBattleUI::OnCreate()
     mapRect.OnClick().Add(Owned(&GuildWarBattleUI::OnMapClick));
     buttonBaseA.OnClick().Add(Owned([this] { ShowBase(true); }));
     buttonBaseB.OnClick().Add(Owned([this] { ShowBase(false); }));
-    // Their windows come with the war's other panels.
-    for (const Button* waiting : {&buttonShop, &buttonRank, &buttonLog})
-        waiting->SetGrey(true);
 }
 
 void GuildWarBattleUI::Show(Ref<GuildWarMapModel> mapData, GuildWarBattleDataSource& source, int roomId,
@@ -118,6 +116,8 @@ void GuildWarBattleUI::Show(Ref<GuildWarMapModel> mapData, GuildWarBattleDataSou
     battleData = std::move(mapData);
     dataSource = &source;
     battleId = roomId;
+    topCache = {};
+    notifyMsg->SetDataSource(*this, *this);
     Init();
 }
 
@@ -245,6 +245,15 @@ void GuildWarBattleUI::RefreshMissionMark(int cellId)
 void GuildWarBattleUI::RefreshLog()
 {
     logsVersion.Changed(battleData->Logs().Version());
+    const auto& logs = battleData->Logs();
+    const LMCLog* newest = nullptr;
+    for (const auto& [id, log] : logs)
+        if (!newest || log->Id() > newest->Id())
+            newest = &*log;
+    battleLog->SetActive(newest != nullptr);
+    latestLog.SetActive(newest == nullptr);
+    if (newest)
+        battleLog->Show(*newest, dataSource->TeamId(), AllianceWarLogWording::Instance());
 }
 
 void GuildWarBattleUI::RefreshPlayerInfo()
@@ -641,6 +650,23 @@ void GuildWarBattleUI::HighLightCells(const std::set<int>& cellIds)
 
 // Buttons.
 
+void GuildWarBattleUI::ShowShop()
+{
+    if (WarnIfWatching())
+        return;
+    OpenWarShop(*this, *this, Owned([this] { RefreshUsableItems(); }));
+}
+
+void GuildWarBattleUI::ShowRank()
+{
+    OpenWarTops(*this, playerIsTeamA, battleId, battleData, *dataSource, topCache);
+}
+
+void GuildWarBattleUI::ShowLog()
+{
+    OpenWarLogs(*this, battleId, *this, AllianceWarLogWording::Instance(), battleData->Logs(), false);
+}
+
 void GuildWarBattleUI::ShowChat()
 {
     velmor::ShowChat();
@@ -694,6 +720,51 @@ bool GuildWarBattleUI::WarnIfWatching() const
     GameUI::Instance().ShowMessage(TextData::getClientText(Text::GuildWarTitle),
                                    TextData::getClientText(Text::WarWatcherCannotAct));
     return true;
+}
+
+const SyncMapPrimitive<int>& GuildWarBattleUI::ResBoughtItems() const
+{
+    return dataSource->ResBoughtItems();
+}
+
+const SyncMapPrimitive<int>& GuildWarBattleUI::CashBoughtItems() const
+{
+    return dataSource->CashBoughtItems();
+}
+
+const SyncMapPrimitive<int>& GuildWarBattleUI::DelayItems() const
+{
+    return dataSource->DelayItems();
+}
+
+const SyncMapPrimitive<int>& GuildWarBattleUI::Items() const
+{
+    return dataSource->Items();
+}
+
+int GuildWarBattleUI::CongHuan() const
+{
+    return dataSource->CongHuan();
+}
+
+void GuildWarBattleUI::BuyItem(int shopId, int quantity, int cash, Callback<const BuyLMCItemResponse&> onResponse)
+{
+    dataSource->BuyItem(shopId, quantity, cash, std::move(onResponse));
+}
+
+void GuildWarBattleUI::PullScript(int scriptId, int roomId, Callback<Ref<FightingScript>> onResponse)
+{
+    dataSource->PullScript(scriptId, roomId, std::move(onResponse));
+}
+
+int GuildWarBattleUI::TeamId() const
+{
+    return dataSource->TeamId();
+}
+
+int GuildWarBattleUI::PopBattleNotifyMsg(std::string& msg)
+{
+    return dataSource ? dataSource->PopBattleNotifyMsg(msg) : 0;
 }
 
 std::int64_t GuildWarBattleUI::ServerNow() const

@@ -2,11 +2,17 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "features/war/OpenWarPanels.h"
 #include "features/war/map/GuildWarMapCell.h"
 #include "framework/ui/ChangeWatch.h"
 #include "ui_common/chat/ChatLine.h"
 #include "ui_common/dialogs/DialogController.h"
 #include "ui_common/inventory/InventoryItemCell.h"
+#include "ui_common/war/BattleNotifyMsgDataSource.h"
+#include "ui_common/war/GuildBattleNotifyMsg.h"
+#include "ui_common/war/GuildWarLogsDataSource.h"
+#include "ui_common/war/GuildWarShopDataSource.h"
+#include "ui_common/war/LMCLogText.h"
 #include "ui_common/widgets/RunningTimerGroup.h"
 
 #include <array>
@@ -22,7 +28,10 @@ class GuildWarMapTileModel;
 
 /// The tile map on which both wars are fought: 13 by 7 cells, the two camps, the player's figure and the war's
 /// figures around it. It knows the war only through its data source, and redraws only what the versions say moved.
-class GuildWarBattleUI final : public DialogController {
+class GuildWarBattleUI final : public DialogController,
+                               public GuildWarShopDataSource,
+                               public GuildWarLogsDataSource,
+                               public BattleNotifyMsgDataSource {
 public:
     /// The war items, in the order of their buttons.
     enum Item { NhanSam = 65, ThanHanh = 66, ChatDoc = 67, DongHo = 68 };
@@ -32,12 +41,26 @@ public:
     void OnUIRefresh() override;
 
     void UseItem(int itemId);
+    void ShowShop();
+    void ShowRank();
+    void ShowLog();
     void ShowChat();
     void ShowHelp();
     void ShowSetupForces();
     void ShowBase(bool teamA);
     /// A tap on the map at that point of it.
     void TapMap(Vector2 point);
+
+    // The windows that the map opens read the war through these, which forward to its data source.
+    const SyncMapPrimitive<int>& ResBoughtItems() const override;
+    const SyncMapPrimitive<int>& CashBoughtItems() const override;
+    const SyncMapPrimitive<int>& DelayItems() const override;
+    const SyncMapPrimitive<int>& Items() const override;
+    int CongHuan() const override;
+    void BuyItem(int shopId, int quantity, int cash, Callback<const BuyLMCItemResponse&> onResponse) override;
+    void PullScript(int scriptId, int roomId, Callback<Ref<FightingScript>> onResponse) override;
+    int TeamId() const override;
+    int PopBattleNotifyMsg(std::string& msg) override;
 
     bool PlayerIsTeamA() const { return playerIsTeamA; }
     bool IsPlayerSelected() const { return isPlayerSelected; }
@@ -146,11 +169,13 @@ private:
 
     // The bottom bar and the side buttons.
     Label latestLog{this, "latestLog"};
+    Child<LMCLogText> battleLog{this, "battleLog"};
+    Child<GuildBattleNotifyMsg> notifyMsg{this, "notifyMsg"};
     Button chatPreview{this, "chatPreview", &GuildWarBattleUI::ShowChat};
     Child<ChatLine> latestChat{this, "latestChat"};
-    Button buttonShop{this, "buttonShop"};
-    Button buttonRank{this, "buttonRank"};
-    Button buttonLog{this, "buttonLog"};
+    Button buttonShop{this, "buttonShop", &GuildWarBattleUI::ShowShop};
+    Button buttonRank{this, "buttonRank", &GuildWarBattleUI::ShowRank};
+    Button buttonLog{this, "buttonLog", &GuildWarBattleUI::ShowLog};
     Button buttonHelp{this, "buttonHelp", &GuildWarBattleUI::ShowHelp};
     Button buttonChat{this, "buttonChat", &GuildWarBattleUI::ShowChat};
 
@@ -179,6 +204,7 @@ private:
     bool isItemSelected = false;
     int selectedItemId = 0;
     float nextRefreshDataTime = 0;
+    WarTopCache topCache;
 
     // The figure glides from where it stood to its cell.
     Vector2 glideFrom;
