@@ -165,10 +165,18 @@ Rectangle {
 
             // The camps, across their four cells each: side A's bottom left, side B's top right. Their buttons sit
             // on cells where nobody stands.
-            WarCamp { x: 0; y: 5 * 78; icon: "war/tile1"; Picture { id: teamAIcon; anchors { left: parent.left; top: parent.top; margins: 4 } size: 36 } WarCount { id: campCountA; anchors { right: parent.right; top: parent.top; margins: 6 } } }
-            WarCamp { x: 11 * 78; y: 0; icon: "war/tile2"; Picture { id: teamBIcon; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } size: 36 } WarCount { id: campCountB; anchors { left: parent.left; bottom: parent.bottom; margins: 6 } } }
+            // Each camp's banner and count stand on its corner cell away from the enemy; its info button on the cell
+            // beside the player's; the players' own cell and the set-up button's stay clear.
+            WarCamp {
+                x: 0; y: 5 * 78; icon: "war/tile1"
+                Column { x: 4; y: 4; spacing: 2; Picture { id: teamAIcon; size: 36 } WarCount { id: campCountA } }
+            }
+            WarCamp {
+                x: 11 * 78; y: 0; icon: "war/tile2"
+                Column { x: parent.width - 44; y: 4; spacing: 2; Picture { id: teamBIcon; size: 36 } WarCount { id: campCountB } }
+            }
             IconButton { id: buttonBaseA; x: 13; y: 6 * 78 + 13; icon: "icon/info" }
-            IconButton { id: buttonBaseB; x: 12 * 78 + 13; y: 13; icon: "icon/info" }
+            IconButton { id: buttonBaseB; x: 12 * 78 + 13; y: 78 + 13; icon: "icon/info" }
             RoundButton {
                 id: btnSetupTeam
                 icon: "icon/army"
