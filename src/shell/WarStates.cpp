@@ -34,10 +34,11 @@ void WarMapState::Enter()
                 GameFlow& flow = GameFlow::Instance();
                 flow.NET_ListenGuildSync(screen, false);
                 GameStates& states = flow.States();
+                // Kept: the 91 cells take longer to build than a frame, and the next war opens at once.
                 if (states.IsStateInStack(GameState::Activity))
-                    states.PopGameState(battle, true);
+                    states.PopGameState(battle, false);
                 else
-                    states.BackToHome(battle, true);
+                    states.BackToHome(battle, false);
             }));
         }));
 }

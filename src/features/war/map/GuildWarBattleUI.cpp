@@ -127,7 +127,7 @@ void GuildWarBattleUI::Init()
     for (ChangeWatch* watch : {&tilesVersion, &logsVersion, &delayItemVersion, &inventoryVersion, &playerVersion,
                                &battleVersion, &chatVersion, &versionGame})
         watch->Reset();
-    castSkillCells.clear();
+    HideHighLightCells();
     isPlayerSelected = isItemSelected = false;
     selectedItemId = 0;
     objSelectedItem.SetActive(false);
