@@ -102,6 +102,7 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(4, ListOf(role.SoldierLevels))
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints));
+    AddWarMapValues(army, role);
     return AddWarPurses(army, role);
 }
 
