@@ -6,7 +6,7 @@ Item {
     property alias button: button
     property alias glow: glow
 
-    Layout.fillWidth: true
+    implicitWidth: 112
     implicitHeight: 132
 
     Rectangle {
