@@ -115,6 +115,9 @@ inline constexpr NamedColor Count{"#00ff00"};               // a count in a guil
 inline constexpr NamedColor RankFirst{"#FFD409FF"};         // the first place of a ranking
 inline constexpr NamedColor RankSecond{"#18D6FBFF"};        // the second place
 inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
+inline constexpr NamedColor MatchOwn{"#00FF00"};            // the DovavOzu match the player is registered for
+inline constexpr NamedColor MatchFull{"#FF0000"};           // a DovavOzu match that takes nobody more
+inline constexpr NamedColor MatchOpen{"#FFFFFF"};           // a DovavOzu match with room
 } // namespace TextColor
 
 } // namespace velmor

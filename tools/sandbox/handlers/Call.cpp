@@ -10,6 +10,7 @@ Handler FindHandler(Command command)
         JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,         QuestHandlers,
         RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,        SeasonalEventHandlers,
         SealHandlers,    ShopHandlers,       SocialHandlers,       SpecialUpgradeHandlers, SpeedUpHandlers,
+        WarRoomHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

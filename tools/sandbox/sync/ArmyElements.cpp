@@ -45,6 +45,16 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
     return fields;
 }
 
+/// The player's place in the DovavOzu war before it is fought.
+FBEncode DovavOzuOf(const WarRoomView& wars)
+{
+    return FBEncode()
+        .addMapArrayInt(0, EntriesOf(wars.DovavOzuForce))
+        .addInt(7, wars.DovavOzuMatch)
+        .addArrayLong(11, wars.DovavOzuTime)
+        .addInt(17, wars.DovavOzuTeam);
+}
+
 } // namespace
 
 FBEncode HeroElement(int id, const Hero& hero)
@@ -101,7 +111,11 @@ FBEncode ArmyElement(const Role& role)
         .addInt(1, role.Bases)
         .addArrayInt(4, ListOf(role.SoldierLevels))
         .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints));
+        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+        .addMapArrayInt(12, EntriesOf(role.Wars.GuildWarForce))
+        .addInt(20, role.Wars.GuildWarRoomId)
+        .addArrayLong(24, role.Wars.GuildWarTime)
+        .addObject(27, DovavOzuOf(role.Wars));
 }
 
 } // namespace velmor::sandbox

@@ -141,6 +141,8 @@ void FinishTimers(Role& role, int64_t now)
             hero.Does = {};
     }
     RotateSaleOffs(role, now);
+    if (isOver(role.Wars.AcceptAt))
+        AcceptOwnRoom(role.Wars, role.GuildId, now);
 }
 
 int64_t NextEventAt(const Role& role)
@@ -162,6 +164,7 @@ int64_t NextEventAt(const Role& role)
         consider(hero.Does.EndsAt);
     consider(role.VipEndsAt);
     consider(NextSaleOffRotation(role));
+    consider(role.Wars.AcceptAt);
     return next;
 }
 

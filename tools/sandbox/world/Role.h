@@ -9,6 +9,7 @@
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
+#include "sandbox/world/WarRoomWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -124,6 +125,7 @@ struct Role {
     int Level = 1;
     int GuildId = 0;
     GuildView Guild;
+    WarRoomView Wars;
     int VipLevel = 0;
     int64_t VipEndsAt = 0;
     /// In total; see `VipExpOf`.

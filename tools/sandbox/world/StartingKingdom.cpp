@@ -302,6 +302,9 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddEquipmentSamples(role);
     AddResearch(role);
     RaiseArmy(role, heroIds);
+    role.Wars = StartingWarRooms(now, *FindBoardGuild(SandboxGuildId));
+    // One base of the guild war's force stands ready; the DovavOzu force is still to be set up.
+    role.Wars.GuildWarForce[0] = role.Defence.at(0);
     BeginQuests(role);
     SendStartingMail(role);
     AddRosterCases(role);

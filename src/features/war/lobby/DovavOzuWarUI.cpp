@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/war/OpenWar.h"
 #include "features/war/OpenWarForces.h"
 #include "features/war/lobby/DovavOzuMatchText.h"
 #include "features/war/lobby/TDCRegisterRoomUI.h"
@@ -57,9 +58,9 @@ void DovavOzuTimeRow::Show(int matchId, int num, std::int64_t startAt, int myMat
 {
     numMembers.SetText(ToString(num));
     time.SetText(UIHelper::MatchClock(startAt));
-    const NamedColor color = matchId == myMatchId               ? TextColor::Green
-                             : num >= UIHelper::MaxMatchMembers ? TextColor::Red
-                                                                : TextColor::White;
+    const NamedColor color = matchId == myMatchId               ? TextColor::MatchOwn
+                             : num >= UIHelper::MaxMatchMembers ? TextColor::MatchFull
+                                                                : TextColor::MatchOpen;
     numMembers.SetColor(color);
     time.SetColor(color);
 }
@@ -85,8 +86,6 @@ void DovavOzuWarUI::Refresh()
         if (shown.MatchId == myMatchId)
             joinedRoomIdx = static_cast<int>(match);
     }
-    // Entering the map comes with the war itself.
-    btnRegister.SetGrey(false);
     if (joinedRoomIdx < 0) {
         // Nothing of the player's to watch: the next frame must not look for his match.
         actionName.SetText(getClientText(Text::DovavOzuTitle));
@@ -102,7 +101,6 @@ void DovavOzuWarUI::Refresh()
         } else if (now < mine.StartAt + MatchOpenSeconds) {
             actionName.SetText(getClientText(Text::DovavOzuEnter));
             btnRegister.SetInteractable(true);
-            btnRegister.SetGrey(true);
         } else {
             actionName.SetText(getClientText(Text::DovavOzuEnded));
             btnRegister.SetInteractable(false);
@@ -142,7 +140,7 @@ void DovavOzuWarUI::ShowRegister()
 {
     const ClientModel& client = GameFlow::Instance().Client();
     if (joinedRoomIdx >= 0)
-        return; // The map is entered once the war itself is here.
+        return EnterWar(WarKind::DovavOzu, WarEntry::Stacked);
     if (client.GameModel().Level() < 1)
         return GameUI::Instance().ShowMessage(getClientText(Text::DovavOzuTitle),
                                               getClientText(Text::DovavOzuLevelTooLow));

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "features/war/OpenWar.h"
 #include "features/war/OpenWarForces.h"
 #include "features/war/rooms/AcceptGuildWarRequestUI.h"
 #include "features/war/rooms/GuildWarAssignTitleUI.h"
@@ -160,8 +161,7 @@ void GuildWarRoomUI::FillRow(int row)
     }
     GuildWarRoomPlayingCell& cell = m_tableView.Dequeue<GuildWarRoomPlayingCell>(playingCells);
     cell.Show(row, room);
-    // The map comes with the war itself; watching another guild's war is not offered.
-    cell.ButtonEnter.SetGrey(true);
+    // Watching another guild's war is not offered.
     cell.ButtonView.SetGrey(true);
     cell.ButtonEnter.OnClick().Set(action);
     cell.ButtonView.OnClick().Set(Callback<>());
@@ -175,8 +175,12 @@ void GuildWarRoomUI::ActionRoom(int index)
     GameFlow& flow = GameFlow::Instance();
     const ClientModel& client = flow.Client();
     const int guildId = client.CommunicationData().GuildId();
-    if (!room->IsOpen())
-        return; // Entering the map waits for the war map itself.
+    if (!room->IsOpen()) {
+        // The player's own war room, which the battle model names, whatever the row's id.
+        if (room->HasGuild(guildId))
+            EnterWar(WarKind::Guild, WarEntry::Stacked);
+        return;
+    }
     const Ref<GuildModel>& guild = PlayerSession::Current().Guild().GuildData;
     const int func = guild ? guild->GetFuncOfMember(client.IndexModel().UserId()) : 0;
     if (guildId <= 0 || (func != GuildModel::FuncVicePresident && func != GuildModel::FuncPresident))
