@@ -2,7 +2,10 @@
 
 #include "base/Format.h"
 #include "state/models/war/TDCMatchesData.h"
+#include "ui_common/text/StockText.h"
 #include "ui_common/text/TimeText.h"
+
+#include <algorithm>
 
 namespace velmor::UIHelper {
 
@@ -10,6 +13,11 @@ std::string MatchClock(std::int64_t startAt)
 {
     const DateTime at = LocalTime(startAt);
     return Format("{0}:{1:00}", at.Hour, at.Minute);
+}
+
+std::string MatchMembersText(int members)
+{
+    return StockText(std::max(members, 0));
 }
 
 bool IsMatchFull(const TDCMatchData& match)

@@ -15,5 +15,7 @@ inline constexpr int MaxMatchMembers = 120;
 /// "H:mm" of a match's start, on the server's wall clock.
 std::string MatchClock(std::int64_t startAt);
 bool IsMatchFull(const TDCMatchData& match);
+/// How many have joined: none below zero, and a count past reason shortened to its box.
+std::string MatchMembersText(int members);
 
 } // namespace velmor::UIHelper

@@ -56,7 +56,7 @@ VELMOR_CONTROLLER(DovavOzuWarUI);
 
 void DovavOzuTimeRow::Show(int matchId, int num, std::int64_t startAt, int myMatchId)
 {
-    numMembers.SetText(ToString(num));
+    numMembers.SetText(UIHelper::MatchMembersText(num));
     time.SetText(UIHelper::MatchClock(startAt));
     const NamedColor color = matchId == myMatchId               ? TextColor::MatchOwn
                              : num >= UIHelper::MaxMatchMembers ? TextColor::MatchFull

@@ -64,7 +64,8 @@ void TDCRegisterRoomUI::Refresh()
     std::vector<std::string> options;
     for (int entry = 0; entry < count; ++entry) {
         const TDCMatchData& match = *MatchOfEntry(entry);
-        options.push_back(Format("{0} ({1})", UIHelper::MatchClock(match.StartAt), match.JoinedMembers));
+        options.push_back(
+            Format("{0} ({1})", UIHelper::MatchClock(match.StartAt), UIHelper::MatchMembersText(match.JoinedMembers)));
     }
     const int kept = entries < 0 ? 0 : filterRoom.Index();
     filterRoom.SetOptions(options);
@@ -83,7 +84,8 @@ void TDCRegisterRoomUI::RefreshSelected()
         return;
     }
     const NamedColor color = ColorOf(*match);
-    joinedMembers.SetText(UIHelper::Colored(Format("{0}/{1}", match->JoinedMembers, UIHelper::MaxMatchMembers), color));
+    joinedMembers.SetText(UIHelper::Colored(
+        Format("{0}/{1}", UIHelper::MatchMembersText(match->JoinedMembers), UIHelper::MaxMatchMembers), color));
     selectedRoom.SetText(UIHelper::Colored(UIHelper::MatchClock(match->StartAt), color));
 }
 

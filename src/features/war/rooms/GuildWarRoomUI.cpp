@@ -127,11 +127,13 @@ void GuildWarRoomUI::RefreshGuildRoom()
 
 void GuildWarRoomUI::FetchPage(int page)
 {
-    currentPage = page;
+    // The page moves with a page that came: after a failure the rows and the page shown still agree.
     GameFlow::Instance().NET_FetchGuildWarRooms(page, NUM_ROOMS_PER_PAGE,
-                                                Owned([this](const FetchListRoomResponse& reply) {
-                                                    if (reply.Success())
-                                                        RefreshList(reply.ListRoom, reply.BoardSize);
+                                                Owned([this, page](const FetchListRoomResponse& reply) {
+                                                    if (!reply.Success())
+                                                        return;
+                                                    currentPage = page;
+                                                    RefreshList(reply.ListRoom, reply.BoardSize);
                                                 }));
 }
 
