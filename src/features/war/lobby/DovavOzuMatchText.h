@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmor {
 struct TDCMatchData;
 }
 
 namespace velmor::UIHelper {
+
+/// The day's matches, earliest first; none before the first fetch.
+const std::vector<TDCMatchData>& DayMatches();
+/// Moves with every list the server sends.
+int DayMatchesVersion();
 
 /// The players a match takes.
 inline constexpr int MaxMatchMembers = 120;

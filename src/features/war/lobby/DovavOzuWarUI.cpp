@@ -31,19 +31,6 @@ constexpr std::int64_t MatchOpenSeconds = 1800;
 
 using TextData::getClientText;
 
-const std::vector<TDCMatchData>& Matches()
-{
-    static const std::vector<TDCMatchData> none;
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Matches() : none;
-}
-
-int MatchVersion()
-{
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Version() : 0;
-}
-
 const TDCModel& DovavOzu()
 {
     return GameFlow::Instance().Client().BattleData().TDCData();
@@ -72,8 +59,8 @@ void DovavOzuWarUI::Show()
 
 void DovavOzuWarUI::Refresh()
 {
-    matchVersion = MatchVersion();
-    const std::vector<TDCMatchData>& matches = Matches();
+    matchVersion = UIHelper::DayMatchesVersion();
+    const std::vector<TDCMatchData>& matches = UIHelper::DayMatches();
     const int myMatchId = DovavOzu().RoomId();
     joinedRoomIdx = -1;
     for (int row = 0; row < warMatches.Count(); ++row) {
@@ -117,7 +104,7 @@ void DovavOzuWarUI::RefreshForces()
 
 void DovavOzuWarUI::OnUIRefresh()
 {
-    if (MatchVersion() != matchVersion)
+    if (UIHelper::DayMatchesVersion() != matchVersion)
         Refresh();
     if (!needUpdate)
         return;
@@ -125,7 +112,7 @@ void DovavOzuWarUI::OnUIRefresh()
     if (second == preSec)
         return;
     preSec = second;
-    const std::vector<TDCMatchData>& matches = Matches();
+    const std::vector<TDCMatchData>& matches = UIHelper::DayMatches();
     if (joinedRoomIdx < 0 || joinedRoomIdx >= static_cast<int>(matches.size())) {
         needUpdate = false;
         return;

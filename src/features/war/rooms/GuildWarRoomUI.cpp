@@ -194,48 +194,45 @@ void GuildWarRoomUI::ActionRoom(int index)
                                      }));
         return;
     }
-    flow.NET_LMCUpdatePower(Owned([this, room](bool success) {
-        if (!success)
-            return;
-        const Weak<GuildWarRoomUI> self = this;
-        OpenDialog<AcceptGuildWarRequestUI>("UI/AcceptGuildWarRequestUI",
-                                            GameUI::Instance().Owned([self, room](AcceptGuildWarRequestUI& dialog) {
-                                                dialog.Show(room, dialog.Owned([self, room, &dialog](int power) {
-                                                    GameFlow::Instance().NET_AcceptGuildWarRequest(
-                                                        room->Id(), power, dialog.Owned([self, &dialog](bool accepted) {
-                                                            if (!accepted)
-                                                                return;
-                                                            if (self)
-                                                                self->FetchPage(self->currentPage);
-                                                            dialog.Close();
-                                                        }));
-                                                }));
-                                            }),
-                                            [] { GameFlow::Instance().NET_LMCUnlockAction(); });
-    }));
+    OpenAfterPowerRefresh<AcceptGuildWarRequestUI>(
+        "UI/AcceptGuildWarRequestUI",
+        GameUI::Instance().Owned([self = Weak<GuildWarRoomUI>(this), room](AcceptGuildWarRequestUI& dialog) {
+            dialog.Show(room, dialog.Owned([self, room, &dialog](int power) {
+                GameFlow::Instance().NET_AcceptGuildWarRequest(room->Id(), power, RefetchThenClose(self, dialog));
+            }));
+        }));
 }
 
 void GuildWarRoomUI::Register()
 {
-    GameFlow::Instance().NET_LMCUpdatePower(Owned([this](bool success) {
+    OpenAfterPowerRefresh<RegisterGuildWarUI>(
+        "UI/RegisterGuildWarUI",
+        GameUI::Instance().Owned([self = Weak<GuildWarRoomUI>(this)](RegisterGuildWarUI& dialog) {
+            dialog.Show(dialog.Owned([self, &dialog](std::int64_t startAt, int power) {
+                GameFlow::Instance().NET_CreateGuildWarRoom(startAt, power, RefetchThenClose(self, dialog));
+            }));
+        }));
+}
+
+template <class Dialog>
+void GuildWarRoomUI::OpenAfterPowerRefresh(std::string_view path, Callback<Dialog&> fill)
+{
+    // The guild stays committed while the dialog is open; closing it, whatever came of it, unlocks.
+    GameFlow::Instance().NET_LMCUpdatePower(Owned([path = std::string(path), fill](bool success) {
+        if (success)
+            OpenDialog<Dialog>(path, fill, [] { GameFlow::Instance().NET_LMCUnlockAction(); });
+    }));
+}
+
+Callback<bool> GuildWarRoomUI::RefetchThenClose(const Weak<GuildWarRoomUI>& rooms, DialogController& dialog)
+{
+    return dialog.Owned([rooms, &dialog](bool success) {
         if (!success)
             return;
-        const Weak<GuildWarRoomUI> self = this;
-        OpenDialog<RegisterGuildWarUI>("UI/RegisterGuildWarUI",
-                                       GameUI::Instance().Owned([self](RegisterGuildWarUI& dialog) {
-                                           dialog.Show(dialog.Owned([self, &dialog](std::int64_t startAt, int power) {
-                                               GameFlow::Instance().NET_CreateGuildWarRoom(
-                                                   startAt, power, dialog.Owned([self, &dialog](bool created) {
-                                                       if (!created)
-                                                           return;
-                                                       if (self)
-                                                           self->FetchPage(self->currentPage);
-                                                       dialog.Close();
-                                                   }));
-                                           }));
-                                       }),
-                                       [] { GameFlow::Instance().NET_LMCUnlockAction(); });
-    }));
+        if (rooms)
+            rooms->FetchPage(rooms->currentPage);
+        dialog.Close();
+    });
 }
 
 void GuildWarRoomUI::ShowGuildWarForce()
