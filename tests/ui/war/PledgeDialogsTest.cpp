@@ -47,11 +47,11 @@ TEST_F(PledgeDialogs, TheStartLiesAboutThirtyFiveMinutesAheadOnTheFiveMinuteGrid
         int hour, minute;
         int64_t start; // seconds into the day
     };
-    for (const Case& at : {Case{10, 24, 10 * 3600 + 55 * 60, 15},
-                           {10, 25, 11 * 3600, 15},
-                           {10, 59, 11 * 3600 + 30 * 60, 15},
-                           {23, 30, 24 * 3600 + 5 * 60, 2},
-                           {0, 0, 35 * 60, 25}}) {
+    for (const Case& at : {Case{10, 24, 10 * 3600 + 55 * 60},
+                           {10, 25, 11 * 3600},
+                           {10, 59, 11 * 3600 + 30 * 60},
+                           {23, 30, 24 * 3600 + 5 * 60},
+                           {0, 0, 35 * 60}}) {
         SCOPED_TRACE(testing::Message() << at.hour << ":" << at.minute);
         RegisterGuildWarUI& dialog = OpenRegister(at.hour, at.minute);
         EXPECT_EQ(dialog.StartAt() - Day, at.start);
