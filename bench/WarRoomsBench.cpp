@@ -16,7 +16,7 @@ void AtHub(AtHome& home)
         role.Guild.Func = GuildModel::FuncPresident;
         role.Guild.Others.front().Func = GuildModel::FuncVicePresident;
         role.Guild.PushAt = role.SettledAt;
-        role.Wars.DovavOzuForce[0] = role.Defence.at(0);
+        role.WarRooms.DovavOzuForce[0] = role.Defence.at(0);
     });
     home.ui.Wait(1);
     home.ui.Tap("HomeMenu/buttonActivity");

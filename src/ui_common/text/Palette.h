@@ -118,6 +118,10 @@ inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
 inline constexpr NamedColor MatchOwn{"#00FF00"};            // the DovavOzu match the player is registered for
 inline constexpr NamedColor MatchFull{"#FF0000"};           // a DovavOzu match that takes nobody more
 inline constexpr NamedColor MatchOpen{"#FFFFFF"};           // a DovavOzu match with room
+inline constexpr NamedColor WarOwnSide{"#FFF5DAFF"};        // a count of the viewer's side on a war map
+inline constexpr NamedColor WarOtherSide{"#FFD409FF"};      // a count of the other side
+inline constexpr NamedColor WarStartSoon{"#00FF00FF"};      // a war's start, five minutes off or less
+inline constexpr NamedColor WarStartLater{"#FFFFFFFF"};     // a war's start further off
 } // namespace TextColor
 
 } // namespace velmor

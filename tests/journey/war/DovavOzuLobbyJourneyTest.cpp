@@ -18,8 +18,14 @@ namespace {
 
 constexpr const char* Row = "DovavOzuWarUI/DovavOzuTimeRow";
 
+/// A player who has not registered for any of the day's matches.
 class DovavOzuLobby : public WarRoomsJourney {
 protected:
+    DovavOzuLobby()
+    {
+        server.EditNewRoles([](sandbox::Role& role) { role.Wars.Edit().DovavOzu.RoomId = 0; });
+    }
+
     /// The row of the match that so many have joined.
     std::string RowOf(int members) { return RowWhere(Row, "numMembers", ToString(members)); }
 
@@ -36,7 +42,7 @@ protected:
     /// A troop on base 0 of the DovavOzu force, the others empty.
     void PlaceOneTroop()
     {
-        Edit([](sandbox::Role& role) { role.Wars.DovavOzuForce[0] = role.Defence.at(0); });
+        Edit([](sandbox::Role& role) { role.WarRooms.DovavOzuForce[0] = role.Defence.at(0); });
     }
 
     /// The picker's entry of the match that so many have joined.
@@ -88,21 +94,21 @@ TEST_F(DovavOzuLobby, ListsAllButTheFirstMatchRefusesAFullOneRegistersAndEntersT
     ChooseMatch(37);
     TapToLeave("TDCRegisterRoomUI", "buttonRegister");
     const int matchId = server.Received(Command::TdcRegister).back().getInt(0);
-    EXPECT_EQ(matchId, 4) << "by its id, not its place";
+    EXPECT_EQ(matchId, 3) << "by its id, not its place";
     EXPECT_EQ(Client().BattleData().TDCData().RoomId(), matchId);
     ui.WaitUntil([&] { return ui.FindAll(Row).size() == 4 && ui.ShowsText("38"); }, "the matches pushed");
     EXPECT_TRUE(Near(ColorOf(RowOf(38)), TextColor::MatchOwn)) << "the player's own";
     EXPECT_EQ(ui.Read("DovavOzuWarUI/actionName"), "Enter the War");
     ui.Tap("DovavOzuWarUI/btnRegister");
-    ui.WaitUntil([&] { return !server.Received(Command::TdcMap).empty(); }, "the map's fetch");
+    WaitForState(GameState::DovavOzuWar);
     EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(1), matchId);
 }
 
 TEST_F(DovavOzuLobby, AMatchAheadWaitsOpensAtItsStartAndAListWithoutItFreesTheButton)
 {
-    server.EditNewRoles([](sandbox::Role& role) { role.Wars.DovavOzuForce[0] = role.Defence.at(0); });
     EnterHome();
-    Edit([start = Client().ServerNow() + 20](sandbox::Role& role) { role.Wars.Matches[1].StartAt = start; });
+    PlaceOneTroop();
+    Edit([start = Client().ServerNow() + 20](sandbox::Role& role) { role.WarRooms.Matches[1].StartAt = start; });
     OpenLobby();
     TapToOpen("DovavOzuWarUI/btnRegister", "MessageActionUI");
     TapToOpen("MessageActionUI/firstAction", "TDCRegisterRoomUI");
@@ -117,7 +123,7 @@ TEST_F(DovavOzuLobby, AMatchAheadWaitsOpensAtItsStartAndAListWithoutItFreesTheBu
     EXPECT_FALSE(lobby.NeedUpdate());
 
     // A list without the player's match: nothing to watch, and the button free again.
-    Edit([](sandbox::Role& role) { role.Wars.DovavOzuMatch = 0; });
+    Edit([](sandbox::Role& role) { role.Wars.Edit().DovavOzu.RoomId = 0; });
     server.Push(Command::TdcMatches, FBEncode().addArrayInt(0, {0, 5, 6}).addArrayLong(1, {1, 2, 3}));
     ui.WaitUntil([&] { return ui.FindAll(Row).size() == 2; }, "the shorter list");
     EXPECT_EQ(lobby.JoinedRoomIdx(), -1);
@@ -128,8 +134,8 @@ TEST_F(DovavOzuLobby, AMatchAheadWaitsOpensAtItsStartAndAListWithoutItFreesTheBu
 
 TEST_F(DovavOzuLobby, ThePickerFollowsAListThatShrinksAndSendsNothingWithoutMatches)
 {
-    server.EditNewRoles([](sandbox::Role& role) { role.Wars.DovavOzuForce[0] = role.Defence.at(0); });
     EnterHome();
+    PlaceOneTroop();
     OpenLobby();
     TapToOpen("DovavOzuWarUI/btnRegister", "MessageActionUI");
     TapToOpen("MessageActionUI/firstAction", "TDCRegisterRoomUI");
@@ -139,6 +145,20 @@ TEST_F(DovavOzuLobby, ThePickerFollowsAListThatShrinksAndSendsNothingWithoutMatc
     ui.WaitUntil([&] { return ui.Read("TDCRegisterRoomUI/joinedMembers").empty(); }, "no match left");
     EXPECT_FALSE(ui.Takes("TDCRegisterRoomUI/buttonRegister"));
     EXPECT_TRUE(server.Received(Command::TdcRegister).empty());
+}
+
+using RegisteredLobby = WarRoomsJourney;
+
+TEST_F(RegisteredLobby, ARegisteredPlayerEntersHisRunningMatchFromTheLobby)
+{
+    EnterHome();
+    OpenLobby();
+    const int mine = Client().BattleData().TDCData().RoomId();
+    EXPECT_EQ(ui.Read("DovavOzuWarUI/actionName"), "Enter the War");
+    ui.Tap("DovavOzuWarUI/btnRegister");
+    WaitForState(GameState::DovavOzuWar);
+    EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(1), mine);
+    EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(0), 0) << "a fresh map";
 }
 
 TEST_F(DovavOzuLobby, TheWarForceIsEditedConfirmedAndClosedUnchanged)

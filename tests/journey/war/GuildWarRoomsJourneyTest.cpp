@@ -40,9 +40,9 @@ TEST_F(GuildWarRooms, AMemberPagesThroughTheRoomsSeesNoOfficersToolsAndEntersHis
     EXPECT_TRUE(ui.Shows("GuildWarRoomUI/objSetupForces"));
     EXPECT_TRUE(ui.Shows("GuildWarRoomUI/objNotifyForces")) << "one base of five stands ready";
 
-    // The guild's own war, begun a minute ago, against Salt Road; another war to watch; open rooms.
+    // The guild's own war, begun a minute ago, against Jade Tide; another war to watch; open rooms.
     EXPECT_EQ(ui.Read(Format("{0}[0]/hostName", PlayingRow)), "Lantern Watch");
-    EXPECT_EQ(ui.Read(Format("{0}[0]/clientName", PlayingRow)), "Salt Road");
+    EXPECT_EQ(ui.Read(Format("{0}[0]/clientName", PlayingRow)), "Jade Tide");
     EXPECT_EQ(ui.Read(Format("{0}[0]/numOfViewers", PlayingRow)), "3/30");
     EXPECT_TRUE(ui.Shows(Format("{0}[0]/buttonEnter", PlayingRow)));
     EXPECT_FALSE(ui.Shows(Format("{0}[0]/buttonView", PlayingRow)));
@@ -69,9 +69,9 @@ TEST_F(GuildWarRooms, AMemberPagesThroughTheRoomsSeesNoOfficersToolsAndEntersHis
 
     // The war is entered by the room that the battle model names.
     ui.Tap(Format("{0}[0]/buttonEnter", PlayingRow));
-    ui.WaitUntil([&] { return !server.Received(Command::LmcMap).empty(); }, "the map's fetch");
+    WaitForState(GameState::GuildWar);
     EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(1), Client().BattleData().LMC_RoomId());
-    EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(0), 0);
+    EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(0), 0) << "a fresh map";
 }
 
 TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAcceptedByAnotherGuild)
@@ -133,7 +133,7 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
 
     ui.Tap(Format("{0}[0]/buttonAction", IdleRow));
     ui.WaitUntil([&] { return ui.Read(Format("{0}[0]/guildName", IdleRow)) != "Night <b>Owls</b>"; }, "withdrawn");
-    EXPECT_EQ(server.Received(Command::LmcDestroyRoom).back().getInt(0), 309);
+    EXPECT_EQ(server.Received(Command::LmcDestroyRoom).back().getInt(0), 308);
 
     TapToOpen("GuildWarRoomUI/objRegister", "RegisterGuildWarUI");
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/dailyMatchCount"), "War 2 of the day");
@@ -149,8 +149,12 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
         "the accepted room");
     EXPECT_EQ(ui.Read(Format("{0}[0]/clientName", PlayingRow)), "Jade Tide");
     ui.Tap(Format("{0}[0]/buttonEnter", PlayingRow));
-    ui.WaitUntil([&] { return !server.Received(Command::LmcMap).empty(); }, "the map's fetch");
-    EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(1), 310);
+    WaitForState(GameState::GuildWar);
+    EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(1), 309);
+    ui.WaitFor("GuildWarBattleUI/countdownPanel");
+    Shot("accepted-war-counts-down");
+    ui.Skip(static_cast<double>(Client().BattleData().GuildWarTime().At(0) - Client().ServerNow()) + 1);
+    ui.WaitUntilGone("GuildWarBattleUI/countdownPanel");
 }
 
 TEST_F(GuildWarRooms, AnOfficerAcceptsAnotherGuildsRoomAfterWeighingTheTwoPowers)

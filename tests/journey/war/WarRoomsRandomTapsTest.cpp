@@ -24,7 +24,7 @@ protected:
             role.Guild.Others = {{"930", "Ash", 5, 1'000, 0, 30'000, 1},
                                  {"931", "Bryn", 8, 500, now - 3600, 20'000, 1},
                                  {"932", "Cato", 11, 2'000, 0, 10'000, GuildModel::FuncVicePresident}};
-            role.Wars.DovavOzuForce[0] = role.Defence.at(0);
+            role.WarRooms.DovavOzuForce[0] = role.Defence.at(0);
         });
     }
 

@@ -50,7 +50,7 @@ TEST_P(WarRoomsShapes, EveryScreenFitsItsShape)
 
     TapToOpen("ActivityUI/buttonDovavOzuWar", "DovavOzuWarUI");
     Shoot("lobby");
-    Edit([](sandbox::Role& role) { role.Wars.DovavOzuForce[0] = role.Defence.at(0); });
+    Edit([](sandbox::Role& role) { role.WarRooms.DovavOzuForce[0] = role.Defence.at(0); });
     TapToOpen("DovavOzuWarUI/btnRegister", "MessageActionUI");
     Shoot("lobby-incomplete-force");
     TapToOpen("MessageActionUI/firstAction", "TDCRegisterRoomUI");

@@ -3,6 +3,7 @@
 #include "sandbox/handlers/Call.h"
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/GuildWorld.h"
+#include "sandbox/world/WarMapWorld.h"
 #include "sandbox/world/WarRoomWorld.h"
 #include "state/models/battle/PackTroopParams.h"
 #include "state/models/guild/GuildModel.h"
@@ -85,7 +86,7 @@ void RequireOfficer(const Call& call)
 
 WarRoom& FindRoom(Call& call, int roomId)
 {
-    auto& rooms = call.Role.Wars.Rooms;
+    auto& rooms = call.Role.WarRooms.Rooms;
     const auto found = std::ranges::find(rooms, roomId, &WarRoom::Id);
     Require(found != rooms.end(), "That war room is gone.");
     return *found;
@@ -94,13 +95,10 @@ WarRoom& FindRoom(Call& call, int roomId)
 /// A guild fights one war at a time; the war of a guild that the player has left is not his guild's.
 void RequireNoWar(const Call& call)
 {
-    const WarRoomView& wars = call.Role.Wars;
+    const WarMap& war = call.Role.Wars->Guild;
     const int guildId = call.Role.GuildId;
-    const bool ours = std::ranges::any_of(wars.Rooms, [&wars, guildId](const WarRoom& room) {
-        return room.Id == wars.GuildWarRoomId && (room.HostId == guildId || room.ClientId == guildId);
-    });
-    const bool running = wars.GuildWarTime.size() > 1 && wars.GuildWarTime[1] > call.Now;
-    Require(!(ours && running), "Your guild is at war already.");
+    const bool ours = war.TeamA == guildId || war.TeamB == guildId;
+    Require(!(ours && war.StopAt > call.Now), "Your guild is at war already.");
 }
 
 int ShareOf(const Call& call, int key)
@@ -138,7 +136,7 @@ void FetchRooms(Call& call)
 {
     const int page = call.Int(0), size = call.Int(1);
     Require(page >= 0 && size > 0 && size <= MaxPageSize, "No such page.");
-    const auto& rooms = call.Role.Wars.Rooms;
+    const auto& rooms = call.Role.WarRooms.Rooms;
     std::vector<FBEncode> rows;
     for (size_t index = static_cast<size_t>(page) * size; index < rooms.size() && rows.size() < size_t(size); ++index)
         rows.push_back(RoomOf(rooms[index]));
@@ -160,7 +158,7 @@ void CreateRoom(Call& call)
     RequireOfficer(call);
     RequireNoWar(call);
     const int guildId = call.Role.GuildId;
-    WarRoomView& wars = call.Role.Wars;
+    WarRoomView& wars = call.Role.WarRooms;
     Require(std::ranges::none_of(wars.Rooms, [guildId](const WarRoom& room) { return room.HostId == guildId; }),
             "Your guild has a room already.");
     Require(startAt > call.Now, "That time has passed.");
@@ -193,8 +191,7 @@ void JoinRoom(Call& call)
     room.ClientIcon = guild.Own.Icon;
     room.ClientName = guild.Own.Name;
     room.ClientPower = static_cast<int>(static_cast<int64_t>(guild.Own.Power) * share / 100);
-    call.Role.Wars.GuildWarRoomId = room.Id;
-    call.Role.Wars.GuildWarTime = {room.StartAt, room.StartAt + GuildWarSeconds};
+    StartRoomWar(call.Role.Wars.Edit().Guild, room);
     ++call.Role.Guild.DailyWars;
 }
 
@@ -205,8 +202,8 @@ void DestroyRoom(Call& call)
     WarRoom& room = FindRoom(call, roomId);
     Require(room.HostId == call.Role.GuildId, "This is not your guild's room.");
     Require(room.ClientId == 0, "Another guild has accepted this room.");
-    std::erase_if(call.Role.Wars.Rooms, [roomId](const WarRoom& found) { return found.Id == roomId; });
-    call.Role.Wars.AcceptAt = 0;
+    std::erase_if(call.Role.WarRooms.Rooms, [roomId](const WarRoom& found) { return found.Id == roomId; });
+    call.Role.WarRooms.AcceptAt = 0;
 }
 
 void UnlockAction(Call&) {}
@@ -243,35 +240,39 @@ void AssignTitle(Call& call)
 void SetupGuildWarForce(Call& call)
 {
     RequireRole(call, GuildModel::FuncMember);
-    call.Role.Wars.GuildWarForce = WarForceOf(call);
+    call.Role.WarRooms.GuildWarForce = WarForceOf(call);
 }
 
 void SetupDovavOzuForce(Call& call)
 {
-    call.Role.Wars.DovavOzuForce = WarForceOf(call);
+    call.Role.WarRooms.DovavOzuForce = WarForceOf(call);
 }
 
 void FetchMatches(Call& call)
 {
-    AddMatches(call.Reply, call.Role.Wars);
+    AddMatches(call.Reply, call.Role.WarRooms);
 }
 
 void RegisterMatch(Call& call)
 {
     const int matchId = call.Int(0);
-    WarRoomView& wars = call.Role.Wars;
+    WarRoomView& wars = call.Role.WarRooms;
+    WarMap& map = call.Role.Wars.Edit().DovavOzu;
     // Slot 0 stands for no match.
     Require(matchId >= 1 && matchId < static_cast<int>(wars.Matches.size()), "No such match.");
     WarMatch& match = wars.Matches[static_cast<size_t>(matchId)];
     Require(match.Members < MatchMembers, "This match is full.");
     Require(match.StartAt + MatchOpenSeconds > call.Now, "This match is over.");
-    Require(wars.DovavOzuMatch != matchId, "You are registered for this match already.");
-    if (wars.DovavOzuMatch > 0 && wars.DovavOzuMatch < static_cast<int>(wars.Matches.size()))
-        --wars.Matches[static_cast<size_t>(wars.DovavOzuMatch)].Members;
+    Require(map.RoomId != matchId, "You are registered for this match already.");
+    if (map.RoomId > 0 && map.RoomId < static_cast<int>(wars.Matches.size()))
+        --wars.Matches[static_cast<size_t>(map.RoomId)].Members;
     ++match.Members;
-    wars.DovavOzuMatch = matchId;
-    wars.DovavOzuTeam = DovavOzuTeamB;
-    wars.DovavOzuTime = {match.StartAt, match.StartAt + MatchOpenSeconds};
+    // The match's map is the DovavOzu war's, the player on its second side.
+    map.RoomId = matchId;
+    map.StartAt = match.StartAt;
+    map.StopAt = match.StartAt + MatchOpenSeconds;
+    map.NextStepAt = match.StartAt;
+    map.Finished = false;
     wars.MatchesPushAt = call.Now;
 }
 
@@ -279,7 +280,7 @@ void RegisterMatch(Call& call)
 
 std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now)
 {
-    WarRoomView& wars = role.Wars;
+    WarRoomView& wars = role.WarRooms;
     if (wars.MatchesPushAt == 0 || wars.MatchesPushAt > now)
         return std::nullopt;
     wars.MatchesPushAt = 0;

@@ -45,16 +45,6 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
     return fields;
 }
 
-/// The player's place in the DovavOzu war before it is fought.
-FBEncode DovavOzuOf(const WarRoomView& wars)
-{
-    return FBEncode()
-        .addMapArrayInt(0, EntriesOf(wars.DovavOzuForce))
-        .addInt(7, wars.DovavOzuMatch)
-        .addArrayLong(11, wars.DovavOzuTime)
-        .addInt(17, wars.DovavOzuTeam);
-}
-
 } // namespace
 
 FBEncode HeroElement(int id, const Hero& hero)
@@ -106,16 +96,14 @@ FBEncode BattleElement(const Role& role)
 
 FBEncode ArmyElement(const Role& role)
 {
-    return SyncElement(ClientModel::PROP_BATTLE)
-        .addMapArrayInt(0, EntriesOf(role.Defence))
-        .addInt(1, role.Bases)
-        .addArrayInt(4, ListOf(role.SoldierLevels))
-        .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints))
-        .addMapArrayInt(12, EntriesOf(role.Wars.GuildWarForce))
-        .addInt(20, role.Wars.GuildWarRoomId)
-        .addArrayLong(24, role.Wars.GuildWarTime)
-        .addObject(27, DovavOzuOf(role.Wars));
+    FBEncode army = SyncElement(ClientModel::PROP_BATTLE)
+                        .addMapArrayInt(0, EntriesOf(role.Defence))
+                        .addInt(1, role.Bases)
+                        .addArrayInt(4, ListOf(role.SoldierLevels))
+                        .addArrayInt(6, ListOf(role.SoldierDamage))
+                        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+                        .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce));
+    return AddWarMapValues(army, role);
 }
 
 } // namespace velmor::sandbox

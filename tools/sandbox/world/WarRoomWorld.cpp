@@ -3,6 +3,7 @@
 #include "data/tables/war/TDCRoomInfo.h"
 #include "sandbox/world/Calendar.h"
 #include "sandbox/world/GuildWorld.h"
+#include "sandbox/world/WarMapWorld.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ using namespace Calendar;
 namespace {
 
 constexpr int FirstRoomId = 300;
+/// The players of the match under way on the tile map, the player among them.
+constexpr int RunningMatchMembers = 37;
 /// The board guild that answers a challenge of the player's guild.
 constexpr int AcceptingGuildId = 12;
 
@@ -45,14 +48,13 @@ const GuildRecord& Board(int id)
 
 } // namespace
 
-WarRoomView StartingWarRooms(int64_t now, const GuildRecord& ownGuild)
+WarRoomView StartingWarRooms(const GuildRecord& ownGuild, const WarMap& guildWar)
 {
     WarRoomView view;
+    const int64_t now = guildWar.StartAt + Minute;
     int id = FirstRoomId;
-    view.GuildWarRoomId = id;
-    view.GuildWarTime = {now - Minute, now - Minute + GuildWarSeconds};
     view.Rooms = {
-        RunningRoom(id++, now - Minute, ownGuild, Board(14), 3),
+        RunningRoom(guildWar.RoomId, guildWar.StartAt, ownGuild, Board(guildWar.TeamB), 3),
         RunningRoom(id++, now - 10 * Minute, Board(11), Board(12), 27),
         RunningRoom(id++, now + 20 * Minute, Board(13), Board(16), 0),
         OpenRoom(id++, now + 40 * Minute, Board(15), 90),
@@ -63,28 +65,41 @@ WarRoomView StartingWarRooms(int64_t now, const GuildRecord& ownGuild)
         RunningRoom(id++, now + 5 * Hour, Board(21), Board(22), 1),
     };
     view.NextRoomId = id;
-    view.Matches = DayMatches(now);
+    view.Matches = DayMatches(now, DovavOzuMatchRoom);
     return view;
 }
 
-std::vector<WarMatch> DayMatches(int64_t now)
+std::vector<WarMatch> DayMatches(int64_t now, int runningMatch)
 {
     const int64_t dayStart = EndOf(Day, now) - Day;
     // Slot 0 stands first by its start, so that it is never shown.
     std::vector<WarMatch> matches{{0, dayStart - Day}};
-    int members[] = {64, 118, MatchMembers};
+    const int members[] = {64, 118, MatchMembers};
     size_t index = 0;
-    for (const TDCRoomInfo& info : TDCRoomInfo::All()) {
-        if (info.Active == 0)
-            continue;
-        matches.push_back({members[index++ % std::size(members)],
-                           dayStart + int64_t{info.Hour} * Hour + int64_t{info.Minute} * Minute});
-    }
-    matches.push_back({37, now - 5 * Minute});
+    for (const TDCRoomInfo& info : TDCRoomInfo::All())
+        if (info.Active != 0)
+            matches.push_back({members[index++ % std::size(members)],
+                               dayStart + int64_t{info.Hour} * Hour + int64_t{info.Minute} * Minute});
+    const auto at =
+        static_cast<std::ptrdiff_t>(std::clamp<size_t>(static_cast<size_t>(runningMatch), 1, matches.size()));
+    matches.insert(matches.begin() + at, {RunningMatchMembers, now - 5 * Minute});
     return matches;
 }
 
-void AcceptOwnRoom(WarRoomView& view, int ownGuildId, int64_t now)
+void StartRoomWar(WarMap& guildWar, const WarRoom& room)
+{
+    guildWar.RoomId = room.Id;
+    guildWar.TeamA = room.HostId;
+    guildWar.TeamB = room.ClientId;
+    guildWar.IconA = room.HostIcon;
+    guildWar.IconB = room.ClientIcon;
+    guildWar.StartAt = room.StartAt;
+    guildWar.StopAt = room.StartAt + GuildWarSeconds;
+    guildWar.NextStepAt = room.StartAt;
+    guildWar.Finished = false;
+}
+
+void AcceptOwnRoom(WarRoomView& view, WarMap& guildWar, int ownGuildId)
 {
     view.AcceptAt = 0;
     const auto room = std::ranges::find_if(
@@ -96,8 +111,7 @@ void AcceptOwnRoom(WarRoomView& view, int ownGuildId, int64_t now)
     room->ClientIcon = guild.Icon;
     room->ClientName = guild.Name;
     room->ClientPower = guild.Power;
-    view.GuildWarRoomId = room->Id;
-    view.GuildWarTime = {std::max(room->StartAt, now), std::max(room->StartAt, now) + GuildWarSeconds};
+    StartRoomWar(guildWar, *room);
 }
 
 } // namespace velmor::sandbox

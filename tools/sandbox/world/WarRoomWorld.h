@@ -8,7 +8,7 @@
 namespace velmor::sandbox {
 
 struct GuildRecord;
-struct Role;
+struct WarMap;
 
 /// A guild's challenge on the board of war rooms; the client guild is 0 while the room is open.
 struct WarRoom {
@@ -39,18 +39,11 @@ struct WarRoomView {
     int NextRoomId = 0;
     /// When a guild of the board accepts the open room of the player's guild; 0 for never.
     int64_t AcceptAt = 0;
-    /// The war room of the player's guild, and its start and end; 0 and empty for none.
-    int GuildWarRoomId = 0;
-    std::vector<int64_t> GuildWarTime;
     /// By base, laid out as `PackTroopParams`.
     std::map<int, std::vector<int>> GuildWarForce;
     std::map<int, std::vector<int>> DovavOzuForce;
 
     std::vector<WarMatch> Matches;
-    /// The match registered for, its team and its start and end; 0 and empty before registering.
-    int DovavOzuMatch = 0;
-    int DovavOzuTeam = 0;
-    std::vector<int64_t> DovavOzuTime;
     /// When the matches are next pushed; 0 for never.
     int64_t MatchesPushAt = 0;
 };
@@ -59,14 +52,14 @@ struct WarRoomView {
 inline constexpr int GuildWarSeconds = 3600;
 inline constexpr int MatchOpenSeconds = 1800;
 inline constexpr int MatchMembers = 120;
-/// The DovavOzu team of the match's second side, which every registered player joins.
-inline constexpr int DovavOzuTeamB = 2;
-
-/// Other guilds' open and running rooms, and the sandbox guild's war, begun a minute ago.
-WarRoomView StartingWarRooms(int64_t now, const GuildRecord& ownGuild);
-/// Slot 0, the earliest, stands for no match; then the day's matches and one that began five minutes ago.
-std::vector<WarMatch> DayMatches(int64_t now);
+/// Other guilds' open and running rooms, and the room of the sandbox guild's war on the tile map.
+WarRoomView StartingWarRooms(const GuildRecord& ownGuild, const WarMap& guildWar);
+/// Slot 0, the earliest, stands for no match; then the day's matches, the DovavOzu match of the tile map, begun
+/// five minutes ago, in its slot.
+std::vector<WarMatch> DayMatches(int64_t now, int runningMatch);
+/// The guilds of a room move onto the guild war's map, which counts down to the room's start.
+void StartRoomWar(WarMap& guildWar, const WarRoom& room);
 /// A guild of the board that takes up the open room of the player's guild.
-void AcceptOwnRoom(WarRoomView& view, int ownGuildId, int64_t now);
+void AcceptOwnRoom(WarRoomView& view, WarMap& guildWar, int ownGuildId);
 
 } // namespace velmor::sandbox
