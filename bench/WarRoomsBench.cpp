@@ -9,7 +9,7 @@
 namespace velmor {
 namespace {
 
-/// The sandbox guild's president, at the wars' hub.
+/// The sandbox guild's president, at the wars' hub, with a DovavOzu force of one troop and no match.
 void AtHub(AtHome& home)
 {
     home.Edit([](sandbox::Role& role) {
@@ -17,6 +17,8 @@ void AtHub(AtHome& home)
         role.Guild.Others.front().Func = GuildModel::FuncVicePresident;
         role.Guild.PushAt = role.SettledAt;
         role.WarRooms.DovavOzuForce[0] = role.Defence.at(0);
+        // Not yet registered, so that the lobby leads to the picker.
+        role.Wars.Edit().DovavOzu.RoomId = 0;
     });
     home.ui.Wait(1);
     home.ui.Tap("HomeMenu/buttonActivity");

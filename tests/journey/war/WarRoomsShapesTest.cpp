@@ -48,6 +48,7 @@ TEST_P(WarRoomsShapes, EveryScreenFitsItsShape)
     TapToLeave("SetupGuildWarUI");
     TapToLeave("GuildWarRoomUI");
 
+    Edit([](sandbox::Role& role) { role.Wars.Edit().DovavOzu.RoomId = 0; });
     TapToOpen("ActivityUI/buttonDovavOzuWar", "DovavOzuWarUI");
     Shoot("lobby");
     Edit([](sandbox::Role& role) { role.WarRooms.DovavOzuForce[0] = role.Defence.at(0); });
