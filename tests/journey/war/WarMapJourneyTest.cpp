@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "features/war/map/GuildWarBattleUI.h"
 #include "state/PlayerSession.h"
@@ -64,6 +65,30 @@ TEST_F(WarMapJourney, TheHomeTimerOpensTheWarOnItsMapWithBothCampsAndTheScore)
     EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseA));
     EXPECT_FALSE(ui.Shows(Format("{0}/countdownPanel", Map))) << "the war has begun";
     ui.Shot("war/map");
+}
+
+TEST_F(WarMapJourney, TheFrontierMatchIsPlayedFromSideBUnderKingdomBanners)
+{
+    EnterHome();
+    ui.Tap("HomeWarTimers/tdcTimer");
+    WaitForState(GameState::DovavOzuWar);
+    ui.WaitFor(Map);
+    ui.Wait(0.5);
+    EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(0), 0);
+    EXPECT_FALSE(Screen().PlayerIsTeamA());
+    EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseB));
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamAIcon", Map))).GetSprite().name, "kingdom/2");
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamBIcon", Map))).GetSprite().name, "kingdom/5");
+    ui.Shot("war/frontier");
+
+    // Side B's first step leaves its camp to the left.
+    Screen().TapMap(WarMap::CellCentre(WarMap::TileBaseB));
+    Screen().TapMap(WarMap::CellCentre(23));
+    ui.Wait(1);
+    EXPECT_EQ(LastSent(Command::TdcMove, 2), (std::vector<int>{3, 23}));
+    EXPECT_EQ(Client().BattleData().TDCData().Position(), 23);
+    TapToLeave(Map);
+    WaitForState(GameState::Home);
 }
 
 TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
