@@ -2,10 +2,13 @@
 
 #include "base/Format.h"
 #include "data/tables/guild/GuildFuncInfo.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/guild/GuildMember.h"
+#include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/TextStyle.h"
+#include "ui_common/text/TimeText.h"
 
 #include <algorithm>
 
@@ -33,6 +36,15 @@ std::string GuildFigure(std::int64_t value)
 std::string MemberNameText(const GuildMember& member)
 {
     return Format("{0}\n({1})", FixStringName(member.UserName()), FixStringName(member.UserId()));
+}
+
+void ShowPresence(const Image& status, const Label& offlineTime, const GuildMember& member, std::int64_t now)
+{
+    const bool online = member.IsOnline();
+    status.SetSprite(online ? VelmorAssets::OnlineIcon() : VelmorAssets::OfflineIcon());
+    offlineTime.SetActive(!online);
+    if (!online)
+        offlineTime.SetText(OfflineTime(std::max<std::int64_t>(now - member.Status(), 0)));
 }
 
 } // namespace velmor::UIHelper

@@ -5,6 +5,7 @@
 
 namespace velmor {
 class GuildMember;
+class Image;
 class Label;
 } // namespace velmor
 
@@ -18,5 +19,8 @@ std::string GuildFigure(std::int64_t value);
 
 /// A member's or applicant's name over his user id, both as typed.
 std::string MemberNameText(const GuildMember& member);
+
+/// Online or offline, and how long ago he left; a time ahead of the server's is no age at all.
+void ShowPresence(const Image& status, const Label& offlineTime, const GuildMember& member, std::int64_t now);
 
 } // namespace velmor::UIHelper

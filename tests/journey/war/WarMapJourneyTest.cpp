@@ -1,8 +1,11 @@
 #include "base/Format.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "features/war/map/GuildWarBattleUI.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/requests/war/WarSessions.h"
@@ -62,6 +65,30 @@ TEST_F(WarMapJourney, TheHomeTimerOpensTheWarOnItsMapWithBothCampsAndTheScore)
     EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseA));
     EXPECT_FALSE(ui.Shows(Format("{0}/countdownPanel", Map))) << "the war has begun";
     ui.Shot("war/map");
+}
+
+TEST_F(WarMapJourney, TheFrontierMatchIsPlayedFromSideBUnderKingdomBanners)
+{
+    EnterHome();
+    ui.Tap("HomeWarTimers/tdcTimer");
+    WaitForState(GameState::DovavOzuWar);
+    ui.WaitFor(Map);
+    ui.Wait(0.5);
+    EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(0), 0);
+    EXPECT_FALSE(Screen().PlayerIsTeamA());
+    EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseB));
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamAIcon", Map))).GetSprite().name, "kingdom/2");
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamBIcon", Map))).GetSprite().name, "kingdom/5");
+    ui.Shot("war/frontier");
+
+    // Side B's first step leaves its camp to the left.
+    Screen().TapMap(WarMap::CellCentre(WarMap::TileBaseB));
+    Screen().TapMap(WarMap::CellCentre(23));
+    ui.Wait(1);
+    EXPECT_EQ(LastSent(Command::TdcMove, 2), (std::vector<int>{3, 23}));
+    EXPECT_EQ(Client().BattleData().TDCData().Position(), 23);
+    TapToLeave(Map);
+    WaitForState(GameState::Home);
 }
 
 TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
@@ -125,6 +152,63 @@ TEST_F(WarMapJourney, PushesOfTheOtherPlayersRedrawTheMapAndItsScore)
     EXPECT_GT(War().DataVersion(), before);
     EXPECT_EQ(ui.Read(Format("{0}/winPoints", Map)),
               std::to_string(std::max(War().TeamAPoints(), War().TeamBPoints())));
+}
+
+TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
+{
+    EnterGuildWar();
+    const Node cell = Screen().Cell(44).GetNode();
+    const auto pushCell = [&](int owner, int forces) {
+        server.Push(Command::LmcMap,
+                    FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, owner, 0, forces, 0, 0}}})));
+        ui.Wait(0.5);
+    };
+    pushCell(2, 4);
+    EXPECT_EQ(cell.Property<int>("holder"), 2);
+    EXPECT_EQ(Label(cell.FindNode("occupiedCell.numOccupied")).GetText(), "4");
+    pushCell(0, 0);
+    EXPECT_EQ(cell.Property<int>("holder"), 0) << "no longer drawn as the enemy's";
+    EXPECT_FALSE(cell.FindNode("occupiedCell").IsActive());
+    EXPECT_FALSE(cell.FindNode("npcCell").IsActive());
+    pushCell(0, 2);
+    EXPECT_TRUE(cell.FindNode("npcCell").IsActive()) << "a garrison again";
+}
+
+TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
+{
+    EnterGuildWar();
+    const BattleModel& battle = Client().BattleData();
+    const int hero = battle.GuildWarForce().GetTroop(0)->HeroId();
+    const int version = battle.Version();
+    TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupGuildWarUI");
+    server.RefuseNext(1, "Not now.");
+    ui.Tap("SetupGuildWarUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(ui.Shows("SetupGuildWarUI")) << "a refused set-up stays open";
+    const std::vector<MsgDecode> sent = server.Received(Command::LmcSetupBattleForce);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().getInt(6), GuildWarRoom);
+    EXPECT_EQ(sent.back().getArrayInt(0).at(0), hero);
+    EXPECT_EQ(battle.GuildWarForce().GetTroop(0)->HeroId(), hero);
+    EXPECT_EQ(battle.Version(), version) << "nothing was written into the player's force";
+    TapToLeave("SetupGuildWarUI", "buttonConfirm");
+}
+
+TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)
+{
+    EnterGuildWar();
+    const auto open = [&] {
+        Screen().TapMap(WarMap::CellCentre(45));
+        ui.WaitFor("BattleTileBossUI");
+        const float width = ui.Find("BattleTileBossUI/rectStrong").Size().x;
+        const size_t rewards = ui.FindAll("BattleTileBossUI/InventoryItemCell").size();
+        TapToLeave("BattleTileBossUI");
+        return std::pair{width, rewards};
+    };
+    const auto first = open();
+    EXPECT_GT(first.second, 0u);
+    EXPECT_EQ(open(), first) << "neither a shorter bar nor more reward cells";
 }
 
 } // namespace

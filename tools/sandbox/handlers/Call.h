@@ -8,6 +8,7 @@
 #include "state/requests/Command.h"
 
 #include <functional>
+#include <optional>
 
 namespace velmor {
 class ClientModel;
@@ -79,6 +80,18 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The player's guild as the client holds it, its members with the player first.
+FBEncode OwnGuildOf(const World& world, const Role& role);
+std::vector<GuildPerson> MembersOf(const World& world, const Role& role);
+/// Answers with the player's guild.
+void ReplyGuild(Call& call);
+/// Logs the change and pushes the guild with it.
+void GuildChanged(Call& call, const std::string& log);
+/// Refuses a player outside a guild, or below that role in it.
+void RequireRole(const Call& call, int leastFunc);
+HandlerTable WarRoomHandlers();
+/// The day's DovavOzu matches when they are due to be pushed.
+std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);

@@ -219,6 +219,8 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
+    if (const std::optional<FBEncode> matches = TakeMatchesPush(role, world.Now()))
+        link.Queue(PushFrame(static_cast<int>(Command::TdcMatches), WithChanges(link, *matches)));
     // The map's own pushes carry no sync data; what they changed of the player follows as the role's push.
     const auto wars = TakeWarMapPushes(role, world.Now());
     for (const auto& [command, fields] : wars)

@@ -23,7 +23,8 @@ FBEncode& AddDovavOzuWarValues(FBEncode& element, const Role& role)
 {
     const WarMap& match = role.Wars->DovavOzu;
     const WarPlayer& own = match.Player;
-    return element.addInt(2, own.Strong)
+    return element.addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce))
+        .addInt(2, own.Strong)
         .addLong(3, own.LockTo)
         .addInt(4, own.Position)
         .addInt(7, match.RoomId)

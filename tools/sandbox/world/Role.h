@@ -11,6 +11,7 @@
 #include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/WarMapWorld.h"
 #include "sandbox/world/WarPanelWorld.h"
+#include "sandbox/world/WarRoomWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -126,6 +127,7 @@ struct Role {
     int Level = 1;
     int GuildId = 0;
     GuildView Guild;
+    WarRoomView WarRooms;
     int VipLevel = 0;
     int64_t VipEndsAt = 0;
     /// In total; see `VipExpOf`.

@@ -313,6 +313,9 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
     role.Wars.Edit().Guild.Player.PeakCongHuan = role.WarPanels.GuildWar.Merit;
     role.Wars.Edit().DovavOzu.Player.PeakCongHuan = role.WarPanels.DovavOzu.Merit;
+    role.WarRooms = StartingWarRooms(*FindBoardGuild(SandboxGuildId), role.Wars->Guild);
+    // One base of the guild war's force stands ready; the DovavOzu force is still to be set up.
+    role.WarRooms.GuildWarForce[0] = role.Defence.at(0);
     for (const int warItem : {65, 66, 67, 68})
         role.Items[warItem] += 3;
     SetUpShop(role);

@@ -9,5 +9,5 @@ WellRow {
     Picture { sprite: "icon/clock"; size: 28 }
     Value { id: time; Layout.fillWidth: true }
     Picture { sprite: "icon/friends"; size: 28 }
-    Value { id: numMembers; Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight }
+    Value { id: numMembers; Layout.preferredWidth: 100; horizontalAlignment: Text.AlignRight }
 }

@@ -120,18 +120,6 @@ Rectangle {
         border.width: 4
     }
 
-    // The war's other windows.
-    ColumnLayout {
-        anchors { right: parent.right; rightMargin: Theme.smallGap; verticalCenter: board.verticalCenter }
-        spacing: Theme.smallGap
-
-        RoundButton { id: buttonShop; icon: "icon/shop"; text: qsTr("Shop"); size: 56 }
-        RoundButton { id: buttonRank; icon: "icon/rank"; text: qsTr("Tops"); size: 56 }
-        RoundButton { id: buttonLog; icon: "icon/report"; text: qsTr("Log"); size: 56 }
-        RoundButton { id: buttonChat; icon: "icon/chat"; text: qsTr("Chat"); size: 56 }
-        RoundButton { id: buttonHelp; icon: "icon/help"; text: qsTr("Help"); size: 56 }
-    }
-
     // The battlefield, with its rows lettered and its columns numbered as the log names cells.
     Item {
         id: board
@@ -237,6 +225,20 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // The war's other windows.
+    // Drawn over the board's edge, so that a long caption is never hidden under it.
+    ColumnLayout {
+        anchors { right: parent.right; verticalCenter: board.verticalCenter }
+        width: 120
+        spacing: Theme.smallGap
+
+        RoundButton { id: buttonShop; icon: "icon/shop"; text: qsTr("Shop"); size: 56; Layout.alignment: Qt.AlignHCenter; label.font.pixelSize: Theme.smallestText }
+        RoundButton { id: buttonRank; icon: "icon/rank"; text: qsTr("Tops"); size: 56; Layout.alignment: Qt.AlignHCenter; label.font.pixelSize: Theme.smallestText }
+        RoundButton { id: buttonLog; icon: "icon/report"; text: qsTr("Log"); size: 56; Layout.alignment: Qt.AlignHCenter; label.font.pixelSize: Theme.smallestText }
+        RoundButton { id: buttonChat; icon: "icon/chat"; text: qsTr("Chat"); size: 56; Layout.alignment: Qt.AlignHCenter; label.font.pixelSize: Theme.smallestText }
+        RoundButton { id: buttonHelp; icon: "icon/help"; text: qsTr("Help"); size: 56; Layout.alignment: Qt.AlignHCenter; label.font.pixelSize: Theme.smallestText }
     }
 
     // The latest fight and chat, and the player's wait.

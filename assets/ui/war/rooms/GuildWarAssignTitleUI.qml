@@ -44,14 +44,14 @@ Dialog {
                     anchors.margins: Theme.gap
                     spacing: 4
 
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
-                    Button { Layout.fillWidth: true }
+                    Button { id: title1; Layout.fillWidth: true }
+                    Button { id: title2; Layout.fillWidth: true }
+                    Button { id: title3; Layout.fillWidth: true }
+                    Button { id: title4; Layout.fillWidth: true }
+                    Button { id: title5; Layout.fillWidth: true }
+                    Button { id: title6; Layout.fillWidth: true }
+                    Button { id: title7; Layout.fillWidth: true }
+                    Button { id: title8; Layout.fillWidth: true }
                 }
             }
         }

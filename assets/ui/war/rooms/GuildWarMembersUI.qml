@@ -50,11 +50,11 @@ Dialog {
                     anchors.margins: Theme.gap
                     spacing: Theme.smallGap
 
-                    Button { text: qsTr("Everyone"); Layout.fillWidth: true }
-                    Button { text: qsTr("Only the President"); Layout.fillWidth: true }
-                    Button { text: qsTr("Online Now"); Layout.fillWidth: true }
-                    Button { text: qsTr("Top 10 by Power"); Layout.fillWidth: true }
-                    Button { text: qsTr("As Last War"); Layout.fillWidth: true }
+                    Button { id: filterAll; text: qsTr("Everyone"); Layout.fillWidth: true }
+                    Button { id: filterEmpty; text: qsTr("Only the President"); Layout.fillWidth: true }
+                    Button { id: filterOnline; text: qsTr("Online Now"); Layout.fillWidth: true }
+                    Button { id: filterTop10; text: qsTr("Top 10 by Power"); Layout.fillWidth: true }
+                    Button { id: filterPrevious; text: qsTr("As Last War"); Layout.fillWidth: true }
                 }
             }
         }

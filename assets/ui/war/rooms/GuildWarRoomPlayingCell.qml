@@ -28,6 +28,6 @@ WellRow {
         implicitHeight: Theme.touch
 
         Button { id: buttonEnter; anchors.fill: parent; text: qsTr("Enter"); main: true; visible: false }
-        Button { id: buttonView; anchors.fill: parent; text: qsTr("Watch"); visible: false }
+        Button { id: buttonView; anchors.fill: parent; text: qsTr("Spectate"); visible: false }
     }
 }

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
+#include "features/war/OpenWar.h"
 #include "features/war/OpenWarForces.h"
 #include "features/war/lobby/DovavOzuMatchText.h"
 #include "features/war/lobby/TDCRegisterRoomUI.h"
@@ -30,19 +31,6 @@ constexpr std::int64_t MatchOpenSeconds = 1800;
 
 using TextData::getClientText;
 
-const std::vector<TDCMatchData>& Matches()
-{
-    static const std::vector<TDCMatchData> none;
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Matches() : none;
-}
-
-int MatchVersion()
-{
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Version() : 0;
-}
-
 const TDCModel& DovavOzu()
 {
     return GameFlow::Instance().Client().BattleData().TDCData();
@@ -55,11 +43,11 @@ VELMOR_CONTROLLER(DovavOzuWarUI);
 
 void DovavOzuTimeRow::Show(int matchId, int num, std::int64_t startAt, int myMatchId)
 {
-    numMembers.SetText(ToString(num));
+    numMembers.SetText(UIHelper::MatchMembersText(num));
     time.SetText(UIHelper::MatchClock(startAt));
-    const NamedColor color = matchId == myMatchId               ? TextColor::Green
-                             : num >= UIHelper::MaxMatchMembers ? TextColor::Red
-                                                                : TextColor::White;
+    const NamedColor color = matchId == myMatchId               ? TextColor::MatchOwn
+                             : num >= UIHelper::MaxMatchMembers ? TextColor::MatchFull
+                                                                : TextColor::MatchOpen;
     numMembers.SetColor(color);
     time.SetColor(color);
 }
@@ -71,8 +59,8 @@ void DovavOzuWarUI::Show()
 
 void DovavOzuWarUI::Refresh()
 {
-    matchVersion = MatchVersion();
-    const std::vector<TDCMatchData>& matches = Matches();
+    matchVersion = UIHelper::DayMatchesVersion();
+    const std::vector<TDCMatchData>& matches = UIHelper::DayMatches();
     const int myMatchId = DovavOzu().RoomId();
     joinedRoomIdx = -1;
     for (int row = 0; row < warMatches.Count(); ++row) {
@@ -85,8 +73,6 @@ void DovavOzuWarUI::Refresh()
         if (shown.MatchId == myMatchId)
             joinedRoomIdx = static_cast<int>(match);
     }
-    // Entering the map comes with the war itself.
-    btnRegister.SetGrey(false);
     if (joinedRoomIdx < 0) {
         // Nothing of the player's to watch: the next frame must not look for his match.
         actionName.SetText(getClientText(Text::DovavOzuTitle));
@@ -102,7 +88,6 @@ void DovavOzuWarUI::Refresh()
         } else if (now < mine.StartAt + MatchOpenSeconds) {
             actionName.SetText(getClientText(Text::DovavOzuEnter));
             btnRegister.SetInteractable(true);
-            btnRegister.SetGrey(true);
         } else {
             actionName.SetText(getClientText(Text::DovavOzuEnded));
             btnRegister.SetInteractable(false);
@@ -119,7 +104,7 @@ void DovavOzuWarUI::RefreshForces()
 
 void DovavOzuWarUI::OnUIRefresh()
 {
-    if (MatchVersion() != matchVersion)
+    if (UIHelper::DayMatchesVersion() != matchVersion)
         Refresh();
     if (!needUpdate)
         return;
@@ -127,7 +112,7 @@ void DovavOzuWarUI::OnUIRefresh()
     if (second == preSec)
         return;
     preSec = second;
-    const std::vector<TDCMatchData>& matches = Matches();
+    const std::vector<TDCMatchData>& matches = UIHelper::DayMatches();
     if (joinedRoomIdx < 0 || joinedRoomIdx >= static_cast<int>(matches.size())) {
         needUpdate = false;
         return;
@@ -142,7 +127,7 @@ void DovavOzuWarUI::ShowRegister()
 {
     const ClientModel& client = GameFlow::Instance().Client();
     if (joinedRoomIdx >= 0)
-        return; // The map is entered once the war itself is here.
+        return EnterWar(WarKind::DovavOzu, WarEntry::Stacked);
     if (client.GameModel().Level() < 1)
         return GameUI::Instance().ShowMessage(getClientText(Text::DovavOzuTitle),
                                               getClientText(Text::DovavOzuLevelTooLow));

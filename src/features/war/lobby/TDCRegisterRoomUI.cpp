@@ -14,23 +14,10 @@
 namespace velmor {
 namespace {
 
-const std::vector<TDCMatchData>& Matches()
-{
-    static const std::vector<TDCMatchData> none;
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Matches() : none;
-}
-
-int MatchVersion()
-{
-    const Ref<TDCMatchesData>& info = PlayerSession::Current().Wars().TDCMatchInfo;
-    return info ? info->Version() : 0;
-}
-
 /// The entries skip the earliest match.
 const TDCMatchData* MatchOfEntry(int entry)
 {
-    const std::vector<TDCMatchData>& matches = Matches();
+    const std::vector<TDCMatchData>& matches = UIHelper::DayMatches();
     const size_t match = static_cast<size_t>(entry) + 1;
     return entry >= 0 && match < matches.size() ? &matches[match] : nullptr;
 }
@@ -57,14 +44,15 @@ void TDCRegisterRoomUI::Show(Callback<int> registered)
 
 void TDCRegisterRoomUI::Refresh()
 {
-    matchInfoVersion = MatchVersion();
-    const int count = std::max(static_cast<int>(Matches().size()) - 1, 0);
+    matchInfoVersion = UIHelper::DayMatchesVersion();
+    const int count = std::max(static_cast<int>(UIHelper::DayMatches().size()) - 1, 0);
     // The dropdown's entries are plain; the chosen match is shown in its colour beside it. Every new list rewrites
     // them, so that an entry never names another match than the one it registers for.
     std::vector<std::string> options;
     for (int entry = 0; entry < count; ++entry) {
         const TDCMatchData& match = *MatchOfEntry(entry);
-        options.push_back(Format("{0} ({1})", UIHelper::MatchClock(match.StartAt), match.JoinedMembers));
+        options.push_back(
+            Format("{0} ({1})", UIHelper::MatchClock(match.StartAt), UIHelper::MatchMembersText(match.JoinedMembers)));
     }
     const int kept = entries < 0 ? 0 : filterRoom.Index();
     filterRoom.SetOptions(options);
@@ -83,7 +71,8 @@ void TDCRegisterRoomUI::RefreshSelected()
         return;
     }
     const NamedColor color = ColorOf(*match);
-    joinedMembers.SetText(UIHelper::Colored(Format("{0}/{1}", match->JoinedMembers, UIHelper::MaxMatchMembers), color));
+    joinedMembers.SetText(UIHelper::Colored(
+        Format("{0}/{1}", UIHelper::MatchMembersText(match->JoinedMembers), UIHelper::MaxMatchMembers), color));
     selectedRoom.SetText(UIHelper::Colored(UIHelper::MatchClock(match->StartAt), color));
 }
 
@@ -100,7 +89,7 @@ void TDCRegisterRoomUI::Register()
 
 void TDCRegisterRoomUI::OnUIRefresh()
 {
-    if (MatchVersion() != matchInfoVersion)
+    if (UIHelper::DayMatchesVersion() != matchInfoVersion)
         Refresh();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/GameFlow.h"
 #include "data/tables/war/LMCTitleInfo.h"
-#include "engine/scene/Scene.h"
 #include "features/war/rooms/GuildWarTitleRow.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -11,6 +10,7 @@
 #include "state/requests/guild/GuildState.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/widgets/FollowRows.h"
+#include "ui_common/widgets/PlaceBesideRow.h"
 
 #include <algorithm>
 
@@ -92,15 +92,7 @@ void GuildWarAssignTitleUI::EditMemberTitle(const GuildWarTitleRow& row)
     if (myFunc != GuildModel::FuncVicePresident && myFunc != GuildModel::FuncPresident)
         return;
     actionUserId = row.UserId;
-    objActionsRoot.SetActive(true);
-    Scene::Current().UpdateLayouts();
-    const Rect cell = row.GetNode().ScreenRect();
-    const Rect area = objActionsRoot.ScreenRect();
-    const float height = objActions.Size().y;
-    // Level with the row, and never lower than the menu's own height allows.
-    const float y = std::max(cell.Center().y - area.Center().y, height - MenuReach);
-    const float reach = std::max(area.size.y * 0.5f - height * 0.5f, 0.f);
-    objActions.SetPosition({objActions.Position().x, std::clamp(y, -reach, reach)});
+    PlaceBesideRow(row.GetNode(), objActionsRoot, objActions, MenuReach);
 }
 
 void GuildWarAssignTitleUI::HideEditTitle()

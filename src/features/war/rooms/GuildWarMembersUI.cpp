@@ -37,14 +37,7 @@ void GuildWarMemberRowUI::Show(int row, const GuildMember& member, int funcId, b
     objPresident.SetActive(funcId == GuildModel::FuncPresident);
     toggleSelected.SetOnSilently(selected);
     toggleSelected.SetInteractable(funcId != GuildModel::FuncPresident);
-    const bool online = member.IsOnline();
-    status.SetSprite(online ? VelmorAssets::OnlineIcon() : VelmorAssets::OfflineIcon());
-    offTime.SetActive(!online);
-    if (!online) {
-        const std::int64_t away =
-            std::max<std::int64_t>(GameFlow::Instance().Client().ServerNow() - member.Status(), 0);
-        offTime.SetText(UIHelper::OfflineTime(away));
-    }
+    UIHelper::ShowPresence(status, offTime, member, GameFlow::Instance().Client().ServerNow());
 }
 
 void GuildWarMembersUI::OnCreate()

@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "base/Format.h"
 #include "data/text/TextData.h"
+#include "features/war/OpenWar.h"
 #include "features/war/OpenWarForces.h"
 #include "features/war/rooms/AcceptGuildWarRequestUI.h"
 #include "features/war/rooms/GuildWarAssignTitleUI.h"
@@ -126,11 +127,13 @@ void GuildWarRoomUI::RefreshGuildRoom()
 
 void GuildWarRoomUI::FetchPage(int page)
 {
-    currentPage = page;
+    // The page moves with a page that came: after a failure the rows and the page shown still agree.
     GameFlow::Instance().NET_FetchGuildWarRooms(page, NUM_ROOMS_PER_PAGE,
-                                                Owned([this](const FetchListRoomResponse& reply) {
-                                                    if (reply.Success())
-                                                        RefreshList(reply.ListRoom, reply.BoardSize);
+                                                Owned([this, page](const FetchListRoomResponse& reply) {
+                                                    if (!reply.Success())
+                                                        return;
+                                                    currentPage = page;
+                                                    RefreshList(reply.ListRoom, reply.BoardSize);
                                                 }));
 }
 
@@ -160,8 +163,7 @@ void GuildWarRoomUI::FillRow(int row)
     }
     GuildWarRoomPlayingCell& cell = m_tableView.Dequeue<GuildWarRoomPlayingCell>(playingCells);
     cell.Show(row, room);
-    // The map comes with the war itself; watching another guild's war is not offered.
-    cell.ButtonEnter.SetGrey(true);
+    // Watching another guild's war is not offered.
     cell.ButtonView.SetGrey(true);
     cell.ButtonEnter.OnClick().Set(action);
     cell.ButtonView.OnClick().Set(Callback<>());
@@ -175,8 +177,12 @@ void GuildWarRoomUI::ActionRoom(int index)
     GameFlow& flow = GameFlow::Instance();
     const ClientModel& client = flow.Client();
     const int guildId = client.CommunicationData().GuildId();
-    if (!room->IsOpen())
-        return; // Entering the map waits for the war map itself.
+    if (!room->IsOpen()) {
+        // The player's own war room, which the battle model names, whatever the row's id.
+        if (room->HasGuild(guildId))
+            EnterWar(WarKind::Guild, WarEntry::Stacked);
+        return;
+    }
     const Ref<GuildModel>& guild = PlayerSession::Current().Guild().GuildData;
     const int func = guild ? guild->GetFuncOfMember(client.IndexModel().UserId()) : 0;
     if (guildId <= 0 || (func != GuildModel::FuncVicePresident && func != GuildModel::FuncPresident))
@@ -188,48 +194,45 @@ void GuildWarRoomUI::ActionRoom(int index)
                                      }));
         return;
     }
-    flow.NET_LMCUpdatePower(Owned([this, room](bool success) {
-        if (!success)
-            return;
-        const Weak<GuildWarRoomUI> self = this;
-        OpenDialog<AcceptGuildWarRequestUI>("UI/AcceptGuildWarRequestUI",
-                                            GameUI::Instance().Owned([self, room](AcceptGuildWarRequestUI& dialog) {
-                                                dialog.Show(room, dialog.Owned([self, room, &dialog](int power) {
-                                                    GameFlow::Instance().NET_AcceptGuildWarRequest(
-                                                        room->Id(), power, dialog.Owned([self, &dialog](bool accepted) {
-                                                            if (!accepted)
-                                                                return;
-                                                            if (self)
-                                                                self->FetchPage(self->currentPage);
-                                                            dialog.Close();
-                                                        }));
-                                                }));
-                                            }),
-                                            [] { GameFlow::Instance().NET_LMCUnlockAction(); });
-    }));
+    OpenAfterPowerRefresh<AcceptGuildWarRequestUI>(
+        "UI/AcceptGuildWarRequestUI",
+        GameUI::Instance().Owned([self = Weak<GuildWarRoomUI>(this), room](AcceptGuildWarRequestUI& dialog) {
+            dialog.Show(room, dialog.Owned([self, room, &dialog](int power) {
+                GameFlow::Instance().NET_AcceptGuildWarRequest(room->Id(), power, RefetchThenClose(self, dialog));
+            }));
+        }));
 }
 
 void GuildWarRoomUI::Register()
 {
-    GameFlow::Instance().NET_LMCUpdatePower(Owned([this](bool success) {
+    OpenAfterPowerRefresh<RegisterGuildWarUI>(
+        "UI/RegisterGuildWarUI",
+        GameUI::Instance().Owned([self = Weak<GuildWarRoomUI>(this)](RegisterGuildWarUI& dialog) {
+            dialog.Show(dialog.Owned([self, &dialog](std::int64_t startAt, int power) {
+                GameFlow::Instance().NET_CreateGuildWarRoom(startAt, power, RefetchThenClose(self, dialog));
+            }));
+        }));
+}
+
+template <class Dialog>
+void GuildWarRoomUI::OpenAfterPowerRefresh(std::string_view path, Callback<Dialog&> fill)
+{
+    // The guild stays committed while the dialog is open; closing it, whatever came of it, unlocks.
+    GameFlow::Instance().NET_LMCUpdatePower(Owned([path = std::string(path), fill](bool success) {
+        if (success)
+            OpenDialog<Dialog>(path, fill, [] { GameFlow::Instance().NET_LMCUnlockAction(); });
+    }));
+}
+
+Callback<bool> GuildWarRoomUI::RefetchThenClose(const Weak<GuildWarRoomUI>& rooms, DialogController& dialog)
+{
+    return dialog.Owned([rooms, &dialog](bool success) {
         if (!success)
             return;
-        const Weak<GuildWarRoomUI> self = this;
-        OpenDialog<RegisterGuildWarUI>("UI/RegisterGuildWarUI",
-                                       GameUI::Instance().Owned([self](RegisterGuildWarUI& dialog) {
-                                           dialog.Show(dialog.Owned([self, &dialog](std::int64_t startAt, int power) {
-                                               GameFlow::Instance().NET_CreateGuildWarRoom(
-                                                   startAt, power, dialog.Owned([self, &dialog](bool created) {
-                                                       if (!created)
-                                                           return;
-                                                       if (self)
-                                                           self->FetchPage(self->currentPage);
-                                                       dialog.Close();
-                                                   }));
-                                           }));
-                                       }),
-                                       [] { GameFlow::Instance().NET_LMCUnlockAction(); });
-    }));
+        if (rooms)
+            rooms->FetchPage(rooms->currentPage);
+        dialog.Close();
+    });
 }
 
 void GuildWarRoomUI::ShowGuildWarForce()

@@ -5,6 +5,7 @@
 #include "ui_common/dialogs/DialogController.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace velmor {
@@ -42,6 +43,10 @@ private:
     void FillRow(int row);
     void FetchPage(int page);
     bool IsOfficer() const;
+    template <class Dialog>
+    void OpenAfterPowerRefresh(std::string_view path, Callback<Dialog&> fill);
+    /// What a pledge dialog's request does once the server has taken it.
+    static Callback<bool> RefetchThenClose(const Weak<GuildWarRoomUI>& rooms, DialogController& dialog);
 
     Node objGroupGuild{this, "objGroupGuild"};
     Image guildIcon{this, "guildIcon.picture"};

@@ -1,7 +1,7 @@
 #include "features/war/rooms/RegisterGuildWarUI.h"
 
-#include "app/GameFlow.h"
 #include "base/Format.h"
+#include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ void RegisterGuildWarUI::Show(Callback<std::int64_t, int> registered)
 {
     onRegister = std::move(registered);
     ShowOwnGuild();
-    const ClientModel& client = GameFlow::Instance().Client();
+    const ClientModel& client = PlayerSession::Current().Client();
     const int h = client.Hour(), m = client.Minute(), s = client.Second();
     serverBaseSeconds = client.ServerNow() - h * 3600 - m * 60 - s;
 

@@ -8,6 +8,7 @@
 #include "data/text/TextData.h"
 #include "features/war/map/tiles/BattleTileUI.h"
 #include "ui_common/text/Palette.h"
+#include "ui_common/text/TextStyle.h"
 
 namespace velmor {
 
@@ -47,9 +48,8 @@ std::string BonusText(const TileInfo* info, bool special)
     if (!terrain || terrain->BonusSoldier <= 0 || terrain->BonusValue <= 0)
         return text;
     const SoldierInfo* soldier = SoldierInfo::Find(terrain->BonusSoldier);
-    return text + "\n" +
-           Format("{0}: <i><color={1}>+{2}%</color></i>", soldier ? soldier->Name : std::string(),
-                  TextColor::Enough.Text(), terrain->BonusValue);
+    const std::string bonus = UIHelper::Colored(Format("+{0}%", terrain->BonusValue), TextColor::Enough);
+    return text + "\n" + Format("{0}: <i>{1}</i>", soldier ? soldier->Name : std::string(), bonus);
 }
 
 void ShowTeamBonus(const TileInfo* info, bool sideIsA, bool ownView, const Sprite& teamAIcon, const Sprite& teamBIcon,
