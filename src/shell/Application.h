@@ -7,6 +7,7 @@
 #include "shell/HomeState.h"
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
+#include "shell/WarStates.h"
 
 namespace velmor {
 
@@ -30,6 +31,8 @@ private:
     InventoryState inventory;
     GuildSceneState guild;
     ActivityState activity;
+    GuildWarState guildWar;
+    DovavOzuWarState dovavOzuWar;
 };
 
 } // namespace velmor

@@ -101,7 +101,9 @@ FBEncode ArmyElement(const Role& role)
                         .addInt(1, role.Bases)
                         .addArrayInt(4, ListOf(role.SoldierLevels))
                         .addArrayInt(6, ListOf(role.SoldierDamage))
-                        .addArrayInt(7, ListOf(role.SoldierHitPoints));
+                        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+                        .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce));
+    AddWarMapValues(army, role);
     return AddWarPurses(army, role);
 }
 

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -35,8 +36,8 @@ VELMOR_CONTROLLER(ActivityUI);
 
 void ActivityUI::OnCreate()
 {
-    // The wars open with their own screens; until then the cards stay grey, their locks still told.
-    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonArena, &buttonColoaWar})
+    // The arena and the siege open with their own screens; until then their cards stay grey, their locks still told.
+    for (const Button* card : {&buttonArena, &buttonColoaWar})
         card->SetGrey(true);
 }
 
@@ -95,24 +96,25 @@ Routine ActivityUI::AnimFocusActivity(int idx)
     isPlayingFocus = false;
 }
 
-void ActivityUI::Enter(int lock)
+bool ActivityUI::Enter(int lock)
 {
-    if (IsLocked(lock)) {
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
-                                       TextData::getClientText(Text::ActivityLocked));
-        return;
-    }
-    // The war's own screens come with their issue.
+    if (!IsLocked(lock))
+        return true;
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
+                                   TextData::getClientText(Text::ActivityLocked));
+    return false;
 }
 
 void ActivityUI::GuildWar()
 {
-    Enter(GuildWarLock);
+    if (Enter(GuildWarLock))
+        OpenGuildWarRooms();
 }
 
 void ActivityUI::DovavOzuWar()
 {
-    Enter(DovavOzuLock);
+    if (Enter(DovavOzuLock))
+        OpenDovavOzuLobby();
 }
 
 void ActivityUI::Arena()

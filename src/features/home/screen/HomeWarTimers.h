@@ -21,9 +21,14 @@ public:
     void Redraw() override { Tick(); }
     void Tick() override;
 
+    void ShowGuildWar();
+    void ShowDovavOzuWar();
+
 private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
+    Button guildWarButton{this, "guildWarTimer", &HomeWarTimers::ShowGuildWar};
+    Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
 };
