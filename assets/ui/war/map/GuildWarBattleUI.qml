@@ -39,9 +39,9 @@ Rectangle {
                 spacing: Theme.smallGap
 
                 Picture { id: winTeamIcon; size: 40 }
-                Value { id: winPoints; color: Theme.gold; font.pixelSize: Theme.headingText }
+                Value { id: winPoints; Layout.maximumWidth: 110; elide: Text.ElideRight; mayElide: true; color: Theme.gold; font.pixelSize: Theme.headingText }
                 Caption { text: ":" }
-                Value { id: losePoints; font.pixelSize: Theme.headingText }
+                Value { id: losePoints; Layout.maximumWidth: 110; elide: Text.ElideRight; mayElide: true; font.pixelSize: Theme.headingText }
                 Picture { id: loseTeamIcon; size: 40 }
             }
         }
@@ -67,8 +67,8 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: Theme.gap
 
-                IconValue { id: pointsRow; icon: "icon/glory"; iconSize: 24 }
-                IconValue { id: strengthRow; icon: "icon/health"; iconSize: 24 }
+                IconValue { id: pointsRow; Layout.maximumWidth: 170; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: strengthRow; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
         Item { Layout.fillWidth: true }
