@@ -7,6 +7,7 @@
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/models/social/CommunicationModel.h"
+#include "state/models/social/InboxModel.h"
 #include "state/requests/chat/ChatService.h"
 #include "state/requests/guild/GuildResponses.h"
 #include "state/requests/guild/GuildState.h"
@@ -73,6 +74,9 @@ TEST_F(SampleCast, EachIdIsOnePersonInTheGuildTheFriendsAndTheChat)
         meet(line->UserId(), line->UserName(), "the world chat");
     for (const Ref<ChatRecord>& line : Session().Chat().GuildChatHistory())
         meet(line->UserId(), line->UserName(), "the guild chat");
+    for (const auto& [key, letter] : Client().MailMsg().Inbox())
+        if (!letter->SenderId().empty())
+            meet(letter->SenderId(), letter->Sender(), "the mail");
     EXPECT_GE(names.size(), 6u);
 }
 

@@ -86,11 +86,11 @@ ColumnLayout {
                     Layout.rightMargin: gift1.width / 2
                     implicitHeight: gift1.implicitHeight
 
-                    TimelineSpot { id: gift1; need: 20 }
-                    TimelineSpot { id: gift2; need: 40 }
-                    TimelineSpot { id: gift3; need: 60 }
-                    TimelineSpot { id: gift4; need: 80 }
-                    TimelineSpot { id: gift5; need: 100 }
+                    TimelineSpot { id: gift1 }
+                    TimelineSpot { id: gift2 }
+                    TimelineSpot { id: gift3 }
+                    TimelineSpot { id: gift4 }
+                    TimelineSpot { id: gift5 }
                 }
                 ProgressBar {
                     id: timelineProgress

@@ -37,6 +37,7 @@ Item {
         }
     }
     Caption {
+        id: needText
         anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: 4 }
         text: qsTr("%1 petals").arg(need)
     }
