@@ -10,7 +10,7 @@ Handler FindHandler(Command command)
         JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,         QuestHandlers,
         RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,        SeasonalEventHandlers,
         SealHandlers,    ShopHandlers,       SocialHandlers,       SpecialUpgradeHandlers, SpeedUpHandlers,
-        WarRoomHandlers, WarMapHandlers,
+        WarRoomHandlers, WarMapHandlers,     WarPanelHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

@@ -3,12 +3,12 @@
 
 namespace velmor::sandbox {
 
-FBEncode& AddWarMapValues(FBEncode& element, const Role& role)
+FBEncode& AddWarMapValues(FBEncode& element, const Role& role, FBEncode& dovavOzuElement)
 {
     const WarPlayer& guild = role.Wars->Guild.Player;
     const WarMap& guildMap = role.Wars->Guild;
-    element.addInt(14, guild.CongHuan)
-        .addInt(15, guild.Strong)
+    // The merit is the war purse's, which the shop spends.
+    element.addInt(15, guild.Strong)
         .addLong(16, guild.LockTo)
         .addInt(17, guild.Position)
         .addInt(20, guildMap.RoomId)
@@ -20,23 +20,20 @@ FBEncode& AddWarMapValues(FBEncode& element, const Role& role)
         .addLong(28, guild.DiedAt);
     const WarMap& match = role.Wars->DovavOzu;
     const WarPlayer& own = match.Player;
-    return element.addObject(27, FBEncode()
-                                     .addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce))
-                                     .addInt(1, own.CongHuan)
-                                     .addInt(2, own.Strong)
-                                     .addLong(3, own.LockTo)
-                                     .addInt(4, own.Position)
-                                     .addInt(7, match.RoomId)
-                                     .addMapInt(8, EntriesOf(own.DelayItems))
-                                     .addInt(10, own.LastAction)
-                                     .addArrayLong(11, {match.StartAt, match.StopAt})
-                                     .addInt(12, own.PeakCongHuan)
-                                     .addBoolean(13, own.ViewOnly)
-                                     .addMapInt(15, EntriesOf(role.Wars->TdcItems))
-                                     .addInt(17, match.TeamB)
-                                     .addInt(18, own.Title)
-                                     .addLong(19, own.DiedAt)
-                                     .addInt(21, match.StrongMax));
+    dovavOzuElement.addInt(2, own.Strong)
+        .addLong(3, own.LockTo)
+        .addInt(4, own.Position)
+        .addInt(7, match.RoomId)
+        .addMapInt(8, EntriesOf(own.DelayItems))
+        .addInt(10, own.LastAction)
+        .addArrayLong(11, {match.StartAt, match.StopAt})
+        .addInt(12, own.PeakCongHuan)
+        .addBoolean(13, own.ViewOnly)
+        .addInt(17, match.TeamB)
+        .addInt(18, own.Title)
+        .addLong(19, own.DiedAt)
+        .addInt(21, match.StrongMax);
+    return element;
 }
 
 } // namespace velmor::sandbox

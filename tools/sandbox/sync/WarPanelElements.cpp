@@ -1,0 +1,35 @@
+#include "sandbox/sync/Elements.h"
+#include "state/models/battle/BattleModel.h"
+
+namespace velmor::sandbox {
+
+namespace {
+
+// The alliance war's keys of the battle element, and the DovavOzu war's of its own element inside it.
+constexpr int GuildWarResBoughtKey = 19;
+constexpr int GuildWarCashBoughtKey = 22;
+constexpr int DovavOzuMeritKey = 1;
+constexpr int DovavOzuResBoughtKey = 6;
+constexpr int DovavOzuCashBoughtKey = 9;
+constexpr int DovavOzuItemsKey = 15;
+
+} // namespace
+
+FBEncode& AddWarPurses(FBEncode& battle, const Role& role, FBEncode& dovavOzuElement)
+{
+    const WarPurse& guildWar = role.WarPanels.GuildWar;
+    const WarPurse& dovavOzu = role.WarPanels.DovavOzu;
+    // The war's own items: the shop's count of an item it sold, else the map's.
+    std::map<int, int> items = role.Wars->TdcItems;
+    for (const auto& [id, count] : dovavOzu.Items)
+        items[id] = count;
+    dovavOzuElement.addInt(DovavOzuMeritKey, dovavOzu.Merit)
+        .addMapInt(DovavOzuResBoughtKey, EntriesOf(dovavOzu.ResBought))
+        .addMapInt(DovavOzuCashBoughtKey, EntriesOf(dovavOzu.CashBought))
+        .addMapInt(DovavOzuItemsKey, EntriesOf(items));
+    return battle.addInt(BattleModel::LMC_CONG_HUAN, guildWar.Merit)
+        .addMapInt(GuildWarResBoughtKey, EntriesOf(guildWar.ResBought))
+        .addMapInt(GuildWarCashBoughtKey, EntriesOf(guildWar.CashBought));
+}
+
+} // namespace velmor::sandbox
