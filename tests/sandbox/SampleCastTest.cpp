@@ -76,6 +76,22 @@ TEST_F(SampleCast, EachIdIsOnePersonInTheGuildTheFriendsAndTheChat)
     EXPECT_GE(names.size(), 6u);
 }
 
+TEST_F(SampleCast, ThoseShownOnlineTakeLettersAndPrivateLinesAndOneAnswers)
+{
+    Session().NET_SendMsg("901", "The ford", "Shall we meet?", Reply());
+    EXPECT_TRUE(Outcome()) << error;
+    Session().NET_SendMsg("904", "The ford", "Shall we meet?", Reply());
+    EXPECT_FALSE(Outcome()) << "Ysolde left three hours ago";
+
+    Session().CHAT_SendPrivate("Shall we meet?", "901", "Osric", {});
+    const auto answered = [&] {
+        const Ref<PrivateChatChannel>* channel = Session().Chat().PrivateChat().Find("901");
+        return channel && !(*channel)->ChatRecords.empty() && (*channel)->ChatRecords.back()->UserId() == "901";
+    };
+    Until(answered);
+    EXPECT_EQ(Session().Chat().PrivateChat().Values().front()->ChatRecords.back()->UserName(), "Osric");
+}
+
 TEST_F(SampleCast, AFullGuildRefusesAJoinAndAFoundedOneIsOnTheBoard)
 {
     // Out of the guild; the join that follows waits for the change.

@@ -6,9 +6,7 @@ Item {
     property alias button: button
     property alias glow: glow
 
-    // Centred over its share of the time line.
-    x: parent ? parent.width * need / 100 - width / 2 : 0
-    width: 112
+    implicitWidth: 112
     implicitHeight: 132
 
     Rectangle {
