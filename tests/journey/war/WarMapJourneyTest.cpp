@@ -212,6 +212,13 @@ TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
 TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)
 {
     EnterGuildWar();
+    const auto wound = [&](int strength) {
+        Edit([strength](sandbox::Role& role) {
+            sandbox::WarMapTile& boss = role.Wars.Edit().Guild.Tiles[45];
+            boss.MaxNpcStrong = 1000;
+            boss.NpcStrong = strength;
+        });
+    };
     const auto open = [&] {
         Screen().TapMap(WarMap::CellCentre(45));
         ui.WaitFor("BattleTileBossUI");
@@ -220,8 +227,15 @@ TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)
         TapToLeave("BattleTileBossUI");
         return std::pair{width, rewards};
     };
+    wound(1000);
+    const auto full = open();
+    EXPECT_GT(full.first, 0.f);
+    EXPECT_GT(full.second, 0u);
+    // A wounded boss, shown twice: the bar is its share of the full width each time.
+    wound(250);
     const auto first = open();
-    EXPECT_GT(first.second, 0u);
+    EXPECT_FLOAT_EQ(first.first, full.first / 4);
+    EXPECT_EQ(first.second, full.second);
     EXPECT_EQ(open(), first) << "neither a shorter bar nor more reward cells";
 }
 
