@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "features/war/map/GuildWarBattleUI.h"
+#include "journey/war/WarRoomsJourney.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
@@ -11,7 +12,6 @@
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/requests/war/WarSessions.h"
 #include "state/rules/war/WarMapGeometry.h"
-#include "support/ui/Journey.h"
 
 namespace velmor {
 namespace {
@@ -21,7 +21,7 @@ constexpr int GuildWarRoom = 7;
 
 /// The sandbox guild's war, a minute old, with the player in side A's camp on cell 66; the sides hold the cells
 /// around their camps, and garrisons the rest.
-class WarMapJourney : public Journey {
+class WarMapJourney : public WarRoomsJourney {
 protected:
     void EnterGuildWar()
     {
@@ -195,6 +195,10 @@ TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
     const int hero = battle.GuildWarForce().GetTroop(0)->HeroId();
     const int version = battle.Version();
     TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupGuildWarUI");
+    // An edit that the refusal must keep out of the player's force.
+    TapToOpen("SetupGuildWarUI/base1", "SetupFightingBaseUI");
+    PickFreeHero(hero);
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
     server.RefuseNext(1, "Not now.");
     ui.Tap("SetupGuildWarUI/buttonConfirm");
     ui.WaitFor("MessageUI");
@@ -204,7 +208,9 @@ TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().getInt(6), GuildWarRoom);
     EXPECT_EQ(sent.back().getArrayInt(0).at(0), hero);
+    EXPECT_GT(sent.back().getArrayInt(1).at(0), 0) << "the edited copy was sent";
     EXPECT_EQ(battle.GuildWarForce().GetTroop(0)->HeroId(), hero);
+    EXPECT_FALSE(battle.GuildWarForce().Contains(1) && battle.GuildWarForce().GetTroop(1)->HeroId() > 0);
     EXPECT_EQ(battle.Version(), version) << "nothing was written into the player's force";
     TapToLeave("SetupGuildWarUI", "buttonConfirm");
 }
