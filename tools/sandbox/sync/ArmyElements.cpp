@@ -103,8 +103,11 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
                         .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce));
-    AddWarMapValues(army, role);
-    return AddWarPurses(army, role);
+    // The DovavOzu war's own element gathers its force, the map's values and the purse's.
+    FBEncode dovavOzu = FBEncode().addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce));
+    AddWarMapValues(army, role, dovavOzu);
+    AddWarPurses(army, role, dovavOzu);
+    return army.addObject(27, dovavOzu);
 }
 
 } // namespace velmor::sandbox
