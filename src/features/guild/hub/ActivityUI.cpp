@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "features/siege/OpenSiege.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -36,7 +37,7 @@ VELMOR_CONTROLLER(ActivityUI);
 void ActivityUI::OnCreate()
 {
     // The wars open with their own screens; until then the cards stay grey, their locks still told.
-    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonArena, &buttonColoaWar})
+    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonArena})
         card->SetGrey(true);
 }
 
@@ -95,16 +96,15 @@ Routine ActivityUI::AnimFocusActivity(int idx)
     isPlayingFocus = false;
 }
 
-void ActivityUI::Enter(int lock)
+bool ActivityUI::Enter(int lock)
 {
-    if (IsLocked(lock)) {
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
-                                       TextData::getClientText(Text::ActivityLocked));
-        return;
-    }
-    // The war's own screens come with their issue.
+    if (!IsLocked(lock))
+        return true;
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice), TextData::getClientText(Text::ActivityLocked));
+    return false;
 }
 
+// The other wars' own screens come with their issue.
 void ActivityUI::GuildWar()
 {
     Enter(GuildWarLock);
@@ -122,7 +122,8 @@ void ActivityUI::Arena()
 
 void ActivityUI::ColoaWar()
 {
-    Enter(CoLoaLock);
+    if (Enter(CoLoaLock))
+        OpenCoLoaFromActivity();
 }
 
 } // namespace velmor

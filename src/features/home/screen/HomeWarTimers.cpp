@@ -1,5 +1,6 @@
 #include "features/home/screen/HomeWarTimers.h"
 
+#include "features/siege/OpenSiege.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -39,6 +40,11 @@ void HomeWarTimers::Tick()
     refresh(*tdcTimer, battle.TDCData().WarTime(), false);
     refresh(*arenaTimer, battle.ArenaData().StartTime(), client.IsGameFeatureLocked(GameFeature::Arena));
     refresh(*coloaTimer, battle.CoLoaData().WarTime(), client.IsGameFeatureLocked(GameFeature::CoLoaSiege));
+}
+
+void HomeWarTimers::ShowCoLoaWar()
+{
+    EnterCoLoaWar();
 }
 
 } // namespace velmor

@@ -22,10 +22,13 @@ public:
     void Tick() override;
 
 private:
+    void ShowCoLoaWar();
+
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
+    Button coloaTap{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
 };
 
 } // namespace velmor
