@@ -3,6 +3,11 @@
 #include "base/Format.h"
 #include "data/tables/guild/GuildFuncInfo.h"
 #include "engine/widgets/Label.h"
+#include "framework/ui/StringHelper.h"
+#include "state/models/guild/GuildMember.h"
+#include "ui_common/text/TextStyle.h"
+
+#include <algorithm>
 
 namespace velmor::UIHelper {
 namespace {
@@ -18,6 +23,16 @@ void SetGuildFunc(const Label& label, int funcId)
     if (funcId == Member)
         return label.SetText(name);
     label.SetText(Format("<color=#{0}>{1}</color>", funcId == President ? "EE8E27FF" : "FFD409FF", name));
+}
+
+std::string GuildFigure(std::int64_t value)
+{
+    return StringHelper::FormatNumberDecimal(std::max<std::int64_t>(value, 0));
+}
+
+std::string MemberNameText(const GuildMember& member)
+{
+    return Format("{0}\n({1})", FixStringName(member.UserName()), FixStringName(member.UserId()));
 }
 
 } // namespace velmor::UIHelper

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace velmor {
+class GuildMember;
 class Label;
 } // namespace velmor
 
@@ -8,5 +12,11 @@ namespace velmor::UIHelper {
 
 /// A member's role in a guild, the leaders in their colours.
 void SetGuildFunc(const Label& label, int funcId);
+
+/// A count or figure of a guild's, with separators; nothing below zero.
+std::string GuildFigure(std::int64_t value);
+
+/// A member's or applicant's name over his user id, both as typed.
+std::string MemberNameText(const GuildMember& member);
 
 } // namespace velmor::UIHelper

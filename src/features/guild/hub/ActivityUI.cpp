@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "features/siege/OpenSiege.h"
+#include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -36,8 +37,8 @@ VELMOR_CONTROLLER(ActivityUI);
 
 void ActivityUI::OnCreate()
 {
-    // The wars open with their own screens; until then the cards stay grey, their locks still told.
-    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonArena})
+    // The arena opens with its own screens; until then its card stays grey, its lock still told.
+    for (const Button* card : {&buttonArena})
         card->SetGrey(true);
 }
 
@@ -100,19 +101,21 @@ bool ActivityUI::Enter(int lock)
 {
     if (!IsLocked(lock))
         return true;
-    GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice), TextData::getClientText(Text::ActivityLocked));
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
+                                   TextData::getClientText(Text::ActivityLocked));
     return false;
 }
 
-// The other wars' own screens come with their issue.
 void ActivityUI::GuildWar()
 {
-    Enter(GuildWarLock);
+    if (Enter(GuildWarLock))
+        OpenGuildWarRooms();
 }
 
 void ActivityUI::DovavOzuWar()
 {
-    Enter(DovavOzuLock);
+    if (Enter(DovavOzuLock))
+        OpenDovavOzuLobby();
 }
 
 void ActivityUI::Arena()
