@@ -54,7 +54,7 @@ void ShowCoLoaWarScreen(Callback<UIController&> onClose)
     ui.ShowUIWithOverlayBackgroundAsync<CoLoaWarBattleUI>(
         "UI/CoLoaWarBattleUI", ui.Owned([onClose](CoLoaWarBattleUI& screen) {
             const WarSessions& wars = PlayerSession::Current().Wars();
-            const auto close = screen.Owned([&screen, onClose] { onClose(screen); });
+            const Callback<> close = screen.Owned([&screen, onClose] { onClose(screen); });
             if (!wars.CoLoaBattleData)
                 return close();
             screen.Show(wars.CoLoaBattleData, wars.CoLoaBattleId, close);

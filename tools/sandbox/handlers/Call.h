@@ -66,6 +66,7 @@ bool ClaimSealQuest(Call& call);
 bool ClaimSeasonalEvent(Call& call);
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
+HandlerTable SiegeHandlers();
 HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
@@ -77,6 +78,12 @@ void UseHeroItem(Call& call);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
+/// What the siege pushes by itself at `now`: the registration after a change, and while the map is open its steps,
+/// its notices and its end.
+std::vector<std::pair<Command, FBEncode>> TakeSiegePushes(Role& role, int64_t now);
+/// The citadel's holder, as the end of the role's loading names it.
+int SiegeHolderIcon(const Role& role);
+int SiegeHolderGuild(const Role& role);
 /// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
 void FetchRivalInfo(Call& call);
 void AskRivalFriendship(Call& call);

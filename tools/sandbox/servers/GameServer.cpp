@@ -195,7 +195,9 @@ void GameServer::SendRole(GameLink& link)
     link.Sync = {};
     link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     link.Queue(PushFrame(static_cast<int>(Command::RoleLoadEnd),
-                         FBEncode().addInt(SiegeOwnerFlag, 0).addInt(SiegeOwnerGuild, 0)));
+                         FBEncode()
+                             .addInt(SiegeOwnerFlag, SiegeHolderIcon(*link.Player->Role))
+                             .addInt(SiegeOwnerGuild, SiegeHolderGuild(*link.Player->Role))));
 }
 
 /// The role's own push is the one that brings sync data and does nothing else.
@@ -212,6 +214,8 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
+    for (const auto& [command, fields] : TakeSiegePushes(role, world.Now()))
+        link.Queue(PushFrame(static_cast<int>(command), WithChanges(link, fields)));
 }
 
 } // namespace velmor::sandbox

@@ -94,6 +94,31 @@ FBEncode BattleElement(const Role& role)
     return AddBattleRecords(battle, role);
 }
 
+namespace {
+
+/// The player's state in the siege, as `TDCModel` reads it.
+FBEncode CoLoaDataOf(const Role& role)
+{
+    const SiegePlayer& player = role.CoLoa;
+    return FBEncode()
+        .addMapArrayInt(0, EntriesOf(player.Force))
+        .addInt(1, player.Merit)
+        .addInt(2, player.Strong)
+        .addLong(3, player.LockTo)
+        .addInt(4, player.Position)
+        .addMapInt(6, EntriesOf(player.ResBought))
+        .addInt(7, player.RoomId)
+        .addMapInt(8, EntriesOf(player.DelayItems))
+        .addMapInt(9, EntriesOf(player.CashBought))
+        .addArrayLong(11, {role.Siege.StartAt, role.Siege.EndAt})
+        .addInt(12, player.PeakMerit)
+        .addMapInt(15, EntriesOf(player.Items))
+        .addLong(19, player.DiedAt)
+        .addInt(21, player.MaxStrong);
+}
+
+} // namespace
+
 FBEncode ArmyElement(const Role& role)
 {
     return SyncElement(ClientModel::PROP_BATTLE)
@@ -101,7 +126,8 @@ FBEncode ArmyElement(const Role& role)
         .addInt(1, role.Bases)
         .addArrayInt(4, ListOf(role.SoldierLevels))
         .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints));
+        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+        .addObject(32, CoLoaDataOf(role));
 }
 
 } // namespace velmor::sandbox

@@ -6,6 +6,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/RichText.h"
 #include "features/battle/forces/OpenForceSetup.h"
 #include "features/siege/CoLoaWarHelpUI.h"
 #include "features/siege/battle/CoLoaSiegeWording.h"
@@ -363,7 +364,7 @@ void CoLoaWarBattleUI::ShowLog()
 void CoLoaWarBattleUI::SetupForces()
 {
     if (PlayerData().Position() != POS_REVIVE)
-        return GameUI::Instance().ShowMessage(getClientText(Text::SiegeForceTitle), getClientText(Text::SiegeOnTheMap));
+        return GameUI::Instance().ShowMessage(getClientText(Text::WarForce), getClientText(Text::SiegeOnTheMap));
     const ClientModel& client = GameFlow::Instance().Client();
     const BattleModel& battle = client.BattleData();
     ForceSetupOffer offer{.MapId = SiegeForceMap, .BaseId = 0, .NumBases = battle.TroopSize()};

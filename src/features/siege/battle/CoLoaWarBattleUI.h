@@ -6,11 +6,15 @@
 #include "framework/ui/ChangeWatch.h"
 #include "framework/ui/UIController.h"
 #include "state/models/siege/ColoaCellModel.h"
+#include "ui_common/chat/ChatLine.h"
 #include "ui_common/dialogs/DialogAnim.h"
+#include "ui_common/inventory/InventoryItemCell.h"
 #include "ui_common/war/BattleNotifyMsgDataSource.h"
 #include "ui_common/war/GuildWarLogsDataSource.h"
 #include "ui_common/war/GuildWarShopDataSource.h"
 #include "ui_common/war/LMCLogDataSource.h"
+#include "ui_common/widgets/RunningReadyItemTimer.h"
+#include "ui_common/widgets/RunningTimerGroup.h"
 
 #include <array>
 #include <deque>
@@ -21,11 +25,7 @@
 
 namespace velmor {
 
-class ChatLine;
 class CoLoaSessionModel;
-class InventoryItemCell;
-class RunningReadyItemTimer;
-class RunningTimerGroup;
 class TDCModel;
 struct CLGetMapResponse;
 struct CLListDuPhongResponse;

@@ -41,11 +41,6 @@ CoLoaWarBattleUI::MoveTable CopyMoves(const Ref<CLMoves>& moves)
     return table;
 }
 
-Vector2 Lerp(Vector2 from, Vector2 to, float t)
-{
-    return from + (to - from) * t;
-}
-
 } // namespace
 
 std::vector<int> CoLoaWarBattleUI::SortedMoveIds(const MoveTable& table)

@@ -2,13 +2,13 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "ui_common/widgets/CostRow.h"
 #include "ui_common/dialogs/DialogController.h"
 
 #include <vector>
 
 namespace velmor {
 
-class CostRow;
 class WarriorModel;
 
 /// One waiting player of a sortie list.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/RichText.h"
 #include "features/siege/CoLoaWarHelpUI.h"
+#include "features/war/OpenWarForces.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -68,8 +69,6 @@ void ColoaWarRegisterUI::OnCreate()
                                           return data ? static_cast<int>(data->RegisteredGuilds.size()) : 0;
                                       },
                                   .fillRow = [this](int row) { FillRow(row); }});
-    // The war force of the guild wars' own setup is not here yet.
-    buttonForces.SetGrey(true);
 }
 
 void ColoaWarRegisterUI::Show(Callback<> onClose)
@@ -183,7 +182,16 @@ void ColoaWarRegisterUI::Play()
 
 void ColoaWarRegisterUI::SetupWarForces()
 {
-    // Opens the guild wars' force setup once it is here.
+    const auto confirm = [this](const ArmyForceParams& forces, const Callback<>& close) {
+        GameFlow::Instance().NET_COLOA_SetupForces(forces, Owned([this, close](bool ok) {
+                                                       if (!ok)
+                                                           return;
+                                                       RefreshForceBadge();
+                                                       close();
+                                                   }));
+    };
+    OpenWarForceSetup({.Force = GameFlow::Instance().Client().BattleData().CoLoaData().WarForce(),
+                       .OnConfirm = Owned(confirm)});
 }
 
 void ColoaWarRegisterUI::ShowHelp()
