@@ -32,8 +32,8 @@ void CoLoaWarState::Execute()
     network.NetworkRetryOK = false;
     const WarSessions& wars = PlayerSession::Current().Wars();
     if (wars.CoLoaBattleData)
-        GameFlow::Instance().NET_COLOA_GetMap(wars.CoLoaBattleId, wars.CoLoaBattleData->DataVersion(), [](bool) {},
-                                              false);
+        GameFlow::Instance().NET_COLOA_GetMap(
+            wars.CoLoaBattleId, wars.CoLoaBattleData->DataVersion(), [](bool) {}, false);
 }
 
 void CoLoaCastleState::Enter()

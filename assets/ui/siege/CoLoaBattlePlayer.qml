@@ -46,7 +46,13 @@ TapArea {
         }
     }
     Item { id: attachments; anchors.fill: parent }
-    Picture { id: objArrowMyPlayer; anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter }; size: 22; sprite: "icon/arrow-down"; visible: false }
+    Picture {
+        id: objArrowMyPlayer
+        anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter }
+        size: 22
+        sprite: "icon/arrow-down"
+        visible: false
+    }
     Label {
         id: playerName
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }

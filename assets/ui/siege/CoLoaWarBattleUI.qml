@@ -134,6 +134,7 @@ Item {
         spacing: Theme.gap
 
         Well {
+            id: countdownGroup
             implicitWidth: startRow.implicitWidth + 2 * Theme.gap
             implicitHeight: 40
 
@@ -156,6 +157,7 @@ Item {
             }
         }
         Well {
+            id: rebornGroupDef
             implicitWidth: rebornDefRow.implicitWidth + 2 * Theme.gap
             implicitHeight: 40
             visible: false
@@ -168,6 +170,7 @@ Item {
             }
         }
         Well {
+            id: rebornGroupAtk
             implicitWidth: rebornAtkRow.implicitWidth + 2 * Theme.gap
             implicitHeight: 40
             visible: false
@@ -419,7 +422,13 @@ Item {
                 implicitHeight: 84
 
                 InventoryItemCell { id: itemCoVu; anchors.fill: parent }
-                RunningTimerGroup { id: timerCoVu; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; timerId: 86; implicitHeight: 30; visible: false }
+                RunningTimerGroup {
+                    id: timerCoVu
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    timerId: 86
+                    implicitHeight: 30
+                    visible: false
+                }
             }
             TapArea {
                 id: btnNhanSam
@@ -427,7 +436,13 @@ Item {
                 implicitHeight: 84
 
                 InventoryItemCell { id: itemNhanSam; anchors.fill: parent }
-                RunningTimerGroup { id: timerNhanSam; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }; timerId: 87; implicitHeight: 30; visible: false }
+                RunningTimerGroup {
+                    id: timerNhanSam
+                    anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                    timerId: 87
+                    implicitHeight: 30
+                    visible: false
+                }
             }
         }
     }

@@ -16,8 +16,7 @@ Dialog {
         // The holder, who defends.
         WellColumn {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            implicitHeight: 150
+            Layout.preferredWidth: 400
 
             Caption { text: qsTr("Held by") }
             RowLayout {
@@ -39,8 +38,7 @@ Dialog {
         // The player's guild, which attacks unless it holds the citadel.
         WellColumn {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            implicitHeight: 150
+            Layout.preferredWidth: 400
 
             Caption { text: qsTr("Your guild") }
             RowLayout {
@@ -60,8 +58,8 @@ Dialog {
             Paragraph { id: objGuildNone; Layout.fillWidth: true; color: Theme.muted; text: qsTr("Join a guild to take part in the siege."); visible: false }
         }
         WellColumn {
-            Layout.preferredWidth: 260
-            implicitHeight: 150
+            Layout.fillWidth: false
+            Layout.preferredWidth: 240
 
             Caption { text: qsTr("Daily match") }
             Value { id: warMatchTime }
@@ -89,11 +87,11 @@ Dialog {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Button {
-            id: buttonForces
-            icon: "icon/army"
-            text: qsTr("War Force")
+        Item {
+            implicitWidth: buttonForces.implicitWidth
+            implicitHeight: buttonForces.implicitHeight
 
+            Button { id: buttonForces; anchors.fill: parent; icon: "icon/army"; text: qsTr("War Force") }
             Badge { id: objNotifyForce; visible: false }
         }
         Spacer {}

@@ -30,10 +30,9 @@ void EnterCoLoaWar()
 {
     GameFlow& flow = GameFlow::Instance();
     flow.NET_COLOA_GetMap(flow.Client().BattleData().CoLoaData().RoomId(), 0, GameUI::Instance().Owned([](bool ok) {
-                              if (ok)
-                                  GameFlow::Instance().States().ShowGameState(GameState::CoLoaWar,
-                                                                              {.CaptureHome = true});
-                          }),
+        if (ok)
+            GameFlow::Instance().States().ShowGameState(GameState::CoLoaWar, {.CaptureHome = true});
+    }),
                           true);
 }
 

@@ -277,12 +277,12 @@ void PullTop(Call& call)
         row(63, "63", "Ashen Vale", 8, 2, 450);
         row(role.GuildId, std::to_string(role.GuildId), role.Guild.Own.Name, role.Guild.Own.Icon, role.Kingdom, 300);
     } else if (topId == TopAttackers) {
-        row(1001, "1001", "Corvin", 4, 1, 900);
+        row(5001, "5001", "Corvin", 4, 1, 900);
         row(std::stoi(role.UserId), role.UserId, role.Name, role.Warlord, role.Kingdom, role.CoLoa.Merit);
-        row(1002, "1002", "Maelis", 6, 2, 80);
+        row(5002, "5002", "Maelis", 6, 2, 80);
     } else {
-        row(1006, "1006", "Odrin", 5, 3, 640);
-        row(1007, "1007", "Seffa", 7, 1, 220);
+        row(5006, "5006", "Odrin", 5, 3, 640);
+        row(5007, "5007", "Seffa", 7, 1, 220);
     }
     call.Reply.addArrayObject(0, rows);
 }

@@ -23,7 +23,7 @@ constexpr int MeritPerScore = 10;
 constexpr int RebornSeconds = 60;
 constexpr int HolderGuildId = 61;
 constexpr int AttackerGuildId = 62;
-constexpr int FirstFigureId = 1001;
+constexpr int FirstFigureId = 5001;
 
 const char* const FigureNames[] = {"Corvin", "Maelis", "Tarrow", "Ysolde", "Brannic", "Odrin", "Seffa", "Halvard"};
 
@@ -115,7 +115,8 @@ SiegeView StartingSiege(int64_t now)
         siege.Cells.at(static_cast<size_t>(start)) = {Attackers, 3 + lane, 0, {}};
         siege.Cells.at(static_cast<size_t>(start + SiegeView::LaneLength - 1)) = {Defenders, 2, 0, {}};
         for (int cell = start + 1; cell < start + SiegeView::LaneLength - 1; ++cell)
-            siege.Cells.at(static_cast<size_t>(cell)).Owner = cell - start < SiegeView::LaneLength / 2 ? Attackers : Defenders;
+            siege.Cells.at(static_cast<size_t>(cell)).Owner =
+                cell - start < SiegeView::LaneLength / 2 ? Attackers : Defenders;
     }
     for (const int cell : {3, 6, 25, 44, 50})
         PlaceFigure(siege, cell, Attackers);

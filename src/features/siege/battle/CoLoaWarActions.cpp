@@ -57,9 +57,9 @@ void CoLoaWarBattleUI::Go(int id)
     if (cell && IsHostileSide(static_cast<int>(cell->Owner())))
         return;
     GameFlow::Instance().NET_COLOA_FetchDuPhong(id, Owned([this, id](const CLListDuPhongResponse& reply) {
-                                                   if (reply.Success())
-                                                       OpenSortie(id, reply);
-                                               }));
+                                                    if (reply.Success())
+                                                        OpenSortie(id, reply);
+                                                }));
 }
 
 void CoLoaWarBattleUI::OpenSortie(int cellId, const CLListDuPhongResponse& reply)
@@ -92,9 +92,8 @@ void CoLoaWarBattleUI::RefreshWaitingReborn()
     const std::int64_t seconds = PlayerData().LockTo() - ServerNow();
     isWaitingReborn = seconds >= 0;
     const Label& shown = playerIsDef ? rebornTimerDef : rebornTimerAtk;
-    const Label& other = playerIsDef ? rebornTimerAtk : rebornTimerDef;
-    other.Parent().SetActive(false);
-    shown.Parent().SetActive(isWaitingReborn);
+    (playerIsDef ? rebornGroupAtk : rebornGroupDef).SetActive(false);
+    (playerIsDef ? rebornGroupDef : rebornGroupAtk).SetActive(isWaitingReborn);
     if (isWaitingReborn)
         shown.SetText(UIHelper::RunningTimer3(seconds));
 }
@@ -116,7 +115,8 @@ void CoLoaWarBattleUI::RefreshUsableItems()
     for (RunningTimerGroup& timer : itemTimers)
         timer.ShowTimer(player.DelayItems().Get(timer.TimerId));
     for (RunningReadyItemTimer& timer : itemReadyTimers) {
-        const DataHelper::CoLoaReadyWindow window = ReadyWindowOf(timer.TimerId, player.DelayItems().Get(timer.TimerId));
+        const DataHelper::CoLoaReadyWindow window =
+            ReadyWindowOf(timer.TimerId, player.DelayItems().Get(timer.TimerId));
         timer.ShowTimer(window.anchor, window.cooldown, window.window);
     }
 }

@@ -12,9 +12,12 @@
 #include "features/siege/battle/CoLoaSiegeWording.h"
 #include "features/siege/rank/CoLoaWarRankUI.h"
 #include "features/social/chat/OpenChat.h"
+#include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
+#include "state/models/heroes/HeroModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/siege/CoLoaSessionModel.h"
@@ -24,6 +27,7 @@
 #include "state/requests/chat/ChatService.h"
 #include "state/requests/war/SiegeResponses.h"
 #include "state/requests/war/WarSessions.h"
+#include "state/rules/battle/Forces.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/chat/ChatLine.h"
 #include "ui_common/chat/ChatLineContent.h"
@@ -31,10 +35,6 @@
 #include "ui_common/icons/Icons.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/Palette.h"
-#include "framework/ui/StringHelper.h"
-#include "state/models/battle/ArmyForceParams.h"
-#include "state/models/heroes/HeroModel.h"
-#include "state/rules/battle/Forces.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -237,13 +237,13 @@ void CoLoaWarBattleUI::RefreshCountDownStart()
     const bool wasCounting = isCountDownStart;
     isCountDownStart = seconds >= 0;
     if (isCountDownStart) {
-        startingCountdown.Parent().SetActive(true);
+        countdownGroup.SetActive(true);
         startingCountdown.SetText(UIHelper::RunningTimer(seconds));
         startingCountdown.SetColor(seconds <= StartsSoonSeconds ? Color(TextColor::SiegeStartsSoon)
                                                                 : Color(TextColor::SiegeAllyFigure));
         return;
     }
-    startingCountdown.Parent().SetActive(false);
+    countdownGroup.SetActive(false);
     UpdatePlayerPos();
     if (wasCounting || !initialized)
         RefreshUsableItems();
@@ -285,8 +285,8 @@ void CoLoaWarBattleUI::RefreshCastleHp()
     defHP.SetText(Figure(std::max(hpOfCastle, 0)));
     // Until the session names its full health the bar stays full rather than dividing by nothing.
     const int maxHp = _battleData->MaxHp();
-    defHPBar.SetValueSilently(maxHp > 0 ? std::clamp(static_cast<float>(hpOfCastle) / static_cast<float>(maxHp), 0.f, 1.f)
-                                        : 1.f);
+    defHPBar.SetValueSilently(
+        maxHp > 0 ? std::clamp(static_cast<float>(hpOfCastle) / static_cast<float>(maxHp), 0.f, 1.f) : 1.f);
 }
 
 void CoLoaWarBattleUI::RefreshLogLine()
@@ -345,15 +345,14 @@ void CoLoaWarBattleUI::ShowChat()
 void CoLoaWarBattleUI::ShowRank()
 {
     const int battleId = _battleId;
-    GameFlow::Instance().NET_COLOA_PullTop(battleId, CoLoaWarRankUI::TopGuilds, 0,
-                                           Owned([battleId](const CLPullTopResponse& reply) {
-                                               if (reply.Success())
-                                                   OpenDialog<CoLoaWarRankUI>(
-                                                       "UI/CoLoaWarRankUI",
-                                                       GameUI::Instance().Owned([battleId, reply](CoLoaWarRankUI& rank) {
-                                                           rank.Show(battleId, reply.TopData, reply.Version);
-                                                       }));
+    GameFlow::Instance().NET_COLOA_PullTop(
+        battleId, CoLoaWarRankUI::TopGuilds, 0, Owned([battleId](const CLPullTopResponse& reply) {
+            if (reply.Success())
+                OpenDialog<CoLoaWarRankUI>("UI/CoLoaWarRankUI",
+                                           GameUI::Instance().Owned([battleId, reply](CoLoaWarRankUI& rank) {
+                                               rank.Show(battleId, reply.TopData, reply.Version);
                                            }));
+        }));
 }
 
 void CoLoaWarBattleUI::ShowLog()
@@ -375,16 +374,16 @@ void CoLoaWarBattleUI::SetupForces()
             offer.Soldiers[static_cast<size_t>(type)] = SoldiersOffered;
     for (const auto& hero : PlayerData().WarHeroes())
         offer.Heroes.push_back(hero->Clone<HeroModel>());
-    OpenForceSetup(offer, PlayerData().WarForce(),
-                   Owned([](const ArmyForceParams& edited, const Callback<>& close) {
+    OpenForceSetup(offer, PlayerData().WarForce(), Owned([](const ArmyForceParams& edited, const Callback<>& close) {
                        // The model keeps the force the server holds until the server takes the new one.
-                       const auto sent = GameFlow::Instance().Client().BattleData().CoLoaData().WarForce()
-                                             .Clone<ArmyForceParams>();
+                       const auto sent =
+                           GameFlow::Instance().Client().BattleData().CoLoaData().WarForce().Clone<ArmyForceParams>();
                        DataHelper::CopyTroops(edited, *sent);
-                       GameFlow::Instance().NET_COLOA_SetupCombatForces(*sent, GameUI::Instance().Owned([close](bool ok) {
-                           if (ok)
-                               close();
-                       }));
+                       GameFlow::Instance().NET_COLOA_SetupCombatForces(*sent,
+                                                                        GameUI::Instance().Owned([close](bool ok) {
+                                                                            if (ok)
+                                                                                close();
+                                                                        }));
                    }));
 }
 

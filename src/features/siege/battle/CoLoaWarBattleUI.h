@@ -173,7 +173,10 @@ private:
     Label defHP{this, "defHP"};
     Label rebornTimerDef{this, "rebornTimerDef"};
     Label rebornTimerAtk{this, "rebornTimerAtk"};
+    Node countdownGroup{this, "countdownGroup"};
     Label startingCountdown{this, "startingCountdown"};
+    Node rebornGroupDef{this, "rebornGroupDef"};
+    Node rebornGroupAtk{this, "rebornGroupAtk"};
     Label remainingTime{this, "remainingTime"};
     Label cash{this, "cash"};
     Label turn{this, "turn"};

@@ -296,8 +296,8 @@ void CoLoaWarBattleUI::MoveLastCell(int moveId, int from, int to, int atkStatus,
         if (atkStatus == static_cast<int>(Status::Won) && playMoveToDst) {
             if (target)
                 cellTo.Show(*target, myPlayerName, playerIsDef);
-            StartRoutine(MovePlayer(to, WinnerWalkSeconds, figure->GetNode().Position(), CellCenter(to), figure,
-                                    moveId, false));
+            StartRoutine(
+                MovePlayer(to, WinnerWalkSeconds, figure->GetNode().Position(), CellCenter(to), figure, moveId, false));
             return;
         }
         figure->GetNode().SetPosition(CellCenter(to));
@@ -436,8 +436,8 @@ Routine CoLoaWarBattleUI::MoveNextCell(int moveId, int from, int to, int atkStat
             const Vector2 start = CellCenter(from);
             const Vector2 target = walk ? CellCenter(to) : Lerp(start, CellCenter(to), 0.5f);
             AnimOn(from, true, false);
-            const float time = static_cast<float>(nextStepAt - ServerNow()) - ArriveEarlySeconds -
-                               (attack ? AttackSeconds : 0.f);
+            const float time =
+                static_cast<float>(nextStepAt - ServerNow()) - ArriveEarlySeconds - (attack ? AttackSeconds : 0.f);
             for (float elapsed = 0; elapsed < time && figure; elapsed += Time::Delta()) {
                 figure->GetNode().SetPosition(Lerp(start, target, elapsed / time));
                 co_await NextFrame();
@@ -454,8 +454,8 @@ Routine CoLoaWarBattleUI::MoveNextCell(int moveId, int from, int to, int atkStat
                         fighter->PlayAnimState(red ? CoLoaBattlePlayer::RedAttack : CoLoaBattlePlayer::BlueAttack);
                     }
                 const CoLoaBattlePlayer* defender = Cell(to).Player();
-                const Vector2 hitAt = defender ? Lerp(figure->GetNode().Position(), defender->GetNode().Position(), 0.5f)
-                                               : target;
+                const Vector2 hitAt =
+                    defender ? Lerp(figure->GetNode().Position(), defender->GetNode().Position(), 0.5f) : target;
                 StartRoutine(ShowEffectHit(hitAt));
                 co_await Seconds(HitSeconds);
             }

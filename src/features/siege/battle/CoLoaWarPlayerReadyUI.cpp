@@ -50,12 +50,10 @@ void CoLoaWarPlayerReadyRow::Show(int row, const WarriorModel* left, const Warri
 
 void CoLoaWarPlayerReadyUI::OnCreate()
 {
-    m_tableView.SetSource(*this, {.rowCount =
-                                      [this] {
-                                          return static_cast<int>((warriors.size() + WarriorsPerRow - 1) /
-                                                                  WarriorsPerRow);
-                                      },
-                                  .fillRow = [this](int row) { FillRow(row); }});
+    m_tableView.SetSource(
+        *this,
+        {.rowCount = [this] { return static_cast<int>((warriors.size() + WarriorsPerRow - 1) / WarriorsPerRow); },
+         .fillRow = [this](int row) { FillRow(row); }});
 }
 
 void CoLoaWarPlayerReadyUI::Show(std::int64_t timer, std::int64_t costGold, int cashAmount,
@@ -94,8 +92,7 @@ void CoLoaWarPlayerReadyUI::RefreshTimer()
     preSec = static_cast<std::int64_t>(std::floor(Time::Now()));
     const std::int64_t remaining = stopAt - GameFlow::Instance().Client().ServerNow();
     if (remaining >= 0) {
-        timerReborn.SetText(
-            Format(TextData::getClientText(Text::SiegeRebornIn), UIHelper::RunningTimer3(remaining)));
+        timerReborn.SetText(Format(TextData::getClientText(Text::SiegeRebornIn), UIHelper::RunningTimer3(remaining)));
         timerReborn.SetActive(true);
     } else if (isRunning) {
         timerReborn.SetActive(false);

@@ -2,8 +2,8 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
-#include "ui_common/widgets/CostRow.h"
 #include "ui_common/dialogs/DialogController.h"
+#include "ui_common/widgets/CostRow.h"
 
 #include <vector>
 

@@ -15,8 +15,9 @@ void CoLoaWarRankUI::OnCreate()
         {&toggleTopGuild, TopGuilds}, {&toggleTopMemberAtk, TopAttackers}, {&toggleTopMemberDef, TopDefenders}};
     for (const auto& [toggle, top] : tabs)
         toggle->OnChanged().Add(Owned([this, top](bool on) { OnTabChanged(top, on); }));
-    m_tableView.SetSource(*this, {.rowCount = [this] { return static_cast<int>(lists.at(Index(selected)).rows.size()); },
-                                  .fillRow = [this](int row) { FillRow(row); }});
+    m_tableView.SetSource(*this,
+                          {.rowCount = [this] { return static_cast<int>(lists.at(Index(selected)).rows.size()); },
+                           .fillRow = [this](int row) { FillRow(row); }});
     // The players' rankings wait for the war's member rows.
     toggleTopMemberAtk.SetInteractable(false);
     toggleTopMemberDef.SetInteractable(false);

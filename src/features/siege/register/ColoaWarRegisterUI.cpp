@@ -137,8 +137,8 @@ void ColoaWarRegisterUI::RefreshGuildList()
             guildStrong.SetText(UIHelper::GuildFigure(data->MyGuild->CoLoaBonusAtkStrong()));
         }
         const auto takesPart = [myGuildId](const Ref<GuildModel>& guild) { return guild && guild->Id() == myGuildId; };
-        isRegisteredGuild = myGuildId > 0 && (std::ranges::any_of(data->RegisteredGuilds, takesPart) ||
-                                              takesPart(data->OwnerGuild));
+        isRegisteredGuild =
+            myGuildId > 0 && (std::ranges::any_of(data->RegisteredGuilds, takesPart) || takesPart(data->OwnerGuild));
     }
     RefreshPlay();
     m_tableView.ReloadData();
@@ -190,8 +190,8 @@ void ColoaWarRegisterUI::SetupWarForces()
                                                        close();
                                                    }));
     };
-    OpenWarForceSetup({.Force = GameFlow::Instance().Client().BattleData().CoLoaData().WarForce(),
-                       .OnConfirm = Owned(confirm)});
+    OpenWarForceSetup(
+        {.Force = GameFlow::Instance().Client().BattleData().CoLoaData().WarForce(), .OnConfirm = Owned(confirm)});
 }
 
 void ColoaWarRegisterUI::ShowHelp()
