@@ -32,7 +32,7 @@ private:
     BattleNotifyMsgDataSource* dataSource = nullptr;
     Lifetime sourceLife;
     bool playingActive = false;
-    float hideTime = 0;
+    double hideTime = 0;
 };
 
 } // namespace velmor

@@ -121,13 +121,14 @@ FBEncode CoLoaDataOf(const Role& role)
 
 FBEncode ArmyElement(const Role& role)
 {
-    return SyncElement(ClientModel::PROP_BATTLE)
-        .addMapArrayInt(0, EntriesOf(role.Defence))
-        .addInt(1, role.Bases)
-        .addArrayInt(4, ListOf(role.SoldierLevels))
-        .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints))
-        .addObject(32, CoLoaDataOf(role));
+    FBEncode army = SyncElement(ClientModel::PROP_BATTLE)
+                        .addMapArrayInt(0, EntriesOf(role.Defence))
+                        .addInt(1, role.Bases)
+                        .addArrayInt(4, ListOf(role.SoldierLevels))
+                        .addArrayInt(6, ListOf(role.SoldierDamage))
+                        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+                        .addObject(32, CoLoaDataOf(role));
+    return AddWarPurses(army, role);
 }
 
 } // namespace velmor::sandbox

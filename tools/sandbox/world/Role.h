@@ -10,6 +10,7 @@
 #include "sandbox/world/SiegeWorld.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
+#include "sandbox/world/WarPanelWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -219,6 +220,8 @@ struct Role {
     /// The bundles, the equipment sets and the free chest.
     SaleOffOffers SaleOffEvents;
     SeasonalEvents Seasonal;
+    /// The war shops' purses and counters.
+    sandbox::WarPanels WarPanels;
 
     SiegeView Siege;
     SiegePlayer CoLoa;
