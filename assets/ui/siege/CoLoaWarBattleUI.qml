@@ -341,13 +341,10 @@ Item {
     }
 
     // The newest notice of the siege, over the field.
-    Label {
-        id: notifyText
+    GuildBattleNotifyMsg {
+        id: notifyMsg
         anchors { top: clocks.bottom; horizontalCenter: parent.horizontalCenter; topMargin: 2 }
-        width: Math.min(implicitWidth, 760)
-        color: Theme.goldLight
-        outlined: true
-        mayElide: true
+        width: Math.min(760, parent.width - 2 * Theme.padding)
     }
 
     // The log, the chat, the resources and the war items.
@@ -366,10 +363,9 @@ Item {
                 implicitHeight: 44
                 visible: false
 
-                RowLayout {
+                CoLoaLogLine {
+                    id: battleLog
                     anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
-                    Picture { id: logIcon; size: 30 }
-                    Label { id: logText; Layout.fillWidth: true; mayElide: true; font.pixelSize: Theme.smallText }
                 }
             }
             TapArea {

@@ -22,7 +22,8 @@ Dialog {
             rowHeight: 88
             spacing: Theme.smallGap
 
-            Template { GuildRow {} }
+            Template { id: guildRow; GuildRow {} }
+            Template { id: memberRow; GuildWarTopRow {} }
         }
         EmptyNote { id: objEmpty; visible: false; text: qsTr("Nobody has scored in this siege yet.") }
     }

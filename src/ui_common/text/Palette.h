@@ -115,19 +115,14 @@ inline constexpr NamedColor Count{"#00ff00"};               // a count in a guil
 inline constexpr NamedColor RankFirst{"#FFD409FF"};         // the first place of a ranking
 inline constexpr NamedColor RankSecond{"#18D6FBFF"};        // the second place
 inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
-<<<<<<< HEAD
-inline constexpr NamedColor SiegeOwnFigure{"#3CE65AFF"};    // the player's own figure on the siege map
-inline constexpr NamedColor SiegeAllyFigure{"#FFFFFFFF"};   // a figure of the player's side
-inline constexpr NamedColor SiegeEnemyFigure{"#FF4A3AFF"};  // a figure of the other side
-inline constexpr NamedColor SiegeLogWin{"#00B050FF"};       // a siege log line that the own side won
-inline constexpr NamedColor SiegeLogLoss{"#FE3106FF"};      // a siege log line that the own side lost
-inline constexpr NamedColor SiegeStartsSoon{"#00FF1EFF"};   // the siege's start within five minutes
-=======
 inline constexpr NamedColor RankOther{"#E8D18EFF"};         // any place after the third
 inline constexpr NamedColor WarLogGood{"#00B050FF"};        // a war log line that went the reader's way
 inline constexpr NamedColor WarLogBad{"#FE3106FF"};         // a war log line that went against the reader
 inline constexpr NamedColor LimitReached{"#ff0000"};        // a purchase limit used up
->>>>>>> war-panels
+inline constexpr NamedColor SiegeOwnFigure{"#3CE65AFF"};    // the player's own figure on the siege map
+inline constexpr NamedColor SiegeAllyFigure{"#FFFFFFFF"};   // a figure of the player's side
+inline constexpr NamedColor SiegeEnemyFigure{"#FF4A3AFF"};  // a figure of the other side
+inline constexpr NamedColor SiegeStartsSoon{"#00FF1EFF"};   // the siege's start within five minutes
 } // namespace TextColor
 
 } // namespace velmor

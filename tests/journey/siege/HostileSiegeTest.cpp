@@ -3,7 +3,9 @@
 #include "features/siege/battle/CoLoaWarBattleUI.h"
 #include "framework/sync/SyncData.h"
 #include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
 #include "state/models/siege/CoLoaSessionModel.h"
+#include "state/requests/war/SiegeResponses.h"
 #include "state/requests/war/WarSessions.h"
 #include "support/ui/Journey.h"
 
@@ -29,6 +31,8 @@ protected:
         ui.Tap("HomeWarTimers/coloaTimer");
         WaitForState(GameState::CoLoaWar);
         ui.WaitFor(Battle);
+        // Only this test's steps come from now on.
+        Edit([](sandbox::Role& role) { role.Siege.Watching = false; });
         ui.Wait(0.5);
     }
 
@@ -55,25 +59,28 @@ TEST_F(HostileSiege, MovesAndCellsOffTheMapAreDroppedAndEveryMoveEnds)
     const FBEncode session = FBEncode().addInt(20, 0).addInt(9, -40).addArrayObject(
         13, {CellElement(-3, 2, 1, 9, "Ghost"), CellElement(57, 2, 1, 9, "Ghost"),
              CellElement(4, 2, 1, 77, "<b>Bold</b><img src=\"http://x\">"), CellElement(9, 7, 1, 78, "Sideless")});
-    // Off the map, a status that means nothing, a fight from an empty cell, and a walk into the void.
-    PushStep(step + 1, session,
-             {{99, {99, -1, 1}}, {2, {2, 3, 9}}, {30, {30, 31, 2}}, {13, {13, 14, 4}}, {40, {40, 41, 6}}, {50, {50}}},
-             {{4, {4, 5, 6}}, {9, {9, 100, 7}}}, {INT_MAX, -5});
-    ui.WaitUntil([&] { return Screen().PlayMoveStep() == step + 1 && !Screen().IsReplaying(); },
-                 "the step's replay to end", 10);
-
-    const CoLoaBattlePlayer* marked = Screen().Cell(4).Player();
-    ASSERT_NE(marked, nullptr);
-    EXPECT_EQ(marked->PlayerId, 77);
+    // A lost step redraws the map: a figure kept on its cell stands for the cell's player now.
+    PushStep(step + 3, session, {}, {}, {});
+    ui.WaitUntil([&] { return Screen().PlayMoveStep() == step + 3 && !Screen().IsReplaying(); }, "the redraw", 12);
+    const CoLoaBattlePlayer* kept = Screen().Cell(4).Player();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->PlayerId, 77);
     EXPECT_EQ(Slider(ui.Find(Format("{0}/defHPBar", Battle))).Value(), 1) << "no full health to divide by";
     EXPECT_EQ(ui.Read(Format("{0}/defHP", Battle)), "0");
+
+    // Off the map, a status that means nothing, fights from empty cells, a short move and a walk into the void.
+    PushStep(step + 4, session,
+             {{99, {99, -1, 1}}, {2, {2, 3, 9}}, {30, {30, 31, 2}}, {13, {13, 14, 4}}, {40, {40, 41, 6}}, {50, {50}}},
+             {{4, {4, 5, 6}}, {9, {9, 100, 7}}}, {INT_MAX, -5});
+    ui.WaitUntil([&] { return Screen().PlayMoveStep() == step + 4 && !Screen().IsReplaying(); },
+                 "the step's replay to end", 12);
     ui.ExpectTidy("siege after a spoilt step");
 
     // Steps that arrive faster than they play, and one repeated, merge into the latest.
     for (int again = 0; again < 3; ++again)
-        PushStep(step + 2 + again, session, {{4, {4, 5, 1}}}, {}, {100});
-    PushStep(step + 4, session, {}, {}, {});
-    ui.WaitUntil([&] { return Screen().PlayMoveStep() == step + 4 && !Screen().IsReplaying(); }, "the latest step");
+        PushStep(step + 5 + again, session, {{4, {4, 5, 1}}}, {}, {100});
+    PushStep(step + 7, session, {}, {}, {});
+    ui.WaitUntil([&] { return Screen().PlayMoveStep() == step + 7 && !Screen().IsReplaying(); }, "the latest step");
     ui.ExpectTidy("siege after a burst of steps");
 }
 
@@ -87,7 +94,7 @@ TEST_F(HostileSiege, ARegistrationWithoutTimesOrHoursReadsZero)
         Command::CoLoaRegistration,
         FBEncode()
             .addInt(0, 7)
-            .addArrayLong(1, {Client().ServerNow() - 10})
+            .addArrayLong(1, std::vector<int64_t>{Client().ServerNow() - 10})
             .addArrayObject(4, {FBEncode().addInt(0, 3).addString(1, "<color=red>Loud</color>").addInt(14, -9)}));
     ui.Wait(0.5);
     EXPECT_EQ(ui.Read("ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell[0]/guildName"), "《<color=red>Loud</color>》");

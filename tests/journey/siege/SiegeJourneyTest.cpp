@@ -234,6 +234,28 @@ TEST_F(SiegeJourney, WarItemsAreUsedAtOnceOrCastOnAMarkedFigure)
     EXPECT_EQ(server.Received(Command::CoLoaUseItem).size(), used);
 }
 
+TEST_F(SiegeJourney, TheForceIsSetUpOffTheMapAndKeptAsTheServerHoldsIt)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    Edit([](sandbox::Role& role) { role.CoLoa.Position = 3; });
+    TapToOpen(Format("{0}/objBtnSetupTeamAtk", Battle), "MessageUI");
+    EXPECT_TRUE(server.Received(Command::CoLoaSetupCombatForce).empty()) << "not while on the map";
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    Edit([](sandbox::Role& role) { role.CoLoa.Position = -1; });
+    TapToOpen(Format("{0}/objBtnSetupTeamAtk", Battle), "SetupFightingBaseUI");
+    const int version = Client().BattleData().CoLoaData().WarForce().Version();
+    server.RefuseNext(1, "Not now.");
+    ui.Tap("SetupFightingBaseUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::CoLoaSetupCombatForce).size(), 1u);
+    EXPECT_EQ(Client().BattleData().CoLoaData().WarForce().Version(), version) << "a refused force is not kept";
+    EXPECT_TRUE(ui.Shows("SetupFightingBaseUI"));
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+}
+
 TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)
 {
     EnterHome();
@@ -243,6 +265,20 @@ TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)
     EXPECT_EQ(server.Received(Command::CoLoaPullTop).size(), 1u) << "no second pull on opening";
     EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildRow[0]/guildName"), "《Ember Crown》");
     Shot("ranking");
+
+    // The attackers' tab pulls its own list, the player's row lit; back on the guilds, the version held goes back.
+    ui.Tap("CoLoaWarRankUI/toggleTopMemberAtk");
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::CoLoaPullTop, 3), (std::vector<int>{SessionId, 11, 0}));
+    EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildWarTopRow[1]/memberName"),
+              Format("{0}\n({1})", RoleName, Client().IndexModel().UserId()));
+    EXPECT_TRUE(ui.Shows("CoLoaWarRankUI/GuildWarTopRow[1]/objBgMyRow"));
+    EXPECT_FALSE(ui.Shows("CoLoaWarRankUI/GuildWarTopRow[0]/objBgMyRow"));
+    Shot("ranking-attackers");
+    ui.Tap("CoLoaWarRankUI/toggleTopGuild");
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::CoLoaPullTop, 3), (std::vector<int>{SessionId, 10, 3}));
+    EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildRow[0]/guildName"), "《Ember Crown》") << "a reply without rows keeps them";
     TapToLeave("CoLoaWarRankUI");
 }
 

@@ -5,21 +5,12 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-<<<<<<< HEAD
         AccountHandlers, BattleHandlers,     BuildingHandlers,     EquipmentHandlers, EquipmentUpgradeHandlers,
         GuildHandlers,   HeroDetailHandlers, HeroRosterHandlers,   HeroSkillHandlers, InventoryHandlers,
         JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,    QuestHandlers,
         RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,   SeasonalEventHandlers,
         SealHandlers,    ShopHandlers,       SiegeHandlers,        SocialHandlers,    SpecialUpgradeHandlers,
-        SpeedUpHandlers,
-=======
-        AccountHandlers,  BattleHandlers,     BuildingHandlers,     EquipmentHandlers,      EquipmentUpgradeHandlers,
-        GuildHandlers,    HeroDetailHandlers, HeroRosterHandlers,   HeroSkillHandlers,      InventoryHandlers,
-        JackpotHandlers,  JobHandlers,        MailHandlers,         MarketHandlers,         QuestHandlers,
-        RecruitHandlers,  ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,        SeasonalEventHandlers,
-        SealHandlers,     ShopHandlers,       SocialHandlers,       SpecialUpgradeHandlers, SpeedUpHandlers,
-        WarPanelHandlers,
->>>>>>> war-panels
+        SpeedUpHandlers, WarPanelHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

@@ -40,15 +40,15 @@ std::string CLLogText(int myGuildId, const LMCLog& log)
 {
     if (log.AtkGuild() == myGuildId) {
         if (log.AtkText() == AttackWon)
-            return Line(AttackWon, TextColor::SiegeLogWin, log.AtkName(), log.DefName());
+            return Line(AttackWon, TextColor::WarLogGood, log.AtkName(), log.DefName());
         if (log.AtkText() == AttackLost)
-            return Line(AttackLost, TextColor::SiegeLogLoss, log.AtkName(), log.DefName());
+            return Line(AttackLost, TextColor::WarLogBad, log.AtkName(), log.DefName());
         return {};
     }
     if (log.DefText() == DefenceHeld)
-        return Line(DefenceHeld, TextColor::SiegeLogWin, log.DefName(), log.AtkName());
+        return Line(DefenceHeld, TextColor::WarLogGood, log.DefName(), log.AtkName());
     if (log.DefText() == DefenceLost)
-        return Line(DefenceLost, TextColor::SiegeLogLoss, log.DefName(), log.AtkName());
+        return Line(DefenceLost, TextColor::WarLogBad, log.DefName(), log.AtkName());
     return {};
 }
 

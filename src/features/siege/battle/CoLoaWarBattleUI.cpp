@@ -12,6 +12,7 @@
 #include "features/siege/battle/CoLoaSiegeWording.h"
 #include "features/siege/rank/CoLoaWarRankUI.h"
 #include "features/social/chat/OpenChat.h"
+#include "features/war/OpenWarPanels.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -137,7 +138,7 @@ void CoLoaWarBattleUI::Init()
     objBtnSetupTeamAtk.SetActive(!playerIsDef);
     // Damages shown before the screen opened are not shown again.
     _decHpOfCastle.clear();
-    notifyText.SetText("");
+    notifyMsg->SetDataSource(*this, *this);
 
     RefreshUsableItems();
     RefreshPlayerInfo();
@@ -191,9 +192,6 @@ void CoLoaWarBattleUI::OnUIRefresh()
         RefreshLatestChat();
     if (versionGame.Changed(GameFlow::Instance().Client().GameModel().Version()) || Time::Now() >= nextRefreshDataTime)
         RefreshResources();
-    std::string notice;
-    if (notifyText.GetText().empty() && PopBattleNotifyMsg(notice) >= 0 && !notice.empty())
-        notifyText.SetText(RichText::Escape(notice));
 }
 
 bool CoLoaWarBattleUI::RefreshTimer(bool init)
@@ -300,9 +298,7 @@ void CoLoaWarBattleUI::RefreshLogLine()
             newest = log.Get();
     if (!newest)
         return;
-    const int myGuild = TeamId();
-    logIcon.SetSprite(LogIcon(myGuild, *newest));
-    logText.SetText(LogText(myGuild, *newest));
+    battleLog->Show(*newest, TeamId(), *this);
 }
 
 void CoLoaWarBattleUI::RefreshLatestChat()
@@ -334,7 +330,7 @@ void CoLoaWarBattleUI::ShowHelp()
 
 void CoLoaWarBattleUI::ShowShop()
 {
-    // Waits for the war shop window.
+    OpenWarShop(*this, *this, Owned(&CoLoaWarBattleUI::RefreshUsableItems));
 }
 
 void CoLoaWarBattleUI::ShowChat()
@@ -357,7 +353,7 @@ void CoLoaWarBattleUI::ShowRank()
 
 void CoLoaWarBattleUI::ShowLog()
 {
-    // Waits for the war log window.
+    OpenWarLogs(*this, _battleId, *this, *this, _battleData->Logs(), true);
 }
 
 void CoLoaWarBattleUI::SetupForces()
@@ -374,7 +370,10 @@ void CoLoaWarBattleUI::SetupForces()
             offer.Soldiers[static_cast<size_t>(type)] = SoldiersOffered;
     for (const auto& hero : PlayerData().WarHeroes())
         offer.Heroes.push_back(hero->Clone<HeroModel>());
-    OpenForceSetup(offer, PlayerData().WarForce(), Owned([](const ArmyForceParams& edited, const Callback<>& close) {
+    // Every base has its troop in the setup, empty where the server holds none.
+    ArmyForceParams force(offer.NumBases);
+    DataHelper::CopyTroops(PlayerData().WarForce(), force);
+    OpenForceSetup(offer, force, Owned([](const ArmyForceParams& edited, const Callback<>& close) {
                        // The model keeps the force the server holds until the server takes the new one.
                        const auto sent =
                            GameFlow::Instance().Client().BattleData().CoLoaData().WarForce().Clone<ArmyForceParams>();

@@ -10,9 +10,11 @@
 #include "ui_common/dialogs/DialogAnim.h"
 #include "ui_common/inventory/InventoryItemCell.h"
 #include "ui_common/war/BattleNotifyMsgDataSource.h"
+#include "ui_common/war/GuildBattleNotifyMsg.h"
 #include "ui_common/war/GuildWarLogsDataSource.h"
 #include "ui_common/war/GuildWarShopDataSource.h"
 #include "ui_common/war/LMCLogDataSource.h"
+#include "ui_common/war/LMCLogText.h"
 #include "ui_common/widgets/RunningReadyItemTimer.h"
 #include "ui_common/widgets/RunningTimerGroup.h"
 
@@ -185,9 +187,8 @@ private:
     Node latestChatLine{this, "latestChatLine"};
     Child<ChatLine> latestChat{this, "latestChat"};
     Node logGroup{this, "logGroup"};
-    Image logIcon{this, "logIcon"};
-    Label logText{this, "logText"};
-    Label notifyText{this, "notifyText"};
+    Child<LMCLogText> battleLog{this, "battleLog"};
+    Child<GuildBattleNotifyMsg> notifyMsg{this, "notifyMsg"};
     Node objBtnSetupTeamDef{this, "objBtnSetupTeamDef"};
     Node objBtnSetupTeamAtk{this, "objBtnSetupTeamAtk"};
     Node objHintMoveStartDef{this, "objHintMoveStartDef"};

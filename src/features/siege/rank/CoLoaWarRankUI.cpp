@@ -1,9 +1,12 @@
 #include "features/siege/rank/CoLoaWarRankUI.h"
 
 #include "app/GameFlow.h"
+#include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaTopElement.h"
+#include "state/models/player/IndexModel.h"
 #include "state/requests/war/SiegeResponses.h"
 #include "ui_common/guild/GuildRow.h"
+#include "ui_common/war/GuildWarTopRow.h"
 
 namespace velmor {
 
@@ -18,9 +21,6 @@ void CoLoaWarRankUI::OnCreate()
     m_tableView.SetSource(*this,
                           {.rowCount = [this] { return static_cast<int>(lists.at(Index(selected)).rows.size()); },
                            .fillRow = [this](int row) { FillRow(row); }});
-    // The players' rankings wait for the war's member rows.
-    toggleTopMemberAtk.SetInteractable(false);
-    toggleTopMemberDef.SetInteractable(false);
 }
 
 void CoLoaWarRankUI::Show(int roomId, std::vector<Ref<ArenaTopElement>> guilds, int version)
@@ -73,7 +73,9 @@ void CoLoaWarRankUI::Pull(TopId top)
 void CoLoaWarRankUI::FillRow(int row)
 {
     const ArenaTopElement& element = *lists.at(Index(selected)).rows.at(static_cast<size_t>(row));
-    m_tableView.Dequeue<GuildRow>().ShowTop(row, element);
+    if (selected == TopGuilds)
+        return m_tableView.Dequeue(guildRow).ShowTop(row, element);
+    m_tableView.Dequeue(memberRow).ShowTop(row, element, GameFlow::Instance().Client().IndexModel().RoleId());
 }
 
 } // namespace velmor

@@ -3,6 +3,8 @@
 #include "base/Ref.h"
 #include "engine/Widgets.h"
 #include "ui_common/dialogs/DialogController.h"
+#include "ui_common/guild/GuildRow.h"
+#include "ui_common/war/GuildWarTopRow.h"
 
 #include <vector>
 
@@ -38,6 +40,8 @@ private:
     Toggle toggleTopMemberAtk{this, "toggleTopMemberAtk"};
     Toggle toggleTopMemberDef{this, "toggleTopMemberDef"};
     TableView m_tableView{this, "m_tableView"};
+    Template<GuildRow> guildRow{this, "guildRow"};
+    Template<GuildWarTopRow> memberRow{this, "memberRow"};
     Node objEmpty{this, "objEmpty"};
 
     std::array<Ranking, 3> lists;
