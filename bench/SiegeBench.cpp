@@ -8,6 +8,7 @@
 #include "features/siege/rank/CoLoaWarRankUI.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/SyncData.h"
+#include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaTopElement.h"
 #include "state/models/arena/WarriorModel.h"
 #include "ui_common/dialogs/OpenDialog.h"
