@@ -56,7 +56,7 @@ TapArea {
     Label {
         id: playerName
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
-        width: 72
+        width: 58
         horizontalAlignment: Text.AlignHCenter
         mayElide: true
         outlined: true
