@@ -74,6 +74,8 @@ private:
 /// of it exists only where a screen's own text spells it so.
 namespace TextColor {
 inline constexpr NamedColor Short{"#FF0000FF"};             // a figure that falls short
+inline constexpr NamedColor ShortRgb{"#FF0000"};            // the same, where the screen's text writes six digits
+inline constexpr NamedColor ShortRed{"red"};                // the same, where the screen's text writes the engine's red
 inline constexpr NamedColor Enough{"#00FF1EFF"};            // a figure that suffices, or a bonus in force
 inline constexpr NamedColor Affordable{"#E8D18EFF"};        // a price within reach
 inline constexpr NamedColor FreeSkip{"#AF17BFFF"};          // a timer that may be finished for free
