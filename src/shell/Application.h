@@ -8,6 +8,7 @@
 #include "shell/HomeState.h"
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
+#include "shell/WarStates.h"
 
 namespace velmor {
 
@@ -33,6 +34,8 @@ private:
     ActivityState activity;
     CoLoaWarState coLoaWar;
     CoLoaCastleState coLoaCastle;
+    GuildWarState guildWar;
+    DovavOzuWarState dovavOzuWar;
 };
 
 } // namespace velmor

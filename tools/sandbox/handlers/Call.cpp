@@ -10,7 +10,7 @@ Handler FindHandler(Command command)
         JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,    QuestHandlers,
         RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,   SeasonalEventHandlers,
         SealHandlers,    ShopHandlers,       SiegeHandlers,        SocialHandlers,    SpecialUpgradeHandlers,
-        SpeedUpHandlers, WarPanelHandlers,
+        SpeedUpHandlers, WarPanelHandlers,   WarMapHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

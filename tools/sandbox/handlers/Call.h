@@ -2,6 +2,7 @@
 
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/Refusal.h"
 #include "sandbox/world/World.h"
 #include "state/requests/Command.h"
@@ -26,6 +27,8 @@ struct Call {
     FBEncode& Reply;
     /// Makes the client's copy of the role as it arrived; most handlers never need it.
     std::function<const ClientModel&()> ClientView;
+    /// The request's command, for handlers that serve more than one.
+    velmor::Command Command = {};
 
     /// The role as it was when the request arrived, for the client's formulas.
     const ClientModel& Client() const { return ClientView(); }
@@ -47,6 +50,7 @@ HandlerTable EquipmentHandlers();
 HandlerTable EquipmentUpgradeHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
+HandlerTable WarMapHandlers();
 HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
@@ -85,6 +89,12 @@ std::vector<std::pair<Command, FBEncode>> TakeSiegePushes(Role& role, int64_t no
 /// The citadel's holder, as the end of the role's loading names it.
 int SiegeHolderIcon(const Role& role);
 int SiegeHolderGuild(const Role& role);
+/// The player's side of a fight with those troops, its soldiers' damage and hit points from the player's research.
+FightSide PlayerFightSide(const Call& call, std::vector<FightTroop> troops);
+/// The pushes of the wars on the tile map that are due: the others' moves, notices, a boss's reward, the end.
+std::vector<std::pair<Command, FBEncode>> TakeWarMapPushes(Role& role, int64_t now);
+/// The player closes (or opens) a war's screen: 1 the guild war, 2 the DovavOzu war.
+void StopWatchingWar(Role& role, int screen, bool listening);
 /// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
 void FetchRivalInfo(Call& call);
 void AskRivalFriendship(Call& call);

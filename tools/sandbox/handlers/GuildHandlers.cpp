@@ -325,7 +325,10 @@ void BuyGuildShop(Call& call)
     call.Reply.addObject(0, GiftPackOf(rewards));
 }
 
-void ListenGuild(Call&) {}
+void ListenGuild(Call& call)
+{
+    StopWatchingWar(call.Role, call.Int(0), call.Request.getBoolean(1));
+}
 
 /// The change that is due, if any; it may move the player into a guild.
 bool TakeDueChange(Role& role, int64_t now)

@@ -175,11 +175,18 @@ FBEncode GameServer::RunHandler(Account& account, Command command, const MsgDeco
     std::optional<RoleView> view;
     const Role& arriving = *account.Role;
     FBEncode reply;
-    Call call{request, world, account, role, now, reply, [&]() -> const ClientModel& {
+    Call call{request,
+              world,
+              account,
+              role,
+              now,
+              reply,
+              [&]() -> const ClientModel& {
                   if (!view)
                       view.emplace(arriving, now);
                   return view->Client();
-              }};
+              },
+              command};
     handler(call);
     FinishTimers(role, now);
     if (account.Role)
@@ -214,8 +221,14 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
-    for (const auto& [command, fields] : TakeSiegePushes(role, world.Now()))
-        link.Queue(PushFrame(static_cast<int>(command), WithChanges(link, fields)));
+    // The maps' own pushes carry no sync data; what they changed of the player follows as the role's push.
+    auto wars = TakeWarMapPushes(role, world.Now());
+    for (auto& push : TakeSiegePushes(role, world.Now()))
+        wars.push_back(std::move(push));
+    for (const auto& [command, fields] : wars)
+        link.Queue(PushFrame(static_cast<int>(command), fields));
+    if (!wars.empty())
+        link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
 }
 
 } // namespace velmor::sandbox

@@ -128,6 +128,7 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
                         .addObject(32, CoLoaDataOf(role));
+    AddWarMapValues(army, role);
     return AddWarPurses(army, role);
 }
 

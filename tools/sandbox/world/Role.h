@@ -10,6 +10,7 @@
 #include "sandbox/world/SiegeWorld.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
+#include "sandbox/world/WarMapWorld.h"
 #include "sandbox/world/WarPanelWorld.h"
 #include "sandbox/world/Wheels.h"
 
@@ -171,6 +172,8 @@ struct Role {
     std::map<int, std::vector<int>> Defence;
     /// The bulk of a role, with every rival's and fighter's name: a handler's copy of the role shares it.
     CopyOnWrite<BattleRecords> Battles;
+    /// The wars on the tile map, changed through `Wars.Edit()`.
+    CopyOnWrite<WarMaps> Wars;
 
     std::set<int> Researched;
     /// When each research ends or ended.

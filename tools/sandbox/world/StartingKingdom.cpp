@@ -1,4 +1,5 @@
 #include "sandbox/world/StartingKingdom.h"
+#include "sandbox/world/WarMapWorld.h"
 
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
@@ -309,6 +310,11 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
+    role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
+    role.Wars.Edit().Guild.Player.PeakCongHuan = role.WarPanels.GuildWar.Merit;
+    role.Wars.Edit().DovavOzu.Player.PeakCongHuan = role.WarPanels.DovavOzu.Merit;
+    for (const int warItem : {65, 66, 67, 68})
+        role.Items[warItem] += 3;
     SetUpShop(role);
     RotateSaleOffs(role, now);
     SetUpMarket(role);

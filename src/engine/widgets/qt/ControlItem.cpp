@@ -50,6 +50,7 @@ void ButtonItem::mouseReleaseEvent(QMouseEvent* event)
     EndPress();
     if (!click || !isVisible())
         return;
+    clickPosition = event->position();
     HandleInput([this] {
         Stage::Current().scene.OnAnyClick(NodeOf(this));
         Click();

@@ -1,6 +1,7 @@
 #include "features/home/screen/HomeWarTimers.h"
 
 #include "features/siege/OpenSiege.h"
+#include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -45,6 +46,14 @@ void HomeWarTimers::Tick()
 void HomeWarTimers::ShowCoLoaWar()
 {
     EnterCoLoaWar();
-}
+    void HomeWarTimers::ShowGuildWar()
+    {
+        EnterWar(WarKind::Guild, WarEntry::FromHome);
+    }
+
+    void HomeWarTimers::ShowDovavOzuWar()
+    {
+        EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
+    }
 
 } // namespace velmor

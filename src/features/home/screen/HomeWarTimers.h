@@ -21,11 +21,16 @@ public:
     void Redraw() override { Tick(); }
     void Tick() override;
 
+    void ShowGuildWar();
+    void ShowDovavOzuWar();
+
 private:
     void ShowCoLoaWar();
 
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
+    Button guildWarButton{this, "guildWarTimer", &HomeWarTimers::ShowGuildWar};
+    Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
     Button coloaTap{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
