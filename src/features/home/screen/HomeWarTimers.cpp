@@ -43,17 +43,19 @@ void HomeWarTimers::Tick()
     refresh(*coloaTimer, battle.CoLoaData().WarTime(), client.IsGameFeatureLocked(GameFeature::CoLoaSiege));
 }
 
+void HomeWarTimers::ShowGuildWar()
+{
+    EnterWar(WarKind::Guild, WarEntry::FromHome);
+}
+
+void HomeWarTimers::ShowDovavOzuWar()
+{
+    EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
+}
+
 void HomeWarTimers::ShowCoLoaWar()
 {
     EnterCoLoaWar();
-    void HomeWarTimers::ShowGuildWar()
-    {
-        EnterWar(WarKind::Guild, WarEntry::FromHome);
-    }
-
-    void HomeWarTimers::ShowDovavOzuWar()
-    {
-        EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
-    }
+}
 
 } // namespace velmor

@@ -23,17 +23,16 @@ public:
 
     void ShowGuildWar();
     void ShowDovavOzuWar();
-
-private:
     void ShowCoLoaWar();
 
+private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
     Button guildWarButton{this, "guildWarTimer", &HomeWarTimers::ShowGuildWar};
     Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
-    Button coloaTap{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
+    Button coloaButton{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
 };
 
 } // namespace velmor

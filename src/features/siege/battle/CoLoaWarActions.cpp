@@ -43,7 +43,7 @@ DataHelper::CoLoaReadyWindow ReadyWindowOf(int itemId, std::int64_t anchor)
 
 void ShowNotReady(std::int64_t until)
 {
-    GameUI::Instance().ShowMessageTimer(getClientText(Text::SiegeItemTitle), getClientText(Text::SiegeItemNotReady),
+    GameUI::Instance().ShowMessageTimer(getClientText(Text::WarItem), getClientText(Text::WarItemCooling),
                                         until);
 }
 
@@ -156,7 +156,7 @@ void CoLoaWarBattleUI::UseItem(int itemId)
 {
     if (PlayerData().Items().Get(itemId) <= 0) {
         if (!isItemSelected)
-            GameUI::Instance().ShowMessage(getClientText(Text::SiegeItemTitle), getClientText(Text::SiegeItemNone));
+            GameUI::Instance().ShowMessage(getClientText(Text::WarItem), getClientText(Text::WarItemNone));
         else
             CancelUseItem();
         return;

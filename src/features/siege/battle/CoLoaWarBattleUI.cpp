@@ -359,7 +359,7 @@ void CoLoaWarBattleUI::ShowLog()
 void CoLoaWarBattleUI::SetupForces()
 {
     if (PlayerData().Position() != POS_REVIVE)
-        return GameUI::Instance().ShowMessage(getClientText(Text::WarForce), getClientText(Text::SiegeOnTheMap));
+        return GameUI::Instance().ShowMessage(getClientText(Text::WarForce), getClientText(Text::WarSetupInCamp));
     const ClientModel& client = GameFlow::Instance().Client();
     const BattleModel& battle = client.BattleData();
     ForceSetupOffer offer{.MapId = SiegeForceMap, .BaseId = 0, .NumBases = battle.TroopSize()};
