@@ -9,8 +9,8 @@ Handler FindHandler(Command command)
         GuildHandlers,   HeroDetailHandlers, HeroRosterHandlers,   HeroSkillHandlers,      InventoryHandlers,
         JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,         QuestHandlers,
         RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,        SeasonalEventHandlers,
-        SealHandlers,    ShopHandlers,       SocialHandlers,       SpecialUpgradeHandlers, SpeedUpHandlers,
-        WarRoomHandlers, WarMapHandlers,     WarPanelHandlers,
+        SealHandlers,    ShopHandlers,       SiegeHandlers,        SocialHandlers,         SpecialUpgradeHandlers,
+        SpeedUpHandlers, WarRoomHandlers,    WarMapHandlers,       WarPanelHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;
