@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "shell/CastleState.h"
+#include "shell/CoLoaStates.h"
 #include "shell/FightingState.h"
 #include "shell/GuildSceneState.h"
 #include "shell/HomeState.h"
@@ -31,6 +32,8 @@ private:
     InventoryState inventory;
     GuildSceneState guild;
     ActivityState activity;
+    CoLoaWarState coLoaWar;
+    CoLoaCastleState coLoaCastle;
     GuildWarState guildWar;
     DovavOzuWarState dovavOzuWar;
 };

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "features/siege/OpenSiege.h"
 #include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
@@ -36,8 +37,8 @@ VELMOR_CONTROLLER(ActivityUI);
 
 void ActivityUI::OnCreate()
 {
-    // The arena and the siege open with their own screens; until then their cards stay grey, their locks still told.
-    for (const Button* card : {&buttonArena, &buttonColoaWar})
+    // The arena opens with its own screens; until then its card stays grey, its lock still told.
+    for (const Button* card : {&buttonArena})
         card->SetGrey(true);
 }
 
@@ -124,7 +125,8 @@ void ActivityUI::Arena()
 
 void ActivityUI::ColoaWar()
 {
-    Enter(CoLoaLock);
+    if (Enter(CoLoaLock))
+        OpenCoLoaFromActivity();
 }
 
 } // namespace velmor

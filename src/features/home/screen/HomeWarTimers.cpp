@@ -1,5 +1,6 @@
 #include "features/home/screen/HomeWarTimers.h"
 
+#include "features/siege/OpenSiege.h"
 #include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
@@ -50,6 +51,11 @@ void HomeWarTimers::ShowGuildWar()
 void HomeWarTimers::ShowDovavOzuWar()
 {
     EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
+}
+
+void HomeWarTimers::ShowCoLoaWar()
+{
+    EnterCoLoaWar();
 }
 
 } // namespace velmor

@@ -23,6 +23,7 @@ public:
 
     void ShowGuildWar();
     void ShowDovavOzuWar();
+    void ShowCoLoaWar();
 
 private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
@@ -31,6 +32,7 @@ private:
     Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
+    Button coloaButton{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
 };
 
 } // namespace velmor
