@@ -293,7 +293,8 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
 
     // A vice president at once.
     ui.Tap(Format("{0}/objEditFunc", rowOf("903")));
-    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName") + "\n(903)", ui.Read(Format("{0}/memberName", rowOf("903"))))
+    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName") + "\n(903)",
+              ui.Read(Format("{0}/memberName", rowOf("903"))))
         << "the panel names the member it acts on";
     Shot("roles");
     ui.Tap("GuildMemberListUI/buttonVice");

@@ -4,13 +4,13 @@
 #include "base/Format.h"
 #include "features/guild/OpenGuild.h"
 #include "features/guild/board/CreateGuildUI.h"
-#include "ui_common/guild/GuildRow.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
 #include "state/models/social/CommunicationModel.h"
 #include "state/requests/guild/GuildResponses.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
+#include "ui_common/guild/GuildRow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -43,8 +43,7 @@ DataHelper::CoLoaReadyWindow ReadyWindowOf(int itemId, std::int64_t anchor)
 
 void ShowNotReady(std::int64_t until)
 {
-    GameUI::Instance().ShowMessageTimer(getClientText(Text::WarItem), getClientText(Text::WarItemCooling),
-                                        until);
+    GameUI::Instance().ShowMessageTimer(getClientText(Text::WarItem), getClientText(Text::WarItemCooling), until);
 }
 
 } // namespace

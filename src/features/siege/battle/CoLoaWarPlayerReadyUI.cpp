@@ -31,8 +31,8 @@ void CoLoaWarPlayerReadyCell::Show(int index, const WarriorModel& warrior) const
 {
     number.SetText(Format("{0}", index + 1));
     leaderImage.SetSprite(UIHelper::GetHeroIcon(warrior.WarlordId()));
-    leaderName.SetText(Format("{0}\n({1})", UIHelper::FixStringName(warrior.UserName()),
-                              RichText::Escape(warrior.UserId())));
+    leaderName.SetText(
+        Format("{0}\n({1})", UIHelper::FixStringName(warrior.UserName()), RichText::Escape(warrior.UserId())));
     power.SetText(StringHelper::FormatNumberDecimal(warrior.Power()));
 }
 
