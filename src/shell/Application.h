@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameFlow.h"
+#include "shell/ArenaState.h"
 #include "shell/CastleState.h"
 #include "shell/FightingState.h"
 #include "shell/GuildSceneState.h"
@@ -30,6 +31,7 @@ private:
     InventoryState inventory;
     GuildSceneState guild;
     ActivityState activity;
+    ArenaState arena;
 };
 
 } // namespace velmor

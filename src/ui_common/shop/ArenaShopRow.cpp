@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/guild/LMShopInfo.h"
+#include "data/tables/shop/ArenaShopInfo.h"
 #include "data/text/TextData.h"
 #include "ui_common/rewards/GiftItemCell.h"
 #include "ui_common/rewards/GiftResourceCell.h"
@@ -29,8 +30,24 @@ void ArenaShopCell::Show(const LMShopInfo* shopInfo, int numBought, std::int64_t
     giftCell->ShowGift(shopInfo->Reward);
 }
 
-void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
-                        const Slots<std::int64_t>& available)
+void ArenaShopCell::Show(const ArenaShopInfo* shopInfo, int numBought, std::int64_t available)
+{
+    GetNode().SetActive(shopInfo != nullptr);
+    if (!shopInfo)
+        return;
+    ShopId = shopInfo->id;
+    itemName.SetText(shopInfo->Name);
+    cost->ShowCost(shopInfo->NeedResType, shopInfo->NeedResQuantity, available);
+    numPurchaseAvailable.SetActive(shopInfo->Max > 0);
+    if (shopInfo->Max > 0)
+        numPurchaseAvailable.SetText(
+            Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining), shopInfo->Max - numBought));
+    giftCell->ShowGift(shopInfo->Reward);
+}
+
+template <class Info>
+void ArenaShopRow::ShowCells(int row, const Slots<const Info*>& rowShopData, const Slots<int>& numBoughts,
+                             const Slots<std::int64_t>& available)
 {
     Index = row;
     int slot = 0;
@@ -40,6 +57,18 @@ void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, co
                   inRow ? numBoughts[static_cast<size_t>(slot)] : 0, inRow ? available[static_cast<size_t>(slot)] : 0);
         ++slot;
     }
+}
+
+void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+                        const Slots<std::int64_t>& available)
+{
+    ShowCells(row, rowShopData, numBoughts, available);
+}
+
+void ArenaShopRow::Show(int row, const Slots<const ArenaShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+                        const Slots<std::int64_t>& available)
+{
+    ShowCells(row, rowShopData, numBoughts, available);
 }
 
 } // namespace velmor

@@ -9,6 +9,7 @@ namespace velmor {
 
 class GiftItemCell;
 class GiftResourceCell;
+struct ArenaShopInfo;
 struct LMShopInfo;
 
 /// A good of a coin shop: what it gives, its price against what the player holds, and what is left to buy today.
@@ -17,6 +18,7 @@ public:
     ArenaShopCell();
     /// Hidden without a good.
     void Show(const LMShopInfo* shopInfo, int numBought, std::int64_t available);
+    void Show(const ArenaShopInfo* shopInfo, int numBought, std::int64_t available);
 
     int ShopId = 0;
     Button ButtonBuy{this, "buttonBuy"};
@@ -37,9 +39,16 @@ public:
 
     void Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
               const Slots<std::int64_t>& available);
+    void Show(int row, const Slots<const ArenaShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+              const Slots<std::int64_t>& available);
 
     int Index = 0;
     List<ArenaShopCell> cells{this, "cells"};
+
+private:
+    template <class Info>
+    void ShowCells(int row, const Slots<const Info*>& rowShopData, const Slots<int>& numBoughts,
+                   const Slots<std::int64_t>& available);
 };
 
 } // namespace velmor

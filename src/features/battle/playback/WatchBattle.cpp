@@ -4,6 +4,7 @@
 #include "app/sound/SoundScheduler.h"
 #include "app/states/GameStates.h"
 #include "features/battle/forces/SetupAttackUI.h"
+#include "features/battle/playback/OpenBattleReport.h"
 #include "state/models/fight/FightingScript.h"
 #include "state/requests/battle/BattleResponses.h"
 #include "ui_common/GameUI.h"
@@ -49,6 +50,11 @@ void WatchBattle(bool isDefender, Ref<FightingScript> script, bool isRevenged, C
     Fade(GameUI::Instance().Owned(
              [isDefender, script, isRevenged, onRevenge] { ShowPlayback(isDefender, script, isRevenged, onRevenge); }),
          true);
+}
+
+void OpenBattleReplay(bool isDefender, Ref<FightingScript> script)
+{
+    WatchBattle(isDefender, std::move(script), false);
 }
 
 void ExitBattle(Weak<UIController> battleUI, ReleaseList releaseUIs, Callback<> whenDark)

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "features/arena/OpenArena.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -36,7 +37,7 @@ VELMOR_CONTROLLER(ActivityUI);
 void ActivityUI::OnCreate()
 {
     // The wars open with their own screens; until then the cards stay grey, their locks still told.
-    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonArena, &buttonColoaWar})
+    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonColoaWar})
         card->SetGrey(true);
 }
 
@@ -95,14 +96,13 @@ Routine ActivityUI::AnimFocusActivity(int idx)
     isPlayingFocus = false;
 }
 
-void ActivityUI::Enter(int lock)
+bool ActivityUI::Enter(int lock)
 {
-    if (IsLocked(lock)) {
-        GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
-                                       TextData::getClientText(Text::ActivityLocked));
-        return;
-    }
-    // The war's own screens come with their issue.
+    if (!IsLocked(lock))
+        return true;
+    GameUI::Instance().ShowMessage(TextData::getClientText(Text::Notice),
+                                   TextData::getClientText(Text::ActivityLocked));
+    return false;
 }
 
 void ActivityUI::GuildWar()
@@ -117,7 +117,8 @@ void ActivityUI::DovavOzuWar()
 
 void ActivityUI::Arena()
 {
-    Enter(ArenaLock);
+    if (Enter(ArenaLock))
+        OpenArena();
 }
 
 void ActivityUI::ColoaWar()

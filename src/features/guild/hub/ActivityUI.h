@@ -25,7 +25,8 @@ public:
 
 private:
     void OnCreate() override;
-    void Enter(int lockIndex);
+    /// False, with the message, while the war is closed to the player.
+    bool Enter(int lockIndex);
     Routine AnimFocusActivity(int idx);
 
     /// CoLoa war, DovavOzu war, arena, guild war; each the child of its card.

@@ -20,11 +20,14 @@ class HomeWarTimers final : public HomePanel {
 public:
     void Redraw() override { Tick(); }
     void Tick() override;
+    /// Fetches the season, then enters the arena.
+    void ShowArena();
 
 private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
+    Button arenaButton{this, "arenaTimer", &HomeWarTimers::ShowArena};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
 };
 
