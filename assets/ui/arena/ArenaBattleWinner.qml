@@ -3,6 +3,7 @@ import Velmor
 // One of the season's winners and the coins the award pays.
 WellColumn {
     property alias title: heading.text
+    readonly property Item leaderImage: leaderTile.picture
 
     Node.controller: "ArenaBattleWinner"
     Layout.fillWidth: true
@@ -15,7 +16,7 @@ WellColumn {
         Layout.alignment: Qt.AlignHCenter
         spacing: Theme.smallGap
 
-        Tile { id: leaderImage; Layout.alignment: Qt.AlignHCenter; size: 110 }
+        Tile { id: leaderTile; Layout.alignment: Qt.AlignHCenter; size: 110 }
         Value { id: leaderName; Layout.alignment: Qt.AlignHCenter; horizontalAlignment: Text.AlignHCenter; Layout.maximumWidth: 300; mayElide: true; maximumLineCount: 2 }
         GiftResourceCell { id: itemCell; Layout.alignment: Qt.AlignHCenter; size: 80 }
     }

@@ -2,6 +2,8 @@ import Velmor
 
 // A duel: both sides, the score and the winner once fought, the reports, and the player's own morale.
 RowLayout {
+    readonly property Item winnerLeader: winnerTile.picture
+
     Node.controller: "ArenaDuelRow"
     spacing: Theme.smallGap
 
@@ -28,7 +30,7 @@ RowLayout {
                 implicitWidth: 44
                 implicitHeight: 44
 
-                Tile { id: winnerLeader; anchors.fill: parent; size: 44 }
+                Tile { id: winnerTile; anchors.fill: parent; size: 44 }
                 Picture { anchors.right: parent.right; anchors.top: parent.top; anchors.margins: -6; size: 22; sprite: "icon/trophy" }
             }
             Caption { id: winnerName; Layout.maximumWidth: 150; mayElide: true; maximumLineCount: 2; font.pixelSize: Theme.smallestText }

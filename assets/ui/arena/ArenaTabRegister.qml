@@ -51,11 +51,11 @@ ColumnLayout {
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.gap
 
-                    Button {
-                        id: btnForces
-                        icon: "icon/army"
-                        text: qsTr("Arena Force")
+                    Item {
+                        implicitWidth: btnForces.implicitWidth
+                        implicitHeight: btnForces.implicitHeight
 
+                        Button { id: btnForces; anchors.fill: parent; icon: "icon/army"; text: qsTr("Arena Force") }
                         Badge { id: objNotifyForce; visible: false }
                     }
                     Button { id: btnRegister; main: true; icon: "icon/check"; text: qsTr("Register") }

@@ -5,6 +5,8 @@ Well {
     id: side
 
     property bool mirrored: false
+    readonly property Item warriorLeader: warriorTile.picture
+    readonly property Item imageVote: btnVote.picture
 
     Node.controller: "ArenaWarriorDuel"
     implicitHeight: 132
@@ -27,7 +29,7 @@ Well {
             implicitWidth: 84
             implicitHeight: 84
 
-            Tile { id: warriorLeader; anchors.fill: parent; size: 84 }
+            Tile { id: warriorTile; anchors.fill: parent; size: 84 }
             Picture { id: objMoraleEffect; anchors.left: parent.left; anchors.top: parent.top; anchors.margins: -6; size: 30; sprite: "icon/morale"; visible: false }
         }
         ColumnLayout {
@@ -59,8 +61,8 @@ Well {
         RoundButton {
             id: btnVote
             size: Theme.touch
+            icon: "icon/star"
 
-            Picture { id: imageVote; anchors.centerIn: parent; sprite: "icon/star"; size: 30 }
             Badge { id: objVoteInThisRound; visible: false }
         }
     }

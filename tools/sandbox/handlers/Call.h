@@ -41,6 +41,7 @@ Handler FindHandler(Command command);
 
 // One for each file of handlers.
 HandlerTable AccountHandlers();
+HandlerTable ArenaHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable EquipmentHandlers();
@@ -77,6 +78,10 @@ void UseHeroItem(Call& call);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
+/// The arena's season as command 244 carries it.
+FBEncode ArenaSeasonOf(const ArenaSeason& season);
+/// The season as it is pushed when a round has been drawn or fought, or a request of the player's changed it.
+std::optional<FBEncode> TakeArenaPush(Role& role, int64_t now);
 /// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
 void FetchRivalInfo(Call& call);
 void AskRivalFriendship(Call& call);

@@ -212,6 +212,8 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
+    if (const std::optional<FBEncode> arena = TakeArenaPush(role, world.Now()))
+        link.Queue(PushFrame(static_cast<int>(Command::ArenaData), WithChanges(link, *arena)));
 }
 
 } // namespace velmor::sandbox

@@ -88,6 +88,29 @@ FBEncode InventoryElement(const Role& role)
         .addMapArrayInt(20, attributes);
 }
 
+namespace {
+
+/// The player's own arena state, key 30 of the battle element.
+FBEncode ArenaElement(const ArenaRole& arena)
+{
+    constexpr int VoteTeamKeys[] = {12, 14, 16};
+    FBEncode element = FBEncode()
+                           .addInt(2, arena.LightChampionships)
+                           .addInt(3, arena.MiddleChampionships)
+                           .addInt(4, arena.DailyVote)
+                           .addInt(6, arena.CoinsFromFighting)
+                           .addInt(7, arena.CoinsFromVote)
+                           .addInt(9, arena.ArenaId)
+                           .addMapInt(11, EntriesOf(arena.BoughtToday));
+    for (size_t slot = 0; slot < arena.Votes.size(); ++slot)
+        element.addString(VoteTeamKeys[slot], arena.Votes[slot].first)
+            .addInt(VoteTeamKeys[slot] + 1, arena.Votes[slot].second);
+    const ArenaSeason& season = arena.Season;
+    return element.addArrayLong(19, {season.StopRegisterAt, season.StartTime[ArenaFinal]});
+}
+
+} // namespace
+
 FBEncode BattleElement(const Role& role)
 {
     FBEncode battle = ArmyElement(role);
@@ -101,7 +124,8 @@ FBEncode ArmyElement(const Role& role)
         .addInt(1, role.Bases)
         .addArrayInt(4, ListOf(role.SoldierLevels))
         .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints));
+        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+        .addObject(30, ArenaElement(role.Arena));
 }
 
 } // namespace velmor::sandbox

@@ -112,8 +112,11 @@ void ApplyEffect(Role& role, const std::vector<int>& effect)
 
 void Settle(Role& role, int64_t now)
 {
-    if (now >= Calendar::EndOf(Calendar::Day, role.SettledAt))
+    if (now >= Calendar::EndOf(Calendar::Day, role.SettledAt)) {
         BeginDailyQuests(role);
+        role.Arena.BoughtToday.clear();
+        role.Arena.DailyVote = 0;
+    }
     if (now > role.SettledAt)
         StoreProduction(role, now);
     FinishTimers(role, now);
