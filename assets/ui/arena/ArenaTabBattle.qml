@@ -14,7 +14,9 @@ RowLayout {
 
     ColumnLayout {
         Node.toggleGroup: true
+        Layout.fillWidth: false
         Layout.preferredWidth: 250
+        Layout.maximumWidth: 250
         Layout.fillHeight: true
         spacing: 4
 
@@ -31,13 +33,18 @@ RowLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Table {
+        Item {
             id: tabRound
             anchors.fill: parent
-            rowHeight: 160
-            emptyText: qsTr("The draw of this round has not been made yet.")
 
-            Template { ArenaDuelRow {} }
+            Table {
+                id: table
+                anchors.fill: parent
+                rowHeight: 160
+                emptyText: qsTr("The draw of this round has not been made yet.")
+
+                Template { ArenaDuelRow {} }
+            }
         }
         ArenaBattleResult { id: tabResult; anchors.fill: parent; visible: false }
     }
@@ -59,7 +66,7 @@ RowLayout {
             property bool played: false
 
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            label.color: checked ? Theme.gold : played ? Theme.muted : Theme.cream
+            label.color: checked ? Theme.gold : played ? Theme.disabled : Theme.text
         }
         RowLayout {
             id: badgeRow
