@@ -114,7 +114,9 @@ void Settle(Role& role, int64_t now)
 {
     if (now >= Calendar::EndOf(Calendar::Day, role.SettledAt)) {
         BeginDailyQuests(role);
-        role.Arena.BoughtToday.clear();
+        // Zero, not removed: a synced count that is left out keeps its value.
+        for (auto& [shopId, bought] : role.Arena.BoughtToday)
+            bought = 0;
         role.Arena.DailyVote = 0;
     }
     if (now > role.SettledAt)
