@@ -1,3 +1,5 @@
+#include "app/states/GameStates.h"
+#include "data/text/TextData.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/TableView.h"
@@ -158,6 +160,36 @@ TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEnd
     EXPECT_EQ(Client().BattleData().ArenaData().CointFromFighting(), 90) << "three fights won in the round of 16";
     for (int round = 1; round <= 5; ++round)
         EXPECT_TRUE(ui.Takes(Format("{0}/round{1}/tab", Bracket, round))) << round;
+}
+
+TEST_F(ArenaBracketJourney, ADuelReplacedUnderTheSameCountIsShownAndVotedOnByItsNewId)
+{
+    OpenDrawnBracket();
+    // The server swaps the second duel for another: the round still holds eight.
+    Edit([](sandbox::Role& role) {
+        sandbox::ArenaDuelState& duel = role.Arena.Season.Duels[5][1];
+        duel = {.Id = 509, .TeamA = "A0112", .TeamB = "A0111"};
+        role.Arena.PushAt = 1;
+    });
+    ui.WaitUntil([&] { return ui.Read(Row(1, "warriorA/warriorName")) == "Ysolde\n(A0112)"; }, "the new duel");
+    ConfirmVote(Row(1, "warriorA/btnVote"));
+    const MsgDecode vote = server.Received(Command::ArenaVote).back();
+    EXPECT_EQ(vote.getString(0), "A0112");
+    EXPECT_EQ(vote.getInt(2), 509);
+}
+
+TEST_F(ArenaBracketJourney, AfterALostConnectionTheStateFetchesTheSeasonFromItsVersion)
+{
+    OpenDrawnBracket();
+    const int version = Session().DataVersion();
+    const size_t fetches = server.Received(Command::ArenaData).size();
+    server.DropLinks();
+    ui.WaitUntil([&] { return ui.ShowsText(TextData::getClientText(Text::ConnectionLost)); }, "the lost link");
+    ui.Tap("MessageUI/buttonConfirm");
+    ui.WaitUntil([&] { return server.Received(Command::ArenaData).size() > fetches; }, "the refetch", 30);
+    EXPECT_EQ(server.Received(Command::ArenaData).back().getInt(0), version);
+    EXPECT_EQ(Flow().States().CurrentState(), GameState::Arena);
+    EXPECT_TRUE(ui.Shows(Bracket)) << "still on the bracket";
 }
 
 } // namespace

@@ -205,13 +205,14 @@ FBEncode ArenaSeasonOf(const ArenaSeason& season)
                         .addString(7, season.LuckyWarrior)
                         .addString(8, season.LuckyVoter);
     for (int round = ArenaFinal; round < ArenaSeason::Rounds; ++round) {
-        std::vector<FBEncode> duels;
+        // Cleared first: a duel that the server replaced must not linger.
+        std::vector<FBEncode> duels{MapElement(0, SyncMapHeader::CLEAR)};
         if (const auto found = season.Duels.find(round); found != season.Duels.end())
             for (const ArenaDuelState& duel : found->second)
                 duels.push_back(DuelOf(duel));
         data.addArrayObject(RoundKey(round), duels);
     }
-    std::vector<FBEncode> warriors;
+    std::vector<FBEncode> warriors{MapElement(0, SyncMapHeader::CLEAR)};
     for (size_t seat = 0; seat < season.Warriors.size(); ++seat)
         warriors.push_back(WarriorOf(season.Warriors[seat], static_cast<int>(seat) + 1));
     return data.addArrayObject(9, warriors)
