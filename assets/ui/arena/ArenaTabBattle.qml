@@ -58,7 +58,7 @@ RowLayout {
         readonly property Item badge: badgeRow
 
         Layout.fillWidth: true
-        implicitHeight: Theme.touch + 26
+        implicitHeight: Theme.touch + 20
 
         Tab {
             id: tab

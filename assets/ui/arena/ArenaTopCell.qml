@@ -11,5 +11,5 @@ WellRow {
     Tile { id: leaderTile; size: 64 }
     Value { id: leaderName; Layout.fillWidth: true; mayElide: true; maximumLineCount: 2 }
     Picture { sprite: "icon/trophy"; size: 26 }
-    Value { id: winCount; Layout.preferredWidth: 90; color: Theme.gold; horizontalAlignment: Text.AlignRight }
+    Value { id: winCount; Layout.preferredWidth: 110; color: Theme.gold; horizontalAlignment: Text.AlignRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
 }
