@@ -8,9 +8,10 @@ WellColumn {
     Node.controller: "ArenaBattleWinner"
     Layout.fillWidth: true
     Layout.preferredWidth: 1
+    Layout.fillHeight: true
     spacing: Theme.smallGap
 
-    Heading { id: heading; Layout.alignment: Qt.AlignHCenter }
+    Heading { id: heading; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap }
     ColumnLayout {
         id: objContent
         Layout.alignment: Qt.AlignHCenter
