@@ -11,7 +11,6 @@
 #include "state/requests/war/ArenaResponses.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/shop/BuyShopItemUI.h"
-#include "ui_common/text/TimeText.h"
 
 #include <algorithm>
 
@@ -57,10 +56,8 @@ void ArenaTabShop::Clean()
 
 void ArenaTabShop::OnRefreshUI(UIController&)
 {
-    if (Client().GameModel().NextMidnightAt() != nextMidnightAt)
-        return Refresh();
-    if (prevSec.Changed(Client().ServerNow()))
-        RefreshTimer();
+    if (countdown.DayTurned())
+        Refresh();
 }
 
 void ArenaTabShop::Refresh()
@@ -70,14 +67,7 @@ void ArenaTabShop::Refresh()
         m_tableView.RefreshVisibleRows();
     else
         m_tableView.ReloadData();
-    nextMidnightAt = Client().GameModel().NextMidnightAt();
-    RefreshTimer();
-}
-
-void ArenaTabShop::RefreshTimer()
-{
-    prevSec.Changed(Client().ServerNow());
-    timer.SetText(UIHelper::RunningTimer(std::max<std::int64_t>(0, nextMidnightAt - Client().ServerNow())));
+    countdown.Restart();
 }
 
 void ArenaTabShop::FillRow(int row)

@@ -2,8 +2,8 @@
 
 #include "engine/Widgets.h"
 #include "features/arena/ArenaTab.h"
-#include "framework/ui/ChangeWatch.h"
 #include "ui_common/shop/ArenaShopRow.h"
+#include "ui_common/shop/ShopDayCountdown.h"
 
 #include <vector>
 
@@ -26,10 +26,9 @@ private:
     void OnCreate() override;
     void OnShown() override;
     void Refresh();
-    void RefreshTimer();
     void FillRow(int row);
 
-    Label timer{this, "timer"};
+    ShopDayCountdown countdown{this, "timer"};
     Label coins{this, "coins.label"};
     TableView m_tableView{this, "table"};
 
@@ -37,8 +36,6 @@ private:
     ArenaShopRow::Slots<const ArenaShopInfo*> rowShopData{};
     ArenaShopRow::Slots<int> boughtCountItems{};
     ArenaShopRow::Slots<std::int64_t> availableResource{};
-    std::int64_t nextMidnightAt = -1;
-    ChangeWatch prevSec;
     bool loaded = false;
 };
 
