@@ -100,12 +100,27 @@ TEST_F(ArenaBracketJourney, VotesMoraleAndTheDeadlineInTheRunningRound)
     EXPECT_FALSE(ui.Shows(Row(0, "btnActivateMyMorale")));
     Shot("bracket-voted");
 
+    // Another player's name is only a word of the question.
+    TapToOpen(Row(3, "warriorA/btnVote"), "ConfirmCashUI");
+    EXPECT_EQ(ui.Read("ConfirmCashUI/textMessage"), "Vote for <i>Sable</i>\n(A0107)?");
+    TapToLeave("ConfirmCashUI");
+
     // Voting closes a quarter of an hour after the draw: only the warriors voted for keep their buttons.
     ui.Skip(15 * 60);
     ui.Step(2);
     EXPECT_FALSE(Interactable(Row(3, "warriorA/btnVote")));
     EXPECT_TRUE(Interactable(Row(1, "warriorA/btnVote")));
     EXPECT_FALSE(Interactable(Row(1, "warriorB/btnVote")));
+
+    // In the next round the warrior voted for keeps the green mark, but not the mark of this round's vote.
+    ui.Skip(5 * 60);
+    ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "the round fought");
+    ui.Tap(Format("{0}/round4/tab", Bracket));
+    ui.Step(2);
+    EXPECT_EQ(ui.Read(Row(0, "warriorB/warriorName")), "Cyrene\n(A0103)");
+    EXPECT_EQ(Image(ui.Find(Row(0, "warriorB/imageVote"))).GetColor().r, 0);
+    EXPECT_FALSE(ui.Shows(Row(0, "warriorB/objVoteInThisRound")));
+    EXPECT_FALSE(ui.Shows(Row(0, "btnActivateMyMorale"))) << "morale is raised once a season";
 }
 
 TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEndsOnItsResult)

@@ -37,6 +37,10 @@ TEST_F(ArenaRegisterJourney, EachStatusDecidesTheRegisterButton)
         EXPECT_EQ(ui.Read(Format("{0}/registerStatus", Register)), status);
         EXPECT_FALSE(Button(ui.Find(Format("{0}/btnRegister", Register))).IsInteractable());
     }
+    // Left as a war state: the server is told, and the player is home.
+    TapToLeave("ArenaUI");
+    WaitForState(GameState::Home);
+    EXPECT_FALSE(server.Received(Command::ListenGuild).back().getBoolean(3));
 }
 
 TEST_F(ArenaRegisterJourney, RegistersWhileOpenAndSeesItCloseUnderTheOpenTab)
