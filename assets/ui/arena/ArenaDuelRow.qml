@@ -7,7 +7,7 @@ RowLayout {
     Node.controller: "ArenaDuelRow"
     spacing: Theme.smallGap
 
-    ArenaWarriorDuel { id: warriorA; Layout.fillWidth: true; Layout.preferredWidth: 1 }
+    ArenaWarriorDuel { id: warriorA; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: 330 }
     ColumnLayout {
         Layout.preferredWidth: 210
         spacing: 2
@@ -60,5 +60,5 @@ RowLayout {
         }
         Button { id: btnReports; Layout.alignment: Qt.AlignHCenter; icon: "icon/report"; text: qsTr("Reports") }
     }
-    ArenaWarriorDuel { id: warriorB; Layout.fillWidth: true; Layout.preferredWidth: 1; mirrored: true }
+    ArenaWarriorDuel { id: warriorB; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: 330; mirrored: true }
 }
