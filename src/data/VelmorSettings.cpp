@@ -71,6 +71,11 @@ void VelmorSettings::Reset()
     computedDeviceId.reset();
 }
 
+void VelmorSettings::Use(Values settings)
+{
+    values = std::move(settings);
+}
+
 const VelmorSettings::ServerConfig* VelmorSettings::GetConfigInfo(ConfigId id)
 {
     for (const ConfigPair& pair : Instance().ServerConfigs) {

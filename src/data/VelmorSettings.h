@@ -113,6 +113,8 @@ public:
     static Values& Instance();
     /// Forgets the settings and the device id, so that their next use reads them again.
     static void Reset();
+    /// Instead of reading the resource: for a program that has resources but no services.
+    static void Use(Values settings);
 
     /// Absent members keep their defaults. Both throw on malformed JSON and on a value of the wrong type or range.
     static Values Parse(std::string_view json);

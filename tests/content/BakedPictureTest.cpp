@@ -2,6 +2,9 @@
 #include "engine/resources/PictureBaking.h"
 #include "support/TempFolder.h"
 
+#include <QPainter>
+#include <QSvgRenderer>
+
 #include <gmock/gmock.h>
 
 namespace velmor {
@@ -14,6 +17,15 @@ constexpr std::string_view Flag = R"(<svg xmlns="http://www.w3.org/2000/svg" wid
 
 class Baked : public testing::Test {
 protected:
+    static QImage Drawn(QSize pixels)
+    {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer(QByteArray(Flag.data(), Flag.size())).render(&painter);
+        return image;
+    }
+
     BakedPicture Write(std::string_view bytes)
     {
         folder.Write("flag.pic", bytes);
@@ -37,10 +49,8 @@ TEST_F(Baked, EachSizeIsDrawnFromTheDrawingAndUnpacksToItsPixels)
         ASSERT_EQ(pixels.size(), drawing.Pixels);
         EXPECT_EQ(pixels.pixelColor(1, 1), QColor("#FF0000")) << drawing.Pixels.width();
         EXPECT_EQ(pixels.pixelColor(pixels.width() - 2, 1), QColor("#0000FF")) << drawing.Pixels.width();
-        // Byte for byte what the general decoder makes of the stored drawing, edges and all.
-        const QByteArray rows = qUncompress(QByteArray::fromStdString(baked.substr(drawing.Offset, drawing.Length)));
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()), rows)
-            << drawing.Pixels.width();
+        // Byte for byte the drawing made at that size, edges and all.
+        EXPECT_EQ(pixels, Drawn(drawing.Pixels)) << drawing.Pixels.width();
     }
 }
 

@@ -1,9 +1,12 @@
 #include "SandboxPlayer.h"
 #include "base/Format.h"
 #include "engine/resources/Resources.h"
+#include "framework/net/NetTCPClient.h"
 #include "framework/net/Session.h"
 #include "framework/net/transport/Socket.h"
+#include "state/models/social/CommunicationModel.h"
 #include "state/requests/Connection.h"
+#include "state/requests/ServerEndpoints.h"
 
 #include <csignal>
 #include <gmock/gmock.h>
@@ -88,6 +91,51 @@ TEST(SandboxProgram, StopsCleanlyOnSigterm)
     EXPECT_THAT(line.data(), HasSubstr("Listening"));
     kill(process, SIGTERM);
     EXPECT_EQ(pclose(output), 0);
+}
+
+/// The program on free ports, stopped when the test ends, however it ends.
+struct RunningProgram {
+    RunningProgram()
+    {
+        const std::string command = "echo $$; exec '" + Resources::DefaultShareFolder() +
+                                    "/../../bin/velmor-sandbox' --game-port 0 --chat-port 0 --web-port 0";
+        output = popen(command.c_str(), "r");
+        std::array<char, 200> line{};
+        if (!output || !fgets(line.data(), line.size(), output))
+            throw std::runtime_error("The program did not start");
+        process = std::stoi(line.data());
+        if (!fgets(line.data(), line.size(), output) ||
+            std::sscanf(line.data(), "Listening on 127.0.0.1: game %hu, chat %hu", &Endpoints.GameServerPort,
+                        &Endpoints.ChatServerPort) != 2)
+            throw std::runtime_error("The program named no ports");
+    }
+    ~RunningProgram()
+    {
+        kill(process, SIGTERM);
+        pclose(output);
+    }
+
+    ServerEndpoints Endpoints{"127.0.0.1", 0, "127.0.0.1", 0, 0};
+    FILE* output = nullptr;
+    pid_t process = 0;
+};
+
+// The program has resources but no services, and its handlers share the client's limits.
+TEST_F(Servers, TheProgramBlocksAPlayerAndKeepsTheConnection)
+{
+    const RunningProgram program;
+    SandboxPlayer& player = players.emplace_back(services.Clock());
+    player.Session.SetupNetwork(program.Endpoints);
+    outcome.reset();
+    player.Session.Network().ConnectServer(Connection::ConnectTimeOut, Owned([this] { outcome = true; }), {}, {});
+    Until([&] { return outcome.has_value(); });
+    EXPECT_TRUE(LogIn(player, "Blocker"));
+    player.Session.NET_CreateRole("Blocker", 1, Reply());
+    EXPECT_TRUE(Outcome()) << error;
+    player.Session.NET_UpdateBlacklist("901", true, Reply());
+    EXPECT_TRUE(Outcome()) << error;
+    EXPECT_FALSE(player.Session.Network().NetClient().Disconnected());
+    EXPECT_EQ(player.Session.Client().CommunicationData().BlockedCount(), 1);
 }
 
 } // namespace

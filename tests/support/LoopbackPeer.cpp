@@ -35,7 +35,7 @@ int Readable(const FileDescriptor& socket)
 
 } // namespace
 
-LoopbackPeer::LoopbackPeer(Transport kind)
+LoopbackPeer::LoopbackPeer(Transport kind) : transport(kind)
 {
     FileDescriptor& bound = kind == Transport::Tcp ? listener : link;
     bound = FileDescriptor(Checked(socket(AF_INET, kind == Transport::Tcp ? SOCK_STREAM : SOCK_DGRAM, 0)));
@@ -86,13 +86,17 @@ Bytes LoopbackPeer::ReadDatagram()
     Address from;
     const auto size = Checked(recvfrom(Readable(link), bytes.data(), bytes.size(), 0, from.Raw(), &from.Size));
     bytes.resize(static_cast<size_t>(size));
-    Checked(connect(link.Get(), from.Raw(), from.Size));
+    sender = from;
     return bytes;
 }
 
 void LoopbackPeer::Write(const Bytes& bytes)
 {
-    Checked(send(link.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    if (transport == Transport::Udp)
+        Checked(sendto(link.Get(), bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&sender),
+                       sizeof sender));
+    else
+        Checked(send(link.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL));
 }
 
 } // namespace velmor

@@ -3,6 +3,8 @@
 #include "framework/net/codec/TovBinaryWriter.h"
 #include "framework/net/transport/Socket.h"
 
+#include <netinet/in.h>
+
 namespace velmor {
 
 /// The server's end of a real socket, driven by the test's own thread. Waiting too long throws.
@@ -21,7 +23,7 @@ public:
 
     /// Exactly `count` bytes, or fewer when the client closes first.
     Bytes Read(size_t count);
-    /// Later writes go to the sender.
+    /// Later writes go to the sender, also when a client that connects again speaks from another port.
     Bytes ReadDatagram();
     void Write(const Bytes& bytes);
 
@@ -29,6 +31,8 @@ private:
     FileDescriptor listener;
     FileDescriptor link;
     FileDescriptor queueFiller;
+    Transport transport;
+    sockaddr_in sender{};
     uint16_t port = 0;
 };
 

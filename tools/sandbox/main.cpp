@@ -39,8 +39,14 @@ void LoadRealm()
 {
     Locale::SetLanguageId(static_cast<int>(UILanguage::EN));
     Mailbox mailbox;
-    if (const auto error = LoadGameData(Resources(mailbox, Resources::DefaultShareFolder())))
+    const Resources resources(mailbox, Resources::DefaultShareFolder());
+    if (const auto error = LoadGameData(resources))
         throw std::runtime_error(error->Message());
+    // The handlers share the client's limits, such as the blacklist's length; without services they are read here.
+    const auto settings = resources.LoadText(VelmorSettings::ResourceName);
+    if (!settings)
+        throw std::runtime_error(std::string("The resource ") + VelmorSettings::ResourceName + " is missing");
+    VelmorSettings::Use(VelmorSettings::Parse(*settings));
 }
 
 void Serve(const sandbox::Ports& wanted)

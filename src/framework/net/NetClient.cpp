@@ -8,6 +8,12 @@
 #include <algorithm>
 
 namespace velmor {
+namespace {
+
+/// In seconds.
+constexpr double UnfinishedFrameTimeout = 5;
+
+} // namespace
 
 NetClient::NetClient(Transport kind, std::string hostAddress, uint16_t serverPort, Session& netSession,
                      const Clock& time, int readPause)
@@ -92,6 +98,8 @@ void NetClient::Update(int heartbeatCommand)
         return;
     if (HasTimedOut())
         NetTimeOut();
+    else if (HasLostFrameRest())
+        state->Fail(NET_ERROR_RECEIVE, "A frame was cut short");
     else if (connection && Connected() && clock.RealTime() - lastHeartBeat > heartBeatRate)
         Send(Request(heartbeatCommand, std::nullopt), {}, nullptr, false);
 }
@@ -110,6 +118,7 @@ void NetClient::CloseConnection()
 {
     connection.reset();
     messagesReceived = 0;
+    watchedFrame = 0;
     responseQueue.clear();
 }
 
@@ -125,6 +134,19 @@ bool NetClient::HasTimedOut() const
         const std::optional<double>& sent = entry.second.TimeSend;
         return sent && *sent + sendTimeout < now;
     });
+}
+
+bool NetClient::HasLostFrameRest()
+{
+    if (transport != Transport::Udp || !connection)
+        return false;
+    const uint64_t frame = connection->UnfinishedFrame();
+    const double now = clock.RealTime();
+    if (frame != watchedFrame) {
+        watchedFrame = frame;
+        watchedSince = now;
+    }
+    return frame != 0 && now - watchedSince > UnfinishedFrameTimeout;
 }
 
 bool NetClient::DeliverReceived()

@@ -74,6 +74,9 @@ private:
     };
 
     bool HasTimedOut() const;
+    /// A datagram's frame may go on in the next ones, but these follow at once: one that waits long has lost its
+    /// rest, and would take the frames of later datagrams for its own.
+    bool HasLostFrameRest();
     /// False when more messages may be waiting, or a handler has ended the connection.
     bool DeliverReceived();
     Ref<MsgReceiveHandler> TakeHandler(const NetMessage& message);
@@ -87,6 +90,8 @@ private:
     float sendTimeout = 30;
     int heartBeatRate = 10;
     double lastHeartBeat = 0;
+    uint64_t watchedFrame = 0;
+    double watchedSince = 0;
     int64_t sentRequestCounter = 0;
     size_t messagesReceived = 0;
     Callback<> disconnectedInvoker;

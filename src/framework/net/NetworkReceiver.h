@@ -20,6 +20,8 @@ public:
 
     /// After a bad header no later frame can be found, so everything that follows is dropped.
     bool IsError() const { return isError; }
+    /// Whether bytes of a frame wait for the rest of it.
+    bool HasUnfinishedFrame() const { return !stream.empty(); }
 
 private:
     std::optional<std::span<const uint8_t>> ReadMsg(TovBinaryReader& reader);

@@ -152,4 +152,10 @@ Sprite GetEquipmentQuality(int quality)
     return VelmorAssets::GetEquipQualityIcon(quality);
 }
 
+Sprite GetTimeLimitQuestGiftIcon(int delayType)
+{
+    constexpr int Common = 3, Epic = 5;
+    return VelmorAssets::GetDelayQuestIcon(delayType >= Common && delayType <= Epic ? delayType : Common);
+}
+
 } // namespace velmor::UIHelper

@@ -34,6 +34,8 @@ void GetHeroImage(int heroId, Callback<const Sprite&> onLoaded);
 void UnloadHeroImage(int heroId);
 
 Sprite GetEquipmentQuality(int quality);
+/// A timed quest's gift by its kind (3 common, 4 rare, 5 epic); an unknown kind reads as the commonest.
+Sprite GetTimeLimitQuestGiftIcon(int delayType);
 using VelmorAssets::GetAttributeIcon;
 using VelmorAssets::GetGuildIcon;
 using VelmorAssets::GetKingdomIcon;

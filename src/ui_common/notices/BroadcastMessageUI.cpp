@@ -1,10 +1,9 @@
 #include "ui_common/notices/BroadcastMessageUI.h"
 
-#include "base/Numbers.h"
 #include "engine/core/Time.h"
-#include "framework/ui/ActionEaseInverval.h"
 #include "state/PlayerSession.h"
 #include "state/requests/chat/ChatService.h"
+#include "ui_common/widgets/FadeOpacity.h"
 
 #include <algorithm>
 #include <cctype>
@@ -81,14 +80,7 @@ void BroadcastMessageUI::TakeNext()
 
 Routine BroadcastMessageUI::PlayActive(bool active)
 {
-    playingActive = true;
-    const float to = active ? 1 : 0;
-    for (ActionEaseInverval fade(FadeSeconds, TweenType::Cubic_EaseInOut); !fade.IsFinished();) {
-        groupBroadcast.SetOpacity(Lerp(1 - to, to, fade.Step(Time::Delta())));
-        co_await NextFrame();
-    }
-    groupBroadcast.SetOpacity(to);
-    playingActive = false;
+    return FadeOpacity(groupBroadcast, active ? 0 : 1, active ? 1 : 0, FadeSeconds, playingActive);
 }
 
 } // namespace velmor

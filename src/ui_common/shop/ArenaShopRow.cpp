@@ -5,6 +5,7 @@
 #include "data/tables/guild/LMShopInfo.h"
 #include "data/tables/shop/ArenaShopInfo.h"
 #include "data/text/TextData.h"
+#include "framework/ui/StringHelper.h"
 #include "ui_common/rewards/GiftItemCell.h"
 #include "ui_common/rewards/GiftResourceCell.h"
 
@@ -20,14 +21,35 @@ void ArenaShopCell::Show(const LMShopInfo* shopInfo, int numBought, std::int64_t
     GetNode().SetActive(shopInfo != nullptr);
     if (!shopInfo)
         return;
-    ShopId = shopInfo->id;
-    itemName.SetText(TextData::getClientText(shopInfo->Name));
-    cost->ShowCost(static_cast<int>(ResourceType::GuildCoin), shopInfo->NeedXu, available);
-    numPurchaseAvailable.SetActive(shopInfo->DailyLimit > 0);
-    if (shopInfo->DailyLimit > 0)
-        numPurchaseAvailable.SetText(
-            Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining), shopInfo->DailyLimit - numBought));
-    giftCell->ShowGift(shopInfo->Reward);
+    Show({.ShopId = shopInfo->id,
+          .Name = TextData::getClientText(shopInfo->Name),
+          .Reward = shopInfo->Reward,
+          .Limit = shopInfo->DailyLimit > 0 ? Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining),
+                                                     shopInfo->DailyLimit - numBought)
+                                            : std::string(),
+          .CostType = static_cast<int>(ResourceType::GuildCoin),
+          .Cost = shopInfo->NeedXu,
+          .Available = available});
+}
+
+void ArenaShopCell::Show(const ShopOffer& offer)
+{
+    GetNode().SetActive(true);
+    ShopId = offer.ShopId;
+    itemName.SetText(offer.Name);
+    if (itemDescription) {
+        itemDescription->SetActive(!offer.Description.empty());
+        itemDescription->SetText(offer.Description);
+    }
+    cost->ShowCost(offer.CostType, offer.Cost, offer.Available);
+    numPurchaseAvailable.SetActive(!offer.Limit.empty());
+    numPurchaseAvailable.SetText(offer.Limit);
+    ButtonBuy.SetGrey(offer.SoldOut);
+    if (ButtonCash)
+        ButtonCash->SetActive(offer.CashPrice.has_value());
+    if (cashCost && offer.CashPrice)
+        cashCost->SetText(StringHelper::FormatNumberDecimal(*offer.CashPrice));
+    giftCell->ShowGift(offer.Reward);
 }
 
 void ArenaShopCell::Show(const ArenaShopInfo* shopInfo, int numBought, std::int64_t available)
@@ -35,14 +57,17 @@ void ArenaShopCell::Show(const ArenaShopInfo* shopInfo, int numBought, std::int6
     GetNode().SetActive(shopInfo != nullptr);
     if (!shopInfo)
         return;
-    ShopId = shopInfo->id;
-    itemName.SetText(shopInfo->Name);
-    cost->ShowCost(shopInfo->NeedResType, shopInfo->NeedResQuantity, available);
-    numPurchaseAvailable.SetActive(shopInfo->Max > 0);
-    if (shopInfo->Max > 0)
-        numPurchaseAvailable.SetText(
-            Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining), shopInfo->Max - numBought));
-    giftCell->ShowGift(shopInfo->Reward);
+    const bool limited = shopInfo->Max > 0;
+    Show({.ShopId = shopInfo->id,
+          .Name = shopInfo->Name,
+          .Reward = shopInfo->Reward,
+          .Limit = limited
+                       ? Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining), shopInfo->Max - numBought)
+                       : std::string(),
+          .CostType = shopInfo->NeedResType,
+          .Cost = shopInfo->NeedResQuantity,
+          .Available = available,
+          .SoldOut = limited && numBought >= shopInfo->Max});
 }
 
 template <class Info>

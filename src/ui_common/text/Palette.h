@@ -74,6 +74,8 @@ private:
 /// of it exists only where a screen's own text spells it so.
 namespace TextColor {
 inline constexpr NamedColor Short{"#FF0000FF"};             // a figure that falls short
+inline constexpr NamedColor ShortRgb{"#FF0000"};            // the same, where the screen's text writes six digits
+inline constexpr NamedColor ShortRed{"red"};                // the same, where the screen's text writes the engine's red
 inline constexpr NamedColor Enough{"#00FF1EFF"};            // a figure that suffices, or a bonus in force
 inline constexpr NamedColor Affordable{"#E8D18EFF"};        // a price within reach
 inline constexpr NamedColor FreeSkip{"#AF17BFFF"};          // a timer that may be finished for free
@@ -115,6 +117,10 @@ inline constexpr NamedColor Count{"#00ff00"};               // a count in a guil
 inline constexpr NamedColor RankFirst{"#FFD409FF"};         // the first place of a ranking
 inline constexpr NamedColor RankSecond{"#18D6FBFF"};        // the second place
 inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
+inline constexpr NamedColor RankOther{"#E8D18EFF"};         // any place after the third
+inline constexpr NamedColor WarLogGood{"#00B050FF"};        // a war log line that went the reader's way
+inline constexpr NamedColor WarLogBad{"#FE3106FF"};         // a war log line that went against the reader
+inline constexpr NamedColor LimitReached{"#ff0000"};        // a purchase limit used up
 } // namespace TextColor
 
 } // namespace velmor

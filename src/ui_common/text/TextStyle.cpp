@@ -7,6 +7,20 @@
 
 namespace velmor::UIHelper {
 
+NamedColor RankColor(int rank)
+{
+    switch (rank) {
+    case 1:
+        return TextColor::RankFirst;
+    case 2:
+        return TextColor::RankSecond;
+    case 3:
+        return TextColor::RankThird;
+    default:
+        return TextColor::RankOther;
+    }
+}
+
 std::string Colored(std::string_view richText, NamedColor color)
 {
     return Format("<color={0}>{1}</color>", color.Text(), richText);

@@ -20,6 +20,9 @@ std::string Colored(std::string_view richText, NamedColor color);
 /// For a colour worked out at run time: "#RRGGBB".
 std::string Colored(std::string_view richText, Color color);
 
+/// The colour of a place in a ranking, counted from 1: the first three have their own.
+NamedColor RankColor(int rank);
+
 /// Drops everything from a "<" to the next ">", known tag or not.
 std::string RemoveRichTextFormat(std::string_view message);
 

@@ -56,13 +56,14 @@ void AmountPicker::Slide(double share)
 
 void AmountPicker::Type(const std::string& text)
 {
-    // An empty field, a lone minus sign and the first digits of an allowed number stay as typed.
+    // An empty field, a lone minus sign and the first digits of an allowed number stay as typed. Below the least
+    // that can be chosen the field shows that least, so that it never reads other than what will be taken.
     const std::int64_t typed = ParseLong(text).value_or(0);
-    if (typed > range.Maximum || typed < std::min<std::int64_t>(range.Minimum, 0)) {
+    if (typed > range.Maximum || typed < range.Minimum) {
         Choose(typed);
         return;
     }
-    const std::int64_t before = std::exchange(amount, std::max(typed, range.Minimum));
+    const std::int64_t before = std::exchange(amount, typed);
     RefreshSlider();
     if (amount != before)
         OnChanged(amount);

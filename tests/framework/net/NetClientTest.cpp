@@ -196,6 +196,17 @@ TYPED_TEST(ClientTest, AnUnansweredRequestTimesOut)
     EXPECT_EQ(this->client.NetErrorCode(), 4);
 }
 
+// What comes after a header that is not one cannot be found, so the link must end for a new one to begin.
+TYPED_TEST(ClientTest, AnUnreadableFrameIsAReceiveFailureAfterWhatCameBefore)
+{
+    this->Connect();
+    this->Ask();
+    this->peer.Write(Push(1) + Hex("07 0001") + Push(2));
+    ASSERT_TRUE(this->PumpUntil([&] { return this->client.Disconnected(); }));
+    EXPECT_THAT(this->received, ElementsAre(1));
+    EXPECT_EQ(this->client.NetErrorCode(), NET_ERROR_RECEIVE);
+}
+
 TEST_F(TcpClientTest, AReplyThatWaitsBehindABurstSurvivesALongFrame)
 {
     Connect();
@@ -395,6 +406,30 @@ TEST_F(UdpClientTest, APeerThatClosesInMidFrameIsAReceiveFailure)
     client.ProcessMessages();
     EXPECT_THAT(received, ElementsAre(1));
     EXPECT_EQ(client.NetErrorCode(), 2);
+}
+
+TEST_F(UdpClientTest, AFrameWhoseRestNeverComesEndsTheLinkInsteadOfTakingLaterOnes)
+{
+    Connect();
+    Ask();
+    // The cut datagram promised a frame of 65,535 bytes: every later datagram would go into it.
+    peer.Write(Push(1) + Hex("02 FFFF 7F01"));
+    ASSERT_TRUE(Receive(1));
+    peer.Write(Push(2));
+    clock.Advance(5);
+    client.ProcessMessages();
+    EXPECT_TRUE(client.Connected());
+    clock.Advance(0.5);
+    client.ProcessMessages();
+    EXPECT_TRUE(client.Disconnected());
+    EXPECT_EQ(client.NetErrorCode(), NET_ERROR_RECEIVE);
+
+    client.Disconnect();
+    Connect();
+    Ask();
+    peer.Write(Push(3));
+    ASSERT_TRUE(Receive(2));
+    EXPECT_THAT(received, ElementsAre(1, 3));
 }
 
 TEST_F(UdpClientTest, PlainDisconnectKeepsTheFlagsAndAllowsANewConnect)

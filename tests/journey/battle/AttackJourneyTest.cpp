@@ -1,5 +1,6 @@
 #include "BattleJourney.h"
 #include "data/text/TextData.h"
+#include "engine/Widgets.h"
 #include "features/battle/attack/BattleRewardUI.h"
 #include "features/battle/forces/FightingBasePageUI.h"
 #include "features/battle/forces/SetupAttackUI.h"
@@ -53,7 +54,7 @@ TEST_F(AttackJourney, AttacksARivalShowsTheResultAndRecentresOnIt)
     }
 
     const int heroId = FillBase(0, 1);
-    EXPECT_EQ(ui.Read("SetupAttackUI/numHeroes"), Format("2/{0}", bases));
+    EXPECT_EQ(Label(ui.Find("SetupAttackUI/numHeroes")).GetText(), Format("<color=red>2/{0}</color>", bases));
     ui.Shot("battle/attack-force");
     ui.Tap("SetupAttackUI/buttonConfirm");
     const BattleRewardUI& result = ui.WaitFor("BattleRewardUI").Get<BattleRewardUI>();

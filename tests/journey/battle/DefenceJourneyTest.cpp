@@ -1,5 +1,6 @@
 #include "BattleJourney.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "engine/Widgets.h"
 #include "features/battle/forces/FightingBasePageUI.h"
 #include "features/battle/forces/SetupDefenseUI.h"
 #include "framework/ui/StringHelper.h"
@@ -98,9 +99,13 @@ TEST_F(DefenceJourney, SetsUpEachBaseAndSendsEveryTroopByItsKey)
     ui.Shot("battle/defence-tactics");
     TapToLeave("FightingSelectHeroTacticsUI", FirstTactic());
     EXPECT_NE(ui.Read("fightingPage/chienphap"), "");
+    ui.Slide("inputSoldiers/slider", 0.25f);
 
     TapToLeave("SetupFightingBaseUI", "buttonConfirm");
     EXPECT_EQ(ui.Read("SetupDefenseUI/numHeroes"), Format("3/{0}", bases));
+    // The moved hero leads a quarter of what it could, and its base writes that in the engine's red.
+    const std::string soldiers = Label(ui.Find("SetupDefenseUI/base3/soldiers")).GetText();
+    EXPECT_TRUE(soldiers.starts_with("<color=red>") && soldiers.ends_with("</color>")) << soldiers;
     TapToLeave("SetupDefenseUI", "buttonConfirm");
     const MsgDecode sent = server.Received(Command::BoPhong).back();
     for (int slot = 0; slot < bases; ++slot)

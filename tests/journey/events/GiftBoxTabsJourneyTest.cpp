@@ -123,7 +123,7 @@ TEST_F(GiftBoxTabsJourney, GiftBoxesCountWhatIsLeftAndStopCountingDownOnceOver)
     ShowEvent(34);
     Shot("merchants-surprise");
     const std::string merchant = "tabPaidEvents/EventTabSuKienKM/";
-    EXPECT_EQ(ui.FindAll(merchant + "GiftItemCell").size(), 3u) << "the server's three gifts, of five cells";
+    EXPECT_EQ(ui.FindAll(merchant + "GiftItemCell").size(), 3u) << "the server's three gifts";
     Claim(merchant + "objGetReward", 34);
     EXPECT_EQ(ui.Read(merchant + "numOfGifts"), "2/4");
 }

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "engine/Widgets.h"
 #include "features/events/window/OpenEvents.h"
 #include "framework/net/NetMessage.h"
 #include "framework/sync/SyncData.h"
@@ -40,7 +41,7 @@ TEST_F(HostileGiftBoxTabs, HugeCountsShortRecordsAndTooManyGiftsFoolNoTab)
         {31, {0, 0, -3, -9, 0, 0, -Huge, -Huge}},    // counts below zero
         {33, {0, 0, 0, 0, Huge}},
         {34, {0, 0, Huge, 0, 0, 0, -5, Huge}}};
-    // Seven gifts for five cells, one of an item the tables lack and one of a kind that does not exist.
+    // Seven gifts, more than a line of the grid, one of an item the tables lack and one of a kind that does not exist.
     FBEncode::Entries<std::vector<int>> gifts;
     for (int id = 1; id <= 7; ++id)
         gifts.emplace_back(id, std::vector{id == 7 ? 77 : 2, id == 4 ? UnknownId : 51, Huge});
@@ -54,7 +55,8 @@ TEST_F(HostileGiftBoxTabs, HugeCountsShortRecordsAndTooManyGiftsFoolNoTab)
     for (const int eventId : {11, 16, 17, 18, 27, 28, 29, 31, 33})
         ShowEvent(eventId);
     ShowEvent(34);
-    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventTabSuKienKM/GiftItemCell").size(), 5u) << "the gifts beyond the cells";
+    EXPECT_EQ(ui.FindAll("tabPaidEvents/EventTabSuKienKM/GiftItemCell").size(), 10u)
+        << "the three gifts and the seven pushed";
     EXPECT_EQ(ui.Read("tabPaidEvents/EventTabSuKienKM/purchasedCash"), "0");
     ShowEvent(27);
     EXPECT_EQ(ui.Read("tabSpecialPaidEvents/tabDec2017/numOfGifts"), "2147483647/2147483647");
@@ -69,6 +71,32 @@ TEST_F(HostileGiftBoxTabs, HugeCountsShortRecordsAndTooManyGiftsFoolNoTab)
     EXPECT_FALSE(ui.Shows("GiftCodeRewardsUI"));
     EXPECT_TRUE(server.Received(Command::EventReward).empty());
     ui.ExpectTidy("the gift-box tabs");
+}
+
+TEST_F(HostileGiftBoxTabs, AHundredThousandGiftsAllShowWithTheCellsOfAScreenful)
+{
+    EnterHome();
+    constexpr int Gifts = 100'000;
+    FBEncode::Entries<std::vector<int>> gifts;
+    gifts.reserve(Gifts);
+    // Gold, its amount the gift's place, so that the last gift reads apart from the first.
+    for (int id = 1; id <= Gifts; ++id)
+        gifts.emplace_back(id, std::vector{1, 1, id});
+    PushSync(Activity().addMapArrayInt(36, gifts));
+    ShowEvent(34);
+    const std::string tab = "tabPaidEvents/EventTabSuKienKM/";
+    const std::size_t screenful = ui.FindAll(tab + "GiftItemCell").size();
+    EXPECT_GT(screenful, 0u);
+    EXPECT_LE(screenful, 30u) << "cells for the gifts in view only";
+    const TableView grid(ui.Find(tab + "gifts"));
+    EXPECT_EQ(grid.RowCount(), Gifts);
+    grid.ScrollToRow(Gifts - 1);
+    ui.Wait(0.5);
+    const std::vector<Node> shown = ui.FindAll(tab + "GiftItemCell");
+    EXPECT_EQ(shown.size(), screenful) << "scrolling reuses the cells";
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(ui.Read(Format("{0}GiftItemCell[{1}]", tab, shown.size() - 1)), "100k");
+    ui.ExpectTidy("a hundred thousand gifts");
 }
 
 } // namespace

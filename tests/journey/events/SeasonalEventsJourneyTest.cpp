@@ -142,6 +142,13 @@ TEST_F(SeasonalEventsJourney, TheFlowerFestivalOpensItsBigGiftOnceForTwoTapsAndT
     ui.Wait(0.3);
     Shot("flower-gifts");
     EXPECT_EQ(ui.Read("tabReward/numFlowerPetals"), "45");
+    // The bar is filled to 45 of 100 petals, and each gift stands over its own need: the fill ends midway from the
+    // gift for 40 to the one for 60, not under the latter.
+    const Rect bar = ui.Find("tabReward/timelineProgress").ScreenRect();
+    const float filledTo = bar.origin.x + 0.45f * bar.size.x;
+    const float forty = ui.Find("tabReward/gift2").ScreenRect().Center().x;
+    const float sixty = ui.Find("tabReward/gift3").ScreenRect().Center().x;
+    EXPECT_NEAR(filledTo, forty + (sixty - forty) / 4, bar.size.x * 0.01f);
     ui.Tap("tabReward/buttonOpenGift");
     ui.Tap("tabReward/buttonOpenGift");
     TakeReward();

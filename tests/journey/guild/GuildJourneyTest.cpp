@@ -25,8 +25,8 @@ using testing::ElementsAre;
 constexpr const char* Tab = "GuildSceneUI/tabGuild";
 constexpr const char* Board = "GuildSceneUI/tabGuildList";
 
-/// The sandbox's guild, Lantern Watch: Maren presides; Tovald (glory 50) and Isra (10) are vice presidents; Bren,
-/// Cael and Dunya are members, Bren and Cael offline; Fenn and Lio ask to join.
+/// The sandbox's guild, Lantern Watch: Maren presides; Osric (glory 50) and Tamsin (10) are vice presidents; Brannoc,
+/// Ysolde and Dunya are members, Brannoc and Ysolde offline; Fenn and Lio ask to join.
 class GuildJourney : public Journey {
 protected:
     void OpenGuild()
@@ -112,12 +112,12 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
     const std::vector<std::string> names = ReadRows("GuildMemberListUI/table", "GuildMemberRow", "memberName");
     ASSERT_GE(names.size(), 5u);
     EXPECT_EQ(names[0], "Maren\n(900)");
-    EXPECT_EQ(names[1], "Tovald\n(901)") << "the vice president with more glory first";
-    EXPECT_EQ(names[2], "Isra\n(902)");
-    EXPECT_EQ(names[3], "Bren\n(903)");
+    EXPECT_EQ(names[1], "Osric\n(901)") << "the vice president with more glory first";
+    EXPECT_EQ(names[2], "Tamsin\n(902)");
+    EXPECT_EQ(names[3], "Brannoc\n(903)");
     EXPECT_EQ(names[4], Format("{0}\n({1})", RoleName, Client().IndexModel().UserId())) << "by glory among members";
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/GuildMemberRow[4]/btnChat")) << "no chat with oneself";
-    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[0]/func"), "Leader");
+    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[0]/func"), "President");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1m");
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "1d");
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/objEditFunc")) << "a member changes nobody's role";
@@ -292,12 +292,14 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
 
     // A vice president at once.
     ui.Tap(Format("{0}/objEditFunc", rowOf("903")));
+    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName") + "\n(903)", ui.Read(Format("{0}/memberName", rowOf("903"))))
+        << "the panel names the member it acts on";
     Shot("roles");
     ui.Tap("GuildMemberListUI/buttonVice");
     ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objActions"); }, "the panel to close");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "903");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 2);
-    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("903"))) == "Deputy"; }, "the new role");
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/func", rowOf("903"))) == "Vice President"; }, "the new role");
 
     // The list sorts itself again under the open panel; the panel stays with its member.
     ui.Tap(Format("{0}/objEditFunc", rowOf("904")));
@@ -310,9 +312,10 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     });
     ui.WaitUntil([&] { return rowOf("904") != before; }, "the list to sort again");
     ASSERT_TRUE(ui.Shows("GuildMemberListUI/objActions"));
+    EXPECT_EQ(ui.Read("GuildMemberListUI/actionMemberName"), "Ysolde");
     ui.Tap("GuildMemberListUI/buttonRemove");
     ui.WaitFor("MessageActionUI");
-    EXPECT_EQ(ui.Read("MessageActionUI/textMessage"), "Remove Cael from the guild?");
+    EXPECT_EQ(ui.Read("MessageActionUI/textMessage"), "Remove Ysolde from the guild?");
     TapToLeave("MessageActionUI", "btnActions");
     ui.WaitUntil([&] { return rowOf("904") == "missing"; }, "the member to go");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "904");
@@ -330,7 +333,7 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     ui.Tap("GuildMemberListUI/buttonHandOver");
     ui.WaitFor("MessageActionUI");
     EXPECT_EQ(ui.Read("MessageActionUI/textMessage"),
-              "Hand the presidency over to Tovald? You become a vice president.");
+              "Hand the presidency over to Osric? You become a vice president.");
     TapToLeave("MessageActionUI", "btnCancel");
     EXPECT_EQ(server.Received(Command::EditGuildRole).size(), changes);
     ui.Tap("GuildMemberListUI/buttonHandOver");
@@ -338,7 +341,7 @@ TEST_F(GuildJourney, ThePresidentAnswersRequestsChangesRolesAndWritesTheAnnounce
     ui.WaitUntil([&] { return !ui.Shows("GuildMemberListUI/objEditFunc"); }, "the edit buttons to go");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getString(0), "901");
     EXPECT_EQ(server.Received(Command::EditGuildRole).back().getInt(1), 3);
-    EXPECT_EQ(ui.Read(Format("{0}/func", rowOf("901"))), "Leader");
+    EXPECT_EQ(ui.Read(Format("{0}/func", rowOf("901"))), "President");
     TapToLeave("GuildMemberListUI");
     EXPECT_FALSE(ui.Shows(Format("{0}/buttonEditAnnouncement", Tab))) << "a vice president now";
 }

@@ -94,19 +94,42 @@ TEST_F(GuildPointsJourney, DonatingGoldAndDiamondsAsksOnceForDiamondsAndRanksThe
     EXPECT_TRUE(ui.ShowsText("guild points"));
     TapToLeave("MessageUI", "buttonConfirm");
 
-    // Points, then role, then glory: Tovald and Isra tie, as do Bren and Cael.
+    // Points, then role, then glory: Osric and Tamsin tie, as do Brannoc and Ysolde.
     TapToOpen("GuildDonateUI/buttonRank", "GuildMembersDonateUI");
     ui.WaitUntil([&] { return ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 5, "points")) == "710"; },
                  "the ranking with the player's donations");
     Shot("donate-ranking");
-    const std::vector<std::string> expected{"Maren\n(900)", "Tovald\n(901)", "Isra\n(902)", "Bren\n(903)",
-                                            "Cael\n(904)"};
+    const std::vector<std::string> expected{"Maren\n(900)", "Osric\n(901)", "Tamsin\n(902)", "Brannoc\n(903)",
+                                            "Ysolde\n(904)"};
     for (size_t index = 0; index < expected.size(); ++index)
         EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", static_cast<int>(index), "memberName")),
                   expected[index]);
     EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, "points")), "4,200");
     EXPECT_EQ(ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 3, "rank")), "4");
     EXPECT_TRUE(ui.Shows(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, "objPresident")));
+
+    // A name of any length leaves the role and points columns where the others have them.
+    Edit([](sandbox::Role& role) {
+        role.Guild.Others.at(1).Name = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+        role.Guild.PushAt = 1;
+    });
+    ui.WaitUntil(
+        [&] {
+            for (int row = 0; row < 5; ++row)
+                if (ui.Read(Row("GuildMembersDonateUI", "GuildMemberDonateCell", row, "memberName")).starts_with("WWW"))
+                    return true;
+            return false;
+        },
+        "the long name");
+    for (const char* column : {"func", "points"}) {
+        const float left =
+            ui.Find(Row("GuildMembersDonateUI", "GuildMemberDonateCell", 0, column)).ScreenRect().origin.x;
+        for (int row = 1; row < 5; ++row)
+            EXPECT_FLOAT_EQ(
+                ui.Find(Row("GuildMembersDonateUI", "GuildMemberDonateCell", row, column)).ScreenRect().origin.x, left)
+                << column << " of row " << row;
+    }
+    ui.ExpectTidy("a long name in the ranking");
 }
 
 TEST_F(GuildPointsJourney, HoldingResearchPoursPointsCappedAtTheGuildsLevelAndAFailureRestoresThem)
@@ -194,6 +217,21 @@ TEST_F(GuildPointsJourney, TheShopSellsWithinTodaysLimitsAndCountsDownToMidnight
     ui.WaitUntil([&] { return ui.Read(Row(Shop, "ArenaShopCell", 5, "numPurchaseAvailable")) == "Left today: 1"; },
                  "the daily reset");
     EXPECT_EQ(ui.Read("LMShopUI/timer"), UIHelper::RunningTimer(nextMidnight - Client().ServerNow()));
+}
+
+TEST_F(GuildPointsJourney, TheShopsQuantityFieldReadsTheCountThatItBuys)
+{
+    TapToOpen(Format("{0}/buttonShop", Tab), Shop);
+    // Five crates are left today.
+    TapToOpen(Row(Shop, "ArenaShopCell", 0, "buttonBuy"), "BuyShopItemUI");
+    for (const auto& [typed, shown] : {std::pair{"3", "3"}, {"0", "1"}, {"", "1"}, {"99999", "5"}, {"2", "2"}}) {
+        ui.Type("BuyShopItemUI/inputCount/input", typed);
+        EXPECT_EQ(ui.Read("BuyShopItemUI/inputCount/input"), shown) << "typed \"" << typed << '"';
+    }
+    ui.Type("BuyShopItemUI/inputCount/input", "0");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitUntilGone("BuyShopItemUI");
+    EXPECT_EQ(LastSent(Command::GuildShopping, 2), (std::vector<int>{1, 1})) << "the one that the field shows";
 }
 
 TEST_F(GuildPointsJourney, APushedRemovalClosesDonationsResearchAndTheShop)

@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "data/Locale.h"
 #include "data/tables/heroes/HeroInfo.h"
+#include "engine/Widgets.h"
 #include "features/home/buildings/BuildingKind.h"
 #include "features/home/buildings/BuildingText.h"
 #include "framework/ui/StringHelper.h"
@@ -150,7 +151,10 @@ TEST_F(BuildingWork, WorkersAreMovedWithinWhatThePeopleAllow)
     ui.Type("workers/input", "-50");
     EXPECT_EQ(ui.Read("workers/input"), "50");
     ui.Type("workers/input", "2000");
-    EXPECT_EQ(ui.Read("workerEffect"), "25%");
+    EXPECT_EQ(Label(ui.Find("workerEffect")).GetText(), "<color=#FF0000>25%</color>");
+    ui.Type("workers/input", "8000");
+    EXPECT_EQ(Label(ui.Find("workerEffect")).GetText(), "<color=#00FF00>100%</color>");
+    ui.Type("workers/input", "2000");
     const std::string preview = ui.Read("effectIncVal");
 
     TapToLeave("BuildingDeployWorkersUI", "buttonConfirm");

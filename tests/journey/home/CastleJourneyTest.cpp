@@ -189,7 +189,7 @@ TEST_F(CastleJourney, ABuildingWhoseWorkersHaveLeftIsNamedInRed)
     EXPECT_EQ(farm.GetText(), "Farm (Lv.6)");
     Edit([](sandbox::Role& role) { role.Castles[Ironcrest].Population = 1'000; });
     ui.Step();
-    EXPECT_EQ(farm.GetText(), UIHelper::Colored("Farm (Lv.6)", TextColor::Short));
+    EXPECT_EQ(farm.GetText(), "<color=#FF0000>Farm (Lv.6)</color>");
 }
 
 TEST_F(CastleJourney, ReliefRaisesPopularityAndProduction)
@@ -205,6 +205,7 @@ TEST_F(CastleJourney, ReliefRaisesPopularityAndProduction)
     for (const auto& [typed, reached] : {std::pair{"500", "100"}, {"x", "68"}, {"10", "78"}}) {
         ui.Type("points/input", typed);
         EXPECT_EQ(ui.Read("morale"), reached) << typed;
+        EXPECT_EQ(Label(ui.Find("PhatChanUI/morale")).GetText(), reached) << "written plain";
     }
     ui.Tap("HeroSelectCell[1]");
     EXPECT_EQ(ui.Read("morale"), "68");

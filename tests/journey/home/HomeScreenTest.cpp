@@ -464,7 +464,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
                                          HomeDisplay{"notch", 3, UILanguage::EN, {{1600, 720}, 60}},
                                          HomeDisplay{"notchVietnamese", 4, UILanguage::VN, {{1600, 720}, 60}},
                                          HomeDisplay{"tabletVietnamese", 1, UILanguage::VN, {{1280, 960}}},
-                                         HomeDisplay{"tablet", 2, UILanguage::EN, {{1280, 960}}}),
+                                         HomeDisplay{"tablet", 2, UILanguage::EN, {{1280, 960}}},
+                                         HomeDisplay{"large", 3, UILanguage::EN, {{1920, 1080}}}),
                          [](const auto& test) { return test.param.Name; });
 
 /// Every kingdom a new player can choose, at every shape in both languages.
@@ -484,6 +485,12 @@ protected:
                                       "HomeMenu/buttonGuide", "HomeMenu/dock", "HomeMenu/mainRow"})
                 if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
                     covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
+        const std::vector<Node> icons = ui.FindAll("eventIcons/HomeEventIcon");
+        EXPECT_FALSE(icons.empty()) << "a new player's events have icons";
+        for (const Node& label : ui.FindAll("HomeMap/castleName"))
+            for (const Node& icon : icons)
+                if (overlap(label.ScreenRect(), icon.ScreenRect()))
+                    covered.push_back(Format("{0} under an event icon", Label(label).GetText()));
         return covered;
     }
 
@@ -506,6 +513,14 @@ TEST_P(EveryFirstView, LeavesEveryCastleNameClear)
     EXPECT_EQ(CoveredNames(), std::vector<std::string>());
 }
 
+/// A large screen besides the three shapes: the map shows more of itself, and more names meet the top row.
+INSTANTIATE_TEST_SUITE_P(LargeScreen, EveryFirstView,
+                         testing::Combine(testing::Range(1, 6),
+                                          testing::Values(Display{"large", UILanguage::EN, {{1920, 1080}}},
+                                                          Display{"largeVietnamese", UILanguage::VN, {{1920, 1080}}})),
+                         [](const auto& test) {
+                             return Format("kingdom{0}_{1}", std::get<0>(test.param), std::get<1>(test.param).Name);
+                         });
 INSTANTIATE_TEST_SUITE_P(Kingdoms, EveryFirstView, testing::Combine(testing::Range(1, 6), EveryDisplay()),
                          [](const auto& test) {
                              return Format("kingdom{0}_{1}", std::get<0>(test.param), std::get<1>(test.param).Name);

@@ -1,6 +1,7 @@
 #include "journey/social/ChatJourney.h"
 #include "data/VelmorSettings.h"
 #include "data/ids/ResourceType.h"
+#include "sandbox/servers/Wire.h"
 #include "state/models/ClientModel.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/models/social/CommunicationModel.h"
@@ -16,6 +17,25 @@ using testing::Not;
 
 constexpr int64_t LevelSevenGlory = 11'000;
 constexpr int64_t LevelNineGlory = 31'000;
+
+/// How often each line that has one of the prefixes occurs.
+std::map<std::string, int> Counted(const std::vector<std::string>& lines, std::string_view prefix)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& line : lines) {
+        if (const size_t at = line.find(prefix); at != std::string::npos)
+            ++counts[line.substr(at)];
+    }
+    return counts;
+}
+
+std::vector<std::string> Texts(const std::vector<Ref<ChatRecord>>& records)
+{
+    std::vector<std::string> texts;
+    for (const Ref<ChatRecord>& record : records)
+        texts.push_back(record->ChatContent());
+    return texts;
+}
 
 std::string LastWorldLine(ChatService& chat)
 {
@@ -271,6 +291,59 @@ TEST_F(ChatJourney, CallsShareOneWaitAndFollowLevelAndGuild)
     ui.Tap("ChatUI/ChatActionRow[2]");
     ui.WaitFor("MessageUI");
     EXPECT_TRUE(ui.ShowsText("Please wait 590 seconds")) << ui.Read("MessageUI");
+}
+
+TEST_F(ChatJourney, ACutDatagramOrOneThatHoldsNoFrameCostsOnlyAReconnect)
+{
+    EnterChat();
+    const FBEncode line = FBEncode().addLong(0, 0).addObject(1, Record(Client().ServerNow(), "901", "Osric", "Cut"));
+    Bytes cut = sandbox::PushFrame(static_cast<int>(ChatCommand::World), line);
+    cut.resize(cut.size() / 2);
+    const Bytes noFrame = {0x07, 0x01, 0x02};
+    for (const Bytes& spoilt : {cut, noFrame}) {
+        const int logins = server.Chat().Logins();
+        server.Chat().PushBytes(spoilt);
+        server.Chat().Speak("902", "Tamsin", 0, "Right behind it");
+        ui.WaitUntil([&] { return server.Chat().Logins() > logins && IsChatConnected(); }, "a new chat login", 30);
+        const std::string after = Format("After {0} bytes", spoilt.size());
+        server.Chat().Speak("901", "Osric", 0, after);
+        ui.WaitUntil([&] { return LastWorldLine(Chat()) == after; }, after);
+        ui.Step(2);
+        EXPECT_THAT(Lines("tabWorld").back(), HasSubstr(after));
+    }
+}
+
+TEST_F(ChatJourney, OverALossyLinkEveryLineAfterTheFirstReconnectShowsOnce)
+{
+    EnterChat();
+    server.Chat().SetFaults({.Cut = 0.1, .Drop = 0.1, .Double = 0.25, .Reorder = 0.25, .Seed = 37});
+    const int firstLogins = server.Chat().Logins();
+    for (int said = 0; server.Chat().Logins() == firstLogins; ++said) {
+        ASSERT_LT(said, 120) << "the link never broke";
+        server.Chat().Speak("901", "Osric", 0, Format("Before {0}", said));
+        ui.Wait(1);
+    }
+
+    std::vector<std::string> said;
+    for (int i = 0; i < 16; ++i) {
+        said.push_back(Format("Line {0:00}", i));
+        server.Chat().Speak(i % 2 ? "901" : "902", i % 2 ? "Osric" : "Tamsin", 0, said.back());
+        ui.Wait(1);
+        for (const auto& [text, count] : Counted(Lines("tabWorld"), "Line "))
+            EXPECT_EQ(count, 1) << text << " after " << said.back();
+    }
+    // A datagram lost whole is noticed by nobody: the history of the next login brings its line.
+    server.Chat().SetFaults({});
+    const int logins = server.Chat().Logins();
+    server.Chat().PushBytes({0x07});
+    ui.WaitUntil([&] { return server.Chat().Logins() > logins && !Chat().WorldChatHistory().empty(); },
+                 "the last chat login", 30);
+    ui.Step(2);
+    const std::map<std::string, int> held = Counted(Texts(Chat().WorldChatHistory()), "Line ");
+    EXPECT_EQ(held.size(), said.size());
+    for (const std::string& text : said)
+        EXPECT_EQ(held.contains(text) ? held.at(text) : 0, 1) << text;
+    EXPECT_THAT(Lines("tabWorld").back(), HasSubstr(said.back()));
 }
 
 } // namespace

@@ -75,6 +75,23 @@ TEST_F(ChatChannels, ASecondMessageWithinTheSameSecondIsNoticed)
     EXPECT_EQ(service.ChatVersion(), 4);
 }
 
+// A datagram may arrive twice, and the history of a new login repeats what was heard live.
+TEST_F(ChatChannels, ALineHeardTwiceIsShownOnceAndLinesKeepTheirArrivalOrder)
+{
+    const FBEncode doubled = Line(5, "x", "b");
+    AnswerChat(login, Ok(FBEncode().addArrayObject(0, {Line(1, "x", "a"), doubled, doubled})));
+    for (const FBEncode& line :
+         {Line(7, "x", "d"), Line(6, "x", "c"), doubled, Line(7, "x", "d"), Line(7, "y", "d"), Line(8, "x", "d")})
+        PushChat(10, Ok(FBEncode().addObject(1, line)));
+    EXPECT_EQ(Texts(service.WorldChatHistory()), "abdcdd");
+
+    const FBEncode guildHistory = FBEncode().addArrayObject(0, {Line(2, "x", "g"), Line(3, "y", "h")});
+    PushChat(101, Ok(guildHistory));
+    PushChat(101, Ok(guildHistory));
+    PushChat(11, Ok(FBEncode().addObject(0, Line(3, "y", "h"))));
+    EXPECT_EQ(Texts(service.GuildChatHistory()), "gh");
+}
+
 TEST_F(ChatChannels, APrivateChannelIsThePartnersWhoeverSpeaks)
 {
     player.CHAT_SendPrivate("a", "bo", "Bo", {});

@@ -147,6 +147,24 @@ TEST_F(Login, OnlyARiseAfterTheFirstLoadIsALevelGained)
     EXPECT_EQ(flow.LevelsGained, std::vector{7});
 }
 
+TEST_F(Login, AChatLoginWithoutAReplyIsSentAgainOnANewLink)
+{
+    EXPECT_EQ(LoadRole().Cmd, 16);
+    const NetUDPClient& chatClient = player.Network().NetChatClient();
+    Advance(60);
+    EXPECT_TRUE(chatClient.Connected());
+    Advance(1);
+    EXPECT_EQ(chatClient.NetError(), "Send time out!");
+
+    Advance(3.5);
+    UpdateUntil([&] { return chatClient.Connected(); });
+    Received again = NextChatRequest();
+    while (again.Cmd != 16)
+        again = NextChatRequest();
+    AnswerChat(again, Ok(FBEncode().addArrayObject(0, {FBEncode().addLong(0, 4).addString(4, "hi")})));
+    EXPECT_EQ(player.Chat().WorldChatHistory().size(), 1u);
+}
+
 TEST_F(Login, APendingChatRetryEndsWithTheLogout)
 {
     LoadRole();

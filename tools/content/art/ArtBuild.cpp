@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view BundlePrefix = "bundles/";
 constexpr const char* Variant = "hd";
 /// Raised whenever what a baked picture holds changes, so that the cache is not trusted across the change.
-constexpr int BakingVersion = 1;
+constexpr int BakingVersion = 2;
 /// The build runs three jobs at once.
 constexpr int Bakers = 3;
 

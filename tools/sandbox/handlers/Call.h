@@ -70,6 +70,7 @@ HandlerTable ShopHandlers();
 HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
+HandlerTable WarPanelHandlers();
 /// The part of item use (57) for VIP time and experience, which the bag's handler passes on.
 bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);

@@ -64,6 +64,29 @@ std::vector<FBEncode> MapOf(const std::vector<GuildPerson>& people)
     return elements;
 }
 
+/// The board's guilds and those that players have founded, by glory and ranked again.
+std::vector<GuildRecord> BoardOf(const World& world, const Role& role)
+{
+    std::vector<GuildRecord> board = GuildBoard();
+    const auto addFounded = [&](const Role& founder) {
+        if (founder.GuildId < FoundedGuildId || founder.Guild.Func != GuildModel::FuncPresident ||
+            std::ranges::find(board, founder.GuildId, &GuildRecord::Id) != board.end())
+            return;
+        GuildRecord own = founder.Guild.Own;
+        own.Id = founder.GuildId;
+        own.Members = static_cast<int>(MembersOf(world, founder).size());
+        board.push_back(own);
+    };
+    addFounded(role);
+    for (const Account& account : world.Accounts)
+        if (account.Role && account.Role->UserId != role.UserId)
+            addFounded(*account.Role);
+    std::ranges::stable_sort(board, std::greater{}, &GuildRecord::Glory);
+    for (std::size_t place = 0; place < board.size(); ++place)
+        board[place].Rank = static_cast<int>(place) + 1;
+    return board;
+}
+
 FBEncode BoardGuildOf(const GuildRecord& guild)
 {
     return FBEncode()
@@ -134,7 +157,7 @@ void FetchGuildList(Call& call)
 {
     const int page = call.Int(4), size = call.Int(5);
     Require(page >= 0 && size > 0 && size <= MaxPageSize, "No such page.");
-    const auto& board = GuildBoard();
+    const std::vector<GuildRecord> board = BoardOf(call.World, call.Role);
     std::vector<FBEncode> rows;
     for (size_t index = static_cast<size_t>(page) * size; index < board.size() && rows.size() < size_t(size); ++index)
         rows.push_back(BoardGuildOf(board[index]));
@@ -152,7 +175,9 @@ void JoinGuild(Call& call)
     const int guildId = call.Int(0);
     GuildView& view = call.Role.Guild;
     Require(call.Role.GuildId == 0, "Leave your guild first.");
-    Require(FindBoardGuild(guildId) != nullptr, "No such guild.");
+    const GuildRecord* guild = FindBoardGuild(guildId);
+    Require(guild != nullptr, "No such guild.");
+    Require(guild->Members < guild->MaxMembers, "That guild is full.");
     Require(std::ranges::find(view.Asked, guildId) == view.Asked.end(), "You have asked already.");
     view.Asked.push_back(guildId);
     if (view.AcceptAt == 0) {
@@ -184,13 +209,18 @@ void CreateGuild(Call& call)
     Require(icon >= 0 && icon < 25, "No such banner.");
     Require(price == Prices().at(PriceId::CreateGuild), "The price has changed.");
     Pay(call.Role, ResourceType::Cash, price);
+    // Each founded guild has an id of its own, after the board's and the others founded.
+    int guildId = FoundedGuildId;
+    for (const Account& account : call.World.Accounts)
+        if (account.Role && account.Role->UserId != call.Role.UserId)
+            guildId = std::max(guildId, account.Role->GuildId + 1);
     GuildView& view = call.Role.Guild;
     view = {};
-    view.Own = {FoundedGuildId, name, icon, 0, 0, 1, 20, 0, 1};
+    view.Own = {guildId, name, icon, 0, 0, 1, 20, 0, 1};
     view.Func = GuildModel::FuncPresident;
     view.Logs = {Format("{0};{1} founded the guild.", call.Now, call.Role.Name)};
     view.ApplicantsAt = call.Now + AcceptDelaySeconds;
-    call.Role.GuildId = FoundedGuildId;
+    call.Role.GuildId = guildId;
     ReplyGuild(call);
 }
 

@@ -49,6 +49,7 @@ void ChatServer::Start(uint16_t& port)
 
 void ChatServer::Poll()
 {
+    ReleaseHeld();
     std::array<uint8_t, LongestDatagram> datagram;
     for (;;) {
         sockaddr_in from{};
@@ -69,6 +70,31 @@ void ChatServer::Push(ChatCommand command, const FBEncode& fields)
 {
     for (const auto& [userId, address] : peers)
         Send(address, PushFrame(static_cast<int>(command), fields));
+}
+
+void ChatServer::PushBytes(const Bytes& datagram)
+{
+    for (const auto& [userId, address] : peers)
+        Send(address, datagram);
+}
+
+void ChatServer::Speak(const std::string& userId, const std::string& name, int guildId, const std::string& text)
+{
+    const FBEncode record = RecordOf(world.Now(), userId, name, 0, text);
+    if (guildId > 0) {
+        Remember(guildHistories[guildId], record);
+        Relay(userId, guildId, ChatCommand::Guild, FBEncode().addObject(0, record));
+    } else {
+        Remember(worldHistory, record);
+        Relay(userId, 0, ChatCommand::World, FBEncode().addLong(0, 0).addObject(1, record));
+    }
+}
+
+void ChatServer::SetFaults(const LinkFaults& shares)
+{
+    faults = shares;
+    chance.seed(shares.Seed);
+    ReleaseHeld();
 }
 
 void ChatServer::Serve(const MsgDecode& request, const sockaddr_in& from)
@@ -97,6 +123,7 @@ const Role& ChatServer::Authenticate(const MsgDecode& request)
 void ChatServer::LogIn(const Role& role, const MsgDecode& request)
 {
     const sockaddr_in& address = peers.at(role.UserId);
+    ++logins;
     Send(address, ReplyFrame(request, FBEncode().addArrayObject(0, worldHistory)));
     if (role.GuildId > 0) {
         Send(address, PushFrame(static_cast<int>(ChatCommand::GuildHistory),
@@ -115,12 +142,12 @@ FBEncode ChatServer::Say(const Role& speaker, ChatCommand channel, const MsgDeco
     switch (channel) {
     case ChatCommand::World:
         Remember(worldHistory, record);
-        Relay(speaker, channel, fields);
+        Relay(speaker.UserId, 0, channel, fields);
         break;
     case ChatCommand::Guild:
         Require(speaker.GuildId > 0, "You are not in a guild.");
         Remember(guildHistories[speaker.GuildId], record);
-        Relay(speaker, channel, fields);
+        Relay(speaker.UserId, speaker.GuildId, channel, fields);
         break;
     case ChatCommand::Private:
         Require(peers.contains(request.getString(1)), "That player is not online.");
@@ -132,19 +159,48 @@ FBEncode ChatServer::Say(const Role& speaker, ChatCommand channel, const MsgDeco
     return fields;
 }
 
-void ChatServer::Relay(const Role& speaker, ChatCommand channel, const FBEncode& fields)
+void ChatServer::Relay(const std::string& speakerId, int guildId, ChatCommand channel, const FBEncode& fields)
 {
     for (const auto& [userId, address] : peers) {
         const std::optional<Role>& listener = world.FindUser(userId)->Role;
-        if (listener && userId != speaker.UserId &&
-            (channel == ChatCommand::World || listener->GuildId == speaker.GuildId))
+        if (listener && userId != speakerId && (channel == ChatCommand::World || listener->GuildId == guildId))
             Send(address, PushFrame(static_cast<int>(channel), fields));
     }
 }
 
 void ChatServer::Send(const sockaddr_in& to, const Bytes& frame)
 {
-    sendto(socket.Get(), frame.data(), frame.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    if (Meets(faults.Drop))
+        return;
+    Bytes datagram = frame;
+    if (datagram.size() > 1 && Meets(faults.Cut))
+        datagram.resize(std::uniform_int_distribution<size_t>(1, datagram.size() - 1)(chance));
+    if (!held && Meets(faults.Reorder)) {
+        held.emplace(to, std::move(datagram));
+        return;
+    }
+    Transmit(to, datagram);
+    if (Meets(faults.Double))
+        Transmit(to, datagram);
+    ReleaseHeld();
+}
+
+void ChatServer::Transmit(const sockaddr_in& to, const Bytes& datagram)
+{
+    sendto(socket.Get(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+}
+
+bool ChatServer::Meets(double share)
+{
+    return share > 0 && std::uniform_real_distribution<double>()(chance) < share;
+}
+
+void ChatServer::ReleaseHeld()
+{
+    if (!held)
+        return;
+    const auto [to, datagram] = *std::exchange(held, std::nullopt);
+    Transmit(to, datagram);
 }
 
 } // namespace velmor::sandbox

@@ -119,13 +119,14 @@ FBEncode BattleElement(const Role& role)
 
 FBEncode ArmyElement(const Role& role)
 {
-    return SyncElement(ClientModel::PROP_BATTLE)
-        .addMapArrayInt(0, EntriesOf(role.Defence))
-        .addInt(1, role.Bases)
-        .addArrayInt(4, ListOf(role.SoldierLevels))
-        .addArrayInt(6, ListOf(role.SoldierDamage))
-        .addArrayInt(7, ListOf(role.SoldierHitPoints))
-        .addObject(30, ArenaElement(role.Arena));
+    FBEncode army = SyncElement(ClientModel::PROP_BATTLE)
+                        .addMapArrayInt(0, EntriesOf(role.Defence))
+                        .addInt(1, role.Bases)
+                        .addArrayInt(4, ListOf(role.SoldierLevels))
+                        .addArrayInt(6, ListOf(role.SoldierDamage))
+                        .addArrayInt(7, ListOf(role.SoldierHitPoints))
+                        .addObject(30, ArenaElement(role.Arena));
+    return AddWarPurses(army, role);
 }
 
 } // namespace velmor::sandbox

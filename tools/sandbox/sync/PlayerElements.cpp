@@ -86,9 +86,9 @@ FBEncode IndexElement(const Role& role)
         .addInt(14, role.TutorialStep)
         .addInt(15, role.GuildId)
         .addInt(16, role.Warlord)
-        .addString(17, inGuild ? SandboxGuildName : "")
+        .addString(17, inGuild ? role.Guild.Own.Name : "")
         .addBoolean(19, role.GotTutorialReward)
-        .addInt(21, inGuild ? GuildModel::FuncMember : 0);
+        .addInt(21, inGuild ? role.Guild.Func : 0);
 }
 
 FBEncode GameElement(const Role& role)

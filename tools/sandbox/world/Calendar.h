@@ -21,6 +21,16 @@ constexpr int64_t EndOf(int period, int64_t now)
     return ((now + TimeZoneShift) / period + 1) * period - TimeZoneShift;
 }
 
+/// Saturday or Sunday where the server is.
+constexpr bool IsWeekend(int64_t now)
+{
+    // The first day of Unix time was a Thursday.
+    constexpr int Thursday = 4, Saturday = 6, Sunday = 0;
+    const int64_t day = (now + TimeZoneShift) / Day;
+    const int weekday = static_cast<int>((day + Thursday) % 7);
+    return weekday == Saturday || weekday == Sunday;
+}
+
 constexpr int SeasonAt(int64_t now)
 {
     return static_cast<int>((now + TimeZoneShift) / Season % SeasonCount) + 1;

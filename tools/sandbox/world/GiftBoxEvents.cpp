@@ -78,7 +78,8 @@ void SetUpGiftBoxEvents(Role& role, int64_t now)
     SeasonalEvents& events = role.Seasonal;
     const int started = static_cast<int>(now - 2 * Calendar::Day);
     const int ends = static_cast<int>(now + 5 * Calendar::Day);
-    events.DailyRecords[ActivityKey::WeekendHero] = {0, 1, 1, 0, 0, 0};
+    // The weekend's pack is bought; its reward waits only on a Saturday or a Sunday.
+    events.DailyRecords[ActivityKey::WeekendHero] = {0, Calendar::IsWeekend(now) ? 1 : 0, 1, 0, 0, 0};
     events.DailyRecords[ActivityKey::KMTet] = {0, 1, 0, 0, 0, 0, 0, 120, started, ends};
     events.DailyRecords[ActivityKey::LiXiTet] = {0, 0, 0, 1, 3, 1, started, ends};
     events.DailyRecords[ActivityKey::LocXuan] = {0, 1, 0, 0, 0};
@@ -101,13 +102,13 @@ void AddGiftBoxEvents(FBEncode& activity, const Role&)
     activity.addMapArrayInt(36, gifts);
 }
 
-std::optional<int> ClaimGiftBoxEvent(Role& role, int eventId)
+std::optional<int> ClaimGiftBoxEvent(Role& role, int eventId, int64_t now)
 {
     auto& daily = role.Seasonal.DailyRecords;
     switch (eventId) {
     case EventId::FreeHeroWeekend: {
         std::vector<int>* record = RecordAt(daily, ActivityKey::WeekendHero);
-        return record && Take(*record, WeekendCanGet, WeekendGot) ? WeekendHero : 0;
+        return record && Calendar::IsWeekend(now) && Take(*record, WeekendCanGet, WeekendGot) ? WeekendHero : 0;
     }
     case EventId::KMTet: {
         std::vector<int>* record = RecordAt(daily, ActivityKey::KMTet);

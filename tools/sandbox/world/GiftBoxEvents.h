@@ -15,6 +15,6 @@ void SetUpGiftBoxEvents(Role& role, int64_t now);
 /// Key 36 of the activity element: the merchant's gifts.
 void AddGiftBoxEvents(FBEncode& activity, const Role& role);
 /// What a claim of one of these events gives: an event-reward id, or 0 for nothing now; empty for another event.
-std::optional<int> ClaimGiftBoxEvent(Role& role, int eventId);
+std::optional<int> ClaimGiftBoxEvent(Role& role, int eventId, int64_t now);
 
 } // namespace velmor::sandbox

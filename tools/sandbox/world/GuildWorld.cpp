@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "state/rules/guild/GuildResearch.h"
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr int Vice = 2;
 constexpr int President = 3;
+
+/// A member of the sample cast, under the name that the chat and the friends give the same id.
+GuildPerson Cast(const char* userId, int warlord, int64_t glory, int64_t offlineSince, int power, int func)
+{
+    const Bystander* one = FindBystander(userId);
+    return {userId, one ? one->Name : userId, warlord, glory, offlineSince, power, func};
+}
 
 std::string LogLine(int64_t at, const std::string& text)
 {
@@ -56,9 +64,9 @@ GuildView StartingGuild(int64_t now)
     GuildView view;
     view.Own = *FindBoardGuild(SandboxGuildId);
     view.Others = {
-        {"900", "Maren", 5, 520'000, 0, 88'000, President},      {"901", "Tovald", 8, 50, 0, 61'000, Vice},
-        {"902", "Isra", 11, 10, now - 3 * Hour, 57'500, Vice},   {"903", "Bren", 14, 30'400, now - 61, 40'200, 1},
-        {"904", "Cael", 17, 12'000, now - 25 * Hour, 22'000, 1}, {"905", "Dunya", 20, 8'800, 0, 19'000, 1},
+        Cast("900", 5, 520'000, 0, 88'000, President),       Cast("901", 8, 50, 0, 61'000, Vice),
+        Cast("902", 11, 10, now - 3 * Hour, 57'500, Vice),   Cast("903", 14, 30'400, now - 61, 40'200, 1),
+        Cast("904", 17, 12'000, now - 25 * Hour, 22'000, 1), Cast("905", 20, 8'800, 0, 19'000, 1),
     };
     view.Applicants = {
         {"910", "Fenn", 23, 4'200, 0, 9'000, 1},
@@ -72,8 +80,8 @@ GuildView StartingGuild(int64_t now)
     view.ResearchExp = {{1, DataHelper::FindLMRExp(1, view.Own.Level)}, {2, 150}, {3, DataHelper::FindLMRExp(3, 1)}};
     view.Announcement = "Keep the beacons lit.";
     view.Logs = {
-        LogLine(now - 3 * Day, "Maren founded the guild."), LogLine(now - 2 * Day, "Tovald became vice president."),
-        LogLine(now - Day, "Bren joined the guild."),       LogLine(now - 5 * Hour, "Cael gave 20,000 gold."),
+        LogLine(now - 3 * Day, "Maren founded the guild."), LogLine(now - 2 * Day, "Osric became vice president."),
+        LogLine(now - Day, "Brannoc joined the guild."),    LogLine(now - 5 * Hour, "Ysolde gave 20,000 gold."),
         LogLine(now - Hour, "Dunya joined the guild."),
     };
     return view;

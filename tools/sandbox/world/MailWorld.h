@@ -11,7 +11,7 @@ void SendStartingMail(Role& role);
 int NextMailId(const std::map<int, Mail>& box);
 
 /// Who wrote the starting letter: no account, so a reply to it is refused as to any stranger.
-inline constexpr const char* StartingLetterSenderId = "901";
+inline constexpr const char* StartingLetterSenderId = "900";
 /// How long the starting mail that expires is kept.
 inline constexpr int64_t ExpiringMailSeconds = 40 * 60;
 

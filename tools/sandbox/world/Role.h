@@ -10,6 +10,7 @@
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
+#include "sandbox/world/WarPanelWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -220,6 +221,8 @@ struct Role {
     /// The bundles, the equipment sets and the free chest.
     SaleOffOffers SaleOffEvents;
     SeasonalEvents Seasonal;
+    /// The war shops' purses and counters.
+    sandbox::WarPanels WarPanels;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

@@ -388,7 +388,7 @@ const std::vector<int>* RunningEventRecord(const Role& role, int eventId)
 
 int ClaimEventReward(Role& role, int eventId, int64_t now)
 {
-    if (const std::optional<int> gift = ClaimGiftBoxEvent(role, eventId))
+    if (const std::optional<int> gift = ClaimGiftBoxEvent(role, eventId, now))
         return *gift;
     if (const int daily = ClaimDaily(role.Seasonal, eventId))
         return daily;

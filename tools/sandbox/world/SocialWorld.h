@@ -41,7 +41,8 @@ struct SocialRole {
     bool HasRequest() const;
 };
 
-/// The players of the chat histories and the new roles' relations, who have no account.
+/// The sample players of the chat histories, the guild, the new roles' relations and the mail, who have no account:
+/// each id is one person wherever it appears.
 struct Bystander {
     const char* UserId;
     const char* Name;
@@ -49,11 +50,9 @@ struct Bystander {
     int Warlord;
 };
 // A teacher's glory, then four of a student's.
-inline constexpr Bystander Bystanders[] = {{"900", "Maren", 52'000, 1},
-                                           {"901", "Osric", 18'000, 2},
-                                           {"902", "Tamsin", 2'400, 3},
-                                           {"903", "Brannoc", 9'000, 4},
-                                           {"904", "Ysolde", 14'000, 5}};
+inline constexpr Bystander Bystanders[] = {{"900", "Maren", 52'000, 1},  {"901", "Osric", 18'000, 2},
+                                           {"902", "Tamsin", 2'400, 3},  {"903", "Brannoc", 9'000, 4},
+                                           {"904", "Ysolde", 14'000, 5}, {"905", "Dunya", 8'800, 20}};
 const Bystander* FindBystander(const std::string& userId);
 
 /// A friend online and one offline, a request, and a teacher (below level 8) or two students.

@@ -30,6 +30,6 @@ WellRow {
 
             Button { id: buttonBuy; anchors.fill: parent; main: true; text: qsTr("Take") }
         }
-        Caption { id: objFreeReceived; anchors.centerIn: parent; color: Theme.muted; text: qsTr("Taken today"); visible: false }
+        Caption { id: objFreeReceived; anchors.centerIn: parent; color: Theme.muted; text: qsTr("Claimed today"); visible: false }
     }
 }

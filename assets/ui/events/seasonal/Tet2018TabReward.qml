@@ -79,9 +79,12 @@ ColumnLayout {
                 Heading { text: qsTr("Petal time line") }
                 Caption { Layout.fillWidth: true; wrapMode: Text.WordWrap; text: qsTr("Each gift opens once, when you hold the petals it asks for.") }
                 Spacer { vertical: true }
-                RowLayout {
+                // Each gift stands over the point of the bar that its petals reach; the margin leaves room for the
+                // last gift's half beyond the bar's end.
+                Item {
                     Layout.fillWidth: true
-                    spacing: 0
+                    Layout.rightMargin: gift1.width / 2
+                    implicitHeight: gift1.implicitHeight
 
                     TetFlowerTimelineGift { id: gift1; need: 20 }
                     TetFlowerTimelineGift { id: gift2; need: 40 }
@@ -89,7 +92,14 @@ ColumnLayout {
                     TetFlowerTimelineGift { id: gift4; need: 80 }
                     TetFlowerTimelineGift { id: gift5; need: 100 }
                 }
-                ProgressBar { id: timelineProgress; Layout.fillWidth: true; implicitHeight: 26; from: 0; to: 1 }
+                ProgressBar {
+                    id: timelineProgress
+                    Layout.fillWidth: true
+                    Layout.rightMargin: gift1.width / 2
+                    implicitHeight: 26
+                    from: 0
+                    to: 1
+                }
                 Spacer { vertical: true }
             }
         }

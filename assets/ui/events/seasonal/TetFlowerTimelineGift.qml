@@ -6,7 +6,9 @@ Item {
     property alias button: button
     property alias glow: glow
 
-    Layout.fillWidth: true
+    // Centred over its share of the time line.
+    x: parent ? parent.width * need / 100 - width / 2 : 0
+    width: 112
     implicitHeight: 132
 
     Rectangle {

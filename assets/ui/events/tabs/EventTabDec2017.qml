@@ -4,10 +4,7 @@ import Velmor
 EventTabGiftBox {
     Node.controller: "EventTabDec2017"
     eventId: 27
+    giftSize: 112
+    giftColumns: 4
     heading: qsTr("Buy diamonds to earn gift boxes")
-
-    GiftItemCell { size: 112 }
-    GiftItemCell { size: 112 }
-    GiftItemCell { size: 112 }
-    GiftItemCell { size: 112 }
 }

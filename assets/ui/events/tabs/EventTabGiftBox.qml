@@ -1,12 +1,14 @@
 import Velmor
 
-// Abstract: purchases earn gifts to open one at a time before the event ends. The cells are the gifts' places.
+// Abstract: purchases earn gifts to open one at a time before the event ends. The gifts are a grid that scrolls,
+// since the server may send any number of them.
 ColumnLayout {
     property int eventId
     property alias objGetReward: foot.claim
     property alias status: foot.status
     property alias heading: heading.text
-    default property alias cells: gifts.data
+    property int giftSize: 104
+    property int giftColumns: 5
 
     anchors.fill: parent
     spacing: Theme.gap
@@ -46,11 +48,23 @@ ColumnLayout {
         Layout.fillHeight: true
 
         ColumnLayout {
-            anchors.centerIn: parent
+            anchors.fill: parent
+            anchors.margins: Theme.padding
             spacing: Theme.padding
 
             Caption { text: qsTr("A gift may hold"); Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
-            Row { id: gifts; Layout.alignment: Qt.AlignHCenter; spacing: Theme.gap }
+            Table {
+                id: gifts
+
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: giftColumns * giftSize + (giftColumns - 1) * spacing + gutter
+                columns: giftColumns
+                rowHeight: giftSize
+                spacing: Theme.gap
+
+                Template { GiftItemCell { size: giftSize } }
+            }
         }
     }
     EventTabStatus { id: foot }

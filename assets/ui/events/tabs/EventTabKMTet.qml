@@ -41,7 +41,7 @@ ColumnLayout {
                     visible: false
 
                     Picture { size: 28; sprite: "icon/check" }
-                    Value { text: qsTr("Taken"); color: Theme.good }
+                    Value { text: qsTr("Claimed"); color: Theme.good }
                 }
             }
         }
@@ -62,7 +62,7 @@ ColumnLayout {
                     visible: false
 
                     Picture { size: 28; sprite: "icon/check" }
-                    Value { text: qsTr("Taken"); color: Theme.good }
+                    Value { text: qsTr("Claimed"); color: Theme.good }
                 }
             }
         }

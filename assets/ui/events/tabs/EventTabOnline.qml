@@ -19,7 +19,7 @@ ColumnLayout {
             anchors.centerIn: parent
             spacing: Theme.padding
 
-            Picture { id: giftBox; size: 150; sprite: "icon/gift"; Layout.alignment: Qt.AlignHCenter }
+            Picture { id: giftBox; size: 150; Layout.alignment: Qt.AlignHCenter }
             Value { id: currentBoxCount; Layout.alignment: Qt.AlignHCenter; font.pixelSize: Theme.headingText }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter

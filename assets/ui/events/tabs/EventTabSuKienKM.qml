@@ -5,10 +5,4 @@ EventTabGiftBox {
     Node.controller: "EventTabSuKienKM"
     eventId: 34
     heading: qsTr("Buy diamonds to earn the merchant's gifts")
-
-    GiftItemCell { size: 104 }
-    GiftItemCell { size: 104 }
-    GiftItemCell { size: 104 }
-    GiftItemCell { size: 104 }
-    GiftItemCell { size: 104 }
 }

@@ -23,6 +23,6 @@ Well {
         visible: false
 
         Picture { size: 28; sprite: "icon/check" }
-        Value { text: qsTr("Taken"); color: Theme.good }
+        Value { text: qsTr("Claimed"); color: Theme.good }
     }
 }

@@ -49,6 +49,15 @@ Dialog {
                     anchors.margins: Theme.gap
                     spacing: Theme.smallGap
 
+                    // Whose role the buttons change.
+                    Label {
+                        id: actionMemberName
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: Theme.smallGap
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.gold
+                        mayElide: true
+                    }
                     Button { id: buttonVice; text: qsTr("Vice President"); Layout.fillWidth: true }
                     Button { id: buttonMember; text: qsTr("Member"); Layout.fillWidth: true }
                     Button { id: buttonHandOver; text: qsTr("Hand Over"); Layout.fillWidth: true }

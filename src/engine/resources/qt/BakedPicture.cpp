@@ -3,8 +3,8 @@
 #include <QDataStream>
 #include <QFile>
 
-#define ZLIB_CONST
-#include <zlib.h>
+#include <lz4.h>
+#include <lz4hc.h>
 
 #include <algorithm>
 #include <limits>
@@ -13,37 +13,33 @@ namespace velmor {
 namespace {
 
 constexpr quint32 Magic = 0x56504943; // "VPIC"
-constexpr quint32 FormatVersion = 1;
+constexpr quint32 FormatVersion = 2;
 constexpr int LargestSide = 8192;
 constexpr quint32 MostDrawings = 64;
-constexpr int BytesPerPixel = 4;
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
 
-/// A drawing is stored as Qt compresses: the unpacked length, then a zlib stream of a two-byte header, the deflated
-/// rows and a checksum.
-constexpr qint64 LengthBytes = 4;
-constexpr qint64 ZlibHeaderBytes = 2;
-constexpr int RawDeflateWindow = -MAX_WBITS;
+/// A drawing is its premultiplied rows packed with LZ4's high-compression coder: unpacking runs near memory speed
+/// (five times zlib's), for a realm some 15 % larger. The pixel size gives the unpacked length.
+constexpr int PackingLevel = 9;
 
-/// Inflates the deflated rows straight into the image, leaving the checksum unread: computing it cost as much as
-/// inflating, and a damaged drawing that still inflates to the right length shows wrong pixels and nothing worse.
-bool InflateInto(const QByteArray& packed, QImage& image)
+QByteArray Pack(const QImage& pixels)
 {
-    const qint64 skipped = LengthBytes + ZlibHeaderBytes;
-    if (packed.size() <= skipped || packed.size() - skipped > std::numeric_limits<uInt>::max() ||
-        image.sizeInBytes() > std::numeric_limits<uInt>::max())
+    const int length = static_cast<int>(pixels.sizeInBytes());
+    QByteArray packed(LZ4_compressBound(length), Qt::Uninitialized);
+    const int written = LZ4_compress_HC(reinterpret_cast<const char*>(pixels.constBits()), packed.data(), length,
+                                        static_cast<int>(packed.size()), PackingLevel);
+    packed.truncate(written);
+    return packed;
+}
+
+/// False unless the bytes unpack to exactly the image's pixels: a damaged drawing never reads or writes past either.
+bool UnpackInto(const QByteArray& packed, QImage& image)
+{
+    if (packed.size() > std::numeric_limits<int>::max() || image.sizeInBytes() > std::numeric_limits<int>::max())
         return false;
-    z_stream stream{};
-    if (inflateInit2(&stream, RawDeflateWindow) != Z_OK)
-        return false;
-    stream.next_in = reinterpret_cast<const Bytef*>(packed.constData() + skipped);
-    stream.avail_in = static_cast<uInt>(packed.size() - skipped);
-    stream.next_out = image.bits();
-    stream.avail_out = static_cast<uInt>(image.sizeInBytes());
-    const int result = inflate(&stream, Z_FINISH);
-    const bool filled = result == Z_STREAM_END && stream.avail_out == 0;
-    inflateEnd(&stream);
-    return filled;
+    const int length = static_cast<int>(image.sizeInBytes());
+    return LZ4_decompress_safe(packed.constData(), reinterpret_cast<char*>(image.bits()),
+                               static_cast<int>(packed.size()), length) == length;
 }
 
 qint64 IndexEntryBytes()
@@ -101,12 +97,8 @@ QByteArray BakedPicture::Write(QSizeF nativeSize, const std::vector<QImage>& ima
 {
     std::vector<QByteArray> packed;
     for (const QImage& image : images) {
-        const QImage pixels = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QByteArray rows;
-        rows.reserve(pixels.width() * pixels.height() * BytesPerPixel);
-        for (int y = 0; y < pixels.height(); ++y)
-            rows.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * BytesPerPixel);
-        packed.push_back(qCompress(rows));
+        // Four bytes a pixel leave no padding at the ends of the rows, so an image's bits are its rows.
+        packed.push_back(Pack(image.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     }
 
     QByteArray file;
@@ -142,9 +134,8 @@ QImage BakedPicture::Unpack(const Drawing& drawing) const
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly) || !input.seek(drawing.Offset))
         return {};
-    // Four bytes a pixel leave no padding at the ends of the rows, so they are inflated in one go.
     QImage image(drawing.Pixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || !InflateInto(input.read(drawing.Length), image))
+    if (image.isNull() || !UnpackInto(input.read(drawing.Length), image))
         return {};
     return image;
 }

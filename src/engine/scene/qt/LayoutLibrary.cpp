@@ -14,12 +14,41 @@
 
 #include <mutex>
 
+#ifdef VELMOR_COMPILED_LAYOUTS
+// Outside any namespace, as Qt's macro needs. Naming them also keeps the linker from dropping them.
+static void LoadCompiledLayouts()
+{
+    Q_INIT_RESOURCE(velmor_layouts);
+    Q_INIT_RESOURCE(qmlcache_velmor_layouts);
+}
+#endif
+
 namespace velmor {
 namespace {
 
 constexpr const char* ModuleName = "Velmor";
 /// A singleton, which the module's qmldir declares.
 const QString ThemeLayout = "Theme";
+
+#ifdef VELMOR_COMPILED_LAYOUTS
+/// The client carries the module, its layouts compiled at build time.
+QString ModulesFolder()
+{
+    LoadCompiledLayouts();
+    return ":/velmor/qml";
+}
+#else
+/// The module links to the layouts' sources, so that an edited layout shows at the next start.
+QString ModulesFolder()
+{
+    return QDir::cleanPath(ToQString(Resources::DefaultShareFolder()) + "/qml");
+}
+#endif
+
+QUrl UrlOf(const QString& file)
+{
+    return file.startsWith(":/") ? QUrl("qrc" + file) : QUrl::fromLocalFile(file);
+}
 
 } // namespace
 
@@ -37,8 +66,8 @@ void LayoutLibrary::Catalogue::Replace(QHash<QString, QString> replacement)
 
 LayoutLibrary::LayoutLibrary()
 {
-    const QString modules = QDir::cleanPath(ToQString(Resources::DefaultShareFolder()) + "/qml");
-    engine.addImportPath(modules);
+    const QString modules = ModulesFolder();
+    engine.addImportPath(UrlOf(modules).toString());
     PictureCache::ServeTextImages(engine);
     AddFolder(modules + "/Velmor/ui");
     RegisterModuleTypes();
@@ -82,7 +111,7 @@ void LayoutLibrary::AddFolder(const QString& folder)
 {
     for (QDirIterator entry(folder, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
         const QFileInfo file = entry.nextFileInfo();
-        files.insert(file.baseName(), QUrl::fromLocalFile(file.filePath()));
+        files.insert(file.baseName(), UrlOf(file.filePath()));
     }
 }
 

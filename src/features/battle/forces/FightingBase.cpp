@@ -36,7 +36,7 @@ void FightingBase::ShowBase(const Ref<HeroModel>& hero, int chienPhapId, int sol
     const int capacity = DataHelper::TroopCapacity(*hero, soldierId);
     const std::string text =
         Format("{0}/{1}", StringHelper::FormatNumber(deployedNumber), StringHelper::FormatNumber(capacity));
-    soldiers.SetText(deployedNumber < capacity ? UIHelper::Colored(text, TextColor::Short) : text);
+    soldiers.SetText(deployedNumber < capacity ? UIHelper::Colored(text, TextColor::ShortRed) : text);
 }
 
 void FightingBase::ShowLocked()

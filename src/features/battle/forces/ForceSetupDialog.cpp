@@ -16,7 +16,7 @@ namespace {
 std::string Counter(std::string_view have, std::string_view of, bool shortOf)
 {
     const std::string text = Format("{0}/{1}", have, of);
-    return shortOf ? UIHelper::Colored(text, TextColor::Short) : text;
+    return shortOf ? UIHelper::Colored(text, TextColor::ShortRed) : text;
 }
 
 } // namespace

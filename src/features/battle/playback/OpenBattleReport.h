@@ -11,7 +11,7 @@ class FightingScript;
 void OpenBattleReport(bool isDefender, Ref<FightingScript> script, bool isRevenged, Callback<> onClose,
                       Callback<> onRevenge = {});
 
-/// Into a playback behind a fade, and back to the present screens as they were once it is left.
+/// Plays a fight on the battle screen, behind a fade; its exit comes back to the screens underneath.
 void OpenBattleReplay(bool isDefender, Ref<FightingScript> script);
 
 /// Opens the list over the present screens; `onClose` comes once it has closed.

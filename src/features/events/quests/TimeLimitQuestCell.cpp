@@ -8,7 +8,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/quests/QuestAction.h"
 #include "state/models/rewards/GiftPack.h"
-#include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/icons/Icons.h"
 #include "ui_common/text/Palette.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/text/TimeText.h"
@@ -21,12 +21,6 @@ namespace {
 
 /// The kinds of timed quest, from the commonest.
 enum DelayType { Common = 3, Rare, Epic };
-
-/// An unknown kind reads as the commonest.
-Sprite GetTimeLimitQuestGiftIcon(int delayType)
-{
-    return VelmorAssets::GetDelayQuestIcon(delayType >= Common && delayType <= Epic ? delayType : Common);
-}
 
 NamedColor KindColor(int delayType)
 {
@@ -51,7 +45,7 @@ void TimeLimitQuestText::Show(const QuestAction& quest, const GiftPack& gift) co
 {
     const QuestInfo& info = QuestInfo::Get(quest.QuestId());
     timer.SetText(UIHelper::CountdownText(std::max(quest.DelaySeconds(), 0)));
-    questGiftType.SetSprite(GetTimeLimitQuestGiftIcon(quest.DelayType()));
+    questGiftType.SetSprite(UIHelper::GetTimeLimitQuestGiftIcon(quest.DelayType()));
     title.SetText(UIHelper::Colored(info.Name, KindColor(quest.DelayType())));
     description.SetText(info.Des);
     rewards->ShowPack(gift);

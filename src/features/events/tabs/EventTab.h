@@ -14,6 +14,8 @@ public:
     virtual void Refresh(int eventId) = 0;
     /// Every frame while the tab is shown.
     virtual void OnRefreshUI() {}
+    /// Every frame while its list is shown, whether the tab is or not: for what keeps an event's dot true.
+    virtual void OnListRefreshUI() {}
     /// When the window is cleaned up.
     virtual void Clean() {}
 

@@ -224,7 +224,7 @@ void EventTabRewards::ShowOverviewEquip(const EventRewardsCell& rewardsCell) con
             return OpenPieceOverview(*piece);
 }
 
-void EventTabRewards::OnRefreshUI()
+void EventTabRewards::OnListRefreshUI()
 {
     if (!m_cellTitleNewbie->Follow())
         return;

@@ -44,7 +44,7 @@ class EventNewbieTitleCell final : public Controller {
 public:
     void Refresh();
     void RefreshTimer();
-    /// Every frame once the tab has shown it; true when the record changed or the countdown ran out.
+    /// Every frame once it has been drawn, shown or not; true when the record changed or the countdown ran out.
     bool Follow();
 
 private:
@@ -61,7 +61,8 @@ class EventTabRewards final : public EventTab {
 public:
     void Refresh(int eventId) override { ShowTab(eventId); }
     void ShowTab(int eventId);
-    void OnRefreshUI() override;
+    /// The newbie title follows its record even while another event's tab is shown, so that its row's dot stays true.
+    void OnListRefreshUI() override;
     /// The first piece of that row's reward in the equipment window; a reward without one opens nothing.
     void ShowOverviewEquip(const EventRewardsCell& rewardsCell) const;
 

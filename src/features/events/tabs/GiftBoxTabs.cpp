@@ -53,15 +53,16 @@ void EventEndCountdown::OnRefreshUI(std::optional<int64_t> expiredAt)
         Refresh(expiredAt);
 }
 
-void GiftBoxEventTab::HideGiftsFrom(int first) const
+void GiftBoxEventTab::OnCreate()
 {
-    for (int cell = std::max(first, 0); cell < gifts.Count(); ++cell)
-        gifts[cell].SetActive(false);
+    gifts.SetSource(*this, {.rowCount = [this] { return GiftCount(); },
+                            .fillRow = [this](int row) { ShowGift(gifts.Dequeue<GiftItemCell>(), row); }});
 }
 
 void GiftBoxEventTab::Refresh(int)
 {
     RefreshData();
+    gifts.ReloadData();
     const GiftCountEventRecord* record = Record();
     const bool claimable = claim.Show(record);
     if (!record) {
@@ -95,16 +96,16 @@ const GiftCountEventRecord* EventTabDec2017::Record() const
 
 void EventTabDec2017::RefreshData()
 {
-    const EventInfo* info = EventInfo::Find(boundEvent);
-    const int entries = info ? static_cast<int>(std::min<std::size_t>(info->Rewards.size(), gifts.Count())) : 0;
-    for (int cell = 0; cell < entries; ++cell) {
-        const EventRewardInfo* reward = EventRewardInfo::Find(info->Rewards[static_cast<std::size_t>(cell)]);
-        const bool shown = reward && !reward->Reward.empty();
-        gifts[cell].SetActive(shown);
-        if (shown)
-            gifts[cell].ShowGift(reward->Reward.front());
-    }
-    HideGiftsFrom(entries);
+    rewards.clear();
+    if (const EventInfo* info = EventInfo::Find(boundEvent))
+        for (const int id : info->Rewards)
+            if (Ref<const EventRewardInfo> reward = EventRewardInfo::TryShare(id); reward && !reward->Reward.empty())
+                rewards.push_back(std::move(reward));
+}
+
+void EventTabDec2017::ShowGift(const GiftItemCell& cell, int gift) const
+{
+    cell.ShowGift(rewards.at(static_cast<std::size_t>(gift))->Reward.front());
 }
 
 const GiftCountEventRecord* EventTabSuKienKM::Record() const
@@ -114,15 +115,12 @@ const GiftCountEventRecord* EventTabSuKienKM::Record() const
 
 void EventTabSuKienKM::RefreshData()
 {
-    int cell = 0;
-    for (const auto& [id, row] : Client().Activity().DynamicEventRewards()) {
-        if (cell == gifts.Count())
-            break;
-        gifts[cell].SetActive(true);
-        gifts[cell].ShowGift(row->Values());
-        ++cell;
-    }
-    HideGiftsFrom(cell);
+    rewards = Client().Activity().DynamicEventRewards().Dictionary().Values();
+}
+
+void EventTabSuKienKM::ShowGift(const GiftItemCell& cell, int gift) const
+{
+    cell.ShowGift(rewards.at(static_cast<std::size_t>(gift))->Values());
 }
 
 void EventTabEnchantSeal::OnSwitch(bool active)

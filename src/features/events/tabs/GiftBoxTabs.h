@@ -5,12 +5,16 @@
 #include "ui_common/inventory/InventoryItemCell.h"
 #include "ui_common/rewards/GiftItemCell.h"
 
+#include "framework/sync/SyncArrayPrimive.h"
+
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace velmor {
 
 class GiftCountEventRecord;
+struct EventRewardInfo;
 
 /// A tab's countdown to its event's end, in the layout as `timer` inside `timerGroup`: rewritten once a second, and
 /// hidden, and no longer followed, once the end has passed.
@@ -42,15 +46,17 @@ public:
 protected:
     /// Null when the server sent no record of the tab's class.
     virtual const GiftCountEventRecord* Record() const = 0;
-    /// Fills the gift cells. Rewards beyond the layout's cells are left out: the server may send any number.
+    /// Takes the gifts to show, which the grid then asks for by place.
     virtual void RefreshData() = 0;
-    void HideGiftsFrom(int first) const;
-
-    List<GiftItemCell> gifts{this, "gifts"};
+    virtual int GiftCount() const = 0;
+    virtual void ShowGift(const GiftItemCell& cell, int gift) const = 0;
 
 private:
+    void OnCreate() override;
     std::optional<int64_t> ExpiredAt() const;
 
+    /// A grid that makes cells only for the gifts in view: the server may send any number.
+    TableView gifts{this, "gifts"};
     Label purchasedCash{this, "purchasedCash"};
     Label numOfGifts{this, "numOfGifts"};
     ClaimLine claim{this, "objGetReward", "status"};
@@ -62,13 +68,25 @@ class EventTabDec2017 final : public GiftBoxEventTab {
 protected:
     const GiftCountEventRecord* Record() const override;
     void RefreshData() override;
+    int GiftCount() const override { return static_cast<int>(rewards.size()); }
+    void ShowGift(const GiftItemCell& cell, int gift) const override;
+
+private:
+    /// The event's rewards that the tables have.
+    std::vector<Ref<const EventRewardInfo>> rewards;
 };
 
-/// Event 34: the gifts are the ones the server sends.
+/// Event 34: the gifts are the ones the server sends, in its order.
 class EventTabSuKienKM final : public GiftBoxEventTab {
 protected:
     const GiftCountEventRecord* Record() const override;
     void RefreshData() override;
+    int GiftCount() const override { return static_cast<int>(rewards.size()); }
+    void ShowGift(const GiftItemCell& cell, int gift) const override;
+
+private:
+    /// Kept while shown, so that a sync that replaces a row leaves the grid's copy whole.
+    std::vector<Ref<SyncArrayPrimive<int>>> rewards;
 };
 
 /// Event 33: a seal-enchanting item on sale while the event runs.

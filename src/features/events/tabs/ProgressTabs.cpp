@@ -11,6 +11,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 #include "state/models/events/CounterEvents.h"
+#include "ui_common/icons/Icons.h"
 #include "ui_common/text/TimeText.h"
 
 #include <algorithm>
@@ -21,16 +22,10 @@ namespace {
 using event_tabs::Client;
 using event_tabs::RecordOf;
 using event_tabs::Said;
+using event_tabs::VersionOf;
 
 /// The fixed rewards that the tabs show.
 enum FixedReward { DailyGifts = 36, AttackWins = 39, DefenceWins = 40, MoreAttackWins = 54 };
-
-template <class Record>
-int64_t VersionOf(int eventId)
-{
-    const Record* record = RecordOf<Record>(eventId);
-    return record ? static_cast<int64_t>(record->Version()) : -1;
-}
 
 /// A number of a reward row; 0 where the tables have none.
 int RewardValue(int eventRewardId, std::size_t row, std::size_t column)
@@ -49,22 +44,6 @@ VELMOR_CONTROLLER(EventTabAnhHao);
 VELMOR_CONTROLLER(EventTabKSTL);
 VELMOR_CONTROLLER(EventTabFighting);
 VELMOR_CONTROLLER(EventTabOnline);
-
-void FollowingEventTab::Refresh(int)
-{
-    version.Changed(RecordVersion());
-    following = true;
-    Draw();
-}
-
-void FollowingEventTab::OnRefreshUI()
-{
-    if (!following || !version.Changed(RecordVersion()))
-        return;
-    Draw();
-    if (OnEventUpdate)
-        OnEventUpdate(boundEvent);
-}
 
 int64_t EventTabAnhHao::RecordVersion() const
 {
@@ -148,6 +127,11 @@ void EventTabFighting::Draw()
         receiveStatus.SetText(Said(Text::DefendToEarn));
     else
         receiveStatus.SetText(Said(Text::WinToEarn));
+}
+
+void EventTabOnline::OnCreate()
+{
+    giftBox.SetSprite(UIHelper::GetTimeLimitQuestGiftIcon(GiftKind));
 }
 
 int64_t EventTabOnline::RecordVersion() const

@@ -1,27 +1,9 @@
 #pragma once
 
-#include "features/events/tabs/EventTab.h"
-#include "framework/ui/ChangeWatch.h"
+#include "features/events/tabs/FollowingEventTab.h"
 #include "ui_common/inventory/InventoryItemCell.h"
 
 namespace velmor {
-
-/// A tab that follows its record: a server change while it is shown redraws it and updates its event's dot.
-class FollowingEventTab : public EventTab {
-public:
-    void Refresh(int eventId) override;
-    void OnRefreshUI() override;
-    void Clean() override { version.Reset(); }
-
-protected:
-    virtual void Draw() = 0;
-    /// The record's version, or -1 when there is none.
-    virtual int64_t RecordVersion() const = 0;
-
-private:
-    ChangeWatch version;
-    bool following = false;
-};
 
 /// Event 2: one claim a day over several days.
 class EventTabAnhHao final : public FollowingEventTab {
@@ -78,8 +60,12 @@ protected:
     int64_t RecordVersion() const override;
 
 private:
+    void OnCreate() override;
     void RefreshTimer();
 
+    /// The online gift is drawn as a rare timed quest's.
+    static constexpr int GiftKind = 4;
+    Image giftBox{this, "giftBox"};
     Label currentBoxCount{this, "currentBoxCount"};
     Label timerNextBox{this, "timerNextBox"};
     Label receiveStatus{this, "receiveStatus"};

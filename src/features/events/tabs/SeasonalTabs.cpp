@@ -20,6 +20,7 @@ namespace {
 using event_tabs::Client;
 using event_tabs::RecordOf;
 using event_tabs::Said;
+using event_tabs::VersionOf;
 
 /// The fixed rewards that the tabs show.
 enum FixedReward { NewYearGreeting = 57, NewYearHamper = 58, LuckyEnvelopes = 59 };
@@ -99,7 +100,12 @@ void EventTabLixiTet::OnCreate()
         ShowRewardItem(giftItems[cell], LuckyEnvelopes, static_cast<std::size_t>(cell));
 }
 
-void EventTabLixiTet::Refresh(int)
+int64_t EventTabLixiTet::RecordVersion() const
+{
+    return VersionOf<EventLiXiTetData>(boundEvent);
+}
+
+void EventTabLixiTet::Draw()
 {
     const auto* record = RecordOf<EventLiXiTetData>(boundEvent);
     const bool claimable = claim.Show(record);

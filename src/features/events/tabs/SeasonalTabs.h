@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "features/events/tabs/EventTab.h"
+#include "features/events/tabs/FollowingEventTab.h"
 #include "ui_common/inventory/InventoryItemCell.h"
 
 namespace velmor {
@@ -36,10 +37,12 @@ private:
     ClaimLine claim{this, "objGetReward", "status"};
 };
 
-/// Event 17: lucky envelopes, one for each purchase.
-class EventTabLixiTet final : public EventTab {
-public:
-    void Refresh(int eventId) override;
+/// Event 17: lucky envelopes, one for each purchase. It follows its record, so that a claim made elsewhere or a
+/// change pushed while it is shown never leaves an envelope on offer that is gone.
+class EventTabLixiTet final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
 
 private:
     void OnCreate() override;

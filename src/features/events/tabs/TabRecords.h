@@ -5,6 +5,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/events/ActivityModel.h"
 
+#include <cstdint>
 #include <string>
 
 /// What every event tab reads: the client, its event's record and the client's texts.
@@ -20,6 +21,14 @@ template <class Record>
 const Record* RecordOf(int eventId)
 {
     return dynamic_cast<const Record*>(Client().Activity().FindEventStatus(eventId));
+}
+
+/// The version of the event's record of that kind, or -1 when there is none.
+template <class Record>
+int64_t VersionOf(int eventId)
+{
+    const Record* record = RecordOf<Record>(eventId);
+    return record ? static_cast<int64_t>(record->Version()) : -1;
 }
 
 inline std::string Said(Text id)

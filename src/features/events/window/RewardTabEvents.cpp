@@ -206,6 +206,7 @@ void RewardTabEvents::OnRefreshUI()
 {
     if (objCurrentTab)
         objCurrentTab->OnRefreshUI();
+    tabs.ForEachMade([](EventTab& tab) { tab.OnListRefreshUI(); });
 }
 
 void RewardTabEvents::CleanUp()

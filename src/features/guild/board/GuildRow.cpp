@@ -11,30 +11,12 @@
 #include "ui_common/text/TextStyle.h"
 
 namespace velmor {
-namespace {
-
-NamedColor RankColor(int rank)
-{
-    switch (rank) {
-    case 1:
-        return TextColor::RankFirst;
-    case 2:
-        return TextColor::RankSecond;
-    case 3:
-        return TextColor::RankThird;
-    default:
-        return TextColor::Affordable;
-    }
-}
-
-} // namespace
-
 VELMOR_CONTROLLER(GuildRow);
 
 void GuildRow::ShowRank(int position)
 {
     rankBg.SetSprite(VelmorAssets::GetGuildRankBG(position));
-    rank.SetText(UIHelper::Colored(UIHelper::StockText(position), RankColor(position)));
+    rank.SetText(UIHelper::Colored(UIHelper::StockText(position), UIHelper::RankColor(position)));
 }
 
 void GuildRow::Show(int index, const GuildModel& guildData, bool requestSent)

@@ -12,21 +12,8 @@
 #include "ui_common/widgets/FollowRows.h"
 
 #include <algorithm>
-#include <array>
 
 namespace velmor {
-namespace {
-
-constexpr std::array PodiumColors{TextColor::RankFirst, TextColor::RankSecond, TextColor::RankThird};
-
-NamedColor RankColor(int index)
-{
-    return index >= 0 && index < static_cast<int>(PodiumColors.size()) ? PodiumColors[static_cast<size_t>(index)]
-                                                                       : TextColor::Affordable;
-}
-
-} // namespace
-
 VELMOR_CONTROLLER(GuildMemberDonateCell);
 VELMOR_CONTROLLER(GuildMembersDonateUI);
 
@@ -38,7 +25,7 @@ void GuildMemberDonateCell::Show(int index, const GuildMember& member, int funcI
     UIHelper::SetGuildFunc(func, funcId);
     objPresident.SetActive(funcId == GuildModel::FuncPresident);
     rankBg.SetSprite(VelmorAssets::GetGuildRankBG(index + 1));
-    rank.SetText(UIHelper::Colored(Format("{0}", index + 1), RankColor(index)));
+    rank.SetText(UIHelper::Colored(Format("{0}", index + 1), UIHelper::RankColor(index + 1)));
 }
 
 void GuildMembersDonateUI::OnCreate()

@@ -44,6 +44,7 @@ private:
     TableView table{this, "table"};
     Node objActionsRoot{this, "objActionsRoot"};
     Node objActions{this, "objActions"};
+    Label actionMemberName{this, "actionMemberName"};
     Button buttonVice{this, "buttonVice"};
     Button buttonMember{this, "buttonMember"};
     Button buttonHandOver{this, "buttonHandOver"};

@@ -38,7 +38,7 @@ std::int64_t SoldiersFrom(std::int64_t men, const SoldierInfo& soldier)
 /// Red when the recruiting takes the last of it.
 std::string LeftText(std::int64_t left)
 {
-    return left > 0 ? StringHelper::FormatNumber(left) : UIHelper::Colored("0", TextColor::Short);
+    return left > 0 ? StringHelper::FormatNumber(left) : UIHelper::Colored("0", TextColor::ShortRgb);
 }
 
 } // namespace

@@ -90,14 +90,14 @@ void BuildingUI::RefreshEffect() const
     const float value = dataSource->EffectIncVal(*CastleData, Building().Type());
     const std::string text =
         Format(effectValFormatStr, value >= ShortenedFrom ? FormatNumber(ToLong(value)) : ToString(value));
-    effectIncVal.SetText(value == 0 ? UIHelper::Colored(text, TextColor::Short) : text);
+    effectIncVal.SetText(value == 0 ? UIHelper::Colored(text, TextColor::ShortRgb) : text);
 }
 
 void BuildingUI::RefreshWorkers() const
 {
     std::string working = FormatNumber(std::max<int64_t>(0, Building().RealWorkers()));
     if (Building().RealWorkers() < Building().Workers())
-        working = UIHelper::Colored(working, TextColor::Short);
+        working = UIHelper::Colored(working, TextColor::ShortRgb);
     workers.SetText(
         Format("{0}/{1}", working, FormatNumber(dataSource->BuildingWorkers(*CastleData, Building().Type()))));
 }

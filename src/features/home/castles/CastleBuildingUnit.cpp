@@ -57,7 +57,7 @@ void CastleBuildingUnit::Refresh()
     const auto row = BuildingLevel::Find(Type, building.Level());
     const std::string name = Format(TextFormat::NameAndLevel, row ? row->Name : UIHelper::BuildingName(Type),
                                     row ? ToString(building.Level()) : std::string(UIHelper::UnknownMark));
-    nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::Short) : name);
+    nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::ShortRgb) : name);
     groupHero.SetActive(building.Staff() > 0);
     if (building.Staff() > 0)
         imageHero.SetSprite(UIHelper::GetHeroIcon(building.Staff()));

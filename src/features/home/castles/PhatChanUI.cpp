@@ -64,7 +64,7 @@ void PhatChanUI::ShowAssignHero(const Ref<HeroModel>& chosen)
 
 void PhatChanUI::Refresh() const
 {
-    morale.SetText(UIHelper::PopularityText(numPopularity + Points()));
+    morale.SetText(ToString(numPopularity + Points()));
     costTime->Show(ResourceType::Turn, TurnCost());
     costFood->Show(ResourceType::Food, FoodCost());
 }

@@ -38,7 +38,7 @@ void CastleOutputCell::ShowStaff(int heroId) const
     if (heroId <= 0)
         return;
     assignedHero.SetSprite(UIHelper::GetHeroIcon(heroId));
-    bonusPercent.SetText(output.StaffBonus == 0 ? UIHelper::Colored("0%", TextColor::Short)
+    bonusPercent.SetText(output.StaffBonus == 0 ? UIHelper::Colored("0%", TextColor::ShortRed)
                                                 : Format("(+{0}%)", output.StaffBonus));
 }
 
@@ -49,7 +49,7 @@ void CastleOutputCell::ShowWorkers(std::int64_t working) const
         return;
     const std::string text =
         Format("({0}/{1})", StringHelper::FormatNumber(working), StringHelper::FormatNumber(*output.WorkersNeeded));
-    workers.SetText(working < *output.WorkersNeeded ? UIHelper::Colored(text, TextColor::Short) : text);
+    workers.SetText(working < *output.WorkersNeeded ? UIHelper::Colored(text, TextColor::ShortRgb) : text);
 }
 
 void CastleOutputCell::ShowBuilding()

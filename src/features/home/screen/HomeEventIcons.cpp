@@ -40,6 +40,15 @@ void HomeEventIcon::BindEvent(int id) const
     button.OnClick().Set(Owned([id] { OpenEventsWindow(id); }));
 }
 
+std::vector<Rect> HomeEventIcons::Covers() const
+{
+    std::vector<Rect> covers;
+    for (const HomeEventIcon& icon : eventIcons)
+        if (icon.GetNode().IsActive())
+            covers.push_back(icon.GetNode().ScreenRect());
+    return covers;
+}
+
 void HomeEventIcons::OnCreate()
 {
     for (const HomeEventIcon& icon : eventIcons) {

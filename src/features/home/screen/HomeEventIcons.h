@@ -4,6 +4,8 @@
 #include "features/home/screen/HomePanel.h"
 #include "framework/ui/ChangeWatch.h"
 
+#include <vector>
+
 namespace velmor {
 
 class HomeEventIcon final : public Controller {
@@ -33,6 +35,8 @@ public:
     void Redraw() override;
     void RefreshChanged() override;
     void Tick() override;
+    /// Where the shown icons lie, for a view that keeps names clear of them.
+    std::vector<Rect> Covers() const;
 
 private:
     void OnCreate() override;

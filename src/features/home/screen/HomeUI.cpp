@@ -5,6 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "ui_common/GameUI.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(HomeUI);
@@ -12,12 +15,13 @@ VELMOR_CONTROLLER(HomeUI);
 void HomeUI::OnUIStart()
 {
     UpdateNotify();
-    // The first view leaves every castle's name clear of the top bar and the buttons, and hides no more castles
-    // under the panels than a centred one, where they now stand.
+    // The first view leaves every castle's name clear of the top bar, the event icons and the buttons, and hides
+    // no more castles under the panels than a centred one, where they now stand.
     Scene::Current().UpdateLayouts();
     std::vector<Rect> covers = menu->Covers();
     covers.push_back(playerCard.ScreenRect());
     covers.push_back(resourceBars.ScreenRect());
+    std::ranges::copy(eventIcons->Covers(), std::back_inserter(covers));
     std::vector<Rect> panels;
     for (const Node& panel : {notices, quests, chatPreview})
         panels.push_back(panel.ScreenRect());

@@ -2,6 +2,7 @@
 
 #include "engine/Widgets.h"
 #include "features/home/map/HomeMap.h"
+#include "features/home/screen/HomeEventIcons.h"
 #include "features/home/screen/HomeMenu.h"
 #include "framework/ui/ChangeWatch.h"
 #include "framework/ui/UIController.h"
@@ -28,6 +29,7 @@ private:
     List<HomePanel> panels{this, "panels"};
     Node playerCard{this, "playerCard"};
     Node resourceBars{this, "resourceBars"};
+    Child<HomeEventIcons> eventIcons{this, "eventIcons"};
     Node notices{this, "notices"};
     Node quests{this, "quests"};
     Node chatPreview{this, "chatPreview"};

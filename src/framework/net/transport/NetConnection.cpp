@@ -75,13 +75,19 @@ void NetConnection::ReadMessages()
     Bytes readBuffer(isStream ? READ_BUFFER_SIZE : MaxDatagramSize);
     // The models are synced from the bytes of the sync data on the main thread; decoding them here would be waste.
     NetworkReceiver receiver(NetMessage::PROP_HEADER_SYNC_DATA);
+    uint64_t framesRead = 0;
     while (IsLive()) {
         const size_t size = socket.Read(readBuffer);
         if (size == 0 && isStream)
             throw std::runtime_error("Closed by server!");
         std::vector<MsgDecode> messages;
         receiver.Receive(std::span(readBuffer).first(size), messages);
+        framesRead += messages.size();
+        unfinishedFrame = receiver.HasUnfinishedFrame() ? framesRead + 1 : 0;
         HandOver(messages);
+        // Nothing after a header that is not one can be found again; a new connection starts afresh.
+        if (receiver.IsError())
+            throw std::runtime_error("Unreadable frame");
 
         if (threadSpeed.count() > 0 && !(isStream && socket.DataAvailable())) {
             std::unique_lock lock(receiveLock);

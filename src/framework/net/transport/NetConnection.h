@@ -5,6 +5,7 @@
 #include "framework/net/transport/LinkState.h"
 #include "framework/net/transport/Socket.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -23,6 +24,8 @@ public:
     void Send(NetRequest request);
     /// The oldest received messages, at most `limit` of them.
     std::vector<MsgDecode> Exchange(size_t limit);
+    /// Names the frame that the last read left unfinished, or is 0: the same frame keeps the same number.
+    uint64_t UnfinishedFrame() const { return unfinishedFrame; }
 
 private:
     void Open(const std::string& host, uint16_t port);
@@ -43,6 +46,7 @@ private:
     std::mutex receiveLock;
     std::condition_variable_any drained;
     std::deque<MsgDecode> received;
+    std::atomic<uint64_t> unfinishedFrame = 0;
 
     std::mutex sendLock;
     std::condition_variable_any needSend;

@@ -47,8 +47,9 @@ void ChatSenders::CHAT_Login()
         if (reply.Success())
             chat.ReceiveWorldChatHistory(reply);
     };
+    // Without its reply the session never gets the world's history: a time-out makes the link again, and logs in anew.
     Requests().CHAT_SendRequest(LoginChatRequest(std::move(fields)), Reply::Of<FetchWChatHistoryResponse>(receive),
-                                false);
+                                true);
 }
 
 void ChatSenders::CHAT_SendWorld(const std::string& message, Callback<const WorldChatResponse&> onResponse)

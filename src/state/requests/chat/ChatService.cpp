@@ -125,8 +125,19 @@ bool ChatService::IsBlacklisted(const ChatRecord& record) const
     return player.Client().CommunicationData().Contains(record.UserId());
 }
 
+bool ChatService::Holds(const ChatChannel& channel, const ChatRecord& record)
+{
+    // A datagram that arrives twice carries the same line twice.
+    return std::ranges::any_of(channel.ChatRecords, [&](const Ref<ChatRecord>& held) {
+        return held->CreateAt() == record.CreateAt() && held->UserId() == record.UserId() &&
+               held->ChatContent() == record.ChatContent();
+    });
+}
+
 void ChatService::Append(ChatChannel& channel, const Ref<ChatRecord>& record)
 {
+    if (Holds(channel, *record))
+        return;
     auto& records = channel.ChatRecords;
     if (!records.empty() && std::ssize(records) >= VelmorSettings::ChatHistoryCount())
         records.erase(records.begin());
@@ -139,7 +150,7 @@ void ChatService::AppendHistory(ChatChannel& channel, const FetchWChatHistoryRes
     if (!response.Success())
         return;
     for (const Ref<ChatRecord>& record : response.ChatRecords) {
-        if (!IsBlacklisted(*record))
+        if (!IsBlacklisted(*record) && !Holds(channel, *record))
             channel.ChatRecords.push_back(record);
     }
     if (channel.ChatRecords.empty())

@@ -82,6 +82,8 @@ public:
 
 private:
     bool IsBlacklisted(const ChatRecord& record) const;
+    /// Equal in time, sender and text to a record held already.
+    static bool Holds(const ChatChannel& channel, const ChatRecord& record);
     void Append(ChatChannel& channel, const Ref<ChatRecord>& record);
     void AppendHistory(ChatChannel& channel, const FetchWChatHistoryResponse& response);
     void NoteLastRecord(ChatChannel& channel);

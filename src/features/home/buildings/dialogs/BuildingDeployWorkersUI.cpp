@@ -49,7 +49,7 @@ void BuildingDeployWorkersUI::Refresh() const
     workers->SetWarning(chosen < maxWorkers);
     freePop.SetText(FormatNumber(maxUsableWorkers - chosen));
     workerEffect.SetText(
-        UIHelper::Colored(Format("{0}%", percent), percent < FullEffect ? TextColor::Short : TextColor::Enough));
+        UIHelper::Colored(Format("{0}%", percent), percent < FullEffect ? TextColor::ShortRgb : TextColor::GainCaps));
     workerEffectBar.SetValue(share);
     effectIncVal.SetText(Format("+{0}/h", FormatNumber(dataSource->EffectIncVal(*castleData, type, share))));
 }
