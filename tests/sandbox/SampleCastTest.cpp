@@ -7,6 +7,7 @@
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/ChatRecord.h"
 #include "state/models/social/CommunicationModel.h"
+#include "state/models/social/InboxModel.h"
 #include "state/requests/chat/ChatService.h"
 #include "state/requests/guild/GuildResponses.h"
 #include "state/requests/guild/GuildState.h"
@@ -73,7 +74,26 @@ TEST_F(SampleCast, EachIdIsOnePersonInTheGuildTheFriendsAndTheChat)
         meet(line->UserId(), line->UserName(), "the world chat");
     for (const Ref<ChatRecord>& line : Session().Chat().GuildChatHistory())
         meet(line->UserId(), line->UserName(), "the guild chat");
+    for (const auto& [key, letter] : Client().MailMsg().Inbox())
+        if (!letter->SenderId().empty())
+            meet(letter->SenderId(), letter->Sender(), "the mail");
     EXPECT_GE(names.size(), 6u);
+}
+
+TEST_F(SampleCast, ThoseShownOnlineTakeLettersAndPrivateLinesAndOneAnswers)
+{
+    Session().NET_SendMsg("901", "The ford", "Shall we meet?", Reply());
+    EXPECT_TRUE(Outcome()) << error;
+    Session().NET_SendMsg("904", "The ford", "Shall we meet?", Reply());
+    EXPECT_FALSE(Outcome()) << "Ysolde left three hours ago";
+
+    Session().CHAT_SendPrivate("Shall we meet?", "901", "Osric", {});
+    const auto answered = [&] {
+        const Ref<PrivateChatChannel>* channel = Session().Chat().PrivateChat().Find("901");
+        return channel && !(*channel)->ChatRecords.empty() && (*channel)->ChatRecords.back()->UserId() == "901";
+    };
+    Until(answered);
+    EXPECT_EQ(Session().Chat().PrivateChat().Values().front()->ChatRecords.back()->UserName(), "Osric");
 }
 
 TEST_F(SampleCast, AFullGuildRefusesAJoinAndAFoundedOneIsOnTheBoard)

@@ -78,6 +78,31 @@ TEST_F(EventTabsFollowJourney, TheEnvelopeTabFollowsItsRecordWhileShownAndAfterT
     EXPECT_FALSE(ui.Shows(tab + "objGetReward")) << "no claim for an envelope that is gone";
 }
 
+TEST_F(EventTabsFollowJourney, TheOtherSeasonalClaimsFollowTheirRecordsWhileShown)
+{
+    struct Case {
+        int eventId;
+        const char* tab;
+        int record;
+        std::vector<int> takenElsewhere;
+    };
+    // The new year's free gift, then the spring gift, each taken on another device.
+    const Case cases[] = {{16, "EventTabKMTet", 30, {0, 0, 0, 1, 0, 0, 0, 120}},
+                          {18, "EventTabLocXuan", 31, {0, 0, 0, 0, 0}}};
+    EnterHome();
+    for (const Case& c : cases) {
+        ShowEvent(c.eventId);
+        const std::string claim = Format("{0}/objGetReward", c.tab);
+        ASSERT_TRUE(ui.Shows(claim)) << c.tab;
+        Edit([&](sandbox::Role& role) {
+            std::vector<int>& record = role.Seasonal.DailyRecords[c.record];
+            std::ranges::copy(c.takenElsewhere, record.begin());
+        });
+        ui.Wait(0.5);
+        EXPECT_FALSE(ui.Shows(claim)) << c.tab << ": no claim for a gift that is gone";
+    }
+}
+
 TEST_F(EventTabsFollowJourney, TheNewbieRowsDotFollowsItsRecordWhileAnotherTabIsShown)
 {
     EnterHome();

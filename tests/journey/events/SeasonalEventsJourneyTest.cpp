@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "data/ids/ItemId.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/events/TFlowerTimeLineReward.h"
 #include "engine/device/Store.h"
 #include "engine/widgets/Button.h"
 #include "sandbox/world/PaymentWorld.h"
@@ -122,6 +123,25 @@ TEST_F(SeasonalEventsJourney, TheSealWeekClaimsAQuestGivesItsFreePackAndBuysOnce
 
     Edit([](sandbox::Role& role) { role.Seasonal.SealWeekHidden = true; });
     ui.WaitUntil([&] { return !ui.Shows("EventSealEnhanceUI"); }, "the window to close");
+}
+
+TEST_F(SeasonalEventsJourney, ATimeLineGiftStandsAndReadsAtTheNeedThatTheTablesGiveIt)
+{
+    EnterHome();
+    // The third gift needs the 45 petals that the player holds, where the sample tables say 60.
+    const TFlowerTimeLineReward original = TFlowerTimeLineReward::Get(3);
+    TFlowerTimeLineReward lowered = original;
+    lowered.NeedTFlower = 45;
+    TFlowerTimeLineReward::Add(lowered);
+    TapToOpen("HomeEventIcons/eventIcon30", "Tet2018UI");
+    ui.Tap("Tet2018UI/toggleRewards");
+    ui.Wait(0.3);
+    const Rect bar = ui.Find("tabReward/timelineProgress").ScreenRect();
+    EXPECT_NEAR(ui.Find("tabReward/gift3").ScreenRect().Center().x, bar.origin.x + 0.45f * bar.size.x,
+                bar.size.x * 0.01f);
+    EXPECT_EQ(ui.Read("tabReward/gift3/needText"), "45 petals");
+    EXPECT_TRUE(ui.Find("tabReward/gift3/button").Property<bool>("reached"));
+    TFlowerTimeLineReward::Add(original);
 }
 
 TEST_F(SeasonalEventsJourney, TheFlowerFestivalOpensItsBigGiftOnceForTwoTapsAndTheReachedGiftsOfTheTimeLine)

@@ -26,7 +26,7 @@ constexpr const char* Tab = "GuildSceneUI/tabGuild";
 constexpr const char* Board = "GuildSceneUI/tabGuildList";
 
 /// The sandbox's guild, Lantern Watch: Maren presides; Osric (glory 50) and Tamsin (10) are vice presidents; Brannoc,
-/// Ysolde and Dunya are members, Brannoc and Ysolde offline; Fenn and Lio ask to join.
+/// Ysolde and Dunya are members, Maren, Brannoc and Ysolde offline; Fenn and Lio ask to join.
 class GuildJourney : public Journey {
 protected:
     void OpenGuild()
@@ -118,8 +118,9 @@ TEST_F(GuildJourney, AMemberReadsTheGuildItsNewsItsBoardItsMembersAndItsRequests
     EXPECT_EQ(names[4], Format("{0}\n({1})", RoleName, Client().IndexModel().UserId())) << "by glory among members";
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/GuildMemberRow[4]/btnChat")) << "no chat with oneself";
     EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[0]/func"), "President");
-    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1m");
-    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "1d");
+    // Away as long as the friends list says.
+    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[3]/offlineTime"), "1h");
+    EXPECT_EQ(ui.Read("GuildMemberListUI/GuildMemberRow[5]/offlineTime"), "3h");
     EXPECT_FALSE(ui.Shows("GuildMemberListUI/objEditFunc")) << "a member changes nobody's role";
     TapToOpen("GuildMemberListUI/GuildMemberRow[1]/btnMail", "MailSendMessageUI");
     EXPECT_EQ(ui.Read("MailSendMessageUI/inputReceiver"), "901") << "to the row's member";

@@ -1,5 +1,6 @@
 #include "sandbox/handlers/Call.h"
 #include "sandbox/world/MailWorld.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/Treasury.h"
 
 namespace velmor::sandbox {
@@ -23,6 +24,9 @@ void SendMail(Call& call)
 {
     const std::string targetId = call.String(0), title = call.String(1), content = call.String(2);
     Require(targetId != call.Account.UserId, "You cannot write to yourself.");
+    // A sample player shown online takes the letter, though nobody keeps it.
+    if (FindOnlineBystander(targetId))
+        return;
     Account* target = call.World.FindUser(targetId);
     Require(target && target->Role, "No ruler has that id.");
     std::map<int, Mail>& letters = target->Role->Letters;

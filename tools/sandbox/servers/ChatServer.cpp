@@ -5,6 +5,7 @@
 #include "framework/net/NetMessage.h"
 #include "sandbox/servers/Wire.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "sandbox/world/World.h"
 
@@ -107,6 +108,8 @@ void ChatServer::Serve(const MsgDecode& request, const sockaddr_in& from)
             LogIn(role, request);
         else
             Send(from, ReplyFrame(request, Say(role, command, request)));
+        for (const FBEncode& said : std::exchange(answers, {}))
+            Send(from, PushFrame(static_cast<int>(ChatCommand::Private), said));
     } catch (const Refusal& refusal) {
         Send(from, RefusalFrame(request, refusal));
     }
@@ -150,6 +153,12 @@ FBEncode ChatServer::Say(const Role& speaker, ChatCommand channel, const MsgDeco
         Relay(speaker.UserId, speaker.GuildId, channel, fields);
         break;
     case ChatCommand::Private:
+        if (const Bystander* one = FindOnlineBystander(request.getString(1))) {
+            if (one->UserId == std::string_view(AnsweringBystanderId))
+                answers.push_back(FBEncode().addLong(0, 0).addObject(
+                    1, RecordOf(world.Now(), one->UserId, one->Name, 0, "Heard you. Meet me at the ford.")));
+            break;
+        }
         Require(peers.contains(request.getString(1)), "That player is not online.");
         Send(peers.at(request.getString(1)), PushFrame(static_cast<int>(channel), fields));
         break;

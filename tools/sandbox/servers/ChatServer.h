@@ -70,6 +70,8 @@ private:
     FileDescriptor socket;
     /// Where each user was last heard from.
     std::map<std::string, sockaddr_in> peers;
+    /// The sample players' answers to the private line being served, sent after its reply.
+    std::vector<FBEncode> answers;
     History worldHistory;
     std::map<int, History> guildHistories;
     int logins = 0;

@@ -17,10 +17,11 @@ namespace {
 constexpr int Vice = 2;
 constexpr int President = 3;
 
-/// A member of the sample cast, under the name that the chat and the friends give the same id.
-GuildPerson Cast(const char* userId, int warlord, int64_t glory, int64_t offlineSince, int power, int func)
+/// A member of the sample cast, under the name and the hours that the chat and the friends give the same id.
+GuildPerson Cast(const char* userId, int warlord, int64_t glory, int64_t now, int power, int func)
 {
     const Bystander* one = FindBystander(userId);
+    const int64_t offlineSince = one && one->AwayFor > 0 ? now - one->AwayFor : 0;
     return {userId, one ? one->Name : userId, warlord, glory, offlineSince, power, func};
 }
 
@@ -64,9 +65,9 @@ GuildView StartingGuild(int64_t now)
     GuildView view;
     view.Own = *FindBoardGuild(SandboxGuildId);
     view.Others = {
-        Cast("900", 5, 520'000, 0, 88'000, President),       Cast("901", 8, 50, 0, 61'000, Vice),
-        Cast("902", 11, 10, now - 3 * Hour, 57'500, Vice),   Cast("903", 14, 30'400, now - 61, 40'200, 1),
-        Cast("904", 17, 12'000, now - 25 * Hour, 22'000, 1), Cast("905", 20, 8'800, 0, 19'000, 1),
+        Cast("900", 5, 520'000, now, 88'000, President), Cast("901", 8, 50, now, 61'000, Vice),
+        Cast("902", 11, 10, now, 57'500, Vice),          Cast("903", 14, 30'400, now, 40'200, 1),
+        Cast("904", 17, 12'000, now, 22'000, 1),         Cast("905", 20, 8'800, now, 19'000, 1),
     };
     view.Applicants = {
         {"910", "Fenn", 23, 4'200, 0, 9'000, 1},

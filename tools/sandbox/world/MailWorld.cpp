@@ -4,6 +4,7 @@
 #include "data/ids/ResourceType.h"
 #include "data/ids/RewardKind.h"
 #include "sandbox/world/Calendar.h"
+#include "sandbox/world/SocialWorld.h"
 
 namespace velmor::sandbox {
 
@@ -22,7 +23,12 @@ void SendStartingMail(Role& role)
         now - 10 * Minute, "The Chancellery", "Market day", "The <b>caravans</b> wait at the gate until the bell.", {}};
     notice.ExpireAt = now + ExpiringMailSeconds;
     role.Inbox[4] = notice;
-    Mail letter{now - 25 * Minute, "Maren", "Welcome to the Watch", "Light a beacon if you need us.", {}};
+    // Written by one of the cast, under the name that id has everywhere else.
+    Mail letter{now - 25 * Minute,
+                FindBystander(StartingLetterSenderId)->Name,
+                "Welcome to the Watch",
+                "Light a beacon if you need us.",
+                {}};
     letter.SenderId = StartingLetterSenderId;
     role.Letters[3] = letter;
 }

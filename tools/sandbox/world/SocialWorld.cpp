@@ -46,20 +46,26 @@ Relation RelationOf(const Bystander& one, int friendType, int64_t status)
 
 } // namespace
 
+const Bystander* FindOnlineBystander(const std::string& userId)
+{
+    const Bystander* one = FindBystander(userId);
+    return one && one->AwayFor == 0 ? one : nullptr;
+}
+
 void SetUpRelations(Role& role, int64_t now)
 {
     SocialRole& social = role.Social;
     social.Friends["901"] = RelationOf(Bystanders[1], 1, 0);
     social.Friends["901"].FriendCash = 40;
-    social.Friends["904"] = RelationOf(Bystanders[4], 1, now - 3 * Hour);
-    social.Requests["900"] = RelationOf(Bystanders[0], 1, now - 20 * Minute);
+    social.Friends["904"] = RelationOf(Bystanders[4], 1, now - Bystanders[4].AwayFor);
+    social.Requests["900"] = RelationOf(Bystanders[0], 1, now - Bystanders[0].AwayFor);
     if (DataHelper::IsStudent(role.Level)) {
         social.Teacher = RelationOf(Bystanders[0], 2, now - 2 * Day);
         return;
     }
     Relation ready = RelationOf(Bystanders[2], 3, 0);
     ready.FriendCash = 120;
-    Relation waiting = RelationOf(Bystanders[3], 3, now - Hour);
+    Relation waiting = RelationOf(Bystanders[3], 3, now - Bystanders[3].AwayFor);
     waiting.FriendCash = 300;
     waiting.CanSendGiftToStudentAt = now + 5 * Hour;
     social.Students = {{ready.UserId, ready}, {waiting.UserId, waiting}};

@@ -48,12 +48,21 @@ struct Bystander {
     const char* Name;
     int64_t Glory;
     int Warlord;
+    /// How long ago they left; 0 while they are online.
+    int64_t AwayFor = 0;
 };
 // A teacher's glory, then four of a student's.
-inline constexpr Bystander Bystanders[] = {{"900", "Maren", 52'000, 1},  {"901", "Osric", 18'000, 2},
-                                           {"902", "Tamsin", 2'400, 3},  {"903", "Brannoc", 9'000, 4},
-                                           {"904", "Ysolde", 14'000, 5}, {"905", "Dunya", 8'800, 20}};
+inline constexpr Bystander Bystanders[] = {{"900", "Maren", 52'000, 1, 20 * 60},
+                                           {"901", "Osric", 18'000, 2},
+                                           {"902", "Tamsin", 2'400, 3},
+                                           {"903", "Brannoc", 9'000, 4, 60 * 60},
+                                           {"904", "Ysolde", 14'000, 5, 3 * 60 * 60},
+                                           {"905", "Dunya", 8'800, 20}};
+/// The one of the cast who answers a private line, so that a private chat can be tried by hand.
+inline constexpr const char* AnsweringBystanderId = "901";
 const Bystander* FindBystander(const std::string& userId);
+/// A sample player shown online, who takes private lines and letters; null for anyone else.
+const Bystander* FindOnlineBystander(const std::string& userId);
 
 /// A friend online and one offline, a request, and a teacher (below level 8) or two students.
 void SetUpRelations(Role& role, int64_t now);

@@ -86,11 +86,11 @@ ColumnLayout {
                     Layout.rightMargin: gift1.width / 2
                     implicitHeight: gift1.implicitHeight
 
-                    TetFlowerTimelineGift { id: gift1; need: 20 }
-                    TetFlowerTimelineGift { id: gift2; need: 40 }
-                    TetFlowerTimelineGift { id: gift3; need: 60 }
-                    TetFlowerTimelineGift { id: gift4; need: 80 }
-                    TetFlowerTimelineGift { id: gift5; need: 100 }
+                    TimelineSpot { id: gift1 }
+                    TimelineSpot { id: gift2 }
+                    TimelineSpot { id: gift3 }
+                    TimelineSpot { id: gift4 }
+                    TimelineSpot { id: gift5 }
                 }
                 ProgressBar {
                     id: timelineProgress
@@ -107,4 +107,9 @@ ColumnLayout {
     // As many as the time line's table has rows, at most.
     property list<Item> timelineGifts: [gift1.button, gift2.button, gift3.button, gift4.button, gift5.button]
     property list<Item> timelinefActiveGiftEffects: [gift1.glow, gift2.glow, gift3.glow, gift4.glow, gift5.glow]
+
+    // A gift centred over its share of the time line.
+    component TimelineSpot: TetFlowerTimelineGift {
+        x: parent ? Math.max(0, parent.width * need / 100 - width / 2) : 0
+    }
 }

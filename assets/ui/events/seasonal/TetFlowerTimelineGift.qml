@@ -6,9 +6,7 @@ Item {
     property alias button: button
     property alias glow: glow
 
-    // Centred over its share of the time line.
-    x: parent ? parent.width * need / 100 - width / 2 : 0
-    width: 112
+    implicitWidth: 112
     implicitHeight: 132
 
     Rectangle {
@@ -39,6 +37,7 @@ Item {
         }
     }
     Caption {
+        id: needText
         anchors { horizontalCenter: parent.horizontalCenter; top: button.bottom; topMargin: 4 }
         text: qsTr("%1 petals").arg(need)
     }

@@ -165,6 +165,8 @@ void Tet2018TabReward::Refresh()
         const int id = position + 1;
         const TFlowerTimeLineReward* gift = TFlowerTimeLineReward::Find(id);
         const bool reached = gift && petals >= gift->NeedTFlower;
+        // The gift's place and caption follow its need in the tables, so that the bar's fill reads true.
+        timelineGifts[position].Parent().SetProperty("need", gift ? gift->NeedTFlower : 0);
         timelineGifts[position].SetProperty("reached", reached);
         if (position < timelinefActiveGiftEffects.Count())
             timelinefActiveGiftEffects[position].SetActive(reached && !opened.Contains(id));

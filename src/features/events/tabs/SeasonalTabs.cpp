@@ -78,7 +78,12 @@ void EventTabKMTet::OnCreate()
     ShowRewardItem(*giftCash, NewYearHamper, 0);
 }
 
-void EventTabKMTet::Refresh(int)
+int64_t EventTabKMTet::RecordVersion() const
+{
+    return VersionOf<EventKMTetData>(boundEvent);
+}
+
+void EventTabKMTet::Draw()
 {
     const auto* record = RecordOf<EventKMTetData>(boundEvent);
     const bool claimable = claim.Show(record);
@@ -128,7 +133,12 @@ void EventTabLocXuan::OnCreate()
     expReward.SetSprite(UIHelper::GetItemIcon(ItemId::HeroExpLarge));
 }
 
-void EventTabLocXuan::Refresh(int)
+int64_t EventTabLocXuan::RecordVersion() const
+{
+    return VersionOf<EventLocXuanData>(boundEvent);
+}
+
+void EventTabLocXuan::Draw()
 {
     const auto* record = RecordOf<EventLocXuanData>(boundEvent);
     // The claim follows the record's flag alone: a hidden event is not listed.

@@ -20,10 +20,12 @@ private:
     ClaimLine claim{this, "objButton", "statusReward"};
 };
 
-/// Event 16: a free gift, and a second one for a purchase.
-class EventTabKMTet final : public EventTab {
-public:
-    void Refresh(int eventId) override;
+/// Event 16: a free gift, and a second one for a purchase. The seasonal claims follow their records, so that a gift
+/// taken elsewhere or while the link was down is never offered again.
+class EventTabKMTet final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
 
 private:
     void OnCreate() override;
@@ -37,8 +39,7 @@ private:
     ClaimLine claim{this, "objGetReward", "status"};
 };
 
-/// Event 17: lucky envelopes, one for each purchase. It follows its record, so that a claim made elsewhere or a
-/// change pushed while it is shown never leaves an envelope on offer that is gone.
+/// Event 17: lucky envelopes, one for each purchase.
 class EventTabLixiTet final : public FollowingEventTab {
 protected:
     void Draw() override;
@@ -55,9 +56,10 @@ private:
 };
 
 /// Event 18: one gift of experience.
-class EventTabLocXuan final : public EventTab {
-public:
-    void Refresh(int eventId) override;
+class EventTabLocXuan final : public FollowingEventTab {
+protected:
+    void Draw() override;
+    int64_t RecordVersion() const override;
 
 private:
     void OnCreate() override;
