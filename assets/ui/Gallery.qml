@@ -101,7 +101,7 @@ Rectangle {
                         UIElementPointer { id: pointer }
                     }
                 }
-                TextBox { id: textBox; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 60; placeholder: "Text box" }
+                TextBox { id: textBox; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 60; placeholder: "Text box"; limit: 12 }
             }
             Table {
                 id: table

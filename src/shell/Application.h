@@ -8,6 +8,7 @@
 #include "shell/HomeState.h"
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
+#include "shell/WarStates.h"
 
 namespace velmor {
 
@@ -32,6 +33,8 @@ private:
     GuildSceneState guild;
     ActivityState activity;
     ArenaState arena;
+    GuildWarState guildWar;
+    DovavOzuWarState dovavOzuWar;
 };
 
 } // namespace velmor

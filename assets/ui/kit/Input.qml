@@ -1,10 +1,11 @@
 import Velmor
 
-// One line. placeholder, limit, password, digits, allowNegative
+// One line. placeholder, limit, password, digits, allowNegative, keepsFocus
 InputFrame {
     id: input
 
     property alias color: field.color
+    property bool keepsFocus: false
 
     editor: field
 
@@ -27,8 +28,9 @@ InputFrame {
         echoMode: input.password ? TextInput.Password : TextInput.Normal
         inputMethodHints: input.digits ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
         onTextEdited: input.edit(text)
-        // Enter leaves the field, or a second one would repeat the request from under the loading overlay.
-        onAccepted: { focus = false; input.submit() }
+        // Enter leaves the field, or a second one would repeat the request from under the loading overlay. A field
+        // whose sends show no overlay, such as the chat's, may keep the focus for the next line.
+        onAccepted: { focus = input.keepsFocus; input.submit() }
         onActiveFocusChanged: if (!activeFocus) input.endEdit()
     }
 }

@@ -11,7 +11,12 @@ InputBase {
     implicitWidth: 200
     implicitHeight: Theme.touch + 2
     opacity: interactable ? 1 : 0.6
-    onTextChanged: if (editor.text !== text) editor.text = text
+    // A key that is refused leaves the cursor where it stood before the key.
+    onTextChanged: if (editor.text !== text) {
+        const cursor = editor.cursorPosition - (editor.text.length - text.length)
+        editor.text = text
+        editor.cursorPosition = Math.max(0, Math.min(cursor, text.length))
+    }
     // Qt would go on sending keys to the field of a closed dialog.
     onVisibleChanged: if (!visible) editor.focus = false
     onFocusRequested: editor.forceActiveFocus()

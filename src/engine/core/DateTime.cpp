@@ -44,6 +44,11 @@ DateTime DateTime::FromSeconds(std::int64_t seconds)
             static_cast<int>(time.seconds().count())};
 }
 
+bool DateTime::Holds(std::int64_t seconds)
+{
+    return seconds >= FirstSecond && seconds <= LastSecond;
+}
+
 std::int64_t DateTime::ToSeconds() const
 {
     const auto moment = DateOf(*this) + chrono::hours(Hour) + chrono::minutes(Minute) + chrono::seconds(Second);

@@ -18,6 +18,8 @@ struct DateTime {
 
     /// 1970-01-01 00:00:00 plus that many seconds, held within the years 1 to 9999.
     static DateTime FromSeconds(std::int64_t seconds);
+    /// Whether that many seconds after 1970 fall within the years 1 to 9999.
+    static bool Holds(std::int64_t seconds);
     std::int64_t ToSeconds() const;
 
     DateTime AddSeconds(std::int64_t seconds) const { return FromSeconds(ToSeconds() + seconds); }

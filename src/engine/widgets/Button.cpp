@@ -36,6 +36,13 @@ bool Button::IsPressed() const
     return ItemOf<ButtonItem>(*this).pressed;
 }
 
+Vector2 Button::ClickPosition() const
+{
+    const ButtonItem& item = ItemOf<ButtonItem>(*this);
+    return {static_cast<float>(item.clickPosition.x() - item.width() / 2),
+            static_cast<float>(item.height() / 2 - item.clickPosition.y())};
+}
+
 Signal<>& Button::OnClick() const
 {
     return ItemOf<ButtonItem>(*this).onClick;

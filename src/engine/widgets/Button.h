@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "base/Vector2.h"
 #include "engine/scene/Fields.h"
 
 namespace velmor {
@@ -18,6 +19,8 @@ public:
     /// Plain text.
     void SetCaption(std::string_view caption) const;
     bool IsPressed() const;
+    /// Where the last click landed, from the button's centre, y up: for a map that acts on the spot tapped.
+    Vector2 ClickPosition() const;
 
     Signal<>& OnClick() const;
     Signal<>& OnPress() const;

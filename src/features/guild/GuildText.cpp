@@ -36,16 +36,6 @@ std::string GuildLogLineContent(std::string_view log)
     return Format("<i>{0}</i> {1}", Colored(when, TextColor::Inactive), RichText::Escape(text));
 }
 
-std::string GuildFigure(std::int64_t value)
-{
-    return StringHelper::FormatNumberDecimal(std::max<std::int64_t>(value, 0));
-}
-
-std::string MemberNameText(const GuildMember& member)
-{
-    return Format("{0}\n({1})", FixStringName(member.UserName()), FixStringName(member.UserId()));
-}
-
 std::optional<Text> GuildNameProblem(std::string_view typed, std::string_view filtered)
 {
     const auto badLength = [](std::string_view name) {

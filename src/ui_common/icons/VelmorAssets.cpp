@@ -141,6 +141,11 @@ Sprite GetTerrainImage(int terrainId)
     return Find("terrain/{0}", terrainId);
 }
 
+Sprite GetTerrainTexture(int image)
+{
+    return Find("Textures/terrain{0}", image);
+}
+
 Sprite GetBattleLogItemIcon(int itemId)
 {
     return Find("Atlas-UI/item{0}", itemId);

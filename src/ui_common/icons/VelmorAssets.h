@@ -39,6 +39,8 @@ Sprite OfflineIcon();
 Sprite GetBattleCampIcon(int type, bool enemy);
 /// The picture of a base's or a war tile's ground.
 Sprite GetTerrainImage(int terrainId);
+/// The ground of a terrain, drawn to fill a cell of a war map; by `TerrainInfo.Image`.
+Sprite GetTerrainTexture(int image);
 Sprite GetBattleLogItemIcon(int itemId);
 Sprite GetMatchStatusSprite(int status);
 Sprite LMC_EnemyFlag();

@@ -117,6 +117,13 @@ inline constexpr NamedColor Count{"#00ff00"};               // a count in a guil
 inline constexpr NamedColor RankFirst{"#FFD409FF"};         // the first place of a ranking
 inline constexpr NamedColor RankSecond{"#18D6FBFF"};        // the second place
 inline constexpr NamedColor RankThird{"#D6D6D8FF"};         // the third place
+inline constexpr NamedColor MatchOwn{"#00FF00"};            // the DovavOzu match the player is registered for
+inline constexpr NamedColor MatchFull{"#FF0000"};           // a DovavOzu match that takes nobody more
+inline constexpr NamedColor MatchOpen{"#FFFFFF"};           // a DovavOzu match with room
+inline constexpr NamedColor WarOwnSide{"#FFF5DAFF"};        // a count of the viewer's side on a war map
+inline constexpr NamedColor WarOtherSide{"#FFD409FF"};      // a count of the other side
+inline constexpr NamedColor WarStartSoon{"#00FF00FF"};      // a war's start, five minutes off or less
+inline constexpr NamedColor WarStartLater{"#FFFFFFFF"};     // a war's start further off
 inline constexpr NamedColor RankOther{"#E8D18EFF"};         // any place after the third
 inline constexpr NamedColor WarLogGood{"#00B050FF"};        // a war log line that went the reader's way
 inline constexpr NamedColor WarLogBad{"#FE3106FF"};         // a war log line that went against the reader

@@ -23,6 +23,14 @@ DateTime LocalTime(std::int64_t time)
     return DateTime::FromSeconds(time + Locale::TimeZoneShiftSeconds());
 }
 
+std::optional<DateTime> LocalTimeInCalendar(std::int64_t time)
+{
+    std::int64_t local = 0;
+    if (__builtin_add_overflow(time, Locale::TimeZoneShiftSeconds(), &local) || !DateTime::Holds(local))
+        return std::nullopt;
+    return DateTime::FromSeconds(local);
+}
+
 DateTime DeviceTime(std::int64_t time)
 {
     return Services::Current().Device().LocalTime(time);

@@ -3,12 +3,15 @@
 #include "engine/core/DateTime.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velmor::UIHelper {
 
 /// What a clock in the server's time zone shows at that server time.
 DateTime LocalTime(std::int64_t time);
+/// Null for a time whose date the calendar cannot show, rather than a year held at its end.
+std::optional<DateTime> LocalTimeInCalendar(std::int64_t time);
 /// What the device's own clock shows at that server time: some event windows date their events so.
 DateTime DeviceTime(std::int64_t time);
 

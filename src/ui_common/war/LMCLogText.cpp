@@ -8,6 +8,7 @@
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/TextStyle.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace velmor {
@@ -32,6 +33,12 @@ std::string ItemName(int itemId)
 std::string Name(const std::string& typed)
 {
     return UIHelper::FixStringName(typed);
+}
+
+// Merit below zero from the server reads as none.
+int Points(int points)
+{
+    return std::max(0, points);
 }
 
 bool IsFight(int kind)
@@ -113,16 +120,16 @@ std::string LMCLogText(int myGuildId, const LMCLog& logData)
     std::string line;
     switch (kind) {
     case LMCLog::AttackWon:
-        line = Format(info->text, TitleName(logData.AtkTitle()), atkName, defName, logData.AtkPoint());
+        line = Format(info->text, TitleName(logData.AtkTitle()), atkName, defName, Points(logData.AtkPoint()));
         break;
     case LMCLog::AttackLost:
-        line = Format(info->text, atkName, TitleName(logData.DefTitle()), defName, logData.AtkPoint());
+        line = Format(info->text, atkName, TitleName(logData.DefTitle()), defName, Points(logData.AtkPoint()));
         break;
     case LMCLog::DefenceWon:
-        line = Format(info->text, TitleName(logData.DefTitle()), defName, atkName, logData.DefPoint());
+        line = Format(info->text, TitleName(logData.DefTitle()), defName, atkName, Points(logData.DefPoint()));
         break;
     case LMCLog::DefenceLost:
-        line = Format(info->text, defName, TitleName(logData.AtkTitle()), atkName, logData.DefPoint());
+        line = Format(info->text, defName, TitleName(logData.AtkTitle()), atkName, Points(logData.DefPoint()));
         break;
     case LMCLog::ItemUsed:
         line = Format(info->text, atkName, ItemName(logData.ItemId()), TitleName(logData.DefTitle()), defName);

@@ -53,11 +53,13 @@ TEST_F(ChatJourney, TheHomeLineOpensTheWorldHistoryAndEarlyMessagesWaitLongerEac
     ui.Type("ChatUI/inputChat", "Hold the ford");
     const int64_t second = services.Clock().UtcSeconds();
     ui.WaitUntil([&] { return services.Clock().UtcSeconds() != second; }, "the next second");
-    ui.Tap("ChatUI/buttonSend");
+    ui.PressEnter();
     ui.WaitUntil([&] { return LastWorldLine(Chat()) == "Hold the ford"; }, "the echo");
     ui.Step(2);
     EXPECT_THAT(Lines("tabWorld").back(), HasSubstr("Hold the ford"));
     EXPECT_EQ(ui.Read("ChatUI/inputChat"), "");
+    ui.Keys("Next");
+    EXPECT_EQ(ui.Read("ChatUI/inputChat"), "Next") << "after Enter the field keeps the keys";
 
     // 1 s later the world refuses for 4 s, and a second try within them for 8 s; the text stays to be sent.
     for (const int wait : {4, 8}) {

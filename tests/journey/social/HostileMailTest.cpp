@@ -67,6 +67,14 @@ std::vector<SpoiltMail> Many(int count)
     return mails;
 }
 
+std::string Repeated(std::string_view piece, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i)
+        repeated += piece;
+    return repeated;
+}
+
 class HostileMail : public Journey, public testing::WithParamInterface<SpoiltBox> {
 protected:
     void Push(int box, const std::vector<SpoiltMail>& mails)
@@ -98,6 +106,7 @@ protected:
             DismissRefusal();
             if (row == 0)
                 ui.Shot(Format("social/hostile/mail-{0}-{1}", GetParam().Name, tab));
+            ui.ExpectTidy(cell);
             if (ui.Shows("MailInboxDetailUI/objRewards")) {
                 EXPECT_THAT(ui.Read("MailInboxDetailUI/objRewards"), testing::Not(testing::HasSubstr("-")))
                     << "no good is counted below 1";
@@ -194,6 +203,11 @@ INSTANTIATE_TEST_SUITE_P(
                               {RewardKind::Gem, 99'999, 1},
                               {RewardKind::Equipment, 99'999, 3, 1, 1}}}},
                   "1/50"},
+        // The composer takes 50 characters, and nothing makes a player put a space among them.
+        SpoiltBox{"UnbrokenTitles",
+                  {{.Id = 1, .Title = std::string(50, 'W'), .SenderId = "77"},
+                   {.Id = 2, .Title = Repeated("Ằ", 50), .Sender = Repeated("M", 40)}},
+                  "2/50"},
         SpoiltBox{"PastItsCapacity", Many(5'000), "5000/50"}));
 
 } // namespace

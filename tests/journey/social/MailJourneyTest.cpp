@@ -3,10 +3,12 @@
 #include "app/states/GameState.h"
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
+#include "data/text/TextData.h"
 #include "engine/widgets/Input.h"
 #include "engine/widgets/Label.h"
 #include "features/battle/attack/FightingUI.h"
 #include "sandbox/world/MailWorld.h"
+#include "sandbox/world/World.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/InboxModel.h"
@@ -45,6 +47,15 @@ protected:
     }
 
     void Shot(std::string_view name) { ui.ShotWhenStill(Format("social/mail-{0}", name)); }
+
+    /// Founds a role beside the other player's and opens a new letter.
+    void ComposeBeside(Correspondent& other)
+    {
+        other.Join("Wren");
+        SignInAndCreateRole(1);
+        OpenMailBox();
+        TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
+    }
 };
 
 TEST_F(MailJourney, TheCourtsMailIsListedReadAndItsGoodsReachTheHomeBar)
@@ -156,10 +167,7 @@ TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLet
 {
     LaunchToLogin();
     Correspondent other(services.Clock(), server, ui);
-    other.Join("Wren");
-    SignInAndCreateRole(1);
-    OpenMailBox();
-    TapToOpen("MailBoxUI/buttonNewMessage", "MailSendMessageUI");
+    ComposeBeside(other);
     Shot("compose");
 
     struct Case {
@@ -199,6 +207,29 @@ TEST_F(MailJourney, TheComposerRefusesAnEmptyReceiverOrTextAndNamesAnUntitledLet
     EXPECT_EQ(letter->Sender(), RoleName);
     EXPECT_EQ(letter->SenderId(), Client().IndexModel().UserId());
     EXPECT_TRUE(letter->IsNew());
+}
+
+TEST_F(MailJourney, ALetterSentAsTheLinkDropsMayHaveGoneAndItsTextStaysForThePlayerToJudge)
+{
+    LaunchToLogin();
+    Correspondent other(services.Clock(), server, ui);
+    ComposeBeside(other);
+    ui.Type("MailSendMessageUI/inputReceiver", other.UserId());
+    ui.Type("MailSendMessageUI/inputContent", "Meet at the ford.");
+    server.DropLinkAtNext();
+    ui.Tap("MailSendMessageUI/buttonSend");
+    for (const Text said : {Text::ConnectionLost, Text::MailMayHaveGone}) {
+        const std::string text = TextData::getClientText(said);
+        ui.WaitUntil([&] { return ui.ShowsText(text); }, text);
+        if (said == Text::MailMayHaveGone)
+            Shot("compose-may-have-gone");
+        ui.Tap("MessageUI/buttonConfirm");
+        ui.Wait(0.3);
+    }
+    EXPECT_TRUE(ui.Shows("MailSendMessageUI"));
+    EXPECT_EQ(ui.Read("MailSendMessageUI/inputContent"), "Meet at the ford.");
+    EXPECT_EQ(server.Received(Command::SendMail).size(), 1u);
+    other.WaitUntil([&] { return other.Client().MailMsg().Inbox().Count() == 2; }, "the letter that went");
 }
 
 TEST_F(MailJourney, RepliesBetweenTwoPlayersCountUp)
@@ -315,6 +346,27 @@ TEST_F(MailJourney, TheNewsAreListedNewestFirstAndStayReadAfterARestart)
     Restart();
     ResumeToHome();
     EXPECT_FALSE(Flow().Web().IsNotifyNews()) << "the read news is remembered";
+}
+
+TEST_F(MailJourney, ANewsItemDatedBeyondTheCalendarShowsNoDate)
+{
+    server.WithWorld([](sandbox::World& all) {
+        all.NewsJson = R"({"1": {"title": "Before all time", "content": "a", "start": -9223372036854775808},
+                           "2": {"title": "After all time", "content": "b", "start": 9223372036854775807},
+                           "3": {"title": "The fair", "content": "c", "start": 1800000000}})";
+    });
+    EnterHome();
+    OpenMailBox();
+    ShowTab("toggleNews");
+    std::map<std::string, std::string> dates;
+    for (int row = 0; row < 3; ++row) {
+        const std::string cell = Format("MailBoxUI/tabNews/NewsCell[{0}]", row);
+        dates[ui.Read(cell + "/title")] = ui.Shows(cell + "/date") ? ui.Read(cell + "/date") : "";
+    }
+    EXPECT_EQ(dates["Before all time"], "");
+    EXPECT_EQ(dates["After all time"], "");
+    EXPECT_THAT(dates["The fair"], testing::HasSubstr("/2027"));
+    ui.ExpectTidy("the news");
 }
 
 class MailOnADisplay : public MailJourney, public testing::WithParamInterface<Display> {};

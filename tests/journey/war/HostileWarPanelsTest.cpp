@@ -197,6 +197,7 @@ TEST_F(HostileWarPanels, LogsAndTheirFightsOfAnyShapeAreHarmless)
     ui.WaitFor("GuildWarLogsUI/GuildWarLogRow[0]");
     ui.ExpectTidy("the log");
     EXPECT_FALSE(ui.ShowsText("red</color>"));
+    EXPECT_FALSE(ui.ShowsText("-2147483647")) << "merit below zero reads as none";
     ui.Shot("war/hostile/logs");
 
     for (const FBEncode& reply : {FBEncode(), FBEncode().addString(0, "script"), FBEncode().addObject(0, FBEncode())}) {

@@ -310,8 +310,26 @@ void UiDriver::Type(std::string_view path, std::string_view text)
     SendKey(Qt::Key_A, {}, Qt::ControlModifier);
     if (text.empty())
         SendKey(Qt::Key_Backspace);
+    Keys(text);
+}
+
+void UiDriver::Keys(std::string_view text)
+{
     for (const char32_t character : DecodeUtf8(text))
         SendKey(Qt::Key_unknown, QString::fromUcs4(&character, 1));
+    Step();
+}
+
+void UiDriver::PressBackspace()
+{
+    SendKey(Qt::Key_Backspace);
+    Step();
+}
+
+void UiDriver::MoveCursor(int steps)
+{
+    for (int step = 0; step < std::abs(steps); ++step)
+        SendKey(steps < 0 ? Qt::Key_Left : Qt::Key_Right);
     Step();
 }
 

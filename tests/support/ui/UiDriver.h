@@ -73,6 +73,11 @@ public:
     /// Taps the input, selects what it holds, and types key by key.
     void Type(std::string_view path, std::string_view text);
     void PressEnter();
+    /// To whichever field has the focus, without a tap.
+    void Keys(std::string_view text);
+    /// Left for a negative count.
+    void MoveCursor(int steps);
+    void PressBackspace();
     void PressBack();
     /// Presses the back key, half a second apart, until none of `dialogs` but `keep` is shown; a failure of the test
     /// when the key leaves one open.

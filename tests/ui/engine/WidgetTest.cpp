@@ -75,6 +75,23 @@ TEST_F(Widgets, AFieldTakesNoMoreKeysAfterEnterOrOnceItIsHidden)
     EXPECT_THAT(events, ElementsAre("end a", "submit a"));
 }
 
+// At its limit a field refuses the key: it neither cuts its end nor sends the cursor to the front.
+TEST_F(Widgets, AFullFieldRefusesAKeyAndKeepsItsTextAndCursor)
+{
+    for (const auto& [box, full] : {std::pair{"input", "abcde"}, {"textBox", "abcdefghijkl"}}) {
+        SCOPED_TRACE(box);
+        ui.Type(box, full);
+        ui.MoveCursor(-2);
+        ui.Keys("XYZ");
+        EXPECT_EQ(ui.Read(box), full);
+        ui.PressBackspace();
+        ui.Keys("Q");
+        std::string expected = full;
+        expected[expected.size() - 3] = 'Q';
+        EXPECT_EQ(ui.Read(box), expected) << "the cursor stayed two from the end";
+    }
+}
+
 TEST_F(Widgets, SettersRaiseTheirEventOnlyOnARealChangeAndNeverWhenSilent)
 {
     const auto toggle = Get<Toggle>("toggle");

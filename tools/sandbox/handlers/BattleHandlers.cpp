@@ -50,13 +50,7 @@ std::vector<FightTroop> ForceOf(const Call& call)
 
 FightSide AttackingSide(const Call& call)
 {
-    std::vector<int> damage(SoldierTypeCount + 1), hitPoints(SoldierTypeCount + 1);
-    for (int soldier = SoldierType::Peasant; soldier <= SoldierTypeCount; ++soldier) {
-        const int level = std::max(call.Role.SoldierLevels[static_cast<size_t>(soldier)], 1);
-        damage[static_cast<size_t>(soldier)] = DataHelper::SoldierDmg(soldier, level, call.Client(), nullptr);
-        hitPoints[static_cast<size_t>(soldier)] = DataHelper::SoldierHP(soldier, level, call.Client(), nullptr);
-    }
-    FightSide side = PlayerSide(call.Role, ForceOf(call), damage, hitPoints);
+    FightSide side = PlayerFightSide(call, ForceOf(call));
     Require(std::ranges::any_of(side.Troops,
                                 [](const FightTroop& troop) {
                                     return troop[PackTroopParams::HERO_ID] > 0 &&
@@ -212,6 +206,17 @@ void ScoutPlayer(Call& call)
 }
 
 } // namespace
+
+FightSide PlayerFightSide(const Call& call, std::vector<FightTroop> troops)
+{
+    std::vector<int> damage(SoldierTypeCount + 1), hitPoints(SoldierTypeCount + 1);
+    for (int soldier = SoldierType::Peasant; soldier <= SoldierTypeCount; ++soldier) {
+        const int level = std::max(call.Role.SoldierLevels[static_cast<size_t>(soldier)], 1);
+        damage[static_cast<size_t>(soldier)] = DataHelper::SoldierDmg(soldier, level, call.Client(), nullptr);
+        hitPoints[static_cast<size_t>(soldier)] = DataHelper::SoldierHP(soldier, level, call.Client(), nullptr);
+    }
+    return PlayerSide(call.Role, std::move(troops), damage, hitPoints);
+}
 
 HandlerTable BattleHandlers()
 {

@@ -10,7 +10,7 @@ Handler FindHandler(Command command)
         InventoryHandlers,     JackpotHandlers,  JobHandlers,        MailHandlers,         MarketHandlers,
         QuestHandlers,         RecruitHandlers,  ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,
         SeasonalEventHandlers, SealHandlers,     ShopHandlers,       SocialHandlers,       SpecialUpgradeHandlers,
-        SpeedUpHandlers,       WarPanelHandlers,
+        SpeedUpHandlers,       WarPanelHandlers, WarRoomHandlers,    WarMapHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

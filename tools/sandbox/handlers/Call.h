@@ -2,11 +2,13 @@
 
 #include "framework/net/codec/FBEncode.h"
 #include "framework/net/codec/MsgDecode.h"
+#include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/Refusal.h"
 #include "sandbox/world/World.h"
 #include "state/requests/Command.h"
 
 #include <functional>
+#include <optional>
 
 namespace velmor {
 class ClientModel;
@@ -26,6 +28,8 @@ struct Call {
     FBEncode& Reply;
     /// Makes the client's copy of the role as it arrived; most handlers never need it.
     std::function<const ClientModel&()> ClientView;
+    /// The request's command, for handlers that serve more than one.
+    velmor::Command Command = {};
 
     /// The role as it was when the request arrived, for the client's formulas.
     const ClientModel& Client() const { return ClientView(); }
@@ -48,6 +52,7 @@ HandlerTable EquipmentHandlers();
 HandlerTable EquipmentUpgradeHandlers();
 HandlerTable GuildHandlers();
 HandlerTable HeroDetailHandlers();
+HandlerTable WarMapHandlers();
 HandlerTable HeroRosterHandlers();
 HandlerTable HeroSkillHandlers();
 HandlerTable InventoryHandlers();
@@ -76,6 +81,18 @@ bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
 /// The part of item use (57) that names a hero: experience items and books. The bag's handler passes it on.
 void UseHeroItem(Call& call);
+/// The player's guild as the client holds it, its members with the player first.
+FBEncode OwnGuildOf(const World& world, const Role& role);
+std::vector<GuildPerson> MembersOf(const World& world, const Role& role);
+/// Answers with the player's guild.
+void ReplyGuild(Call& call);
+/// Logs the change and pushes the guild with it.
+void GuildChanged(Call& call, const std::string& log);
+/// Refuses a player outside a guild, or below that role in it.
+void RequireRole(const Call& call, int leastFunc);
+HandlerTable WarRoomHandlers();
+/// The day's DovavOzu matches when they are due to be pushed.
+std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
@@ -83,6 +100,12 @@ std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t no
 FBEncode ArenaSeasonOf(const ArenaSeason& season);
 /// The season as it is pushed when a round has been drawn or fought, or a request of the player's changed it.
 std::optional<FBEncode> TakeArenaPush(Role& role, int64_t now);
+/// The player's side of a fight with those troops, its soldiers' damage and hit points from the player's research.
+FightSide PlayerFightSide(const Call& call, std::vector<FightTroop> troops);
+/// The pushes of the wars on the tile map that are due: the others' moves, notices, a boss's reward, the end.
+std::vector<std::pair<Command, FBEncode>> TakeWarMapPushes(Role& role, int64_t now);
+/// The player closes (or opens) a war's screen: 1 the guild war, 2 the DovavOzu war.
+void StopWatchingWar(Role& role, int screen, bool listening);
 /// The parts of the profile fetch (70) and the friend request (123) for the battle ladder's rivals.
 void FetchRivalInfo(Call& call);
 void AskRivalFriendship(Call& call);

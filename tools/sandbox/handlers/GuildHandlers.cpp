@@ -38,10 +38,12 @@ FBEncode MemberOf(const GuildPerson& person)
         .addLong(4, person.Glory)
         .addLong(5, person.OfflineSince)
         .addInt(7, person.Power)
+        .addBoolean(13, person.SelectedForWar)
         .addInt(14, person.GuildPoints);
 }
 
-/// Every member as the player's guild holds them, the player first.
+} // namespace
+
 std::vector<GuildPerson> MembersOf(const World& world, const Role& role)
 {
     std::vector<GuildPerson> members{{role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0, 0,
@@ -52,8 +54,12 @@ std::vector<GuildPerson> MembersOf(const World& world, const Role& role)
             members.push_back({other->UserId, other->Name, other->Warlord, other->Amount(ResourceType::Glory), 0, 0,
                                other->Guild.Func});
     }
+    for (GuildPerson& member : members)
+        member.SelectedForWar = std::ranges::find(role.Guild.WarMembers, member.UserId) != role.Guild.WarMembers.end();
     return members;
 }
+
+namespace {
 
 /// The whole map again, after a clear, so that members who left are gone.
 std::vector<FBEncode> MapOf(const std::vector<GuildPerson>& people)
@@ -100,6 +106,8 @@ FBEncode BoardGuildOf(const GuildRecord& guild)
         .addInt(21, guild.MaxMembers);
 }
 
+} // namespace
+
 FBEncode OwnGuildOf(const World& world, const Role& role)
 {
     const GuildView& view = role.Guild;
@@ -123,6 +131,8 @@ FBEncode OwnGuildOf(const World& world, const Role& role)
         .addArrayObject(7, MapOf(view.Applicants))
         .addString(8, view.Announcement)
         .addInt(12, view.DataVersion)
+        .addInt(15, view.DailyWars)
+        .addArrayString(17, view.WarTitles)
         .addMapInt(19, ResearchLevels(view))
         .addMapInt(20, {view.ResearchExp.begin(), view.ResearchExp.end()});
 }
@@ -132,13 +142,15 @@ void ReplyGuild(Call& call)
     call.Reply.addObject(0, OwnGuildOf(call.World, call.Role));
 }
 
-void Changed(Call& call, const std::string& log)
+void GuildChanged(Call& call, const std::string& log)
 {
     GuildView& view = call.Role.Guild;
     view.Logs.push_back(Format("{0};{1}", call.Now, log));
     ++view.DataVersion;
     view.PushAt = call.Now;
 }
+
+namespace {
 
 GuildPerson& FindOther(std::vector<GuildPerson>& people, const std::string& userId)
 {
@@ -147,11 +159,15 @@ GuildPerson& FindOther(std::vector<GuildPerson>& people, const std::string& user
     return *found;
 }
 
+} // namespace
+
 void RequireRole(const Call& call, int leastFunc)
 {
     Require(call.Role.GuildId > 0, "You are not in a guild.");
     Require(call.Role.Guild.Func >= leastFunc, "Your role does not allow it.");
 }
+
+namespace {
 
 void FetchGuildList(Call& call)
 {
@@ -241,7 +257,7 @@ void ApproveJoinGuild(Call& call)
     std::erase_if(view.Applicants, [&](const GuildPerson& person) { return person.UserId == userId; });
     if (approved)
         view.Others.push_back(applicant);
-    Changed(call, Format(approved ? "{0} joined the guild." : "{0} was turned away.", applicant.Name));
+    GuildChanged(call, Format(approved ? "{0} joined the guild." : "{0} was turned away.", applicant.Name));
 }
 
 void EditGuildRole(Call& call)
@@ -255,12 +271,12 @@ void EditGuildRole(Call& call)
     const std::string name = member.Name;
     if (func == 0) {
         std::erase_if(view.Others, [&](const GuildPerson& person) { return person.UserId == userId; });
-        return Changed(call, Format("{0} left the guild.", name));
+        return GuildChanged(call, Format("{0} left the guild.", name));
     }
     member.Func = func;
     if (func == GuildModel::FuncPresident)
         view.Func = GuildModel::FuncVicePresident;
-    Changed(call, Format("{0} has a new role.", name));
+    GuildChanged(call, Format("{0} has a new role.", name));
 }
 
 void EditAnnouncement(Call& call)
@@ -269,7 +285,7 @@ void EditAnnouncement(Call& call)
     RequireRole(call, GuildModel::FuncPresident);
     Require(!text.empty() && Utf16Length(text) <= AnnouncementMax, "An announcement has 1 to 250 letters.");
     call.Role.Guild.Announcement = text;
-    Changed(call, "The announcement changed.");
+    GuildChanged(call, "The announcement changed.");
 }
 
 void Donate(Call& call)
@@ -285,7 +301,7 @@ void Donate(Call& call)
     view.Points += donation->DiemLM;
     view.DonatedToday += donation->DiemLM;
     view.Donated += donation->DiemLM;
-    Changed(call, Format("{0} donated.", call.Role.Name));
+    GuildChanged(call, Format("{0} donated.", call.Role.Name));
 }
 
 /// Every point poured in is also a coin for the guild shop; a research stops at the guild's level.
@@ -307,7 +323,7 @@ void Research(Call& call)
     if (type == GuildModel::GuildLevelResearch)
         view.Own.Level = ResearchLevels(view).front().second;
     Grant(call.Role, {{RewardKind::Resource, ResourceType::GuildCoin, taken}});
-    Changed(call, Format("{0} advanced a research.", call.Role.Name));
+    GuildChanged(call, Format("{0} advanced a research.", call.Role.Name));
 }
 
 void BuyGuildShop(Call& call)
@@ -325,7 +341,10 @@ void BuyGuildShop(Call& call)
     call.Reply.addObject(0, GiftPackOf(rewards));
 }
 
-void ListenGuild(Call&) {}
+void ListenGuild(Call& call)
+{
+    StopWatchingWar(call.Role, call.Int(0), call.Request.getBoolean(1));
+}
 
 /// The change that is due, if any; it may move the player into a guild.
 bool TakeDueChange(Role& role, int64_t now)

@@ -3,7 +3,6 @@
 #include "data/tables/war/LMCShopInfo.h"
 #include "sandbox/handlers/Call.h"
 #include "sandbox/sync/Elements.h"
-#include "sandbox/world/BattleScript.h"
 #include "sandbox/world/Treasury.h"
 
 #include <algorithm>
@@ -137,26 +136,18 @@ void PullGuildWarTop(Call& call)
 
 void PullDovavOzuTop(Call& call)
 {
-    // The player's team in the room is the one asked for with the player in it: the sandbox knows no other.
-    PullTop(call, call.Int(1) == call.Role.GuildId ? call.Role.GuildId : -1, call.Role.WarPanels.DovavOzu.Merit);
-}
-
-/// A fight of the player's by its id, as the player's side saw it.
-void PullWarScript(Call& call)
-{
-    const auto& fights = call.Role.Battles->Fights;
-    const auto found = fights.find(call.Int(0));
-    Require(found != fights.end(), "There is no such battle in this war.");
-    call.Reply.addObject(0, ScriptOf(found->second, found->second.Attacker.UserId == call.Role.UserId));
+    // The player fights on side B of the match.
+    PullTop(call, call.Role.Wars->DovavOzu.TeamB, call.Role.WarPanels.DovavOzu.Merit);
 }
 
 } // namespace
 
 HandlerTable WarPanelHandlers()
 {
-    return {{Command::LmcBuyItem, BuyGuildWarItem},  {Command::TdcBuyItem, BuyDovavOzuItem},
-            {Command::LmcPullTop, PullGuildWarTop},  {Command::TdcPullTop, PullDovavOzuTop},
-            {Command::LmcPullScript, PullWarScript}, {Command::TdcPullScript, PullWarScript}};
+    return {{Command::LmcBuyItem, BuyGuildWarItem},
+            {Command::TdcBuyItem, BuyDovavOzuItem},
+            {Command::LmcPullTop, PullGuildWarTop},
+            {Command::TdcPullTop, PullDovavOzuTop}};
 }
 
 } // namespace velmor::sandbox

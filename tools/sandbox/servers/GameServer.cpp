@@ -175,11 +175,18 @@ FBEncode GameServer::RunHandler(Account& account, Command command, const MsgDeco
     std::optional<RoleView> view;
     const Role& arriving = *account.Role;
     FBEncode reply;
-    Call call{request, world, account, role, now, reply, [&]() -> const ClientModel& {
+    Call call{request,
+              world,
+              account,
+              role,
+              now,
+              reply,
+              [&]() -> const ClientModel& {
                   if (!view)
                       view.emplace(arriving, now);
                   return view->Client();
-              }};
+              },
+              command};
     handler(call);
     FinishTimers(role, now);
     if (account.Role)
@@ -218,6 +225,14 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
     if (arena)
         link.Queue(PushFrame(static_cast<int>(Command::ArenaData), *arena));
+    if (const std::optional<FBEncode> matches = TakeMatchesPush(role, world.Now()))
+        link.Queue(PushFrame(static_cast<int>(Command::TdcMatches), WithChanges(link, *matches)));
+    // The map's own pushes carry no sync data; what they changed of the player follows as the role's push.
+    const auto wars = TakeWarMapPushes(role, world.Now());
+    for (const auto& [command, fields] : wars)
+        link.Queue(PushFrame(static_cast<int>(command), fields));
+    if (!wars.empty())
+        link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
 }
 
 } // namespace velmor::sandbox

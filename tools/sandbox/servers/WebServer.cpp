@@ -88,7 +88,10 @@ void WebServer::Start(uint16_t& port)
     };
     serve("/", "The Velmor sandbox is running.\n", "text/plain");
     serve("/badwords", "dunghill\r\nlackwit\r\nscoundrel", "text/plain");
-    serve("/news", NewsList(world.Now()), JsonType);
+    server.Get("/news", [this, news = NewsList(world.Now())](const httplib::Request&, httplib::Response& reply) {
+        const std::scoped_lock lock(world.Lock);
+        reply.set_content(world.NewsJson.value_or(news), JsonType);
+    });
     serve("/packs", PackList(), JsonType);
     server.Post("/purchase/google_transaction/", [this](const httplib::Request& request, httplib::Response& reply) {
         reply.set_content(VerifyPurchase(request.body), JsonType);

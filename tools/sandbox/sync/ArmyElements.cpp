@@ -125,7 +125,9 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(4, ListOf(role.SoldierLevels))
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
+                        .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce))
                         .addObject(30, ArenaElement(role.Arena));
+    AddWarMapValues(army, role);
     return AddWarPurses(army, role);
 }
 

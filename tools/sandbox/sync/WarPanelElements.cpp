@@ -20,11 +20,12 @@ FBEncode& AddWarPurses(FBEncode& battle, const Role& role)
 {
     const WarPurse& guildWar = role.WarPanels.GuildWar;
     const WarPurse& dovavOzu = role.WarPanels.DovavOzu;
+    FBEncode match;
+    AddDovavOzuWarValues(match, role);
     return battle.addInt(BattleModel::LMC_CONG_HUAN, guildWar.Merit)
         .addMapInt(GuildWarResBoughtKey, EntriesOf(guildWar.ResBought))
         .addMapInt(GuildWarCashBoughtKey, EntriesOf(guildWar.CashBought))
-        .addObject(DovavOzuKey, FBEncode()
-                                    .addInt(DovavOzuMeritKey, dovavOzu.Merit)
+        .addObject(DovavOzuKey, match.addInt(DovavOzuMeritKey, dovavOzu.Merit)
                                     .addMapInt(DovavOzuResBoughtKey, EntriesOf(dovavOzu.ResBought))
                                     .addMapInt(DovavOzuCashBoughtKey, EntriesOf(dovavOzu.CashBought))
                                     .addMapInt(DovavOzuItemsKey, EntriesOf(dovavOzu.Items)));

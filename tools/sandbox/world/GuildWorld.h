@@ -19,6 +19,8 @@ struct GuildPerson {
     int Func = 1;
     /// Earned by donating, for the ranking.
     int GuildPoints = 0;
+    /// Chosen for the guild's last war.
+    bool SelectedForWar = false;
 };
 
 /// A guild of the board, and the guild that a player is in.
@@ -65,6 +67,13 @@ struct GuildView {
     int64_t PushAt = 0;
     /// When players ask to join a guild that the player founded.
     int64_t ApplicantsAt = 0;
+
+    /// The user ids chosen for the next war, the player's own among them.
+    std::vector<std::string> WarMembers;
+    /// The holder of each war title by its id; 0 holds nothing, and neither does "none", the last.
+    std::vector<std::string> WarTitles = std::vector<std::string>(8);
+    /// The guild's wars of the day.
+    int DailyWars = 0;
 };
 
 /// The guilds that the board lists, best first.

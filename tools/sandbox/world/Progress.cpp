@@ -146,6 +146,8 @@ void FinishTimers(Role& role, int64_t now)
             hero.Does = {};
     }
     RotateSaleOffs(role, now);
+    if (isOver(role.WarRooms.AcceptAt))
+        AcceptOwnRoom(role.WarRooms, role.Wars.Edit().Guild, role.GuildId);
 }
 
 int64_t NextEventAt(const Role& role)
@@ -167,6 +169,7 @@ int64_t NextEventAt(const Role& role)
         consider(hero.Does.EndsAt);
     consider(role.VipEndsAt);
     consider(NextSaleOffRotation(role));
+    consider(role.WarRooms.AcceptAt);
     return next;
 }
 

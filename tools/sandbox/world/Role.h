@@ -10,7 +10,9 @@
 #include "sandbox/world/SaleOffOffers.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
+#include "sandbox/world/WarMapWorld.h"
 #include "sandbox/world/WarPanelWorld.h"
+#include "sandbox/world/WarRoomWorld.h"
 #include "sandbox/world/Wheels.h"
 
 #include <array>
@@ -126,6 +128,7 @@ struct Role {
     int Level = 1;
     int GuildId = 0;
     GuildView Guild;
+    WarRoomView WarRooms;
     int VipLevel = 0;
     int64_t VipEndsAt = 0;
     /// In total; see `VipExpOf`.
@@ -171,6 +174,8 @@ struct Role {
     std::map<int, std::vector<int>> Defence;
     /// The bulk of a role, with every rival's and fighter's name: a handler's copy of the role shares it.
     CopyOnWrite<BattleRecords> Battles;
+    /// The wars on the tile map, changed through `Wars.Edit()`.
+    CopyOnWrite<WarMaps> Wars;
 
     std::set<int> Researched;
     /// When each research ends or ended.

@@ -1,4 +1,5 @@
 #include "sandbox/world/StartingKingdom.h"
+#include "sandbox/world/WarMapWorld.h"
 
 #include "data/ids/EquipmentType.h"
 #include "data/ids/ItemId.h"
@@ -310,6 +311,14 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
+    role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
+    role.Wars.Edit().Guild.Player.PeakCongHuan = role.WarPanels.GuildWar.Merit;
+    role.Wars.Edit().DovavOzu.Player.PeakCongHuan = role.WarPanels.DovavOzu.Merit;
+    role.WarRooms = StartingWarRooms(*FindBoardGuild(SandboxGuildId), role.Wars->Guild);
+    // One base of the guild war's force stands ready; the DovavOzu force is still to be set up.
+    role.WarRooms.GuildWarForce[0] = role.Defence.at(0);
+    for (const int warItem : {65, 66, 67, 68})
+        role.Items[warItem] += 3;
     SetUpShop(role);
     RotateSaleOffs(role, now);
     SetUpMarket(role);

@@ -52,6 +52,8 @@ public:
     std::function<void(Role&)> OnRoleCreated;
     /// Logins report that a newer client exists.
     bool HasNewVersion = false;
+    /// What the news address serves in place of the sample news, for a test.
+    std::optional<std::string> NewsJson;
     /// Held by whoever touches the accounts: the web server has threads of its own.
     std::mutex Lock;
 

@@ -59,7 +59,7 @@ Dialog {
                 Layout.fillWidth: true
                 spacing: Theme.smallGap
 
-                Input { id: inputChat; Layout.fillWidth: true; limit: 128; placeholder: qsTr("Write a message") }
+                Input { id: inputChat; Layout.fillWidth: true; limit: 128; keepsFocus: true; placeholder: qsTr("Write a message") }
                 Button { id: buttonSend; text: qsTr("Send"); icon: "social/send"; main: true }
             }
         }

@@ -11,7 +11,7 @@ Dialog {
         Layout.fillWidth: true
         spacing: 2
 
-        Heading { id: title; Layout.fillWidth: true; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight }
+        Heading { id: title; Layout.fillWidth: true; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
         RowLayout {
             Layout.fillWidth: true
 

@@ -50,6 +50,7 @@ void ButtonItem::mouseReleaseEvent(QMouseEvent* event)
     EndPress();
     if (!click || !isVisible())
         return;
+    clickPosition = event->position();
     HandleInput([this] {
         Stage::Current().scene.OnAnyClick(NodeOf(this));
         Click();
@@ -187,8 +188,12 @@ void InputItem::Set(const QString& wanted, bool notify)
 
 void InputItem::edit(const QString& typed)
 {
-    if (typed != text)
-        HandleInput([&] { Set(typed, true); });
+    if (typed == text)
+        return;
+    // A key past the limit is refused rather than made room for by cutting the end; the field takes the text back.
+    if (limit > 0 && !digits && typed.size() > limit && typed.size() > text.size())
+        return Q_EMIT textChanged();
+    HandleInput([&] { Set(typed, true); });
 }
 
 void InputItem::submit()

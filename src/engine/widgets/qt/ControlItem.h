@@ -36,6 +36,8 @@ public:
     QString text;
     bool pressed = false;
     bool grey = false;
+    /// Where the last click was let go, in the item's own coordinates.
+    QPointF clickPosition;
     Signal<> onClick;
     Signal<> onPress;
     Signal<> onRelease;

@@ -22,6 +22,11 @@ void OpenBattleReward(Ref<FightingScript> script, Callback<BattleRewardUI&> onRe
         }));
 }
 
+void ReleaseBattleReward(BattleRewardUI& result)
+{
+    result.Release();
+}
+
 void BattleRewardUI::Show(Ref<FightingScript> results, Callback<> report, Callback<> onExit)
 {
     dialogAnim->ShowInstantlyAndHideNoAnim(std::move(onExit));

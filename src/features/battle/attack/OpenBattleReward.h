@@ -12,4 +12,7 @@ class FightingScript;
 /// and close buttons, releases it: the opener may keep it while it opens the report or fades out.
 void OpenBattleReward(Ref<FightingScript> script, Callback<BattleRewardUI&> onReport, Callback<BattleRewardUI&> onExit);
 
+/// Takes the result away at once, for an opener that is done with it.
+void ReleaseBattleReward(BattleRewardUI& result);
+
 } // namespace velmor

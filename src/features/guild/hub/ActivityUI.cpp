@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "features/arena/OpenArena.h"
+#include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/GameModel.h"
@@ -36,8 +37,8 @@ VELMOR_CONTROLLER(ActivityUI);
 
 void ActivityUI::OnCreate()
 {
-    // The wars open with their own screens; until then the cards stay grey, their locks still told.
-    for (const Button* card : {&buttonGuildWar, &buttonDovavOzuWar, &buttonColoaWar})
+    // The siege opens with its own screens; until then its card stays grey, its lock still told.
+    for (const Button* card : {&buttonColoaWar})
         card->SetGrey(true);
 }
 
@@ -107,12 +108,14 @@ bool ActivityUI::Enter(int lock)
 
 void ActivityUI::GuildWar()
 {
-    Enter(GuildWarLock);
+    if (Enter(GuildWarLock))
+        OpenGuildWarRooms();
 }
 
 void ActivityUI::DovavOzuWar()
 {
-    Enter(DovavOzuLock);
+    if (Enter(DovavOzuLock))
+        OpenDovavOzuLobby();
 }
 
 void ActivityUI::Arena()

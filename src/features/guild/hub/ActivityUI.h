@@ -25,7 +25,7 @@ public:
 
 private:
     void OnCreate() override;
-    /// False, with the message, while the war is closed to the player.
+    /// False, with the message, while the activity is locked.
     bool Enter(int lockIndex);
     Routine AnimFocusActivity(int idx);
 

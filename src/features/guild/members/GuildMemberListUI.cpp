@@ -17,6 +17,7 @@
 #include "ui_common/dialogs/MessageActionUI.h"
 #include "ui_common/text/TextStyle.h"
 #include "ui_common/widgets/FollowRows.h"
+#include "ui_common/widgets/PlaceBesideRow.h"
 
 #include <algorithm>
 
@@ -115,17 +116,7 @@ void GuildMemberListUI::ChatPrivate(const GuildMemberRow& cell)
 void GuildMemberListUI::EditMemberFunc(const GuildMemberRow& cell)
 {
     actionUserId = cell.UserId;
-    const Ref<GuildMember> member = guildData ? guildData->GetMember(cell.UserId) : nullptr;
-    actionMemberName.SetText(member ? UIHelper::FixStringName(member->UserName()) : std::string(UIHelper::UnknownMark));
-    objActionsRoot.SetActive(true);
-    Scene::Current().UpdateLayouts();
-    const Rect row = cell.GetNode().ScreenRect();
-    const Rect area = objActionsRoot.ScreenRect();
-    const float height = objActions.Size().y;
-    // Level with the row, and never so low that the panel leaves its area.
-    const float y = std::max(row.Center().y - area.Center().y, height - PanelReach);
-    const float reach = std::max(area.size.y * 0.5f - height * 0.5f, 0.f);
-    objActions.SetPosition({objActions.Position().x, std::clamp(y, -reach, reach)});
+    PlaceBesideRow(cell.GetNode(), objActionsRoot, objActions, PanelReach);
 }
 
 void GuildMemberListUI::HideEditFunc()

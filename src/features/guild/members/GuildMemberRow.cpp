@@ -29,15 +29,7 @@ void GuildMemberRow::Show(int row, const GuildMember& member, int funcId, int my
     objPresident.SetActive(funcId == GuildModel::FuncPresident);
     ObjEditFunc.SetActive(myFunc == GuildModel::FuncPresident && funcId != GuildModel::FuncPresident);
 
-    const bool online = member.IsOnline();
-    onlineState.SetSprite(online ? VelmorAssets::OnlineIcon() : VelmorAssets::OfflineIcon());
-    offlineTime.SetActive(!online);
-    if (!online) {
-        // A time ahead of the server's is no age at all.
-        const std::int64_t away =
-            std::max<std::int64_t>(GameFlow::Instance().Client().ServerNow() - member.Status(), 0);
-        offlineTime.SetText(UIHelper::OfflineTime(away));
-    }
+    UIHelper::ShowPresence(onlineState, offlineTime, member, GameFlow::Instance().Client().ServerNow());
     BtnMail.SetActive(showButtons);
     BtnChat.SetActive(showButtons);
 }

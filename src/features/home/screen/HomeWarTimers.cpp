@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "app/states/GameStates.h"
+#include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -51,6 +52,16 @@ void HomeWarTimers::ShowArena()
                                                                                             {.CaptureHome = true});
                                         }),
                                         true);
+}
+
+void HomeWarTimers::ShowGuildWar()
+{
+    EnterWar(WarKind::Guild, WarEntry::FromHome);
+}
+
+void HomeWarTimers::ShowDovavOzuWar()
+{
+    EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
 }
 
 } // namespace velmor

@@ -23,9 +23,14 @@ public:
     /// Fetches the season, then enters the arena.
     void ShowArena();
 
+    void ShowGuildWar();
+    void ShowDovavOzuWar();
+
 private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
     Child<HomeActivityTimer> tdcTimer{this, "tdcTimer"};
+    Button guildWarButton{this, "guildWarTimer", &HomeWarTimers::ShowGuildWar};
+    Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Button arenaButton{this, "arenaTimer", &HomeWarTimers::ShowArena};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};

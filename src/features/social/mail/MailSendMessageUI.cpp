@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "data/VelmorSettings.h"
 #include "data/text/TextData.h"
+#include "framework/net/NetTCPClient.h"
 #include "state/PlayerSession.h"
+#include "state/requests/Connection.h"
 #include "state/rules/social/MailTitle.h"
 #include "state/rules/social/TextFilters.h"
 #include "ui_common/GameUI.h"
@@ -76,6 +78,23 @@ void MailSendMessageUI::Send()
     else
         title = Filtered(typedTitle);
     onSend(title, inputReceiver.GetText(), Filtered(content));
+}
+
+void MailSendMessageUI::OnUpdate()
+{
+    // The server may have delivered the letter just before the link went: sending it again could make two.
+    PlayerSession& player = PlayerSession::Current();
+    if (!(awaitingAnswer || lostWhileSending) || !player.HasNetwork())
+        return;
+    Connection& network = player.Network();
+    if (awaitingAnswer && network.NetClient().Disconnected()) {
+        awaitingAnswer = false;
+        lostWhileSending = true;
+    }
+    if (lostWhileSending && network.NetworkRetryOK && network.NetClient().Connected()) {
+        lostWhileSending = false;
+        Refuse(Text::MailMayHaveGone);
+    }
 }
 
 } // namespace velmor

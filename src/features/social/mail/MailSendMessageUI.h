@@ -21,10 +21,15 @@ public:
     void ShowReply(std::string_view title, std::string_view receiverId, std::string_view receiverName, SendMail send);
 
     void Send();
+    /// The letter is on its way: a link lost before the answer leaves the player to judge whether it arrived.
+    void AwaitAnswer() { awaitingAnswer = true; }
+    void Answered() { awaitingAnswer = false; }
 
     int ReplyCount() const { return replyCount; }
 
 private:
+    void OnUpdate() override;
+
     Input inputReceiver{this, "inputReceiver"};
     Input inputTitle{this, "inputTitle"};
     Input inputContent{this, "inputContent"};
@@ -35,6 +40,8 @@ private:
     int replyCount = 0;
     /// The bare title of the mail answered.
     std::optional<std::string> replyTitle;
+    bool awaitingAnswer = false;
+    bool lostWhileSending = false;
 };
 
 /// Sends the mail, and closes the dialog once the server has taken it; a refusal leaves the player's text.

@@ -29,7 +29,9 @@ void OpenMailComposer(std::string receiverId, Callback<> onClosed)
 void SendMailAndClose(MailSendMessageUI& dialog, const std::string& receiverId, const std::string& title,
                       const std::string& content)
 {
+    dialog.AwaitAnswer();
     GameFlow::Instance().NET_SendMsg(receiverId, title, content, dialog.Owned([&dialog](bool sent) {
+        dialog.Answered();
         if (sent)
             dialog.Close();
     }));

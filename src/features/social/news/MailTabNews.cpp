@@ -55,8 +55,10 @@ void NewsCell::Show(const NewsRecord& record)
     shownId = record.Id;
     title.SetText(record.Title);
     content.SetText(record.Content);
-    date.SetText(Format("{0} <i>{1}</i>", TextData::getClientText(Text::Time),
-                        UIHelper::LocalTime(record.Start).ToString("dd/MM/yyyy")));
+    const std::optional<DateTime> start = UIHelper::LocalTimeInCalendar(record.Start);
+    date.SetActive(start.has_value());
+    if (start)
+        date.SetText(Format("{0} <i>{1}</i>", TextData::getClientText(Text::Time), start->ToString("dd/MM/yyyy")));
 }
 
 } // namespace velmor

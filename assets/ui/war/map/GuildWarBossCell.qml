@@ -1,0 +1,18 @@
+import Velmor
+
+// A boss's stronghold; while the boss is away, the time until it returns.
+Item {
+    Node.controller: "GuildWarBossCell"
+
+    Picture { id: bossIcon; anchors.centerIn: parent; size: 60 }
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+        width: rebornTime.implicitWidth + 10
+        height: 22
+        radius: 6
+        color: Theme.shadow
+        visible: false
+
+        Value { id: rebornTime; anchors.centerIn: parent; font.pixelSize: Theme.smallestText; color: Theme.caution }
+    }
+}

@@ -1,0 +1,113 @@
+#include "features/war/map/GuildWarMapCell.h"
+
+#include "app/GameFlow.h"
+#include "base/Strings.h"
+#include "engine/core/Time.h"
+#include "state/models/ClientModel.h"
+#include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/Palette.h"
+#include "ui_common/text/TimeText.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(GuildWarOccupiedCell);
+VELMOR_CONTROLLER(GuildWarNPCCell);
+VELMOR_CONTROLLER(GuildWarBossCell);
+VELMOR_CONTROLLER(GuildWarMapCell);
+
+namespace {
+
+int WholeSecond()
+{
+    return static_cast<int>(Time::Now());
+}
+
+} // namespace
+
+void GuildWarOccupiedCell::ShowCell(bool isCampLeft, bool isEnemy, int numMembers) const
+{
+    cellColor.SetSprite(isEnemy ? VelmorAssets::LMC_EnemyTile() : VelmorAssets::LMC_PlayerTile());
+    const bool manned = numMembers > 0;
+    cellFlag.SetActive(manned);
+    numOccupied.Parent().SetActive(manned);
+    if (!manned)
+        return;
+    cellFlag.SetSprite(isEnemy ? VelmorAssets::LMC_EnemyFlag() : VelmorAssets::LMC_PlayerFlag());
+    cellFlag.SetScale({isCampLeft ? -1.f : 1.f, 1.f});
+    numOccupied.SetText(std::to_string(numMembers));
+    numOccupied.SetColor(isEnemy ? TextColor::WarOtherSide : TextColor::WarOwnSide);
+}
+
+void GuildWarNPCCell::ShowCount(int count) const
+{
+    npcCount.SetText(std::to_string(count));
+}
+
+void GuildWarBossCell::ShowBoss(std::int64_t timer)
+{
+    reviveTime = timer;
+    RefreshTimer(true);
+}
+
+void GuildWarBossCell::RefreshTimer(bool init)
+{
+    prevSec = WholeSecond();
+    const std::int64_t left = reviveTime - GameFlow::Instance().Client().ServerNow();
+    const bool running = left > 0;
+    if (std::exchange(runningTimer, running) != running || init)
+        Refresh();
+    if (running)
+        rebornTime.SetText(UIHelper::RunningTimer(left));
+}
+
+void GuildWarBossCell::Refresh() const
+{
+    rebornTime.Parent().SetActive(runningTimer);
+    bossIcon.SetGrey(runningTimer);
+}
+
+void GuildWarBossCell::OnUpdate()
+{
+    if (runningTimer && WholeSecond() != prevSec)
+        RefreshTimer(false);
+}
+
+void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss) const
+{
+    terrainImage.SetSprite(terrain);
+    specialImage.SetActive(!isBoss && special);
+    if (!isBoss && special)
+        specialImage.SetSprite(special);
+    bossCell->SetActive(isBoss);
+    if (isBoss)
+        Image(bossCell->GetNode().FindNode("bossIcon")).SetSprite(special);
+}
+
+void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces) const
+{
+    GetNode().SetProperty("holder", static_cast<int>(holder));
+    occupiedCell->SetActive(holder != CellHolder::Nobody);
+    if (holder != CellHolder::Nobody)
+        occupiedCell->ShowCell(true, holder == CellHolder::Enemy, numOfForces);
+}
+
+void GuildWarMapCell::ShowGarrison(int count) const
+{
+    npcCell->SetActive(count > 0);
+    if (count > 0)
+        npcCell->ShowCount(count);
+}
+
+void GuildWarMapCell::ShowMission(int mission) const
+{
+    orderMark.SetActive(mission != 0);
+    if (mission != 0)
+        orderMark.SetSprite(VelmorAssets::LMC_GetOrderMark(mission));
+}
+
+void GuildWarMapCell::ShowTarget(bool target) const
+{
+    GetNode().SetProperty("target", target);
+}
+
+} // namespace velmor

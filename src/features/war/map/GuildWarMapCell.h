@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/Widgets.h"
+
+#include <cstdint>
+
+namespace velmor {
+
+/// How a cell's holder stands to the viewer.
+enum class CellHolder { Nobody, Ally, Enemy };
+
+/// The look of a cell that one side holds: its colour and, while forces stand on it, the flag and their number.
+class GuildWarOccupiedCell final : public Controller {
+public:
+    void ShowCell(bool isCampLeft, bool isEnemy, int numMembers) const;
+
+private:
+    Image cellFlag{this, "cellFlag"};
+    Image cellColor{this, "cellColor"};
+    Label numOccupied{this, "numOccupied"};
+};
+
+/// The garrison of a free cell.
+class GuildWarNPCCell final : public Controller {
+public:
+    void ShowCount(int count) const;
+
+private:
+    Label npcCount{this, "npcCount"};
+};
+
+/// A boss's cell: while the boss is away, the time until it returns.
+class GuildWarBossCell final : public Controller {
+public:
+    void ShowBoss(std::int64_t timer);
+    void RefreshTimer(bool init);
+    void Refresh() const;
+    bool RunningTimer() const { return runningTimer; }
+
+private:
+    void OnUpdate() override;
+
+    Label rebornTime{this, "rebornTime"};
+    Image bossIcon{this, "bossIcon"};
+    std::int64_t reviveTime = 0;
+    bool runningTimer = false;
+    int prevSec = 0;
+};
+
+/// One of the 91 cells of the war map: its ground, what is built on it, and what the war puts on it.
+class GuildWarMapCell final : public Controller {
+public:
+    /// The ground and, for a camp, a boss or a special cell, its picture; once, from the design rows.
+    void ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss) const;
+    void ShowHolder(CellHolder holder, int numOfForces) const;
+    void ShowGarrison(int count) const;
+    /// 0 for none.
+    void ShowMission(int mission) const;
+    void ShowTarget(bool target) const;
+
+    GuildWarBossCell& Boss() const { return *bossCell; }
+
+private:
+    Image terrainImage{this, "terrainImage"};
+    Image specialImage{this, "specialImage"};
+    Image orderMark{this, "orderMark"};
+    Child<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
+    Child<GuildWarNPCCell> npcCell{this, "npcCell"};
+    Child<GuildWarBossCell> bossCell{this, "bossCell"};
+};
+
+} // namespace velmor

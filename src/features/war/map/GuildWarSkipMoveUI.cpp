@@ -1,0 +1,64 @@
+#include "features/war/map/GuildWarSkipMoveUI.h"
+
+#include "app/GameFlow.h"
+#include "engine/core/Time.h"
+#include "state/models/ClientModel.h"
+#include "state/rules/war/WarFormulas.h"
+#include "ui_common/rewards/GiftResourceCell.h"
+#include "ui_common/text/TimeText.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(GuildWarSkipMoveUI);
+
+namespace {
+
+constexpr int RebornResource = 4;
+
+} // namespace
+
+void GuildWarSkipMoveUI::OnCreate()
+{
+    buttonResource.OnClick().Add(Owned([this] { Confirm(false); }));
+    buttonCash.OnClick().Add(Owned([this] { Confirm(true); }));
+}
+
+void GuildWarSkipMoveUI::Show(std::int64_t timer, std::int64_t died, std::int64_t start, int resource, int resAmout,
+                              int cashAmount, Callback<bool> onConfirm)
+{
+    stopAt = timer;
+    startAt = start;
+    diedAt = died;
+    resourceType = resource;
+    costResource->Show(resource, resAmout, false);
+    costCash.SetText(std::to_string(cashAmount));
+    _onConfirm = std::move(onConfirm);
+    RefreshTimer();
+}
+
+void GuildWarSkipMoveUI::Confirm(bool isCash)
+{
+    _onConfirm(isCash);
+}
+
+void GuildWarSkipMoveUI::OnUIRefresh()
+{
+    if (static_cast<int>(Time::Now()) != preSec)
+        RefreshTimer();
+}
+
+void GuildWarSkipMoveUI::RefreshTimer()
+{
+    preSec = static_cast<int>(Time::Now());
+    const std::int64_t remaining = stopAt - GameFlow::Instance().Client().ServerNow();
+    if (remaining < 0)
+        return Close();
+    textTimer.SetText(UIHelper::RunningTimer3(remaining));
+    if (resourceType != RebornResource)
+        return;
+    const std::int64_t seconds = diedAt - startAt;
+    costResource->Show(resourceType, DataHelper::LMC_CostRebornGold(seconds), false);
+    costCash.SetText(std::to_string(DataHelper::LMC_CostRebornCash(seconds)));
+}
+
+} // namespace velmor

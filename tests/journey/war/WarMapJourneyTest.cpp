@@ -1,0 +1,215 @@
+#include "base/Format.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "features/war/map/GuildWarBattleUI.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
+#include "state/models/battle/BattleModel.h"
+#include "state/models/war/GuildWarMapModel.h"
+#include "state/requests/war/WarSessions.h"
+#include "state/rules/war/WarMapGeometry.h"
+#include "support/ui/Journey.h"
+
+namespace velmor {
+namespace {
+
+constexpr const char* Map = "GuildWarBattleUI";
+constexpr int GuildWarRoom = 7;
+
+/// The sandbox guild's war, a minute old, with the player in side A's camp on cell 66; the sides hold the cells
+/// around their camps, and garrisons the rest.
+class WarMapJourney : public Journey {
+protected:
+    void EnterGuildWar()
+    {
+        EnterHome();
+        ui.Tap("HomeWarTimers/guildWarTimer");
+        WaitForState(GameState::GuildWar);
+        ui.WaitFor(Map);
+        ui.Wait(0.5);
+    }
+
+    GuildWarBattleUI& Screen() { return ui.Find(Map).Get<GuildWarBattleUI>(); }
+
+    Vector2 CellPoint(int cellId)
+    {
+        const Rect map = ui.Find(Format("{0}/mapRect", Map)).ScreenRect();
+        const float unit = map.size.x / (WarMap::Columns * WarMap::CellSize);
+        const float x = (static_cast<float>(WarMap::Column(cellId)) + 0.5f) * WarMap::CellSize * unit;
+        const float y = (static_cast<float>(WarMap::Row(cellId)) + 0.5f) * WarMap::CellSize * unit;
+        return {map.origin.x + x, map.origin.y + map.size.y - y};
+    }
+
+    void TapCell(int cellId)
+    {
+        ui.TapAt(CellPoint(cellId));
+        ui.Wait(0.3);
+    }
+
+    const GuildWarMapModel& War() { return *PlayerSession::Current().Wars().GuildBattleData; }
+};
+
+TEST_F(WarMapJourney, TheHomeTimerOpensTheWarOnItsMapWithBothCampsAndTheScore)
+{
+    EnterGuildWar();
+    const std::vector<MsgDecode> fetches = server.Received(Command::LmcMap);
+    ASSERT_FALSE(fetches.empty());
+    EXPECT_EQ(fetches.back().getInt(0), 0) << "a fresh map asks for everything";
+    EXPECT_EQ(fetches.back().getInt(1), GuildWarRoom);
+    EXPECT_TRUE(Screen().PlayerIsTeamA());
+    EXPECT_EQ(ui.Read(Format("{0}/teamAMembers", Map)), std::to_string(War().Tile(66).NumOfForces()));
+    EXPECT_EQ(ui.Read(Format("{0}/teamBMembers", Map)), std::to_string(War().Tile(24).NumOfForces()));
+    EXPECT_EQ(ui.Read(Format("{0}/battleStrength", Map)), "1,000/1,000");
+    EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseA));
+    EXPECT_FALSE(ui.Shows(Format("{0}/countdownPanel", Map))) << "the war has begun";
+    ui.Shot("war/map");
+}
+
+TEST_F(WarMapJourney, TheFrontierMatchIsPlayedFromSideBUnderKingdomBanners)
+{
+    EnterHome();
+    ui.Tap("HomeWarTimers/tdcTimer");
+    WaitForState(GameState::DovavOzuWar);
+    ui.WaitFor(Map);
+    ui.Wait(0.5);
+    EXPECT_EQ(server.Received(Command::TdcMap).back().getInt(0), 0);
+    EXPECT_FALSE(Screen().PlayerIsTeamA());
+    EXPECT_EQ(Screen().FigurePosition(), WarMap::CellCentre(WarMap::TileBaseB));
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamAIcon", Map))).GetSprite().name, "kingdom/2");
+    EXPECT_EQ(Image(ui.Find(Format("{0}/teamBIcon", Map))).GetSprite().name, "kingdom/5");
+    ui.Shot("war/frontier");
+
+    // Side B's first step leaves its camp to the left.
+    Screen().TapMap(WarMap::CellCentre(WarMap::TileBaseB));
+    Screen().TapMap(WarMap::CellCentre(23));
+    ui.Wait(1);
+    EXPECT_EQ(LastSent(Command::TdcMove, 2), (std::vector<int>{3, 23}));
+    EXPECT_EQ(Client().BattleData().TDCData().Position(), 23);
+    TapToLeave(Map);
+    WaitForState(GameState::Home);
+}
+
+TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
+{
+    EnterGuildWar();
+    TapCell(WarMap::TileBaseA);
+    ASSERT_TRUE(Screen().IsPlayerSelected());
+    ui.TapAt(CellPoint(53));
+    // Every frame of the way the figure stands between the two cells, never beyond them.
+    const Vector2 from = WarMap::CellCentre(WarMap::TileBaseA), to = WarMap::CellCentre(53);
+    int between = 0;
+    for (int frame = 0; frame < 60 && Screen().FigurePosition() != to; ++frame) {
+        ui.Wait(0.02);
+        const float y = Screen().FigurePosition().y;
+        EXPECT_TRUE(y >= from.y && y <= to.y) << y;
+        between += y > from.y && y < to.y;
+    }
+    EXPECT_EQ(LastSent(Command::LmcMove, 2), (std::vector<int>{GuildWarRoom, 53}));
+    EXPECT_EQ(Client().BattleData().LMC_Position(), 53);
+    EXPECT_EQ(Screen().FigurePosition(), to);
+    EXPECT_GE(between, 3) << "it glides rather than jumps";
+
+    // Before the lock is over a move is a skip, priced after a move in turns or cash.
+    TapCell(40);
+    ui.WaitFor("GuildWarSkipMoveUI");
+    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/costResource/amount"), "30");
+    TapToLeave("GuildWarSkipMoveUI");
+}
+
+TEST_F(WarMapJourney, ATapOffTheGridOrOnACampIsIgnored)
+{
+    EnterGuildWar();
+    const size_t tilesAsked = server.Received(Command::LmcTile).size();
+    // Right of the last column and below the last row: rounding alone would make them cells 52 and -7.
+    Screen().TapMap({WarMap::CellSize * 6.5f + 1, 0});
+    Screen().TapMap({0, -WarMap::CellSize * 3.5f - 1});
+    TapCell(65);
+    ui.Wait(0.5);
+    EXPECT_EQ(server.Received(Command::LmcTile).size(), tilesAsked);
+    EXPECT_FALSE(ui.Shows("BattleTileEnemyUI"));
+
+    TapCell(44);
+    ui.WaitFor("BattleTileEnemyUI");
+    EXPECT_EQ(server.Received(Command::LmcTile).back().getInt(2), 44);
+    EXPECT_THAT(ui.Read("BattleTileEnemyUI/tileName"), testing::HasSubstr("(D6)"));
+    ui.Shot("war/tile-enemy");
+    TapToLeave("BattleTileEnemyUI");
+
+    TapCell(45);
+    ui.WaitFor("BattleTileBossUI");
+    EXPECT_THAT(ui.Read("BattleTileBossUI/tileName"), testing::HasSubstr("(D7)"));
+    ui.Shot("war/tile-boss");
+    TapToLeave("BattleTileBossUI");
+}
+
+TEST_F(WarMapJourney, PushesOfTheOtherPlayersRedrawTheMapAndItsScore)
+{
+    EnterGuildWar();
+    const int before = War().DataVersion();
+    ui.Wait(10);
+    EXPECT_GT(War().DataVersion(), before);
+    EXPECT_EQ(ui.Read(Format("{0}/winPoints", Map)),
+              std::to_string(std::max(War().TeamAPoints(), War().TeamBPoints())));
+}
+
+TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
+{
+    EnterGuildWar();
+    const Node cell = Screen().Cell(44).GetNode();
+    const auto pushCell = [&](int owner, int forces) {
+        server.Push(Command::LmcMap,
+                    FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, owner, 0, forces, 0, 0}}})));
+        ui.Wait(0.5);
+    };
+    pushCell(2, 4);
+    EXPECT_EQ(cell.Property<int>("holder"), 2);
+    EXPECT_EQ(Label(cell.FindNode("occupiedCell.numOccupied")).GetText(), "4");
+    pushCell(0, 0);
+    EXPECT_EQ(cell.Property<int>("holder"), 0) << "no longer drawn as the enemy's";
+    EXPECT_FALSE(cell.FindNode("occupiedCell").IsActive());
+    EXPECT_FALSE(cell.FindNode("npcCell").IsActive());
+    pushCell(0, 2);
+    EXPECT_TRUE(cell.FindNode("npcCell").IsActive()) << "a garrison again";
+}
+
+TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
+{
+    EnterGuildWar();
+    const BattleModel& battle = Client().BattleData();
+    const int hero = battle.GuildWarForce().GetTroop(0)->HeroId();
+    const int version = battle.Version();
+    TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupGuildWarUI");
+    server.RefuseNext(1, "Not now.");
+    ui.Tap("SetupGuildWarUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(ui.Shows("SetupGuildWarUI")) << "a refused set-up stays open";
+    const std::vector<MsgDecode> sent = server.Received(Command::LmcSetupBattleForce);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().getInt(6), GuildWarRoom);
+    EXPECT_EQ(sent.back().getArrayInt(0).at(0), hero);
+    EXPECT_EQ(battle.GuildWarForce().GetTroop(0)->HeroId(), hero);
+    EXPECT_EQ(battle.Version(), version) << "nothing was written into the player's force";
+    TapToLeave("SetupGuildWarUI", "buttonConfirm");
+}
+
+TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)
+{
+    EnterGuildWar();
+    const auto open = [&] {
+        Screen().TapMap(WarMap::CellCentre(45));
+        ui.WaitFor("BattleTileBossUI");
+        const float width = ui.Find("BattleTileBossUI/rectStrong").Size().x;
+        const size_t rewards = ui.FindAll("BattleTileBossUI/InventoryItemCell").size();
+        TapToLeave("BattleTileBossUI");
+        return std::pair{width, rewards};
+    };
+    const auto first = open();
+    EXPECT_GT(first.second, 0u);
+    EXPECT_EQ(open(), first) << "neither a shorter bar nor more reward cells";
+}
+
+} // namespace
+} // namespace velmor

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace velmor::sandbox {
+
+/// One cell as the server keeps it.
+struct WarMapTile {
+    /// 0 nobody's, 1 side A's, 2 side B's.
+    int Owner = 0;
+    int MissionA = 0;
+    int MissionB = 0;
+    /// Players of the holder on it, or the garrison of a free cell.
+    int Forces = 0;
+    int64_t BossReturnAt = 0;
+    int NpcStrong = 0;
+    int MaxNpcStrong = 0;
+    /// The players stationed on a held cell, with the hero they show.
+    std::vector<std::pair<std::string, int>> Stationed;
+};
+
+struct WarMapLog {
+    int Id = 0;
+    int Pos = 0;
+    int AtkGuild = 0;
+    int AtkTitle = 8;
+    std::string AtkName;
+    int DefTitle = 8;
+    std::string DefName;
+    int AtkPoint = 0;
+    int AtkScriptId = 0;
+    int ItemId = 0;
+    int AtkText = 0;
+    int DefText = 0;
+    int DefScriptId = 0;
+    int DefPoint = 0;
+};
+
+/// Another player of the war, moved by the sandbox.
+struct WarFighter {
+    std::string Name;
+    int Hero = 0;
+    /// 1 or 2.
+    int Side = 1;
+    int Position = 0;
+};
+
+/// The player's own part in one war.
+struct WarPlayer {
+    int Side = 1;
+    int Position = 0;
+    int Strong = 0;
+    int PeakCongHuan = 0;
+    int LastAction = 1;
+    int64_t LockTo = 0;
+    int64_t DiedAt = 0;
+    bool ViewOnly = false;
+    int Title = 8;
+    /// Item id to the time from which it may be used again.
+    std::map<int, int> DelayItems;
+};
+
+/// One war's map, from its start to its end.
+struct WarMap {
+    int RoomId = 0;
+    int TeamA = 0;
+    int TeamB = 0;
+    int IconA = 0;
+    int IconB = 0;
+    int64_t StartAt = 0;
+    int64_t StopAt = 0;
+    int PointsA = 0;
+    int PointsB = 0;
+    int StrongMax = 1000;
+    std::array<WarMapTile, 91> Tiles{};
+    std::vector<WarMapLog> Logs;
+    int DataVersion = 1;
+    std::vector<WarFighter> Fighters;
+    WarPlayer Player;
+    int NextLogId = 1;
+    int64_t NextStepAt = 0;
+    int Steps = 0;
+    bool Finished = false;
+    /// The player has the map open, and so gets its pushes.
+    bool Watching = false;
+    /// Cells and logs that changed since the last push, for the next one to carry.
+    std::vector<int> ChangedTiles;
+    std::vector<int> NewLogs;
+    int ProfitA = 0;
+    int ProfitB = 0;
+};
+
+/// The two wars of the tile map that a player is in: the guild's and the day's DovavOzu match.
+struct WarMaps {
+    WarMap Guild;
+    WarMap DovavOzu;
+};
+
+enum class WarMapKind { Guild, DovavOzu };
+
+inline constexpr int WarStepSeconds = 4;
+inline constexpr int DovavOzuMatchRoom = 3;
+
+/// The sandbox guild's war, begun a minute ago with the player on side A, and a DovavOzu match under way with the
+/// player on side B.
+WarMaps StartingWarMaps(int guildId, int64_t now);
+
+/// Changes a cell and remembers it for the next push.
+void TouchTile(WarMap& map, int cellId);
+int AddLog(WarMap& map, WarMapLog log);
+
+/// The other players' moves and fights that are due: true when anything changed.
+bool StepWar(WarMap& map, int64_t now);
+
+} // namespace velmor::sandbox
