@@ -26,7 +26,7 @@ protected:
         OpenFromHome();
         ui.Tap(Format("{0}/btnRegister", Register));
         ui.WaitUntil([&] { return Client().BattleData().ArenaData().ArenaId() == 1; }, "the registration");
-        ui.Skip(RegistrationSeconds);
+        Pass(RegistrationSeconds);
         ui.WaitUntil([&] { return Session().RunningRound() == 5; }, "the draw");
         OpenTab("toggleBattle", Bracket);
         ui.Step(2);
@@ -106,14 +106,14 @@ TEST_F(ArenaBracketJourney, VotesMoraleAndTheDeadlineInTheRunningRound)
     TapToLeave("ConfirmCashUI");
 
     // Voting closes a quarter of an hour after the draw: only the warriors voted for keep their buttons.
-    ui.Skip(15 * 60);
+    Pass(15 * 60);
     ui.Step(2);
     EXPECT_FALSE(Interactable(Row(3, "warriorA/btnVote")));
     EXPECT_TRUE(Interactable(Row(1, "warriorA/btnVote")));
     EXPECT_FALSE(Interactable(Row(1, "warriorB/btnVote")));
 
     // In the next round the warrior voted for keeps the green mark, but not the mark of this round's vote.
-    ui.Skip(5 * 60);
+    Pass(5 * 60);
     ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "the round fought");
     ui.Tap(Format("{0}/round4/tab", Bracket));
     ui.Step(2);
@@ -126,7 +126,7 @@ TEST_F(ArenaBracketJourney, VotesMoraleAndTheDeadlineInTheRunningRound)
 TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEndsOnItsResult)
 {
     OpenDrawnBracket();
-    ui.Skip(RoundSeconds);
+    Pass(RoundSeconds);
     ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "the round fought");
     ui.Step(2);
     EXPECT_EQ(ui.Read(Row(0, "numWinA")), "3");
@@ -160,7 +160,7 @@ TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEnd
     EXPECT_TRUE(ui.Shows("ArenaDuelReportUI")) << "back where the replay was asked for";
     TapToLeave("ArenaDuelReportUI");
 
-    ui.Skip(3 * RoundSeconds);
+    Pass(3 * RoundSeconds);
     ui.WaitUntil([&] { return Session().RunningRound() == 1; }, "the champion");
     ui.Step(2);
     ui.Tap(Format("{0}/round1/tab", Bracket));

@@ -44,6 +44,15 @@ protected:
 
     const ArenaSessionModel& Session() { return *PlayerSession::Current().Wars().ArenaSession; }
 
+    /// Game time passing; the rewards of the wars that end meanwhile are put away.
+    void Pass(double seconds)
+    {
+        ui.Skip(seconds);
+        ui.Wait(1);
+        constexpr const char* Rewards[] = {"GiftCodeRewardsUI", "GiftRewardsUI", "MessageUI"};
+        ui.CloseWithBack(Rewards, "ArenaUI");
+    }
+
     void Shot(std::string_view name) { ui.ShotWhenStill(Format("arena/{0}", name)); }
 };
 

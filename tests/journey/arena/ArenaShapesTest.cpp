@@ -25,7 +25,7 @@ TEST_P(ArenaShapes, EveryScreenFitsItsShape)
         ui.Tap(Format("{0}/{1}", Register, sub));
         Shoot(sub);
     }
-    ui.Skip(RegistrationSeconds + RoundSeconds);
+    Pass(RegistrationSeconds + RoundSeconds);
     ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "a round fought");
     OpenTab("toggleBattle", Bracket);
     Shoot("bracket");
@@ -34,7 +34,7 @@ TEST_P(ArenaShapes, EveryScreenFitsItsShape)
     TapToOpen(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket), "ArenaDuelReportUI");
     Shoot("reports");
     TapToLeave("ArenaDuelReportUI");
-    ui.Skip(3 * RoundSeconds);
+    Pass(3 * RoundSeconds);
     ui.WaitUntil([&] { return Session().RunningRound() == 1; }, "the champion");
     ui.Tap(Format("{0}/round1/tab", Bracket));
     Shoot("result");
