@@ -3,6 +3,7 @@
 #include "app/GameFlow.h"
 #include "shell/ArenaState.h"
 #include "shell/CastleState.h"
+#include "shell/CoLoaStates.h"
 #include "shell/FightingState.h"
 #include "shell/GuildSceneState.h"
 #include "shell/HomeState.h"
@@ -33,6 +34,8 @@ private:
     GuildSceneState guild;
     ActivityState activity;
     ArenaState arena;
+    CoLoaWarState coLoaWar;
+    CoLoaCastleState coLoaCastle;
     GuildWarState guildWar;
     DovavOzuWarState dovavOzuWar;
 };

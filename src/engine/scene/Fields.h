@@ -209,4 +209,51 @@ private:
     std::vector<Node> spare;
 };
 
+/// Copies of a layout's `Template { ... }` that come and go one at a time, as a map's figures and effects do. A copy
+/// given back waits, inactive, for a later `Get`, oldest first; the pool destroys none, so after the first busy moment
+/// nothing more is made.
+template <class T>
+class ObjectPool {
+public:
+    ObjectPool(Controller* controller, std::string_view id)
+        : source(binding::Require(controller, id, &binding::IsTemplate, typeid(ObjectPool)))
+    {
+    }
+
+    /// Active, under `parent` or, without one, beside the template.
+    decltype(auto) Get(const Node& parent = {})
+    {
+        Node copy;
+        while (!idle.empty() && !copy) {
+            copy = idle.front();
+            idle.erase(idle.begin());
+        }
+        if (!copy) {
+            copy = binding::Clone(source, parent ? parent : source.Parent());
+            ++made;
+        } else if (parent && copy.Parent() != parent) {
+            copy.SetParent(parent);
+        }
+        copy.SetActive(true);
+        return binding::Resolve<T>(copy);
+    }
+
+    void Store(const Node& copy)
+    {
+        if (!copy || !copy.IsActive())
+            return;
+        copy.SetActive(false);
+        idle.push_back(copy);
+    }
+
+    /// How many copies the pool has made so far.
+    int Made() const { return made; }
+    int Idle() const { return static_cast<int>(idle.size()); }
+
+private:
+    Node source;
+    std::vector<Node> idle;
+    int made = 0;
+};
+
 } // namespace velmor

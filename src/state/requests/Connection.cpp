@@ -88,6 +88,8 @@ void Connection::LoginChatServer()
 {
     if (netChatClient->Connected()) {
         shouldLoginChat = false;
+        // The last link's login reply shortened the time-out: every login waits as long as the first.
+        netChatClient->SetSendTimeout(ChatLoginSendTimeout);
         player.CHAT_Login();
     } else if (netClient->Disconnected()) {
         shouldLoginChat = false;

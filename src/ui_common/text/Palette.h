@@ -128,6 +128,10 @@ inline constexpr NamedColor RankOther{"#E8D18EFF"};         // any place after t
 inline constexpr NamedColor WarLogGood{"#00B050FF"};        // a war log line that went the reader's way
 inline constexpr NamedColor WarLogBad{"#FE3106FF"};         // a war log line that went against the reader
 inline constexpr NamedColor LimitReached{"#ff0000"};        // a purchase limit used up
+inline constexpr NamedColor SiegeOwnFigure{"#3CE65AFF"};    // the player's own figure on the siege map
+inline constexpr NamedColor SiegeAllyFigure{"#FFFFFFFF"};   // a figure of the player's side
+inline constexpr NamedColor SiegeEnemyFigure{"#FF4A3AFF"};  // a figure of the other side
+inline constexpr NamedColor SiegeStartsSoon{"#00FF1EFF"};   // the siege's start within five minutes
 } // namespace TextColor
 
 } // namespace velmor

@@ -201,8 +201,8 @@ TEST_F(GuildWarRooms, TitlesGoToTheMemberWhoseRowOpenedTheMenuWhateverThePushesD
     EXPECT_EQ(names[0], Format("{0}\n({1})", RoleName, Client().IndexModel().UserId())) << "the president first";
     EXPECT_EQ(ui.Read("GuildWarAssignTitleUI/GuildWarTitleRow[0]/memberTitle"), "WARRIOR") << "title 8, none";
 
-    // Bren's row opens the menu; a push then sorts Dunya above him.
-    const std::string bren = RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Bren\n(903)");
+    // Brannoc's row opens the menu; a push then sorts the sixth member above him.
+    const std::string bren = RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Brannoc\n(903)");
     ui.Tap(bren + "/buttonEdit");
     ui.WaitFor("GuildWarAssignTitleUI/objActions");
     Shot("titles-menu");
@@ -210,21 +210,21 @@ TEST_F(GuildWarRooms, TitlesGoToTheMemberWhoseRowOpenedTheMenuWhateverThePushesD
         role.Guild.Others[5].Power = 900'000;
         role.Guild.PushAt = role.SettledAt;
     });
-    ui.WaitUntil([&] { return ui.Read(bren + "/memberName") != "Bren\n(903)"; }, "the list sorted again");
+    ui.WaitUntil([&] { return ui.Read(bren + "/memberName") != "Brannoc\n(903)"; }, "the list sorted again");
     ui.Tap("GuildWarAssignTitleUI/title3");
     const MsgDecode given = server.Received(Command::LmcAssignTitle).back();
     EXPECT_EQ(given.getString(0), "903");
     EXPECT_EQ(given.getInt(1), 3);
     ui.WaitUntil(
         [&] {
-            return ui.Read(RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Bren\n(903)") +
+            return ui.Read(RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Brannoc\n(903)") +
                            "/memberTitle") == "WAR COUNSELLOR";
         },
         "the title by push");
     EXPECT_EQ(PlayerSession::Current().Guild().GuildData->GetTileOfMember("903"), 3);
 
     // The menu closes when its member leaves.
-    const std::string isra = RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Isra\n(902)");
+    const std::string isra = RowWhere("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Tamsin\n(902)");
     ui.Tap(isra + "/buttonEdit");
     GuildWarAssignTitleUI& titles = ui.Find("GuildWarAssignTitleUI").Get<GuildWarAssignTitleUI>();
     EXPECT_EQ(titles.EditedMember(), "902");
@@ -234,7 +234,7 @@ TEST_F(GuildWarRooms, TitlesGoToTheMemberWhoseRowOpenedTheMenuWhateverThePushesD
     });
     ui.WaitUntil([&] { return titles.EditedMember().empty(); }, "the menu closed");
     EXPECT_FALSE(ui.Shows("GuildWarAssignTitleUI/objActions"));
-    EXPECT_FALSE(HasRow("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Isra\n(902)"));
+    EXPECT_FALSE(HasRow("GuildWarAssignTitleUI/GuildWarTitleRow", "memberName", "Tamsin\n(902)"));
 
     TapToOpen("GuildWarAssignTitleUI/buttonHelp", "GuildWarTitleHelpUI");
     TapToLeave("GuildWarTitleHelpUI");

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/text/TextData.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -89,6 +90,19 @@ TEST_F(WarMapJourney, TheFrontierMatchIsPlayedFromSideBUnderKingdomBanners)
     EXPECT_EQ(Client().BattleData().TDCData().Position(), 23);
     TapToLeave(Map);
     WaitForState(GameState::Home);
+}
+
+TEST_F(WarMapJourney, AWatcherHasNoFigureNoArrowsAndActsOnNothing)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.Wars.Edit().Guild.Player.ViewOnly = true; });
+    EnterGuildWar();
+    EXPECT_FALSE(ui.Shows(Format("{0}/objCurrentPosition", Map)));
+    EXPECT_FALSE(ui.Shows(Format("{0}/arrowUp", Map)));
+    ui.Tap(Format("{0}/btnNhanSam", Map));
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(ui.ShowsText(TextData::getClientText(Text::WarWatcherCannotAct)));
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(server.Received(Command::LmcUseItem).empty());
 }
 
 TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)

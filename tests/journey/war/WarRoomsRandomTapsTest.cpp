@@ -10,12 +10,13 @@ constexpr unsigned OfficerSeeds[] = {39, 40, 41};
 
 /// The president of a founded guild, with members and no war yet, and a DovavOzu force with a troop: each room
 /// dialog, the chooser, the titles, both war forces, the lobby and its picker are in reach. Home from a launch, he
-/// goes to the wars' hub first.
+/// goes through the wars' hub to the guild war's rooms first.
 class WarRoomsRandomTaps : public RandomTaps {
 protected:
     WarRoomsRandomTaps()
     {
-        server.EditNewRoles([](sandbox::Role& role) {
+        // Every other seed has not registered for a match yet, so that the lobby leads to the picker, not the map.
+        server.EditNewRoles([registered = GetParam() % 2 == 0](sandbox::Role& role) {
             const int64_t now = role.SettledAt;
             role.GuildId = 50;
             role.Guild = {};
@@ -25,14 +26,20 @@ protected:
                                  {"931", "Bryn", 8, 500, now - 3600, 20'000, 1},
                                  {"932", "Cato", 11, 2'000, 0, 10'000, GuildModel::FuncVicePresident}};
             role.WarRooms.DovavOzuForce[0] = role.Defence.at(0);
+            if (!registered)
+                role.Wars.Edit().DovavOzu.RoomId = 0;
         });
     }
 
     void ArriveHome() override
     {
-        if (const Node button = ui.Find("HomeMenu/buttonActivity"))
-            ui.TapAt(button.ScreenRect().Center());
-        ui.Step(2);
+        // The server may be refusing or stalling just then: the taps go on from wherever he is.
+        for (const char* button : {"HomeMenu/buttonActivity", "ActivityUI/buttonNext", "ActivityUI/buttonNext",
+                                   "ActivityUI/buttonGuildWar"}) {
+            if (const Node found = ui.Find(button))
+                ui.TapAt(found.ScreenRect().Center());
+            ui.Wait(1.6);
+        }
     }
 };
 

@@ -165,6 +165,24 @@ TEST_F(Login, AChatLoginWithoutAReplyIsSentAgainOnANewLink)
     EXPECT_EQ(player.Chat().WorldChatHistory().size(), 1u);
 }
 
+// The time-out after a login is shorter; a login on a new link waits as long as the first did.
+TEST_F(Login, AChatLoginOnANewLinkWaitsAsLongAsTheFirst)
+{
+    AnswerChat(LoadRole(), Ok());
+    NetUDPClient& chatClient = player.Network().NetChatClient();
+    chatClient.NetTimeOut();
+    Advance(1);
+    Advance(3.5);
+    UpdateUntil([&] { return chatClient.Connected(); });
+    Received again = NextChatRequest();
+    while (again.Cmd != 16)
+        again = NextChatRequest();
+    Advance(31);
+    EXPECT_TRUE(chatClient.Connected());
+    Advance(30);
+    EXPECT_EQ(chatClient.NetError(), "Send time out!");
+}
+
 TEST_F(Login, APendingChatRetryEndsWithTheLogout)
 {
     LoadRole();

@@ -1,4 +1,4 @@
-#include "features/guild/board/GuildRow.h"
+#include "ui_common/guild/GuildRow.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/net/codec/FBEncode.h"

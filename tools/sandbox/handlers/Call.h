@@ -72,6 +72,7 @@ bool ClaimSealQuest(Call& call);
 bool ClaimSeasonalEvent(Call& call);
 HandlerTable SealHandlers();
 HandlerTable ShopHandlers();
+HandlerTable SiegeHandlers();
 HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
@@ -100,6 +101,12 @@ std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t no
 FBEncode ArenaSeasonOf(const ArenaSeason& season);
 /// The season as it is pushed when a round has been drawn or fought, or a request of the player's changed it.
 std::optional<FBEncode> TakeArenaPush(Role& role, int64_t now);
+/// What the siege pushes by itself at `now`: the registration after a change, and while the map is open its steps,
+/// its notices and its end.
+std::vector<std::pair<Command, FBEncode>> TakeSiegePushes(Role& role, int64_t now);
+/// The citadel's holder, as the end of the role's loading names it.
+int SiegeHolderIcon(const Role& role);
+int SiegeHolderGuild(const Role& role);
 /// The player's side of a fight with those troops, its soldiers' damage and hit points from the player's research.
 FightSide PlayerFightSide(const Call& call, std::vector<FightTroop> troops);
 /// The pushes of the wars on the tile map that are due: the others' moves, notices, a boss's reward, the end.

@@ -202,7 +202,9 @@ void GameServer::SendRole(GameLink& link)
     link.Sync = {};
     link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     link.Queue(PushFrame(static_cast<int>(Command::RoleLoadEnd),
-                         FBEncode().addInt(SiegeOwnerFlag, 0).addInt(SiegeOwnerGuild, 0)));
+                         FBEncode()
+                             .addInt(SiegeOwnerFlag, SiegeHolderIcon(*link.Player->Role))
+                             .addInt(SiegeOwnerGuild, SiegeHolderGuild(*link.Player->Role))));
 }
 
 /// The role's own push is the one that brings sync data and does nothing else.
@@ -227,8 +229,10 @@ void GameServer::SendNews(GameLink& link)
         link.Queue(PushFrame(static_cast<int>(Command::ArenaData), *arena));
     if (const std::optional<FBEncode> matches = TakeMatchesPush(role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::TdcMatches), WithChanges(link, *matches)));
-    // The map's own pushes carry no sync data; what they changed of the player follows as the role's push.
-    const auto wars = TakeWarMapPushes(role, world.Now());
+    // The maps' own pushes carry no sync data; what they changed of the player follows as the role's push.
+    auto wars = TakeWarMapPushes(role, world.Now());
+    for (auto& push : TakeSiegePushes(role, world.Now()))
+        wars.push_back(std::move(push));
     for (const auto& [command, fields] : wars)
         link.Queue(PushFrame(static_cast<int>(command), fields));
     if (!wars.empty())

@@ -117,6 +117,31 @@ FBEncode BattleElement(const Role& role)
     return AddBattleRecords(battle, role);
 }
 
+namespace {
+
+/// The player's state in the siege, as `TDCModel` reads it.
+FBEncode CoLoaDataOf(const Role& role)
+{
+    const SiegePlayer& player = role.CoLoa;
+    return FBEncode()
+        .addMapArrayInt(0, EntriesOf(player.Force))
+        .addInt(1, player.Merit)
+        .addInt(2, player.Strong)
+        .addLong(3, player.LockTo)
+        .addInt(4, player.Position)
+        .addMapInt(6, EntriesOf(player.ResBought))
+        .addInt(7, player.RoomId)
+        .addMapInt(8, EntriesOf(player.DelayItems))
+        .addMapInt(9, EntriesOf(player.CashBought))
+        .addArrayLong(11, {role.Siege.StartAt, role.Siege.EndAt})
+        .addInt(12, player.PeakMerit)
+        .addMapInt(15, EntriesOf(player.Items))
+        .addLong(19, player.DiedAt)
+        .addInt(21, player.MaxStrong);
+}
+
+} // namespace
+
 FBEncode ArmyElement(const Role& role)
 {
     FBEncode army = SyncElement(ClientModel::PROP_BATTLE)
@@ -126,9 +151,13 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
                         .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce))
-                        .addObject(30, ArenaElement(role.Arena));
-    AddWarMapValues(army, role);
-    return AddWarPurses(army, role);
+                        .addObject(30, ArenaElement(role.Arena))
+                        .addObject(32, CoLoaDataOf(role));
+    // The DovavOzu war's own element gathers its force, the map's values and the purse's.
+    FBEncode dovavOzu = FBEncode().addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce));
+    AddWarMapValues(army, role, dovavOzu);
+    AddWarPurses(army, role, dovavOzu);
+    return army.addObject(27, dovavOzu);
 }
 
 } // namespace velmor::sandbox

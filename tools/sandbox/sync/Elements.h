@@ -27,11 +27,9 @@ FBEncode HeroElement(int id, const Hero& hero);
 /// Adds the blacklist, teacher, students, requests and friends to the relations element.
 FBEncode& AddRelations(FBEncode& element, const SocialRole& social);
 /// Adds the player's part in the wars on the tile map to the battle element.
-FBEncode& AddWarMapValues(FBEncode& element, const Role& role);
+FBEncode& AddWarMapValues(FBEncode& element, const Role& role, FBEncode& dovavOzuElement);
 /// Adds the merit and the shops' counters of both wars to the battle element.
-FBEncode& AddWarPurses(FBEncode& battle, const Role& role);
-/// Adds the player's place in the DovavOzu war to that war's own element.
-FBEncode& AddDovavOzuWarValues(FBEncode& element, const Role& role);
+FBEncode& AddWarPurses(FBEncode& battle, const Role& role, FBEncode& dovavOzuElement);
 /// Adds the goods of a `GiftPack` to its other fields.
 FBEncode GiftPackOf(const Rewards& rewards, FBEncode fields = {});
 

@@ -3,11 +3,12 @@
 
 namespace velmor::sandbox {
 
-FBEncode& AddWarMapValues(FBEncode& element, const Role& role)
+FBEncode& AddWarMapValues(FBEncode& element, const Role& role, FBEncode& dovavOzuElement)
 {
+    const WarPlayer& guild = role.Wars->Guild.Player;
     const WarMap& guildMap = role.Wars->Guild;
-    const WarPlayer& guild = guildMap.Player;
-    return element.addInt(15, guild.Strong)
+    // The merit is the war purse's, which the shop spends.
+    element.addInt(15, guild.Strong)
         .addLong(16, guild.LockTo)
         .addInt(17, guild.Position)
         .addInt(20, guildMap.RoomId)
@@ -17,14 +18,9 @@ FBEncode& AddWarMapValues(FBEncode& element, const Role& role)
         .addInt(25, guild.PeakCongHuan)
         .addBoolean(26, guild.ViewOnly)
         .addLong(28, guild.DiedAt);
-}
-
-FBEncode& AddDovavOzuWarValues(FBEncode& element, const Role& role)
-{
     const WarMap& match = role.Wars->DovavOzu;
     const WarPlayer& own = match.Player;
-    return element.addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce))
-        .addInt(2, own.Strong)
+    dovavOzuElement.addInt(2, own.Strong)
         .addLong(3, own.LockTo)
         .addInt(4, own.Position)
         .addInt(7, match.RoomId)
@@ -37,6 +33,7 @@ FBEncode& AddDovavOzuWarValues(FBEncode& element, const Role& role)
         .addInt(18, own.Title)
         .addLong(19, own.DiedAt)
         .addInt(21, match.StrongMax);
+    return element;
 }
 
 } // namespace velmor::sandbox

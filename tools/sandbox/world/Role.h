@@ -8,6 +8,7 @@
 #include "sandbox/world/CopyOnWrite.h"
 #include "sandbox/world/GuildWorld.h"
 #include "sandbox/world/SaleOffOffers.h"
+#include "sandbox/world/SiegeWorld.h"
 #include "sandbox/world/SeasonalEvents.h"
 #include "sandbox/world/SocialWorld.h"
 #include "sandbox/world/WarMapWorld.h"
@@ -228,6 +229,9 @@ struct Role {
     SeasonalEvents Seasonal;
     /// The war shops' purses and counters.
     sandbox::WarPanels WarPanels;
+
+    SiegeView Siege;
+    SiegePlayer CoLoa;
 
     int64_t Amount(int resourceType) const;
     /// These refuse the request when the player has no such thing.

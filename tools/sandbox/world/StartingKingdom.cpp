@@ -326,6 +326,8 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     SetUpSaleOffEvents(role);
     SetUpSeasonalEvents(role, now);
     SetUpRelations(role, now);
+    role.Siege = StartingSiege(now);
+    role.CoLoa = StartingSiegePlayer(role.Siege.SessionId);
     return role;
 }
 

@@ -39,9 +39,9 @@ Rectangle {
                 spacing: Theme.smallGap
 
                 Picture { id: winTeamIcon; size: 40 }
-                Value { id: winPoints; color: Theme.gold; font.pixelSize: Theme.headingText }
+                Value { id: winPoints; Layout.maximumWidth: 84; elide: Text.ElideRight; mayElide: true; color: Theme.gold; font.pixelSize: Theme.headingText }
                 Caption { text: ":" }
-                Value { id: losePoints; font.pixelSize: Theme.headingText }
+                Value { id: losePoints; Layout.maximumWidth: 84; elide: Text.ElideRight; mayElide: true; font.pixelSize: Theme.headingText }
                 Picture { id: loseTeamIcon; size: 40 }
             }
         }
@@ -67,8 +67,8 @@ Rectangle {
                 anchors.centerIn: parent
                 spacing: Theme.gap
 
-                IconValue { id: pointsRow; icon: "icon/glory"; iconSize: 24 }
-                IconValue { id: strengthRow; icon: "icon/health"; iconSize: 24 }
+                IconValue { id: pointsRow; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: strengthRow; Layout.maximumWidth: 135; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
         Item { Layout.fillWidth: true }
@@ -161,7 +161,7 @@ Rectangle {
             }
             WarCamp {
                 x: 11 * 78; y: 0; icon: "war/tile2"
-                Column { x: parent.width - 44; y: 4; spacing: 2; Picture { id: teamBIcon; size: 36 } WarCount { id: campCountB } }
+                Column { x: parent.width - width - 4; y: 4; spacing: 2; Picture { id: teamBIcon; size: 36 } WarCount { id: campCountB } }
             }
             IconButton { id: buttonBaseA; x: 13; y: 6 * 78 + 13; icon: "icon/info" }
             IconButton { id: buttonBaseB; x: 12 * 78 + 13; y: 78 + 13; icon: "icon/info" }

@@ -7,7 +7,8 @@ Item {
     Picture { id: bossIcon; anchors.centerIn: parent; size: 60 }
     Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
-        width: rebornTime.implicitWidth + 10
+        width: Math.min(parent.width - 4, rebornTime.implicitWidth + 10)
+        clip: true
         height: 22
         radius: 6
         color: Theme.shadow

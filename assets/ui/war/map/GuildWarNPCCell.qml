@@ -6,7 +6,8 @@ Item {
 
     Rectangle {
         anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
-        width: Math.max(44, garrison.implicitWidth + 10)
+        width: Math.min(parent.width - 8, Math.max(44, garrison.implicitWidth + 10))
+        clip: true
         height: 24
         radius: 12
         color: Theme.shadow

@@ -8,12 +8,12 @@ Item {
     Picture { id: cellFlag; x: 6; y: 4; size: 34 }
     Rectangle {
         anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
-        width: Math.max(28, numOccupied.implicitWidth + 10)
+        width: Math.min(parent.width - 8, Math.max(28, numOccupied.implicitWidth + 10))
         height: 24
         radius: 12
         color: Theme.shadow
         border.color: Theme.rim
 
-        Value { id: numOccupied; anchors.centerIn: parent; font.pixelSize: Theme.smallestText; outlined: true }
+        Value { id: numOccupied; anchors { fill: parent; leftMargin: 5; rightMargin: 5 } horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; mayElide: true; font.pixelSize: Theme.smallestText; outlined: true }
     }
 }

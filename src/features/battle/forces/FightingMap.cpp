@@ -9,6 +9,7 @@
 #include "features/home/research/OpenResearchTree.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
+#include "state/rules/battle/Forces.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/DialogFlows.h"
 #include "ui_common/dialogs/MessageActionUI.h"
@@ -18,23 +19,6 @@
 namespace velmor {
 
 VELMOR_CONTROLLER(FightingMap);
-
-namespace {
-
-void CopyTroops(const ArmyForceParams& from, ArmyForceParams& to)
-{
-    for (const auto& [base, troop] : from) {
-        if (!to.Contains(base))
-            to.Dictionary().Set(base, MakeRef<PackTroopParams>(PackTroopParams::COUNT));
-        PackTroopParams& target = *to.GetTroop(base);
-        target.SetHeroId(troop->HeroId());
-        target.SetChienPhapId(troop->ChienPhapId());
-        target.SetSoldierId(troop->SoldierId());
-        target.SetDeployedNumber(troop->DeployedNumber());
-    }
-}
-
-} // namespace
 
 void FightingMap::ShowMap(int shownMapId, Ref<ArmyForceParams> force, const SoldierPool* soldiersData, int size,
                           bool enemy, Callback<> mapChanged, MapSizeChanged mapSizeChanged)
@@ -83,7 +67,7 @@ void FightingMap::SetupBase(const FightingBase& tile)
         return ShowLockedMessage(baseId);
     const auto fill = [this, baseId](SetupFightingBaseUI& dialog) {
         const auto confirm = [this, &dialog](const ArmyForceParams& newForces) {
-            CopyTroops(newForces, *forces);
+            DataHelper::CopyTroops(newForces, *forces);
             RefreshMap();
             onMapChanged();
             dialog.Close();
@@ -107,7 +91,7 @@ void FightingMap::OnActiveUI(UIController&)
         return;
     onMapSizeChanged(Owned([this](Ref<ArmyForceParams> grown, int size) {
         numBases = size;
-        CopyTroops(*forces, *grown);
+        DataHelper::CopyTroops(*forces, *grown);
         forces = std::move(grown);
         RefreshMap();
     }));

@@ -4,7 +4,7 @@
 #include "base/Format.h"
 #include "features/guild/OpenGuild.h"
 #include "features/guild/board/CreateGuildUI.h"
-#include "features/guild/board/GuildRow.h"
+#include "ui_common/guild/GuildRow.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
 #include "state/models/social/CommunicationModel.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "features/arena/OpenArena.h"
+#include "features/siege/OpenSiege.h"
 #include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
 #include "state/models/ClientModel.h"
@@ -35,12 +36,7 @@ bool IsLocked(int lock)
 
 VELMOR_CONTROLLER(ActivityUI);
 
-void ActivityUI::OnCreate()
-{
-    // The siege opens with its own screens; until then its card stays grey, its lock still told.
-    for (const Button* card : {&buttonColoaWar})
-        card->SetGrey(true);
-}
+void ActivityUI::OnCreate() {}
 
 void ActivityUI::ShowActivity(Callback<> onClose)
 {
@@ -126,7 +122,8 @@ void ActivityUI::Arena()
 
 void ActivityUI::ColoaWar()
 {
-    Enter(CoLoaLock);
+    if (Enter(CoLoaLock))
+        OpenCoLoaFromActivity();
 }
 
 } // namespace velmor

@@ -116,6 +116,8 @@ void GuildMemberListUI::ChatPrivate(const GuildMemberRow& cell)
 void GuildMemberListUI::EditMemberFunc(const GuildMemberRow& cell)
 {
     actionUserId = cell.UserId;
+    const Ref<GuildMember> member = guildData ? guildData->GetMember(cell.UserId) : nullptr;
+    actionMemberName.SetText(member ? UIHelper::FixStringName(member->UserName()) : std::string(UIHelper::UnknownMark));
     PlaceBesideRow(cell.GetNode(), objActionsRoot, objActions, PanelReach);
 }
 

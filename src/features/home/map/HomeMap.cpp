@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
+#include "features/siege/OpenSiege.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/castles/UserCastles.h"
@@ -92,6 +93,12 @@ void HomeMap::RefreshCoLoaCastle()
 
 void HomeMap::SelectCastle(const MapCastleUnit& unit) const
 {
+    // The citadel is the siege's, never a castle of the player's.
+    if (unit.Id() == CoLoaCastleType) {
+        if (!Client().IsGameFeatureLocked(GameFeature::CoLoaSiege))
+            EnterCoLoaCastle(scrollRect.NormalizedPosition());
+        return;
+    }
     OnSelectCastleUnit(unit, scrollRect.NormalizedPosition());
 }
 

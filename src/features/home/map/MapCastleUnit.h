@@ -19,7 +19,12 @@ public:
     void ShowLocked();
     void ShowOccupiedCastle(Ref<CastleModel> owned, bool isMain, int kingdomId);
     void ShowInProgressCastle(int winCount);
-    void ShowCoLoaUnlocked() const { Reveal(); }
+    /// The citadel takes taps once the siege is open to the player: they lead to its registration.
+    void ShowCoLoaUnlocked() const
+    {
+        Reveal();
+        button.SetInteractable(true);
+    }
     /// Shows the scaffolding while a building of the castle is being upgraded.
     void RefreshBuilding(int64_t now) const;
     void UpdateNameColor(bool occupied) const;

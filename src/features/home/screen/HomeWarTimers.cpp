@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "app/states/GameStates.h"
+#include "features/siege/OpenSiege.h"
 #include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
@@ -62,6 +63,11 @@ void HomeWarTimers::ShowGuildWar()
 void HomeWarTimers::ShowDovavOzuWar()
 {
     EnterWar(WarKind::DovavOzu, WarEntry::FromHome);
+}
+
+void HomeWarTimers::ShowCoLoaWar()
+{
+    EnterCoLoaWar();
 }
 
 } // namespace velmor

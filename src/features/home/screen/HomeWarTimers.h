@@ -25,6 +25,7 @@ public:
 
     void ShowGuildWar();
     void ShowDovavOzuWar();
+    void ShowCoLoaWar();
 
 private:
     Child<HomeActivityTimer> guildWarTimer{this, "guildWarTimer"};
@@ -34,6 +35,7 @@ private:
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
     Button arenaButton{this, "arenaTimer", &HomeWarTimers::ShowArena};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
+    Button coloaButton{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
 };
 
 } // namespace velmor

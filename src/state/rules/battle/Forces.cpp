@@ -2,6 +2,7 @@
 
 #include "data/tables/battle/SoldierInfo.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
 
 #include <algorithm>
@@ -105,6 +106,22 @@ void FillFullPossibleSoldiers(ArmyForceParams& force, const ClientModel& client)
         const int64_t available = client.GameModel().SoldiersPack()[type] - handedOut[type];
         troop->SetDeployedNumber(static_cast<int>(std::min<int64_t>(available, TroopCapacity(*hero, type))));
         handedOut[type] += troop->DeployedNumber();
+    }
+}
+
+void CopyTroops(const ArmyForceParams& from, ArmyForceParams& to)
+{
+    for (const auto& [base, troop] : from) {
+        // A troop as the server sent it may be shorter than one that is set up.
+        Ref<PackTroopParams> target = MakeRef<PackTroopParams>(PackTroopParams::COUNT);
+        if (to.Contains(base))
+            for (int i = 0; i < PackTroopParams::COUNT; ++i)
+                target->Set(i, to.GetTroop(base)->At(i));
+        target->SetHeroId(troop->HeroId());
+        target->SetChienPhapId(troop->ChienPhapId());
+        target->SetSoldierId(troop->SoldierId());
+        target->SetDeployedNumber(troop->DeployedNumber());
+        to.Dictionary().Set(base, target);
     }
 }
 

@@ -25,6 +25,9 @@ int NumMaxDeploySoldiers(const ArmyForceParams& force, const ClientModel& client
 int CheckNotifyForces(const ArmyForceParams& force, const ClientModel& client);
 int CheckNotofyForcesWithFullSoldier(const ArmyForceParams& force, const ClientModel& client);
 
+/// Writes the hero, tactic, soldier type and number of each troop of `from` into `to`, whose other figures stay.
+void CopyTroops(const ArmyForceParams& from, ArmyForceParams& to);
+
 /// Gives each troop as many soldiers as its hero leads, earlier bases first, while the stock lasts.
 void FillFullPossibleSoldiers(ArmyForceParams& force, const ClientModel& client);
 

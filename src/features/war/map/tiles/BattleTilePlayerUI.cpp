@@ -34,27 +34,7 @@ void BattleTileForceRow::Show(int index, const std::string& lName, int lIcon, co
 void BattleTilePlayerUI::Show(int roomId, const Ref<GuildWarMapTileModel>& tile, GuildWarBattleDataSource& source,
                               bool isPlayerTeamA, const Sprite& teamAIcon, const Sprite& teamBIcon)
 {
-    const TileInfo* info = Begin(roomId, tile, source);
-    const TileView view = ViewTile(info, isPlayerTeamA);
-    const bool isOwnBase = view.OwnBase;
-    objGroupInfo.SetActive(!isOwnBase);
-    filterMission.SetActive(!isOwnBase);
-    specialTileName.SetActive(view.Special || isOwnBase);
-    specialTileImage.SetActive(view.Special || isOwnBase);
-    terrainImage.SetActive(!view.Special && !isOwnBase);
-    if (view.Special || isOwnBase)
-        specialTileImage.SetSprite(VelmorAssets::LMC_GetBattleSpecialTileSprite(info ? info->Type : 0));
-    if (isOwnBase) {
-        specialTileName.SetText(Unicode::ToUpper(view.TypeName));
-        tileName.SetText(CellLabel(Unicode::ToUpper(view.TypeName)));
-    } else {
-        tileName.SetText(CellLabel(Unicode::ToUpper(view.Name)));
-        if (!view.Special && info)
-            ShowTerrain(info->Terrain);
-        tileBonus.SetText(BonusText(info, view.Special));
-        ShowMission(isPlayerTeamA ? tile->MissionA() : tile->MissionB());
-        ShowTeamBonus(info, isPlayerTeamA, true, teamAIcon, teamBIcon, teamBonus, teamBonusIcon);
-    }
+    ShowCell(roomId, tile, source, {isPlayerTeamA, true, teamAIcon, teamBIcon});
     const int count = tile->Forces().Count();
     numMembers.SetText(TextData::getClientText(Text::WarStationedForces, count));
     table.SetSource(*this, {.rowCount = [this] { return (tileData->Forces().Count() + 1) / 2; },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/war/map/tiles/BattleTileUI.h"
+#include "features/war/map/tiles/CellTileUI.h"
 
 namespace velmor {
 
@@ -20,19 +20,12 @@ private:
 };
 
 /// A cell of the viewer's side, or either camp: what it gives, and the forces stationed on it, two to a row.
-class BattleTilePlayerUI final : public BattleTileUI {
+class BattleTilePlayerUI final : public CellTileUI {
 public:
     void Show(int roomId, const Ref<GuildWarMapTileModel>& tile, GuildWarBattleDataSource& source, bool isPlayerTeamA,
               const Sprite& teamAIcon, const Sprite& teamBIcon);
 
 private:
-    Node objGroupInfo{this, "objGroupInfo"};
-    Image specialTileImage{this, "specialTileImage"};
-    Label specialTileName{this, "specialTileName"};
-    Label tileBonus{this, "tileBonus"};
-    Label teamBonus{this, "teamBonus"};
-    Image teamBonusIcon{this, "teamBonusIcon"};
-    Label numMembers{this, "numMembers"};
     TableView table{this, "table"};
 };
 

@@ -1,12 +1,12 @@
-#include "features/guild/board/GuildRow.h"
+#include "ui_common/guild/GuildRow.h"
 
 #include "base/Format.h"
 #include "data/text/TextData.h"
 #include "engine/widgets/RichText.h"
-#include "features/guild/GuildText.h"
 #include "state/models/arena/ArenaTopElement.h"
 #include "state/models/guild/GuildModel.h"
 #include "ui_common/icons/VelmorAssets.h"
+#include "ui_common/text/GuildFunc.h"
 #include "ui_common/text/StockText.h"
 #include "ui_common/text/TextStyle.h"
 

@@ -1,0 +1,7 @@
+#include "features/siege/CoLoaWarHelpUI.h"
+
+namespace velmor {
+
+VELMOR_CONTROLLER(CoLoaWarHelpUI);
+
+} // namespace velmor

@@ -1,0 +1,286 @@
+#include "base/Format.h"
+#include "features/siege/battle/CoLoaWarBattleUI.h"
+#include "features/siege/register/ColoaWarRegisterUI.h"
+#include "framework/sync/SyncData.h"
+#include "framework/ui/StringHelper.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/battle/BattleModel.h"
+#include "state/models/player/GameModel.h"
+#include "state/models/player/IndexModel.h"
+#include "state/models/siege/CoLoaSessionModel.h"
+#include "state/models/war/TDCModel.h"
+#include "state/requests/war/WarSessions.h"
+#include "support/ui/Journey.h"
+
+namespace velmor {
+namespace {
+
+constexpr int SessionId = 7;
+constexpr const char* Battle = "CoLoaWarBattleUI";
+
+/// The sandbox's siege: Iron Keep holds the citadel, Ember Crown and Ashen Vale are registered, the player's guild is
+/// not; it began ten seconds before the role was made, and steps every five seconds.
+class SiegeJourney : public Journey {
+protected:
+    void EnterSiegeFromTheTimer()
+    {
+        ui.Tap("HomeWarTimers/coloaTimer");
+        WaitForState(GameState::CoLoaWar);
+        ui.WaitFor(Battle);
+        ui.Wait(0.5);
+    }
+
+    CoLoaWarBattleUI& Screen() { return ui.Find(Battle).Get<CoLoaWarBattleUI>(); }
+    const CoLoaSessionModel& Session() { return *PlayerSession::Current().Wars().CoLoaBattleData; }
+
+    /// The screen whose listening the last listen request stopped; -1 for none.
+    int StoppedListening()
+    {
+        const std::vector<MsgDecode> sent = server.Received(Command::ListenGuild);
+        if (sent.empty() || sent.back().Fields().empty() || sent.back().getBoolean(sent.back().Fields().front().Key))
+            return -1;
+        return sent.back().Fields().front().Key;
+    }
+
+    /// Until the server's next step has been played out.
+    void NextStep()
+    {
+        const int step = Screen().PlayMoveStep();
+        ui.WaitUntil([&] { return Screen().PlayMoveStep() > step && !Screen().IsReplaying(); }, "the next step", 12);
+    }
+
+    /// Every battle cell with a player shows a figure for that player, and no other cell shows one.
+    void ExpectFiguresTrueToTheCells()
+    {
+        for (int id = 0; id < ColoaCellModel::CellCount; ++id) {
+            const Ref<ColoaCellModel> cell = Session().Cells().Get(id);
+            const CoLoaBattlePlayer* figure = Screen().Cell(id).Player();
+            if (ColoaCellModel::IsReadyCell(id))
+                continue;
+            ASSERT_EQ(figure != nullptr, cell && cell->HasFigure()) << "cell " << id;
+            if (figure) {
+                EXPECT_EQ(figure->PlayerId, cell->OwnerId()) << "cell " << id;
+            }
+        }
+    }
+
+    void Shot(std::string_view name) { ui.ShotWhenStill(Format("siege/{0}", name)); }
+};
+
+TEST_F(SiegeJourney, FromTheCitadelAGuildRegistersAndEntersTheSiege)
+{
+    EnterHome();
+    ui.Tap("castle17");
+    WaitForState(GameState::CoLoaCastle);
+    ui.WaitFor("ColoaWarRegisterUI");
+    ui.Wait(0.5);
+    Shot("registration");
+    EXPECT_EQ(ui.Read("ColoaWarRegisterUI/ownerName"), "《Iron Keep》");
+    EXPECT_EQ(ui.Read("ColoaWarRegisterUI/ownerPower"), "4,200,000");
+    EXPECT_EQ(ui.Read("ColoaWarRegisterUI/ownerStrong"), "1,500");
+    EXPECT_EQ(ui.Read("ColoaWarRegisterUI/warMatchTime"), "20:30");
+    EXPECT_EQ(ui.FindAll("ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell").size(), 2u);
+    EXPECT_EQ(ui.Read("ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell[0]/guildName"), "《Ember Crown》");
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI/objBtnRegister"));
+    EXPECT_FALSE(ui.Shows("ColoaWarRegisterUI/objBtnPlay")) << "a guild that takes no part never plays";
+
+    ui.Tap("ColoaWarRegisterUI/objBtnRegister");
+    EXPECT_EQ(LastSent(Command::CoLoaRegister, 1), std::vector<int>{SessionId});
+    ui.WaitUntil([&] { return ui.FindAll("ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell").size() == 3; },
+                 "the registration's push");
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI/objBtnPlay"));
+    EXPECT_FALSE(ui.Shows("ColoaWarRegisterUI/objBtnRegister")) << "the siege has begun";
+
+    TapToOpen("ColoaWarRegisterUI/buttonHelp", "CoLoaWarHelpUI");
+    TapToLeave("CoLoaWarHelpUI");
+
+    ui.Tap("ColoaWarRegisterUI/objBtnPlay");
+    WaitForState(GameState::CoLoaWar);
+    ui.WaitFor(Battle);
+    EXPECT_EQ(server.Received(Command::CoLoaMap).back().getInt(1), SessionId);
+    EXPECT_EQ(server.Received(Command::CoLoaMap).back().getInt(0), 0) << "a full map";
+
+    // Leaving the map returns to the registration under it, and leaving that to the home.
+    ui.Tap(Format("{0}/buttonClose", Battle));
+    WaitForState(GameState::CoLoaCastle);
+    EXPECT_EQ(StoppedListening(), 4);
+    TapToLeave("ColoaWarRegisterUI");
+    WaitForState(GameState::Home);
+    EXPECT_EQ(StoppedListening(), 5);
+}
+
+TEST_F(SiegeJourney, RegistrationShowsPlayFromFiveMinutesBeforeTheStart)
+{
+    EnterHome();
+    const int64_t start = Client().ServerNow() + 330;
+    Edit([start](sandbox::Role& role) {
+        role.Siege.StartAt = start;
+        role.Siege.Registered.push_back({role.GuildId, 2, "Lantern Watch", 1, 1, 0});
+    });
+    ui.Tap("castle17");
+    ui.WaitFor("ColoaWarRegisterUI");
+    ui.Wait(0.2);
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI/objBtnRegister"))
+        << "a guild that takes part sees Register until the start";
+    EXPECT_FALSE(ui.Shows("ColoaWarRegisterUI/objBtnPlay"));
+    ui.Skip(static_cast<double>(start - 300 - Client().ServerNow()));
+    ui.Wait(1.1);
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI/objBtnPlay")) << "five minutes before the start";
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI/objBtnRegister"));
+}
+
+TEST_F(SiegeJourney, StepsPlayOutAsWalksFightsAndBlowsToTheCastle)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    Shot("battle");
+    EXPECT_EQ(ui.Read(Format("{0}/defHP", Battle)), "100,000");
+    EXPECT_EQ(ui.Read(Format("{0}/battlePoints", Battle)), "120/300");
+    EXPECT_EQ(ui.Read(Format("{0}/battleStrength", Battle)), "1,000/1,000");
+    EXPECT_EQ(ui.Read(Format("{0}/_1stGuildPoints", Battle)), "1,200");
+    EXPECT_EQ(Screen().PlayMoveStep(), 1);
+    ExpectFiguresTrueToTheCells();
+
+    for (int step = 0; step < 4; ++step)
+        NextStep();
+    ExpectFiguresTrueToTheCells();
+    EXPECT_EQ(ui.Read(Format("{0}/defHP", Battle)), StringHelper::FormatNumberDecimal(Session().HealOfCastle()));
+
+    // A lost step is drawn as it stands, without replay, and makes no new figure.
+    const int made = Screen().FiguresMade();
+    Edit([](sandbox::Role& role) { role.Siege.Step += 3; });
+    NextStep();
+    EXPECT_FALSE(Screen().IsReplaying() && Screen().PlayMoveStep() == 0);
+    ExpectFiguresTrueToTheCells();
+    EXPECT_LE(Screen().FiguresMade(), made + 2) << "only a newcomer's figure may be new";
+}
+
+TEST_F(SiegeJourney, ASortieAndARebirthSendWhatTheDialogShows)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    TapToOpen(Format("{0}/CoLoaBattleCell[0]", Battle), "CoLoaWarPlayerReadyUI");
+    EXPECT_EQ(LastSent(Command::CoLoaListDuPhong, 1), std::vector<int>{0});
+    EXPECT_EQ(ui.Read("CoLoaWarPlayerReadyUI/numOfPlayers"), "Waiting here: 3");
+    EXPECT_TRUE(ui.Shows("CoLoaWarPlayerReadyUI/objBtnGo"));
+    EXPECT_FALSE(ui.Shows("CoLoaWarPlayerReadyUI/btnRebornCash"));
+    Shot("sortie");
+    TapToLeave("CoLoaWarPlayerReadyUI", "objBtnGo");
+    EXPECT_EQ(LastSent(Command::CoLoaXuatChien, 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Client().BattleData().CoLoaData().Position(), 1);
+
+    // Killed a minute after the start, and waiting: 160,000 gold or 14 diamonds.
+    Edit([](sandbox::Role& role) {
+        role.CoLoa.Position = -1;
+        role.CoLoa.DiedAt = role.Siege.StartAt + 60;
+        role.CoLoa.LockTo = role.SettledAt + 40;
+        role.Siege.PendingEntry = -1;
+    });
+    TapToOpen(Format("{0}/CoLoaBattleCell[0]", Battle), "CoLoaWarPlayerReadyUI");
+    EXPECT_FALSE(ui.Shows("CoLoaWarPlayerReadyUI/objBtnGo"));
+    EXPECT_EQ(ui.Read("CoLoaWarPlayerReadyUI/CostRow/costAmount"), "160,000");
+    EXPECT_EQ(ui.Read("CoLoaWarPlayerReadyUI/timerRebornCost"), "14");
+    Shot("reborn");
+    const int64_t cash = Client().GameModel().Cash();
+    ui.Tap("CoLoaWarPlayerReadyUI/btnRebornCash");
+    ConfirmSpending();
+    ui.WaitUntilGone("CoLoaWarPlayerReadyUI");
+    EXPECT_EQ(LastSent(Command::CoLoaXuatChien, 3), (std::vector<int>{0, 1, 14}));
+    EXPECT_EQ(Client().GameModel().Cash(), cash - 14);
+
+    // The other side's ready cell takes no sortie.
+    const size_t asked = server.Received(Command::CoLoaListDuPhong).size();
+    ui.Tap(Format("{0}/CoLoaBattleCell[18]", Battle));
+    ui.Wait(0.3);
+    EXPECT_EQ(server.Received(Command::CoLoaListDuPhong).size(), asked);
+}
+
+TEST_F(SiegeJourney, WarItemsAreUsedAtOnceOrCastOnAMarkedFigure)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    ui.Tap(Format("{0}/btnCoVu", Battle));
+    ui.Wait(0.3);
+    EXPECT_EQ(LastSent(Command::CoLoaUseItem, 1), std::vector<int>{86});
+    EXPECT_TRUE(server.Received(Command::CoLoaUseItem).back().getArrayInt(1).empty());
+
+    EXPECT_FALSE(ui.Takes(Format("{0}/btnNhanSam", Battle))) << "none owned";
+
+    // Item 84 marks the enemies; a tap on one casts it on that player.
+    Edit([](sandbox::Role& role) { role.CoLoa.DelayItems[84] = static_cast<int>(role.SettledAt); });
+    ui.Tap(Format("{0}/objItemXaTien", Battle));
+    ui.Wait(0.2);
+    ASSERT_EQ(Screen().SelectedItemId(), 84);
+    int target = -1;
+    for (int id = 0; id < ColoaCellModel::CellCount && target < 0; ++id)
+        if (const auto* figure = Screen().Cell(id).Player();
+            figure && Session().Cells().Get(id)->Owner() == CoLoaSide::Defender)
+            target = id;
+    ASSERT_GE(target, 0);
+    const int playerId = Screen().Cell(target).Player()->PlayerId;
+    ui.TapAt(Screen().Cell(target).Player()->GetNode().ScreenRect().Center());
+    ui.Wait(0.3);
+    EXPECT_EQ(LastSent(Command::CoLoaUseItem, 1), std::vector<int>{84});
+    EXPECT_EQ(server.Received(Command::CoLoaUseItem).back().getArrayInt(1), std::vector<int>{playerId});
+    EXPECT_EQ(Screen().SelectedItemId(), 84) << "the selection stays";
+    Shot("items");
+
+    // Tapping a plain item while one is chosen only drops the choice.
+    const size_t used = server.Received(Command::CoLoaUseItem).size();
+    ui.Tap(Format("{0}/btnCoVu", Battle));
+    ui.Wait(0.2);
+    EXPECT_EQ(Screen().SelectedItemId(), 0);
+    EXPECT_EQ(server.Received(Command::CoLoaUseItem).size(), used);
+}
+
+TEST_F(SiegeJourney, TheForceIsSetUpOffTheMapAndKeptAsTheServerHoldsIt)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    Edit([](sandbox::Role& role) { role.CoLoa.Position = 3; });
+    TapToOpen(Format("{0}/objBtnSetupTeamAtk", Battle), "MessageUI");
+    EXPECT_TRUE(server.Received(Command::CoLoaSetupCombatForce).empty()) << "not while on the map";
+    TapToLeave("MessageUI", "buttonConfirm");
+
+    Edit([](sandbox::Role& role) { role.CoLoa.Position = -1; });
+    TapToOpen(Format("{0}/objBtnSetupTeamAtk", Battle), "SetupFightingBaseUI");
+    const int version = Client().BattleData().CoLoaData().WarForce().Version();
+    server.RefuseNext(1, "Not now.");
+    ui.Tap("SetupFightingBaseUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(server.Received(Command::CoLoaSetupCombatForce).size(), 1u);
+    EXPECT_EQ(Client().BattleData().CoLoaData().WarForce().Version(), version) << "a refused force is not kept";
+    EXPECT_TRUE(ui.Shows("SetupFightingBaseUI"));
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+}
+
+TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    TapToOpen(Format("{0}/buttonRank", Battle), "CoLoaWarRankUI");
+    EXPECT_EQ(LastSent(Command::CoLoaPullTop, 3), (std::vector<int>{SessionId, 10, 0}));
+    EXPECT_EQ(server.Received(Command::CoLoaPullTop).size(), 1u) << "no second pull on opening";
+    EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildRow[0]/guildName"), "《Ember Crown》");
+    Shot("ranking");
+
+    // The attackers' tab pulls its own list, the player's row lit; back on the guilds, the version held goes back.
+    ui.Tap("CoLoaWarRankUI/toggleTopMemberAtk");
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::CoLoaPullTop, 3), (std::vector<int>{SessionId, 11, 0}));
+    EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildWarTopRow[1]/memberName"),
+              Format("{0}\n({1})", RoleName, Client().IndexModel().UserId()));
+    EXPECT_TRUE(ui.Shows("CoLoaWarRankUI/GuildWarTopRow[1]/objBgMyRow"));
+    EXPECT_FALSE(ui.Shows("CoLoaWarRankUI/GuildWarTopRow[0]/objBgMyRow"));
+    Shot("ranking-attackers");
+    ui.Tap("CoLoaWarRankUI/toggleTopGuild");
+    ui.Wait(0.5);
+    EXPECT_EQ(LastSent(Command::CoLoaPullTop, 3), (std::vector<int>{SessionId, 10, 3}));
+    EXPECT_EQ(ui.Read("CoLoaWarRankUI/GuildRow[0]/guildName"), "《Ember Crown》") << "a reply without rows keeps them";
+    TapToLeave("CoLoaWarRankUI");
+}
+
+} // namespace
+} // namespace velmor
