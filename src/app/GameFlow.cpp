@@ -249,6 +249,10 @@ void GameFlow::HideTutorial()
         members->Tutorials->HideTutorial();
 }
 
+void GameFlow::ShowTutorialTest()
+{
+}
+
 void GameFlow::CheckPlayContextTutorial(int tutorialId)
 {
     if (members->Tutorials)

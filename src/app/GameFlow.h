@@ -76,6 +76,8 @@ public:
     void SkipCurrentClickStep();
     void LoadTutorialHeroTalk();
     void HideTutorial();
+    /// The quiz that earns the tutorial's reward.
+    void ShowTutorialTest();
 
     /// For a screen that opens.
     void CheckPlayContextTutorial(int tutorialId);
