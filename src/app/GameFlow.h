@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tutorial/ContextTutorial.h"
 #include "state/requests/Senders.h"
 
 #include <memory>
@@ -81,6 +82,7 @@ public:
 
     /// For a screen that opens.
     void CheckPlayContextTutorial(int tutorialId);
+    void CheckPlayContextTutorial(ContextTutorial tutorial) { CheckPlayContextTutorial(static_cast<int>(tutorial)); }
     void PlayContextTutorialStep(int step);
     void NextContextTutorialStep();
     void StartReplayContextTutorial(int step);
