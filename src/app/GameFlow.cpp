@@ -249,9 +249,7 @@ void GameFlow::HideTutorial()
         members->Tutorials->HideTutorial();
 }
 
-void GameFlow::ShowTutorialTest()
-{
-}
+void GameFlow::ShowTutorialTest() {}
 
 void GameFlow::CheckPlayContextTutorial(int tutorialId)
 {

@@ -17,6 +17,8 @@
 #include "engine/widgets/Toggle.h"
 #include "framework/ui/UIController.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
+#include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/IndexModel.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/LoadingUI.h"
@@ -37,7 +39,7 @@ constexpr int ReloadTitle = 59;
 constexpr int ReloadMessage = 60;
 constexpr double ReloadDelay = 1;
 
-std::shared_ptr<const TutorialStepInfo> StepInfo(int step)
+Ref<const TutorialStepInfo> StepInfo(int step)
 {
     return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step);
 }
@@ -211,15 +213,15 @@ void TutorialMachine::CompleteStep()
     if (!replayParentSteps.empty())
         replayParentSteps.pop_front();
     const int next = !replayParentSteps.empty() ? replayParentSteps.front()
-                     : currentStepInfo        ? currentStepInfo->NextStep
-                                              : FinishedStep;
+                     : currentStepInfo          ? currentStepInfo->NextStep
+                                                : FinishedStep;
     PlayStep(next);
 }
 
 void TutorialMachine::StartReplay(int step)
 {
     replayParentSteps.clear();
-    const std::shared_ptr<const TutorialStepInfo> saved = StepInfo(step);
+    const Ref<const TutorialStepInfo> saved = StepInfo(step);
     if (!saved)
         return PlayStep(step);
     replayParentSteps.insert(replayParentSteps.end(), saved->ReplayParentSteps.begin(), saved->ReplayParentSteps.end());
@@ -280,10 +282,10 @@ void TutorialMachine::SkipCurrentClickStep()
     if (!currentStepInfo)
         return;
     // To the next checkpoint, or the last step before the end; a chain that names nothing or turns back stops there.
-    std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    Ref<const TutorialStepInfo> step = currentStepInfo;
     std::vector<int> walked{step->id};
     while (step->Marked == 0 && step->NextStep < FinishedStep) {
-        std::shared_ptr<const TutorialStepInfo> next = StepInfo(step->NextStep);
+        Ref<const TutorialStepInfo> next = StepInfo(step->NextStep);
         if (!next || std::ranges::find(walked, next->id) != walked.end())
             break;
         walked.push_back(next->id);
@@ -341,14 +343,14 @@ void TutorialMachine::LoadTutorialHeroTalk()
 
 Routine TutorialMachine::ShowTutorialTalk()
 {
-    const std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    const Ref<const TutorialStepInfo> step = currentStepInfo;
     const int hero = step->IntParams.empty() ? 0 : talkHeroId;
     if (!step->WaitForUI.empty()) {
         const std::string path = ScreenPath(step->WaitForUI);
         for (;;) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
-            if (controller && ui.IsVisible(controller.get(), false))
+            if (controller && ui.IsVisible(controller.Get(), false))
                 break;
             co_await NextFrame();
         }
@@ -359,9 +361,11 @@ Routine TutorialMachine::ShowTutorialTalk()
 
 Routine TutorialMachine::ShowTutorialClickUI()
 {
-    const std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    const Ref<const TutorialStepInfo> step = currentStepInfo;
     tutorialStepUI->HideAll();
     const std::string path = ScreenPath(step->StrParam);
+    // The control that completed the last step runs its own action first, and its hook is not replaced in its call.
+    co_await NextFrame();
     // Frame time only counts while the loading overlay is hidden: a slow reply is no reason to give up.
     double waited = 0;
     const auto overdue = [this, &waited] {
@@ -375,7 +379,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     for (;;) {
         screen = ui.GetLoadedUI(path);
         controller = screen ? screen.Find<UIController>() : nullptr;
-        if (controller && ui.IsVisible(controller.get(), true))
+        if (controller && ui.IsVisible(controller.Get(), true))
             break;
         if (overdue())
             co_return GiveUp();
@@ -416,7 +420,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     }
     if (!rectClick)
         co_return GiveUp();
-    if (clickUI && std::ranges::find(clickUI->LastSiblingRects(), rectClick) != clickUI->LastSiblingRects().end())
+    if (clickUI && std::ranges::count(clickUI->LastSiblingRects(), rectClick) > 0)
         rectClick.BringToFront();
     showTouch = visible;
     if (!visible)
@@ -477,3 +481,5 @@ void TutorialMachine::Unhook()
     clickRectTutorialStepId = 0;
     clickHook.Release();
 }
+
+} // namespace velmor
