@@ -432,12 +432,11 @@ Routine TutorialMachine::ShowTutorialClickUI()
         clickHook.AttachSlider(rectClick, Owned([this, id = step->id] { StepUsed(id); }));
         co_return ShowOverlay();
     }
+    // Input is on before the hook, which only takes a control that can be pressed; the overlay already blocks the rest.
+    ShowOverlay();
     clickHook.Attach(rectClick, Owned([this, id = step->id] { StepUsed(id); }), true);
-    if (clickHook.IsListening()) {
-        co_await NextFrame();
-        co_return ShowOverlay();
-    }
-    GiveUp();
+    if (!clickHook.IsListening())
+        GiveUp();
 }
 
 Routine TutorialMachine::UpdateTouchPos()

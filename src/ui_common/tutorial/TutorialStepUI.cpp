@@ -19,10 +19,12 @@ constexpr double SliderArrowPeriod = 0.75;
 
 } // namespace
 
-void TutorialStepUI::OnCreate()
+void TutorialStepUI::ShowSkip(bool shown) const
 {
-    textSkip.SetText(TextData::getClientText(SkipCaption));
-    buttonSkipClickStep.SetActive(false);
+    // Set when shown: the overlay is made before the texts are loaded, and the language may change.
+    if (shown)
+        textSkip.SetText(TextData::getClientText(SkipCaption));
+    buttonSkipClickStep.SetActive(shown);
 }
 
 void TutorialStepUI::Setup(Callback<> endTalk)

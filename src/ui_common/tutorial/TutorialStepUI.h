@@ -29,7 +29,7 @@ public:
     void ClearTalkImage();
     void TalkNext();
 
-    void ShowSkip(bool shown) const { buttonSkipClickStep.SetActive(shown); }
+    void ShowSkip(bool shown) const;
     Signal<>& OnSkip() const { return buttonSkipClickStep.OnClick(); }
 
     bool IsTalking() const { return objGroupTalk.IsActive(); }
@@ -37,7 +37,6 @@ public:
     bool IsBlocking() const { return objGroupTouch.IsActive() && blocking; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
