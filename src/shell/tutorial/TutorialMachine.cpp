@@ -17,6 +17,7 @@
 #include "engine/widgets/Toggle.h"
 #include "framework/ui/UIController.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/IndexModel.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/dialogs/LoadingUI.h"
@@ -39,7 +40,7 @@ constexpr double ReloadDelay = 1;
 
 std::shared_ptr<const TutorialStepInfo> StepInfo(int step)
 {
-    return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step);
+    return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step).Shared();
 }
 
 std::string ScreenPath(const std::string& name)
@@ -348,7 +349,7 @@ Routine TutorialMachine::ShowTutorialTalk()
         for (;;) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
-            if (controller && ui.IsVisible(controller.get(), false))
+            if (controller && ui.IsVisible(controller.Get(), false))
                 break;
             co_await NextFrame();
         }
@@ -375,7 +376,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     for (;;) {
         screen = ui.GetLoadedUI(path);
         controller = screen ? screen.Find<UIController>() : nullptr;
-        if (controller && ui.IsVisible(controller.get(), true))
+        if (controller && ui.IsVisible(controller.Get(), true))
             break;
         if (overdue())
             co_return GiveUp();
@@ -416,8 +417,11 @@ Routine TutorialMachine::ShowTutorialClickUI()
     }
     if (!rectClick)
         co_return GiveUp();
-    if (clickUI && std::ranges::find(clickUI->LastSiblingRects(), rectClick) != clickUI->LastSiblingRects().end())
-        rectClick.BringToFront();
+    if (clickUI) {
+        const std::vector<Node> front = clickUI->LastSiblingRects();
+        if (std::ranges::find(front, rectClick) != front.end())
+            rectClick.BringToFront();
+    }
     showTouch = visible;
     if (!visible)
         co_return ShowOverlay();
@@ -477,3 +481,5 @@ void TutorialMachine::Unhook()
     clickRectTutorialStepId = 0;
     clickHook.Release();
 }
+
+} // namespace velmor
