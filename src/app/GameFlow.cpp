@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ui/LogTagManager.h"
 #include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/requests/IFlow.h"
 #include "state/requests/chat/ChatService.h"
@@ -183,6 +184,8 @@ bool GameFlow::IsTutorialFinished() const
 void GameFlow::CheckPlayTutorial()
 {
     if (VelmorSettings::EnableTutorial()) {
+        if (IsTutorialFinished() && !Client().IndexModel().GotTutorialReward())
+            ShowTutorialTest();
         Notifications().CancelAllScheduledNotifications();
         Notifications().CreateAndroidNotificationChannel();
     } else if (!IsTutorialFinished()) {

@@ -61,6 +61,8 @@ public:
     bool IsTutorialFinished() const;
     /// For a role that has just reached its home.
     void CheckPlayTutorial();
+    /// The quiz that earns the tutorial's reward; offered while the reward has not been taken.
+    void ShowTutorialTest();
 
 private:
     class Members;
