@@ -21,6 +21,9 @@ Item {
         ]
     }
 
+    // By building type, from 1.
+    readonly property list<Item> buildings: [plot1, plot2, plot3, plot4, plot5, plot6, plot7, plot8, plot9, plot10, plot11, plot12, plot13, plot14]
+
     Node.controller: "CastleBuildingsDetail"
 
     Item {
