@@ -249,8 +249,6 @@ void GameFlow::HideTutorial()
         members->Tutorials->HideTutorial();
 }
 
-void GameFlow::ShowTutorialTest() {}
-
 void GameFlow::CheckPlayContextTutorial(int tutorialId)
 {
     if (members->Tutorials)

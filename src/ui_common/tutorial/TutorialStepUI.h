@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "engine/scene/Controller.h"
 #include "ui_common/tutorial/TalkTyping.h"
+#include "ui_common/tutorial/TouchMarks.h"
 
 namespace velmor {
 
@@ -12,10 +13,6 @@ struct Sprite;
 /// or shows the speaking hero with a talk typed out. The skip control lies above both.
 class TutorialStepUI final : public Controller {
 public:
-    static constexpr int ArrowDown = 0;
-    static constexpr int ArrowUp = 1;
-    static constexpr int ArrowSlider = 2;
-
     /// `endTalk` runs when the player taps a talk that is fully shown.
     void Setup(Callback<> endTalk);
     void HideAll();
@@ -41,9 +38,7 @@ private:
     void OnDisable() override;
 
     Routine PlayWritingEffect();
-    Routine ShowArrowSlider();
     void StartWritingEffect();
-    void PlaceOver(const Node& part, const Rect& rect, Vector2 grow) const;
 
     Label textSkip{this, "textSkip"};
     Button buttonSkipClickStep{this, "buttonSkipClickStep"};
@@ -60,12 +55,12 @@ private:
     Node transSliderFrom{this, "transSliderFrom"};
     Node transSliderTo{this, "transSliderTo"};
     const float writingEffectSpeed = Property<float>("writingEffectSpeed");
+    TouchMarks marks{touchSpot, objArrowUp, objArrowDown, transArrowSlider, transSliderFrom, transSliderTo};
 
     Callback<> onEndTalk;
     bool isWritingEffect = false;
     std::string talkMessage;
     bool needPlayWritingEffect = false;
-    bool showingSliderArrow = false;
     bool blocking = false;
 };
 
