@@ -35,8 +35,6 @@ namespace {
 
 constexpr int FinishedStep = IndexModel::FinishedTutorialStep;
 constexpr int FirstStep = 1;
-constexpr int ReloadTitle = 59;
-constexpr int ReloadMessage = 60;
 constexpr double ReloadDelay = 1;
 
 Ref<const TutorialStepInfo> StepInfo(int step)
@@ -304,7 +302,7 @@ Routine TutorialMachine::ReloadTutorial()
 {
     HideTutorial();
     co_await Seconds(ReloadDelay);
-    ui.ShowMessage(TextData::getClientText(ReloadTitle), TextData::getClientText(ReloadMessage),
+    ui.ShowMessage(TextData::getClientText(Text::GuideTitle), TextData::getClientText(Text::TutorialSkipped),
                    Owned([this](MessageUI& message) {
                        message.Release();
                        flow.ReturnToLogin();

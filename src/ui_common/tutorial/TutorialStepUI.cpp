@@ -10,7 +10,6 @@ namespace velmor {
 
 namespace {
 
-constexpr int SkipCaption = 332;
 /// Far off every screen, so that no hole is left.
 constexpr Vector2 OffScreen{99999, 99999};
 
@@ -20,7 +19,7 @@ void TutorialStepUI::ShowSkip(bool shown) const
 {
     // Set when shown: the overlay is made before the texts are loaded, and the language may change.
     if (shown)
-        textSkip.SetText(TextData::getClientText(SkipCaption));
+        textSkip.SetText(TextData::getClientText(Text::Continue));
     buttonSkipClickStep.SetActive(shown);
 }
 

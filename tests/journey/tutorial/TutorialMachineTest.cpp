@@ -1,5 +1,7 @@
 #include "app/states/GameStates.h"
+#include "data/VelmorSettings.h"
 #include "data/tables/guide/TutorialStepInfo.h"
+#include "data/text/TextData.h"
 #include "engine/device/Analytics.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
@@ -52,6 +54,14 @@ const Step FixtureSteps[] = {
     {3, Click, {4}, 4},
     {4, Click, {1, Remember, 1}, 5, 1, 5, {2}},
     {5, Talk, {}, Finished, 0, 5, {}, "Off you go."},
+    // Steps that cannot be shown, and where the skip's walk ends from them.
+    {6, Click, {1, Hidden}, 7},
+    {7, Talk, {}, 8, 0, 0, {}, "Skipped."},
+    {8, Click, {1, Build}, Finished, 1, 8},
+    {9, Click, {99}, 10},
+    {10, Talk, {}, Finished, 0, 0, {}, "The last."},
+    {11, Click, {1, 9}, 11},
+    {12, Click, {1, Locked}, 13},
     {20, Click, {1, Build}, 21, 1, 21},
     {21, Click, {1, Hidden}, 22},
     {22, Click, {1, Remember}, Finished, 1, 22},
@@ -96,6 +106,8 @@ protected:
     }
 
     bool Shown() { return Overlay().IsActiveInHierarchy(); }
+
+    static double GiveUpSeconds() { return 10.5; }
 
     /// Taps the talk, once to end the typing and once more to go on.
     void TalkOn()
@@ -210,6 +222,104 @@ TEST_F(TutorialMachine, ALogoutWhileAStepWaitsForItsScreenGivesInputBack)
     EXPECT_FALSE(Shown());
     ui.Wait(11);
     EXPECT_FALSE(Shown()) << "the routine of the former account has stopped";
+}
+
+TEST_F(TutorialMachine, DataThatNamesNothingGivesUpToTheSkipWhoseWalkStopsInTime)
+{
+    struct Case {
+        int step;
+        int saved;
+        const char* why;
+    };
+    const Case cases[] = {
+        {9, 10, "an unknown kind; the last step before the end"},
+        {11, 11, "a region out of range; a step that leads to itself"},
+        {12, 12, "a control that takes no taps; a next step without a row"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        Flow().PlayTutorialStep(test.step);
+        ui.Step(3);
+        EXPECT_TRUE(Overlay().IsBlocking());
+        EXPECT_TRUE(Scene::Current().IsInputEnabled());
+        ui.Tap("TutorialStepUI/buttonSkipClickStep");
+        ui.Step();
+        EXPECT_EQ(Saved().back(), test.saved);
+        EXPECT_FALSE(ui.Shows("TutorialStepUI/buttonSkipClickStep"));
+    }
+}
+
+TEST_F(TutorialMachine, AHiddenTargetGivesUpAfterTenSecondsOfPlayAndTheSkipResumesAtTheNextCheckpoint)
+{
+    Flow().PlayTutorialStep(6);
+    ui.Wait(5);
+    // A reply that keeps the loading overlay up stops the count.
+    GameUI::Instance().ShowLoading("", false, false);
+    ui.Wait(20);
+    EXPECT_FALSE(Overlay().IsBlocking());
+    GameUI::Instance().HideLoading();
+    ui.Wait(4);
+    EXPECT_FALSE(Overlay().IsBlocking());
+    ui.Wait(2);
+    EXPECT_TRUE(Overlay().IsBlocking());
+    ui.Shot("tutorial-blocking");
+
+    ui.Tap("TutorialStepUI/buttonSkipClickStep");
+    EXPECT_THAT(Saved(), ElementsAre(8));
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(ui.Read("MessageUI/textTitle"), "Guide");
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(Text::TutorialSkipped));
+    ui.Tap("MessageUI/buttonConfirm");
+    WaitForState(GameState::Login);
+    EXPECT_FALSE(Shown());
+
+    ui.Tap("LoginUI/buttonPlay");
+    ResumeToHome();
+    GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
+    TapHighlight();
+    ui.WaitUntil([this] { return Saved().size() == 3; }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(8, 8, Finished));
+}
+
+TEST_F(TutorialMachine, ARefusedSaveShowsItsErrorAboveTheOverlayAndIsSentAgain)
+{
+    Play(3);
+    // Step 3's replay is step 3 itself: the slider, then the toggle, a checkpoint.
+    Slider(ui.Find(std::string(Probe) + "/amount")).SetValue(1.0);
+    ui.Step(3);
+    server.RefuseNext(7, "Not saved.");
+    TapHighlight();
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(ui.ShowsText("Not saved."));
+    ui.Tap("MessageUI/buttonConfirm");
+    ui.WaitUntil([this] { return Saved().size() == 2; }, "the second try");
+    EXPECT_THAT(Saved(), ElementsAre(4, 4));
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 4);
+}
+
+TEST_F(TutorialMachine, SwitchedOffANewRoleIsSavedAsFinishedWithoutAnOverlay)
+{
+    VelmorSettings::Instance().EnableTutorial = false;
+    Play(0);
+    ui.Step(3);
+    EXPECT_FALSE(Shown());
+    EXPECT_THAT(Saved(), ElementsAre(Finished));
+    EXPECT_TRUE(Events().empty());
+    VelmorSettings::Instance().EnableTutorial = true;
+}
+
+TEST_F(TutorialMachine, AScreensOwnTutorialSavesByItsOwnCommandAndItsSkipLeavesTheMainOneFinished)
+{
+    Edit([](Role& role) { role.ContextTutorials[20] = 0; });
+    Flow().CheckPlayContextTutorial(20);
+    TapHighlight();
+    EXPECT_THAT(ContextSaved(), ElementsAre(std::pair(20, 20)));
+    ui.Wait(GiveUpSeconds());
+    ui.Tap("TutorialStepUI/buttonSkipClickStep");
+    ui.Step();
+    EXPECT_THAT(ContextSaved(), ElementsAre(std::pair(20, 20), std::pair(20, 22)));
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), Finished);
 }
 
 } // namespace
