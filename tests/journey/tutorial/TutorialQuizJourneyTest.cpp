@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "state/models/ClientModel.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/TutorialTestUI.h"
 
@@ -14,9 +15,8 @@ using testing::SizeIs;
 class TutorialQuizJourney : public Journey {
 protected:
     /// A role that has finished the tutorial but not taken its reward, signing in again.
-    void OfferQuiz(UILanguage language = UILanguage::EN)
+    void OfferQuiz()
     {
-        SetLanguage(language);
         EnterHome();
         Edit([](sandbox::Role& role) { role.GotTutorialReward = false; });
         Restart();
@@ -53,7 +53,6 @@ TEST_F(TutorialQuizJourney, FiveRightAnswersClaimTheRewardAndCloseIt)
 {
     OfferQuiz();
     EXPECT_EQ(ui.Read("TutorialTestUI/textTitle"), "THE TUTOR'S TEST");
-    ui.ShotWhenStill("tutorial/quiz-intro");
     ui.Tap("TutorialTestUI/buttonBegin");
     const std::vector<int> drawn = quiz->Questions();
     EXPECT_THAT(drawn, SizeIs(TutorialTestUI::QuestionCount));
@@ -61,11 +60,8 @@ TEST_F(TutorialQuizJourney, FiveRightAnswersClaimTheRewardAndCloseIt)
 
     for (int question = 1; question <= TutorialTestUI::QuestionCount; ++question) {
         EXPECT_EQ(ui.Read("TutorialTestUI/textTitle"), Format("QUESTION {0}", question));
-        if (question == 3)
-            ui.Shot("tutorial/quiz-question");
         Answer(true);
     }
-    ui.Shot("tutorial/quiz-passed");
     EXPECT_THAT(server.Received(Command::TutorialReward), IsEmpty());
     TapToLeave("TutorialTestUI", "buttonClaim");
     EXPECT_EQ(Submitted(), std::make_pair(true, int{TutorialTestUI::Passed}));
@@ -75,13 +71,12 @@ TEST_F(TutorialQuizJourney, FiveRightAnswersClaimTheRewardAndCloseIt)
 
 TEST_F(TutorialQuizJourney, AWrongOrMissingAnswerShowsTheRetryAndGivingUpThenSaysSo)
 {
-    OfferQuiz(UILanguage::VN);
+    SetLanguage(UILanguage::VN);
+    OfferQuiz();
     ui.Tap("TutorialTestUI/buttonBegin");
     Answer(true);
-    ui.ShotWhenStill("tutorial/quiz-question-vi");
     Answer(false);
     EXPECT_TRUE(ui.Shows("TutorialTestUI/objGroupRetry"));
-    ui.Shot("tutorial/quiz-retry-vi");
 
     // A new draw; no answer chosen fails as well.
     ui.Tap("TutorialTestUI/buttonRetry");
@@ -105,7 +100,6 @@ TEST_F(TutorialQuizJourney, GivingUpAfterAFailureSends8)
     Answer(false);
     ui.Tap("TutorialTestUI/buttonRetryGiveUp");
     EXPECT_EQ(ui.Read("TutorialTestUI/textTitle"), "GIVE UP THE TEST?");
-    ui.Shot("tutorial/quiz-give-up");
     ui.Tap("TutorialTestUI/buttonBack");
     EXPECT_TRUE(ui.Shows("TutorialTestUI/objGroupRetry")) << "back where it came from";
     ui.Tap("TutorialTestUI/buttonRetryGiveUp");
@@ -130,6 +124,37 @@ TEST_F(TutorialQuizJourney, ARefusedResultLeavesItOpenAndGivingUpFromTheIntroSen
     EXPECT_EQ(Submitted(), std::make_pair(false, int{TutorialTestUI::GaveUp}));
     EXPECT_TRUE(Client().IndexModel().GotTutorialReward());
 }
+
+/// Each page of the quiz, tidy on every shape and in both languages.
+class TutorialQuizShapes : public TutorialQuizJourney, public testing::WithParamInterface<Display> {
+protected:
+    void Shoot(std::string_view page)
+    {
+        ui.ExpectTidy(page);
+        ui.ShotWhenStill(Format("tutorial/quiz-{0}-{1}", page, GetParam().Name));
+    }
+};
+
+TEST_P(TutorialQuizShapes, EveryPageFitsItsShape)
+{
+    ShowOn(GetParam());
+    OfferQuiz();
+    Shoot("intro");
+    ui.Tap("TutorialTestUI/buttonBegin");
+    Answer(true);
+    Shoot("question");
+    Answer(false);
+    Shoot("retry");
+    ui.Tap("TutorialTestUI/buttonRetryGiveUp");
+    Shoot("give-up");
+    ui.Tap("TutorialTestUI/buttonBack");
+    ui.Tap("TutorialTestUI/buttonRetry");
+    for (int question = 0; question < TutorialTestUI::QuestionCount; ++question)
+        Answer(true);
+    Shoot("passed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, TutorialQuizShapes, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/tables/guide/TutorialTestInfo.h"
 #include "support/TableRows.h"
 #include "support/ui/CommonUi.h"
@@ -19,12 +20,11 @@ class TutorialTestDialog : public CommonUi {
 protected:
     void Open()
     {
-        OpenDialog<TutorialTestUI>("UI/TutorialTestUI", Owned([this](TutorialTestUI& dialog) {
-                                       quiz = dialog;
-                                       dialog.Setup(Owned([this](bool passed, int status) {
-                                           submitted.emplace_back(passed, status);
-                                       }));
-                                   }));
+        OpenDialog<TutorialTestUI>(
+            "UI/TutorialTestUI", Owned([this](TutorialTestUI& dialog) {
+                quiz = dialog;
+                dialog.Setup(Owned([this](bool passed, int status) { submitted.emplace_back(passed, status); }));
+            }));
         ui.Step();
         ASSERT_TRUE(quiz);
     }
