@@ -10,6 +10,7 @@
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
 #include "shell/WarStates.h"
+#include "shell/tutorial/TutorialMachine.h"
 
 namespace velmor {
 
@@ -38,6 +39,7 @@ private:
     CoLoaCastleState coLoaCastle;
     GuildWarState guildWar;
     DovavOzuWarState dovavOzuWar;
+    TutorialMachine tutorials{flow, ui};
 };
 
 } // namespace velmor
