@@ -1,9 +1,11 @@
 #include "base/Format.h"
+#include "framework/net/codec/FBEncode.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 #include "ui_common/dialogs/TutorialTestUI.h"
 
+#include <climits>
 #include <set>
 
 namespace velmor {
@@ -122,6 +124,70 @@ TEST_F(TutorialQuizJourney, ARefusedResultLeavesItOpenAndGivingUpFromTheIntroSen
     TapToLeave("TutorialTestUI", "buttonGiveUp");
     EXPECT_THAT(server.Received(Command::TutorialReward), SizeIs(2));
     EXPECT_EQ(Submitted(), std::make_pair(false, int{TutorialTestUI::GaveUp}));
+    EXPECT_TRUE(Client().IndexModel().GotTutorialReward());
+}
+
+/// Replies to the result as a server that keeps no rules could send them.
+struct HostileReward {
+    const char* Name;
+    FBEncode Reply;
+};
+
+void PrintTo(const HostileReward& reward, std::ostream* out)
+{
+    *out << reward.Name;
+}
+
+const HostileReward Rewards[] = {
+    {"absent", FBEncode()},
+    {"widths", FBEncode().addString(0, "yes").addArrayInt(1, std::vector<int>(300, INT_MAX)).addLong(2, LLONG_MAX)},
+    {"markup", FBEncode().addString(0, "<img src=\"http://127.0.0.1:1/x.png\"><size=200>Reward</size>").addInt(1, -1)},
+};
+
+class HostileTutorialReward : public TutorialQuizJourney, public testing::WithParamInterface<HostileReward> {};
+
+// Nonsense neither closes the quiz before the server takes a result, nor twice, nor throws.
+TEST_P(HostileTutorialReward, OnlyTheReplyToItsOwnResultClosesTheQuiz)
+{
+    OfferQuiz();
+    server.Push(Command::TutorialReward, GetParam().Reply);
+    server.Push(Command::TutorialReward, GetParam().Reply);
+    ui.Wait(1);
+    EXPECT_TRUE(ui.Shows("TutorialTestUI/objGroupIntro")) << "a reply that nobody asked for";
+
+    ui.Tap("TutorialTestUI/buttonIntroGiveUp");
+    server.ReplyNextWith(Command::TutorialReward, GetParam().Reply);
+    TapToLeave("TutorialTestUI", "buttonGiveUp");
+    EXPECT_THAT(server.Received(Command::TutorialReward), SizeIs(1));
+    server.Push(Command::TutorialReward, GetParam().Reply);
+    ui.Wait(1);
+    ui.ExpectTidy("the home after the quiz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileTutorialReward, testing::ValuesIn(Rewards),
+                         [](const testing::TestParamInfo<HostileReward>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+// The server takes the result but its reply is lost with the link; sent again, it is refused as taken already.
+TEST_F(TutorialQuizJourney, AResultTakenBeforeTheLinkWasLostClosesTheQuizWhenItIsSentAgain)
+{
+    OfferQuiz();
+    ui.Tap("TutorialTestUI/buttonIntroGiveUp");
+    server.DropLinkAtNext();
+    ui.Tap("TutorialTestUI/buttonGiveUp");
+    ui.Wait(5);
+    for (int tries = 0; tries < 3 && ui.Shows("TutorialTestUI"); ++tries) {
+        for (const char* error : {"serverErrorUI/buttonConfirm", "MessageUI/buttonConfirm"}) {
+            if (ui.Shows(error))
+                ui.Tap(error);
+        }
+        ui.Wait(2);
+        if (ui.Shows("TutorialTestUI/buttonGiveUp"))
+            ui.Tap("TutorialTestUI/buttonGiveUp");
+        ui.Wait(2);
+    }
+    EXPECT_FALSE(ui.Shows("TutorialTestUI")) << "a quiz that nothing could close";
     EXPECT_TRUE(Client().IndexModel().GotTutorialReward());
 }
 
