@@ -10,6 +10,7 @@
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
 #include "shell/WarStates.h"
+#include "shell/tutorial/NewbieGuide.h"
 #include "shell/tutorial/TutorialMachine.h"
 
 namespace velmor {
@@ -40,6 +41,7 @@ private:
     GuildWarState guildWar;
     DovavOzuWarState dovavOzuWar;
     TutorialMachine tutorials{flow, ui};
+    NewbieGuide guide{flow, ui};
 };
 
 } // namespace velmor

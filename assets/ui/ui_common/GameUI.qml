@@ -10,7 +10,9 @@ UIRoot {
     SystemNotiMessageUI {}
 
     // Below the overlays, so that loading, errors and the exit prompt stay usable during a tutorial.
+    // The guide's marks lie below the tutorial's, which never shows at the same time.
     tutorials: [
+        NewbieStepUI { id: newbieStepUI; visible: false },
         TutorialStepUI { id: tutorialStepUI; visible: false }
     ]
 

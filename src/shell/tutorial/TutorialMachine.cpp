@@ -35,8 +35,6 @@ namespace {
 
 constexpr int FinishedStep = IndexModel::FinishedTutorialStep;
 constexpr int FirstStep = 1;
-constexpr int ReloadTitle = 59;
-constexpr int ReloadMessage = 60;
 constexpr double ReloadDelay = 1;
 
 Ref<const TutorialStepInfo> StepInfo(int step)
@@ -304,7 +302,7 @@ Routine TutorialMachine::ReloadTutorial()
 {
     HideTutorial();
     co_await Seconds(ReloadDelay);
-    ui.ShowMessage(TextData::getClientText(ReloadTitle), TextData::getClientText(ReloadMessage),
+    ui.ShowMessage(TextData::getClientText(Text::GuideTitle), TextData::getClientText(Text::TutorialSkipped),
                    Owned([this](MessageUI& message) {
                        message.Release();
                        flow.ReturnToLogin();
@@ -432,12 +430,11 @@ Routine TutorialMachine::ShowTutorialClickUI()
         clickHook.AttachSlider(rectClick, Owned([this, id = step->id] { StepUsed(id); }));
         co_return ShowOverlay();
     }
+    // Input is on before the hook, which only takes a control that can be pressed; the overlay already blocks the rest.
+    ShowOverlay();
     clickHook.Attach(rectClick, Owned([this, id = step->id] { StepUsed(id); }), true);
-    if (clickHook.IsListening()) {
-        co_await NextFrame();
-        co_return ShowOverlay();
-    }
-    GiveUp();
+    if (!clickHook.IsListening())
+        GiveUp();
 }
 
 Routine TutorialMachine::UpdateTouchPos()
