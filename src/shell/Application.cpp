@@ -15,6 +15,7 @@ Application::Application(const FlowOptions& options) : ui(GameUI::Create()), flo
     flow.States().Register(GameState::Inventory, inventory);
     flow.States().Register(GameState::Guild, guild);
     flow.States().Register(GameState::Activity, activity);
+    flow.States().Register(GameState::Arena, arena);
     flow.States().Register(GameState::CoLoaWar, coLoaWar);
     flow.States().Register(GameState::CoLoaCastle, coLoaCastle);
     flow.States().Register(GameState::GuildWar, guildWar);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameFlow.h"
+#include "shell/ArenaState.h"
 #include "shell/CastleState.h"
 #include "shell/CoLoaStates.h"
 #include "shell/FightingState.h"
@@ -32,6 +33,7 @@ private:
     InventoryState inventory;
     GuildSceneState guild;
     ActivityState activity;
+    ArenaState arena;
     CoLoaWarState coLoaWar;
     CoLoaCastleState coLoaCastle;
     GuildWarState guildWar;

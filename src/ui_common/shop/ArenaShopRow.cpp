@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
 #include "data/tables/guild/LMShopInfo.h"
+#include "data/tables/shop/ArenaShopInfo.h"
 #include "data/text/TextData.h"
 #include "framework/ui/StringHelper.h"
 #include "ui_common/rewards/GiftItemCell.h"
@@ -51,8 +52,27 @@ void ArenaShopCell::Show(const ShopOffer& offer)
     giftCell->ShowGift(offer.Reward);
 }
 
-void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
-                        const Slots<std::int64_t>& available)
+void ArenaShopCell::Show(const ArenaShopInfo* shopInfo, int numBought, std::int64_t available)
+{
+    GetNode().SetActive(shopInfo != nullptr);
+    if (!shopInfo)
+        return;
+    const bool limited = shopInfo->Max > 0;
+    Show({.ShopId = shopInfo->id,
+          .Name = shopInfo->Name,
+          .Reward = shopInfo->Reward,
+          .Limit = limited
+                       ? Format("{0} {1}", TextData::getClientText(Text::GuildShopRemaining), shopInfo->Max - numBought)
+                       : std::string(),
+          .CostType = shopInfo->NeedResType,
+          .Cost = shopInfo->NeedResQuantity,
+          .Available = available,
+          .SoldOut = limited && numBought >= shopInfo->Max});
+}
+
+template <class Info>
+void ArenaShopRow::ShowCells(int row, const Slots<const Info*>& rowShopData, const Slots<int>& numBoughts,
+                             const Slots<std::int64_t>& available)
 {
     Index = row;
     int slot = 0;
@@ -62,6 +82,18 @@ void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, co
                   inRow ? numBoughts[static_cast<size_t>(slot)] : 0, inRow ? available[static_cast<size_t>(slot)] : 0);
         ++slot;
     }
+}
+
+void ArenaShopRow::Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+                        const Slots<std::int64_t>& available)
+{
+    ShowCells(row, rowShopData, numBoughts, available);
+}
+
+void ArenaShopRow::Show(int row, const Slots<const ArenaShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+                        const Slots<std::int64_t>& available)
+{
+    ShowCells(row, rowShopData, numBoughts, available);
 }
 
 } // namespace velmor

@@ -12,6 +12,7 @@ namespace velmor {
 
 class GiftItemCell;
 class GiftResourceCell;
+struct ArenaShopInfo;
 struct LMShopInfo;
 
 /// What a shop's cell shows of one of its goods, whatever table the good comes from.
@@ -38,6 +39,7 @@ public:
     ArenaShopCell();
     /// Hidden without a good.
     void Show(const LMShopInfo* shopInfo, int numBought, std::int64_t available);
+    void Show(const ArenaShopInfo* shopInfo, int numBought, std::int64_t available);
     void Show(const ShopOffer& offer);
 
     int ShopId = 0;
@@ -63,9 +65,16 @@ public:
 
     void Show(int row, const Slots<const LMShopInfo*>& rowShopData, const Slots<int>& numBoughts,
               const Slots<std::int64_t>& available);
+    void Show(int row, const Slots<const ArenaShopInfo*>& rowShopData, const Slots<int>& numBoughts,
+              const Slots<std::int64_t>& available);
 
     int Index = 0;
     List<ArenaShopCell> cells{this, "cells"};
+
+private:
+    template <class Info>
+    void ShowCells(int row, const Slots<const Info*>& rowShopData, const Slots<int>& numBoughts,
+                   const Slots<std::int64_t>& available);
 };
 
 } // namespace velmor

@@ -5,12 +5,12 @@ namespace velmor::sandbox {
 Handler FindHandler(Command command)
 {
     static constexpr HandlerTable (*families[])() = {
-        AccountHandlers, BattleHandlers,     BuildingHandlers,     EquipmentHandlers, EquipmentUpgradeHandlers,
-        GuildHandlers,   HeroDetailHandlers, HeroRosterHandlers,   HeroSkillHandlers, InventoryHandlers,
-        JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,    QuestHandlers,
-        RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,   SeasonalEventHandlers,
-        SealHandlers,    ShopHandlers,       SiegeHandlers,        SocialHandlers,    SpecialUpgradeHandlers,
-        SpeedUpHandlers, WarRoomHandlers,    WarMapHandlers,       WarPanelHandlers,
+        AccountHandlers,        BattleHandlers,  BuildingHandlers,   EquipmentHandlers,    EquipmentUpgradeHandlers,
+        ArenaHandlers,          GuildHandlers,   HeroDetailHandlers, HeroRosterHandlers,   HeroSkillHandlers,
+        InventoryHandlers,      JackpotHandlers, JobHandlers,        MailHandlers,         MarketHandlers,
+        QuestHandlers,          RecruitHandlers, ResearchHandlers,   SaleOffEventHandlers, SaleOffHandlers,
+        SeasonalEventHandlers,  SealHandlers,    ShopHandlers,       SiegeHandlers,        SocialHandlers,
+        SpecialUpgradeHandlers, SpeedUpHandlers, WarRoomHandlers,    WarMapHandlers,       WarPanelHandlers,
     };
     static const HandlerTable handlers = [] {
         HandlerTable all;

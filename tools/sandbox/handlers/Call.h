@@ -45,6 +45,7 @@ Handler FindHandler(Command command);
 
 // One for each file of handlers.
 HandlerTable AccountHandlers();
+HandlerTable ArenaHandlers();
 HandlerTable BattleHandlers();
 HandlerTable BuildingHandlers();
 HandlerTable EquipmentHandlers();
@@ -96,6 +97,10 @@ std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request
 /// of the player's that changed the guild.
 std::optional<FBEncode> TakeGuildPush(const World& world, Role& role, int64_t now);
+/// The arena's season as command 244 carries it.
+FBEncode ArenaSeasonOf(const ArenaSeason& season);
+/// The season as it is pushed when a round has been drawn or fought, or a request of the player's changed it.
+std::optional<FBEncode> TakeArenaPush(Role& role, int64_t now);
 /// What the siege pushes by itself at `now`: the registration after a change, and while the map is open its steps,
 /// its notices and its end.
 std::vector<std::pair<Command, FBEncode>> TakeSiegePushes(Role& role, int64_t now);

@@ -217,10 +217,16 @@ void GameServer::SendNews(GameLink& link)
         Settle(role, world.Now());
         ++link.Player->Revision;
     }
+    // The season's push carries no sync data: what a round paid the player comes with the role's own push.
+    const std::optional<FBEncode> arena = TakeArenaPush(role, world.Now());
+    if (arena)
+        ++link.Player->Revision;
     if (std::exchange(link.SeenRevision, link.Player->Revision) != link.Player->Revision)
         link.Queue(PushFrame(static_cast<int>(Command::RoleLoad), WithChanges(link, {})));
     if (const std::optional<FBEncode> guild = TakeGuildPush(world, role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::GuildData), WithChanges(link, *guild)));
+    if (arena)
+        link.Queue(PushFrame(static_cast<int>(Command::ArenaData), *arena));
     if (const std::optional<FBEncode> matches = TakeMatchesPush(role, world.Now()))
         link.Queue(PushFrame(static_cast<int>(Command::TdcMatches), WithChanges(link, *matches)));
     // The maps' own pushes carry no sync data; what they changed of the player follows as the role's push.

@@ -88,6 +88,29 @@ FBEncode InventoryElement(const Role& role)
         .addMapArrayInt(20, attributes);
 }
 
+namespace {
+
+/// The player's own arena state, key 30 of the battle element.
+FBEncode ArenaElement(const ArenaRole& arena)
+{
+    constexpr int VoteTeamKeys[] = {12, 14, 16};
+    FBEncode element = FBEncode()
+                           .addInt(2, arena.LightChampionships)
+                           .addInt(3, arena.MiddleChampionships)
+                           .addInt(4, arena.DailyVote)
+                           .addInt(6, arena.CoinsFromFighting)
+                           .addInt(7, arena.CoinsFromVote)
+                           .addInt(9, arena.ArenaId)
+                           .addMapInt(11, EntriesOf(arena.BoughtToday));
+    for (size_t slot = 0; slot < arena.Votes.size(); ++slot)
+        element.addString(VoteTeamKeys[slot], arena.Votes[slot].first)
+            .addInt(VoteTeamKeys[slot] + 1, arena.Votes[slot].second);
+    const ArenaSeason& season = arena.Season;
+    return element.addArrayLong(19, {season.StopRegisterAt, season.StartTime[ArenaFinal]});
+}
+
+} // namespace
+
 FBEncode BattleElement(const Role& role)
 {
     FBEncode battle = ArmyElement(role);
@@ -128,6 +151,7 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
                         .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce))
+                        .addObject(30, ArenaElement(role.Arena))
                         .addObject(32, CoLoaDataOf(role));
     // The DovavOzu war's own element gathers its force, the map's values and the purse's.
     FBEncode dovavOzu = FBEncode().addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce));

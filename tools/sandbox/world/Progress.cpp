@@ -112,8 +112,13 @@ void ApplyEffect(Role& role, const std::vector<int>& effect)
 
 void Settle(Role& role, int64_t now)
 {
-    if (now >= Calendar::EndOf(Calendar::Day, role.SettledAt))
+    if (now >= Calendar::EndOf(Calendar::Day, role.SettledAt)) {
         BeginDailyQuests(role);
+        // Zero, not removed: a synced count that is left out keeps its value.
+        for (auto& [shopId, bought] : role.Arena.BoughtToday)
+            bought = 0;
+        role.Arena.DailyVote = 0;
+    }
     if (now > role.SettledAt)
         StoreProduction(role, now);
     FinishTimers(role, now);

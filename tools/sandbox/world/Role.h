@@ -3,6 +3,7 @@
 #include "data/ids/BuildingType.h"
 #include "data/ids/ResourceType.h"
 #include "data/ids/SoldierType.h"
+#include "sandbox/world/ArenaWorld.h"
 #include "sandbox/world/BattleRecords.h"
 #include "sandbox/world/CopyOnWrite.h"
 #include "sandbox/world/GuildWorld.h"
@@ -205,6 +206,7 @@ struct Role {
     std::map<int, Mail> Inbox;
     std::map<int, Mail> Letters;
     SocialRole Social;
+    ArenaRole Arena;
 
     /// By line and group: the active quest, or 0 once the group is through.
     std::map<int, std::map<int, int>> Quests;

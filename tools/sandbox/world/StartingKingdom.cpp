@@ -285,6 +285,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.GotTutorialReward = true;
     role.GuildId = SandboxGuildId;
     role.Guild = StartingGuild(now);
+    role.Arena = StartingArena(now);
     role.WarPanels = StartingWarPanels();
     role.VipLevel = 2;
     role.VipEndsAt = now + 7 * Day;

@@ -9,6 +9,6 @@ GridLayout {
 
     HomeActivityTimer { id: guildWarTimer; text: qsTr("Guild War"); icon: "icon/guild"; interactable: true }
     HomeActivityTimer { id: tdcTimer; text: qsTr("Frontier War"); icon: "icon/flag"; interactable: true }
-    HomeActivityTimer { id: arenaTimer; text: qsTr("Arena"); icon: "icon/arena" }
+    HomeActivityTimer { id: arenaTimer; text: qsTr("Arena"); icon: "icon/arena"; interactable: true }
     HomeActivityTimer { id: coloaTimer; text: qsTr("Citadel Siege"); icon: "icon/castle"; interactable: true }
 }

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "features/arena/OpenArena.h"
 #include "features/siege/OpenSiege.h"
 #include "features/war/OpenWarRooms.h"
 #include "framework/ui/ActionEaseInverval.h"
@@ -35,12 +36,7 @@ bool IsLocked(int lock)
 
 VELMOR_CONTROLLER(ActivityUI);
 
-void ActivityUI::OnCreate()
-{
-    // The arena opens with its own screens; until then its card stays grey, its lock still told.
-    for (const Button* card : {&buttonArena})
-        card->SetGrey(true);
-}
+void ActivityUI::OnCreate() {}
 
 void ActivityUI::ShowActivity(Callback<> onClose)
 {
@@ -120,7 +116,8 @@ void ActivityUI::DovavOzuWar()
 
 void ActivityUI::Arena()
 {
-    Enter(ArenaLock);
+    if (Enter(ArenaLock))
+        OpenArena();
 }
 
 void ActivityUI::ColoaWar()

@@ -10,7 +10,6 @@
 #include "state/requests/guild/GuildResponses.h"
 #include "ui_common/GameUI.h"
 #include "ui_common/shop/BuyShopItemUI.h"
-#include "ui_common/text/TimeText.h"
 
 #include <algorithm>
 
@@ -50,10 +49,8 @@ void LMShopUI::OnUIRefresh()
 {
     if (!Client().CommunicationData().HasGuild())
         return Close();
-    if (Client().GameModel().NextMidnightAt() != nextMidnightAt)
-        return Refresh();
-    if (prevSec.Changed(Client().ServerNow()))
-        RefreshTimer();
+    if (countdown.DayTurned())
+        Refresh();
 }
 
 void LMShopUI::Refresh()
@@ -63,14 +60,7 @@ void LMShopUI::Refresh()
         table.RefreshVisibleRows();
     else
         table.ReloadData();
-    nextMidnightAt = Client().GameModel().NextMidnightAt();
-    RefreshTimer();
-}
-
-void LMShopUI::RefreshTimer()
-{
-    prevSec.Changed(Client().ServerNow());
-    timer.SetText(UIHelper::RunningTimer(std::max<std::int64_t>(0, nextMidnightAt - Client().ServerNow())));
+    countdown.Restart();
 }
 
 void LMShopUI::FillRow(int row)

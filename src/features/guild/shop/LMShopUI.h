@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "framework/ui/ChangeWatch.h"
 #include "ui_common/dialogs/DialogController.h"
 #include "ui_common/shop/ArenaShopRow.h"
+#include "ui_common/shop/ShopDayCountdown.h"
 
 #include <vector>
 
@@ -23,10 +23,9 @@ public:
 private:
     void OnCreate() override;
     void FillRow(int row);
-    void RefreshTimer();
     int Remaining(const LMShopInfo& good) const;
 
-    Label timer{this, "timer"};
+    ShopDayCountdown countdown{this, "timer"};
     Label coins{this, "coins.label"};
     TableView table{this, "table"};
 
@@ -34,8 +33,6 @@ private:
     ArenaShopRow::Slots<const LMShopInfo*> rowShopData{};
     ArenaShopRow::Slots<int> boughtCountItems{};
     ArenaShopRow::Slots<std::int64_t> availableResource{};
-    std::int64_t nextMidnightAt = -1;
-    ChangeWatch prevSec;
     bool loaded = false;
 };
 

@@ -1,5 +1,7 @@
 #include "features/home/screen/HomeWarTimers.h"
 
+#include "app/GameFlow.h"
+#include "app/states/GameStates.h"
 #include "features/siege/OpenSiege.h"
 #include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
@@ -41,6 +43,16 @@ void HomeWarTimers::Tick()
     refresh(*tdcTimer, battle.TDCData().WarTime(), false);
     refresh(*arenaTimer, battle.ArenaData().StartTime(), client.IsGameFeatureLocked(GameFeature::Arena));
     refresh(*coloaTimer, battle.CoLoaData().WarTime(), client.IsGameFeatureLocked(GameFeature::CoLoaSiege));
+}
+
+void HomeWarTimers::ShowArena()
+{
+    GameFlow::Instance().NET_FetchArena(0, Owned([](bool success) {
+                                            if (success)
+                                                GameFlow::Instance().States().ShowGameState(GameState::Arena,
+                                                                                            {.CaptureHome = true});
+                                        }),
+                                        true);
 }
 
 void HomeWarTimers::ShowGuildWar()

@@ -20,6 +20,8 @@ class HomeWarTimers final : public HomePanel {
 public:
     void Redraw() override { Tick(); }
     void Tick() override;
+    /// Fetches the season, then enters the arena.
+    void ShowArena();
 
     void ShowGuildWar();
     void ShowDovavOzuWar();
@@ -31,6 +33,7 @@ private:
     Button guildWarButton{this, "guildWarTimer", &HomeWarTimers::ShowGuildWar};
     Button tdcButton{this, "tdcTimer", &HomeWarTimers::ShowDovavOzuWar};
     Child<HomeActivityTimer> arenaTimer{this, "arenaTimer"};
+    Button arenaButton{this, "arenaTimer", &HomeWarTimers::ShowArena};
     Child<HomeActivityTimer> coloaTimer{this, "coloaTimer"};
     Button coloaButton{this, "coloaTimer", &HomeWarTimers::ShowCoLoaWar};
 };

@@ -1,0 +1,33 @@
+import Velmor
+
+// The four fights of a duel, each with its written report and its replay.
+Dialog {
+    property list<Item> reports: [fight1.caption, fight2.caption, fight3.caption, fight4.caption]
+    property list<Item> buttonReports: [fight1.report, fight2.report, fight3.report, fight4.report]
+    property list<Item> buttonReplays: [fight1.replay, fight2.replay, fight3.replay, fight4.replay]
+    // What each row's buttons send as the fight's index.
+    property var fights: [1, 2, 3, 4]
+
+    Node.controller: "ArenaDuelReportUI"
+    title: qsTr("Duel Reports")
+    dialogWidth: 860
+
+    FightRow { id: fight1 }
+    FightRow { id: fight2 }
+    FightRow { id: fight3 }
+    FightRow { id: fight4 }
+
+    component FightRow: WellRow {
+        readonly property Item caption: text
+        readonly property Item report: buttonReport
+        readonly property Item replay: buttonReplay
+
+        padding: 8
+        spacing: Theme.smallGap
+
+        Picture { sprite: "icon/battle"; size: 36 }
+        Value { id: text; Layout.fillWidth: true; mayElide: true; maximumLineCount: 3; wrapMode: Text.Wrap }
+        Button { id: buttonReport; icon: "icon/report"; text: qsTr("Report") }
+        Button { id: buttonReplay; icon: "icon/play"; text: qsTr("Replay") }
+    }
+}

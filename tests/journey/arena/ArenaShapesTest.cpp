@@ -1,0 +1,48 @@
+#include "journey/arena/ArenaJourney.h"
+#include "support/ui/Displays.h"
+
+namespace velmor {
+namespace {
+
+/// Every arena screen, in both languages and on each shape, tidy and pictured: registration and its sub-tabs, the
+/// bracket of a fought round with its reports, the result, and the shop.
+class ArenaShapes : public ArenaJourney, public testing::WithParamInterface<Display> {
+protected:
+    void Shoot(std::string_view screen)
+    {
+        ui.ExpectTidy(screen);
+        ui.ShotWhenStill(Format("arena/{0}-{1}", screen, GetParam().Name));
+    }
+};
+
+TEST_P(ArenaShapes, EveryScreenFitsItsShape)
+{
+    ShowOn(GetParam());
+    EnterHomeAtLevel(8, [](sandbox::Role& role) { role.Arena.ArenaId = role.Arena.Season.Id; });
+    OpenFromHome();
+    Shoot("register");
+    for (const char* sub : {"toggleInstruction", "toggleReward", "toggleLeaderboard"}) {
+        ui.Tap(Format("{0}/{1}", Register, sub));
+        Shoot(sub);
+    }
+    Pass(RegistrationSeconds + RoundSeconds);
+    ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "a round fought");
+    OpenTab("toggleBattle", Bracket);
+    Shoot("bracket");
+    ui.Tap(Format("{0}/round5/tab", Bracket));
+    Shoot("bracket-fought");
+    TapToOpen(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket), "ArenaDuelReportUI");
+    Shoot("reports");
+    TapToLeave("ArenaDuelReportUI");
+    Pass(3 * RoundSeconds);
+    ui.WaitUntil([&] { return Session().RunningRound() == 1; }, "the champion");
+    ui.Tap(Format("{0}/round1/tab", Bracket));
+    Shoot("result");
+    OpenTab("toggleShop", Shop);
+    Shoot("shop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, ArenaShapes, EveryDisplay(), DisplayName);
+
+} // namespace
+} // namespace velmor
