@@ -17,6 +17,7 @@
 #include "engine/widgets/Toggle.h"
 #include "framework/ui/UIController.h"
 #include "state/models/ClientModel.h"
+#include "state/models/heroes/HeroModel.h"
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/IndexModel.h"
 #include "ui_common/GameUI.h"
@@ -34,13 +35,11 @@ namespace {
 
 constexpr int FinishedStep = IndexModel::FinishedTutorialStep;
 constexpr int FirstStep = 1;
-constexpr int ReloadTitle = 59;
-constexpr int ReloadMessage = 60;
 constexpr double ReloadDelay = 1;
 
-std::shared_ptr<const TutorialStepInfo> StepInfo(int step)
+Ref<const TutorialStepInfo> StepInfo(int step)
 {
-    return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step).Shared();
+    return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step);
 }
 
 std::string ScreenPath(const std::string& name)
@@ -212,15 +211,15 @@ void TutorialMachine::CompleteStep()
     if (!replayParentSteps.empty())
         replayParentSteps.pop_front();
     const int next = !replayParentSteps.empty() ? replayParentSteps.front()
-                     : currentStepInfo        ? currentStepInfo->NextStep
-                                              : FinishedStep;
+                     : currentStepInfo          ? currentStepInfo->NextStep
+                                                : FinishedStep;
     PlayStep(next);
 }
 
 void TutorialMachine::StartReplay(int step)
 {
     replayParentSteps.clear();
-    const std::shared_ptr<const TutorialStepInfo> saved = StepInfo(step);
+    const Ref<const TutorialStepInfo> saved = StepInfo(step);
     if (!saved)
         return PlayStep(step);
     replayParentSteps.insert(replayParentSteps.end(), saved->ReplayParentSteps.begin(), saved->ReplayParentSteps.end());
@@ -281,10 +280,10 @@ void TutorialMachine::SkipCurrentClickStep()
     if (!currentStepInfo)
         return;
     // To the next checkpoint, or the last step before the end; a chain that names nothing or turns back stops there.
-    std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    Ref<const TutorialStepInfo> step = currentStepInfo;
     std::vector<int> walked{step->id};
     while (step->Marked == 0 && step->NextStep < FinishedStep) {
-        std::shared_ptr<const TutorialStepInfo> next = StepInfo(step->NextStep);
+        Ref<const TutorialStepInfo> next = StepInfo(step->NextStep);
         if (!next || std::ranges::find(walked, next->id) != walked.end())
             break;
         walked.push_back(next->id);
@@ -303,7 +302,7 @@ Routine TutorialMachine::ReloadTutorial()
 {
     HideTutorial();
     co_await Seconds(ReloadDelay);
-    ui.ShowMessage(TextData::getClientText(ReloadTitle), TextData::getClientText(ReloadMessage),
+    ui.ShowMessage(TextData::getClientText(Text::GuideTitle), TextData::getClientText(Text::TutorialSkipped),
                    Owned([this](MessageUI& message) {
                        message.Release();
                        flow.ReturnToLogin();
@@ -342,7 +341,7 @@ void TutorialMachine::LoadTutorialHeroTalk()
 
 Routine TutorialMachine::ShowTutorialTalk()
 {
-    const std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    const Ref<const TutorialStepInfo> step = currentStepInfo;
     const int hero = step->IntParams.empty() ? 0 : talkHeroId;
     if (!step->WaitForUI.empty()) {
         const std::string path = ScreenPath(step->WaitForUI);
@@ -360,9 +359,11 @@ Routine TutorialMachine::ShowTutorialTalk()
 
 Routine TutorialMachine::ShowTutorialClickUI()
 {
-    const std::shared_ptr<const TutorialStepInfo> step = currentStepInfo;
+    const Ref<const TutorialStepInfo> step = currentStepInfo;
     tutorialStepUI->HideAll();
     const std::string path = ScreenPath(step->StrParam);
+    // The control that completed the last step runs its own action first, and its hook is not replaced in its call.
+    co_await NextFrame();
     // Frame time only counts while the loading overlay is hidden: a slow reply is no reason to give up.
     double waited = 0;
     const auto overdue = [this, &waited] {
@@ -417,11 +418,8 @@ Routine TutorialMachine::ShowTutorialClickUI()
     }
     if (!rectClick)
         co_return GiveUp();
-    if (clickUI) {
-        const std::vector<Node> front = clickUI->LastSiblingRects();
-        if (std::ranges::find(front, rectClick) != front.end())
-            rectClick.BringToFront();
-    }
+    if (clickUI && std::ranges::count(clickUI->LastSiblingRects(), rectClick) > 0)
+        rectClick.BringToFront();
     showTouch = visible;
     if (!visible)
         co_return ShowOverlay();
@@ -432,12 +430,11 @@ Routine TutorialMachine::ShowTutorialClickUI()
         clickHook.AttachSlider(rectClick, Owned([this, id = step->id] { StepUsed(id); }));
         co_return ShowOverlay();
     }
+    // Input is on before the hook, which only takes a control that can be pressed; the overlay already blocks the rest.
+    ShowOverlay();
     clickHook.Attach(rectClick, Owned([this, id = step->id] { StepUsed(id); }), true);
-    if (clickHook.IsListening()) {
-        co_await NextFrame();
-        co_return ShowOverlay();
-    }
-    GiveUp();
+    if (!clickHook.IsListening())
+        GiveUp();
 }
 
 Routine TutorialMachine::UpdateTouchPos()

@@ -82,7 +82,7 @@ private:
 
     Chain playing = Chain::None;
     int currentTutorialStep = 0;
-    std::shared_ptr<const TutorialStepInfo> currentStepInfo;
+    Ref<const TutorialStepInfo> currentStepInfo;
     std::deque<int> replayParentSteps;
     int playingContextTutorialId = 0;
     bool holdsInput = false;

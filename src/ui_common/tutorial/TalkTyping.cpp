@@ -109,15 +109,14 @@ std::string TalkTyping::Next()
         return typed;
     }
     const ColorToken token = *currentToken;
-    if (wordTyped < token.wordLen) {
-        ++wordTyped;
+    if (++wordTyped < token.wordLen)
         return typed + ColorPrefix(token) + Slice(token.wordStarIdx, wordTyped) + std::string(ClosingTag);
-    }
+    // The whole word shows: the run joins what is typed.
     typed += ColorTokenWordFull(token);
     position += token.FullLength();
     wordTyped = 0;
     currentToken = FindColorToken(position);
-    return Done() ? typed : Next();
+    return token.wordLen > 0 || Done() ? typed : Next();
 }
 
 std::string TalkTyping::Whole() const

@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "data/tables/heroes/HeroInfo.h"
 #include "data/text/TextData.h"
-#include "engine/core/Time.h"
 #include "engine/resources/Sprite.h"
 #include "ui_common/heroes/HeroDisplay.h"
 
@@ -11,18 +10,17 @@ namespace velmor {
 
 namespace {
 
-constexpr int SkipCaption = 332;
 /// Far off every screen, so that no hole is left.
 constexpr Vector2 OffScreen{99999, 99999};
-constexpr Vector2 SpotRim{12, 12};
-constexpr double SliderArrowPeriod = 0.75;
 
 } // namespace
 
-void TutorialStepUI::OnCreate()
+void TutorialStepUI::ShowSkip(bool shown) const
 {
-    textSkip.SetText(TextData::getClientText(SkipCaption));
-    buttonSkipClickStep.SetActive(false);
+    // Set when shown: the overlay is made before the texts are loaded, and the language may change.
+    if (shown)
+        textSkip.SetText(TextData::getClientText(Text::Continue));
+    buttonSkipClickStep.SetActive(shown);
 }
 
 void TutorialStepUI::Setup(Callback<> endTalk)
@@ -36,7 +34,7 @@ void TutorialStepUI::HideAll()
     objGroupTouch.SetActive(false);
     objGroupTalk.SetActive(false);
     isWritingEffect = needPlayWritingEffect = false;
-    showingSliderArrow = false;
+    marks.Hide();
 }
 
 void TutorialStepUI::HideTouch()
@@ -46,10 +44,7 @@ void TutorialStepUI::HideTouch()
     touchSpot.SetPosition(OffScreen);
     objGroupTouch.SetActive(true);
     objGroupTalk.SetActive(false);
-    objArrowUp.SetActive(false);
-    objArrowDown.SetActive(false);
-    transArrowSlider.SetActive(false);
-    showingSliderArrow = false;
+    marks.Hide();
 }
 
 void TutorialStepUI::ShowTouch(const Rect& rectTouch, Vector2 spotExtra, int arrowDir)
@@ -57,29 +52,8 @@ void TutorialStepUI::ShowTouch(const Rect& rectTouch, Vector2 spotExtra, int arr
     blocking = false;
     objGroupTouch.SetActive(true);
     objGroupTalk.SetActive(false);
-    PlaceOver(clipRect, rectTouch, spotExtra);
-    PlaceOver(touchSpot, rectTouch, spotExtra + SpotRim);
-    objArrowUp.SetActive(arrowDir == ArrowUp);
-    objArrowDown.SetActive(arrowDir == ArrowDown);
-    const bool slider = arrowDir == ArrowSlider;
-    if (transArrowSlider.IsActive() != slider)
-        transArrowSlider.SetActive(slider);
-    if (slider && !showingSliderArrow) {
-        showingSliderArrow = true;
-        StartRoutine(ShowArrowSlider());
-    } else if (!slider) {
-        showingSliderArrow = false;
-    }
-}
-
-/// The target's rectangle is on the screen; the part's parent may be scaled against it.
-void TutorialStepUI::PlaceOver(const Node& part, const Rect& rect, Vector2 grow) const
-{
-    const Node parent = part.Parent();
-    const Rect parentRect = parent.ScreenRect();
-    const float scale = parentRect.size.x > 0 ? parent.Size().x / parentRect.size.x : 1;
-    part.SetSize(rect.size * scale + grow);
-    part.SetPosition((rect.Center() - parentRect.Center()) * scale);
+    TouchMarks::PlaceOver(clipRect, rectTouch, spotExtra);
+    marks.Show(*this, rectTouch, spotExtra, arrowDir);
 }
 
 void TutorialStepUI::ShowTalk(const std::string& message, int heroId)
@@ -119,8 +93,8 @@ void TutorialStepUI::OnEnable()
 {
     if (std::exchange(needPlayWritingEffect, false))
         StartWritingEffect();
-    if (showingSliderArrow)
-        StartRoutine(ShowArrowSlider());
+    else
+        marks.Resume(*this);
 }
 
 void TutorialStepUI::OnDisable()
@@ -137,8 +111,7 @@ void TutorialStepUI::StartWritingEffect()
     // A talk that replaces one still typing must not be typed by two routines.
     StopAllRoutines();
     StartRoutine(PlayWritingEffect());
-    if (showingSliderArrow)
-        StartRoutine(ShowArrowSlider());
+    marks.Resume(*this);
 }
 
 Routine TutorialStepUI::PlayWritingEffect()
@@ -151,23 +124,6 @@ Routine TutorialStepUI::PlayWritingEffect()
     }
     heroMessage.SetText(typing.Whole());
     isWritingEffect = false;
-}
-
-Routine TutorialStepUI::ShowArrowSlider()
-{
-    double t = 0;
-    while (showingSliderArrow) {
-        const Vector2 from = transSliderFrom.Position();
-        const Vector2 to = transSliderTo.Position();
-        const auto progress = static_cast<float>(t / SliderArrowPeriod);
-        transArrowSlider.SetPosition(from + (to - from) * progress);
-        co_await NextFrame();
-        t += Time::Delta();
-        if (t > SliderArrowPeriod) {
-            t = 0;
-            co_await Seconds(SliderArrowPeriod);
-        }
-    }
 }
 
 VELMOR_CONTROLLER(TutorialStepUI);

@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "engine/scene/Controller.h"
 #include "ui_common/tutorial/TalkTyping.h"
+#include "ui_common/tutorial/TouchMarks.h"
 
 namespace velmor {
 
@@ -12,10 +13,6 @@ struct Sprite;
 /// or shows the speaking hero with a talk typed out. The skip control lies above both.
 class TutorialStepUI final : public Controller {
 public:
-    static constexpr int ArrowDown = 0;
-    static constexpr int ArrowUp = 1;
-    static constexpr int ArrowSlider = 2;
-
     /// `endTalk` runs when the player taps a talk that is fully shown.
     void Setup(Callback<> endTalk);
     void HideAll();
@@ -29,7 +26,7 @@ public:
     void ClearTalkImage();
     void TalkNext();
 
-    void ShowSkip(bool shown) const { buttonSkipClickStep.SetActive(shown); }
+    void ShowSkip(bool shown) const;
     Signal<>& OnSkip() const { return buttonSkipClickStep.OnClick(); }
 
     bool IsTalking() const { return objGroupTalk.IsActive(); }
@@ -37,14 +34,11 @@ public:
     bool IsBlocking() const { return objGroupTouch.IsActive() && blocking; }
 
 private:
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
     Routine PlayWritingEffect();
-    Routine ShowArrowSlider();
     void StartWritingEffect();
-    void PlaceOver(const Node& part, const Rect& rect, Vector2 grow) const;
 
     Label textSkip{this, "textSkip"};
     Button buttonSkipClickStep{this, "buttonSkipClickStep"};
@@ -61,12 +55,12 @@ private:
     Node transSliderFrom{this, "transSliderFrom"};
     Node transSliderTo{this, "transSliderTo"};
     const float writingEffectSpeed = Property<float>("writingEffectSpeed");
+    TouchMarks marks{touchSpot, objArrowUp, objArrowDown, transArrowSlider, transSliderFrom, transSliderTo};
 
     Callback<> onEndTalk;
     bool isWritingEffect = false;
     std::string talkMessage;
     bool needPlayWritingEffect = false;
-    bool showingSliderArrow = false;
     bool blocking = false;
 };
 

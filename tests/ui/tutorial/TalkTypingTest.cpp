@@ -1,5 +1,5 @@
-#include "engine/widgets/RichText.h"
 #include "ui_common/tutorial/TalkTyping.h"
+#include "engine/widgets/RichText.h"
 
 #include <gmock/gmock.h>
 
