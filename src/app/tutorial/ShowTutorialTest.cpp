@@ -14,8 +14,9 @@ void GameFlow::ShowTutorialTest()
     QuestSuggestion(Services::Current().Preferences(), Client().IndexModel().UserId()).SaveLocalMainQuest(0);
     OpenDialog<TutorialTestUI>("UI/TutorialTestUI", GameUI::Instance().Owned([this](TutorialTestUI& dialog) {
         dialog.Setup(dialog.Owned([this, &dialog](bool passed, int status) {
-            NET_GetTutorialReward(passed, status, dialog.Owned([&dialog](bool accepted) {
-                if (accepted)
+            NET_GetTutorialReward(passed, status, dialog.Owned([this, &dialog](bool accepted) {
+                // A result that the server took before the link was lost is refused when it is sent again.
+                if (accepted || Client().IndexModel().GotTutorialReward())
                     dialog.Accept();
             }));
         }));

@@ -91,7 +91,7 @@ Dialog {
         Note {
             icon: "icon/warning"
             accent: Theme.vermilion
-            text: qsTr("Give up the test? It will not be offered again, and its reward is lost.")
+            text: qsTr("The test will not be offered again, and its reward will be lost.")
         }
         ButtonRow {
             DialogButton { id: buttonBack; text: qsTr("Back") }
