@@ -168,6 +168,8 @@ Routine NewbieGuide::ShowNewBieClickUI()
             if (!rectClick)
                 co_return EndNewbieGuideStep();
         }
+        // A tap area inside the target is what takes the press: mark it, and watch for presses beside it.
+        rectClick = clickHook.HookedControl();
         co_await NextFrame();
     }
     newbieStepUI->SetActive(true);

@@ -7,7 +7,6 @@
 #include "engine/scene/Node.h"
 #include "ui_common/tutorial/ClickHook.h"
 
-
 namespace velmor {
 
 class GameFlow;

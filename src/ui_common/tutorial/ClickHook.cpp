@@ -1,6 +1,7 @@
 #include "ui_common/tutorial/ClickHook.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -77,17 +78,14 @@ void ClickHook::Hook(Control found, const Node& on)
     switch (found) {
     case Control::Button:
     case Control::Trigger:
-        Button(on).OnClick().Add(Owned([this] { onUsed(); }));
-        break;
     case Control::Toggle:
-        Toggle(on).OnChanged().Add(Owned([this](bool on) {
-            if (on)
-                onUsed();
-        }));
+        // A cell's own listener is set anew whenever its table refills it, which would drop one added beside it.
+        Scene::Current().OnAnyClick.Add(Owned(&ClickHook::Tapped));
         break;
     case Control::Slider:
+        // Our sliders carry their own range: the end of it is the 1 of a slider from 0 to 1.
         Slider(on).OnChanged().Add(Owned([this](double value) {
-            if (value == 1.0)
+            if (control && value == Slider(control).Maximum())
                 onUsed();
         }));
         break;
@@ -97,16 +95,25 @@ void ClickHook::Hook(Control found, const Node& on)
     }
 }
 
+void ClickHook::Tapped(const Node& tapped)
+{
+    if (!listening || tapped != control)
+        return;
+    // After the control's own action: a toggle counts once that has turned it on.
+    After(0, Owned([this] {
+              if (listening && control && (kind != Control::Toggle || Toggle(control).IsOn()))
+                  onUsed();
+          }));
+}
+
 void ClickHook::Release()
 {
-    // A destroyed control took its listeners with it.
-    if (listening && control) {
-        if (kind == Control::Toggle)
-            Toggle(control).OnChanged().Remove(*this);
-        else if (kind == Control::Slider)
+    StopAllRoutines();
+    if (listening) {
+        Scene::Current().OnAnyClick.Remove(*this);
+        // A destroyed control took its listeners with it.
+        if (kind == Control::Slider && control)
             Slider(control).OnChanged().Remove(*this);
-        else
-            Button(control).OnClick().Remove(*this);
     }
     control = {};
     kind = Control::None;

@@ -122,9 +122,9 @@ TEST_F(ClickTargets, AToggleCountsWhenTurnedOnAndASliderAtExactlyOne)
     const auto count = Owned([&used] { ++used; });
     const Toggle remember(Id("remember"));
     EXPECT_EQ(hook.Attach(remember, count, true), ClickHook::Control::Toggle);
-    remember.SetOn(true);
-    remember.SetOn(false);
-    EXPECT_EQ(used, 1);
+    for (int tap = 0; tap < 2; ++tap)
+        ui.TapAt(remember.ScreenRect().Center());
+    EXPECT_EQ(used, 1) << "only the tap that turns it on";
 
     const Slider amount(Id("amount"));
     hook.AttachSlider(amount, count);
@@ -132,6 +132,11 @@ TEST_F(ClickTargets, AToggleCountsWhenTurnedOnAndASliderAtExactlyOne)
     for (const double value : {0.5, 0.999, 1.0, 0.25})
         amount.SetValue(value);
     EXPECT_EQ(used, 2);
+    // A slider of amounts ends at its own maximum, not at one.
+    amount.SetRange(0, 809);
+    for (const double value : {1.0, 808.0, 809.0})
+        amount.SetValue(value);
+    EXPECT_EQ(used, 3);
 }
 
 TEST_F(ClickTargets, AControlThatTakesNoTapsIsFoundButNotHookedWhereClickabilityCounts)

@@ -346,15 +346,19 @@ void BeginTutorial(Role& role)
     role.TutorialStep = 0;
     role.GotTutorialReward = false;
     role.ContextTutorials.clear();
-    const int conquered = KingdomInfo::Get(role.Kingdom).TutorCastle;
-    role.Castles.erase(conquered);
+    ReleaseCastle(role, KingdomInfo::Get(role.Kingdom).TutorCastle);
+}
+
+void ReleaseCastle(Role& role, int castleId)
+{
+    role.Castles.erase(castleId);
     for (auto& [id, hero] : role.Heroes) {
-        if (hero.Holds.Castle == conquered)
+        if (hero.Holds.Castle == castleId)
             hero.Holds = {};
-        if (hero.Does.Castle == conquered)
+        if (hero.Does.Castle == castleId)
             hero.Does = {};
     }
-    role.Campaigns[conquered] = 0;
+    role.Campaigns[castleId] = 0;
 }
 
 } // namespace velmor::sandbox

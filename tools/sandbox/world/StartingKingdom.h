@@ -16,5 +16,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
 /// Makes it a new player's: the tutorial to play from its start, no screen's tutorial seen, and the castle that the
 /// tutorial conquers still under conquest.
 void BeginTutorial(Role& role);
+/// The castle is lost again and waits to be conquered, with no hero posted or at work there.
+void ReleaseCastle(Role& role, int castleId);
 
 } // namespace velmor::sandbox
