@@ -36,6 +36,7 @@ namespace {
 constexpr int FinishedStep = IndexModel::FinishedTutorialStep;
 constexpr int FirstStep = 1;
 constexpr double ReloadDelay = 1;
+constexpr double TargetGoneSeconds = 0.5;
 
 Ref<const TutorialStepInfo> StepInfo(int step)
 {
@@ -187,6 +188,7 @@ void TutorialMachine::PlayStep(int step)
 {
     stepRoutines->StopAllRoutines();
     Unhook();
+    tutorialStepUI->ShowSkip(false);
     currentTutorialStep = step;
     currentStepInfo = StepInfo(step);
     // A step without a row ends its tutorial as 1000 does.
@@ -440,9 +442,12 @@ Routine TutorialMachine::ShowTutorialClickUI()
 Routine TutorialMachine::UpdateTouchPos()
 {
     while (showTouch) {
-        // A target that went away leaves nothing to press: the skip is the way on.
-        if (!rectClick)
+        // A target that went away unused leaves nothing to press: the skip is the way on. One that its own action
+        // closed was used, and the next step has ended this routine by then.
+        if (!rectClick) {
+            co_await Seconds(TargetGoneSeconds);
             co_return GiveUp();
+        }
         tutorialStepUI->ShowTouch(rectClick.ScreenRect(), spotExtra, arrowDir);
         co_await NextFrame();
     }

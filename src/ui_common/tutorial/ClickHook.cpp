@@ -99,9 +99,11 @@ void ClickHook::Tapped(const Node& tapped)
 {
     if (!listening || tapped != control)
         return;
-    // After the control's own action: a toggle counts once that has turned it on.
-    After(0, Owned([this] {
-              if (listening && control && (kind != Control::Toggle || Toggle(control).IsOn()))
+    // After the control's own action: a toggle counts once that has turned it on. A button counts even when its
+    // action closed and destroyed its dialog.
+    const bool toggle = kind == Control::Toggle;
+    After(0, Owned([this, toggle] {
+              if (listening && (!toggle || (control && Toggle(control).IsOn())))
                   onUsed();
           }));
 }

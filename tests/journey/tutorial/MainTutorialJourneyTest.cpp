@@ -21,7 +21,8 @@ protected:
         PlayOn();
         EXPECT_THAT(Saved(), ElementsAreArray(Checkpoints(1)));
         EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
-        EXPECT_THAT(Events(), ElementsAre(IAnalyticsService::EventTutorialBegin, IAnalyticsService::EventTutorialComplete));
+        EXPECT_THAT(Events(),
+                    ElementsAre(IAnalyticsService::EventTutorialBegin, IAnalyticsService::EventTutorialComplete));
         EXPECT_THAT(Events(true), Contains(IAnalyticsService::EventTutorialComplete));
         ui.WaitFor("TutorialTestUI");
     }

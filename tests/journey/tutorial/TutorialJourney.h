@@ -42,7 +42,18 @@ protected:
         // The highlight follows a target that may still be moving in.
         ui.Wait(0.5);
         const int step = Flow().PlayingTutorialStep();
-        ASSERT_FALSE(Overlay().IsBlocking()) << "step " << step << " gave up";
+        if (getenv("TUTORIAL_TRACE")) {
+            std::string names;
+            for (const auto& screen : GameUI::Instance().ActiveControllers())
+                if (screen)
+                    names += screen->GetNode().Describe() + " ";
+            fprintf(stderr, "step %d talking %d: %s\n", step, Overlay().IsTalking(), names.c_str());
+        }
+        if (Overlay().IsBlocking()) {
+            ui.Render();
+            ui.Shot("tutorial/gave-up");
+            FAIL() << "step " << step << " gave up";
+        }
         if (Overlay().IsTalking()) {
             const Vector2 bubble = ui.Find("TutorialStepUI/heroMessage").ScreenRect().Center();
             ui.TapAt(bubble);
