@@ -249,6 +249,11 @@ void GameFlow::HideTutorial()
         members->Tutorials->HideTutorial();
 }
 
+int GameFlow::PlayingTutorialStep() const
+{
+    return members->Tutorials ? members->Tutorials->PlayingStep() : 0;
+}
+
 void GameFlow::CheckPlayContextTutorial(int tutorialId)
 {
     if (members->Tutorials)

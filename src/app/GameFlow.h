@@ -77,6 +77,8 @@ public:
     void SkipCurrentClickStep();
     void LoadTutorialHeroTalk();
     void HideTutorial();
+    /// 0 while no tutorial plays.
+    int PlayingTutorialStep() const;
     /// The quiz that earns the tutorial's reward.
     void ShowTutorialTest();
 

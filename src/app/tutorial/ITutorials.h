@@ -26,6 +26,8 @@ public:
     /// For a logout: stops every step and highlight routine, forgets the steps still to play and ends the guide,
     /// so that nothing from this account plays over the next.
     virtual void StopTutorial() = 0;
+    /// The step on screen, of whichever tutorial plays; 0 when none does.
+    virtual int PlayingStep() const = 0;
 
     /// For a screen that opens: plays that screen's tutorial, once.
     virtual void CheckPlayContextTutorial(int tutorialId) = 0;

@@ -46,11 +46,7 @@ public:
     void StartReplayContextTutorial(int step) override;
     void SaveContextTutorialStep(int tutorialId, int step, bool loading) override;
 
-    /// For tests: the step now playing, 0 when none.
-    int CurrentStep() const { return playing == Chain::None ? 0 : currentTutorialStep; }
-    int PlayingContextTutorial() const { return playing == Chain::Context ? playingContextTutorialId : 0; }
-    /// The target the overlay marks; null when none.
-    const Node& Target() const { return rectClick; }
+    int PlayingStep() const override { return playing == Chain::None ? 0 : currentTutorialStep; }
 
 private:
     enum class Chain { None, Main, Context };

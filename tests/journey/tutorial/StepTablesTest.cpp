@@ -2,10 +2,12 @@
 #include "data/tables/guide/NewBieQuestStepInfo.h"
 #include "data/tables/guide/TutorialStepInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "engine/widgets/Slider.h"
 #include "features/heroes/OpenHeroTargets.h"
 #include "features/home/OpenHomeTargets.h"
+#include "sandbox/world/StartingKingdom.h"
 #include "shell/tutorial/ClickTargets.h"
 #include "state/models/ClientModel.h"
 #include "support/SampleRealm.h"
@@ -14,6 +16,7 @@
 #include "ui_common/tutorial/ClickHook.h"
 #include "ui_common/tutorial/TutorialClickUI.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -216,6 +219,100 @@ TEST_F(StepTargets, EveryStepAndGuideClickPointsAtAControlOfItsScreen)
     }
     for (const NewBieQuestStepInfo& click : NewBieQuestStepInfo::All())
         ExpectTarget(click.StrParam, click.IntParams, TargetTable::Guide, click.id);
+}
+
+/// A new role that plays the rows as a player does: a tap on each talk, and on each highlight at its centre, through
+/// the tutorial's blocker.
+class StepsPlayed : public Journey {
+protected:
+    /// Until `done`, or until only the skip is left.
+    void Play(const std::function<bool()>& done)
+    {
+        constexpr int MostActions = 200;
+        for (int action = 0; action < MostActions && !done(); ++action) {
+            ui.Wait(0.5);
+            ASSERT_FALSE(ui.Shows("TutorialStepUI/buttonSkipClickStep")) << "a step gave up after " << Saved();
+            if (ui.Shows("TutorialStepUI/objGroupTalk")) {
+                ui.Tap("TutorialStepUI/buttonTalk");
+                ui.Wait(0.1);
+                if (ui.Shows("TutorialStepUI/objGroupTalk"))
+                    ui.Tap("TutorialStepUI/buttonTalk");
+            } else if (ui.Shows("TutorialStepUI/objGroupTouch")) {
+                ui.TapAt(ui.Find("TutorialStepUI/touchSpot").ScreenRect().Center());
+            }
+        }
+        ASSERT_TRUE(done()) << "no end after " << Saved();
+    }
+
+    std::string Saved()
+    {
+        std::string saved;
+        for (const MsgDecode& save : server.Received(Command::SaveTutorialStep))
+            saved += Format(" {0}", save.getInt(0));
+        for (const MsgDecode& save : server.Received(Command::SaveContextTutorial))
+            saved += Format(" {0}:{1}", save.getInt(0), save.getInt(1));
+        return "saves" + saved;
+    }
+
+    bool SavedAsFinished(Command command, int field)
+    {
+        const std::vector<MsgDecode> saves = server.Received(command);
+        return !saves.empty() && saves.back().getInt(field) == Finished;
+    }
+};
+
+TEST_F(StepsPlayed, ANewRolePlaysTheMainTutorialToItsEndAndEachScreenItsOwn)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) { sandbox::BeginTutorial(role); });
+    Restart();
+    ResumeToHome();
+    Play([this] { return SavedAsFinished(Command::SaveTutorialStep, 0); });
+    std::vector<int> checkpoints;
+    for (const int step : Walk(MainTutorial)) {
+        if (TutorialStepInfo::Get(step).Marked > 0)
+            checkpoints.push_back(step);
+    }
+    checkpoints.push_back(Finished);
+    std::vector<int> saved;
+    for (const MsgDecode& save : server.Received(Command::SaveTutorialStep))
+        saved.push_back(save.getInt(0));
+    EXPECT_EQ(saved, checkpoints);
+    ui.WaitFor("TutorialTestUI/buttonIntroGiveUp");
+    ui.Tap("TutorialTestUI/buttonIntroGiveUp");
+    TapToLeave("TutorialTestUI", "buttonGiveUp");
+
+    // Each screen's own, opened from the home as a player would.
+    const std::pair<int, std::vector<std::string>> openings[] = {
+        {ContextTutorials[0],
+         {Format("HomeUI/castle{0}", CastleInfo::Get(Client().KingdomInfo()->Capital).Type),
+          "CastleBuildingsDetail/plot4"}},
+        {ContextTutorials[1], {"CastleBuildingsDetail/plot5"}},
+        {ContextTutorials[2], {"CastleBuildingsDetail/plot3"}},
+        {ContextTutorials[3], {"CastleBuildingsDetail/plot2"}},
+    };
+    for (const auto& [tutorial, taps] : openings) {
+        SCOPED_TRACE(tutorial);
+        for (const std::string& tap : taps) {
+            ui.Tap(tap);
+            if (tap.starts_with("HomeUI"))
+                WaitForState(GameState::Castle);
+        }
+        Play([&, tutorial = tutorial] {
+            const std::vector<MsgDecode> saves = server.Received(Command::SaveContextTutorial);
+            return !saves.empty() && saves.back().getInt(0) == tutorial && saves.back().getInt(1) == Finished;
+        });
+        ui.Wait(1);
+        TapToLeave("BuildingUI");
+    }
+    TapToLeave("CastleUI");
+    WaitForState(GameState::Home);
+    ui.Tap("HomeUI/buttonSystem");
+    Play([this] {
+        const std::vector<MsgDecode> saves = server.Received(Command::SaveContextTutorial);
+        return saves.back().getInt(0) == ContextTutorials[4] && saves.back().getInt(1) == Finished;
+    });
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), Finished) << "a screen's tutorial keeps apart";
 }
 
 } // namespace
