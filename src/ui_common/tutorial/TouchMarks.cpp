@@ -52,8 +52,13 @@ void TouchMarks::PlaceOver(const Node& part, const Rect& rect, Vector2 grow)
     const Node parent = part.Parent();
     const Rect parentRect = parent.ScreenRect();
     const float scale = parentRect.size.x > 0 ? parent.Size().x / parentRect.size.x : 1;
-    part.SetSize(rect.size * scale + grow);
-    part.SetPosition((rect.Center() - parentRect.Center()) * scale);
+    // Every frame while a target is marked: a still target costs no layout work.
+    const Vector2 size = rect.size * scale + grow;
+    const Vector2 position = (rect.Center() - parentRect.Center()) * scale;
+    if (part.Size() != size)
+        part.SetSize(size);
+    if (part.Position() != position)
+        part.SetPosition(position);
 }
 
 Routine TouchMarks::ShowArrowSlider()

@@ -1,3 +1,4 @@
+#include "data/tables/guide/NewBieQuestStepInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
 #include "data/tables/quests/QuestInfo.h"
 #include "data/tables/world/KingdomInfo.h"
@@ -7,6 +8,7 @@
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/quests/QuestAction.h"
+#include "support/TableRows.h"
 #include "support/ui/Journey.h"
 
 namespace velmor {
@@ -178,6 +180,33 @@ TEST_F(NewbieGuideJourney, AScreensTutorialEndsTheGuideAndTheQuestBoxesReturn)
     EXPECT_FALSE(ui.Shows("NewbieStepUI/touchSpot"));
     ui.Step(2);
     EXPECT_TRUE(QuestBoxesShown());
+}
+
+// A click that names nothing on its screen ends the guide, with the home's boxes back and every control usable.
+TEST_F(NewbieGuideJourney, AClickThatNamesNothingEndsTheGuide)
+{
+    EnterHome();
+    const int questId = GuidedQuests().front();
+    const int secondClick = ChapterQuestInfo::Get(questId).Steps.at(1);
+    const NewBieQuestStepInfo kept = NewBieQuestStepInfo::Get(secondClick);
+    const std::vector<int> nothing[] = {{5}, {1, 99}, {14}, {42}};
+    for (const std::vector<int>& params : nothing) {
+        SCOPED_TRACE(testing::PrintToString(params));
+        AddRow<NewBieQuestStepInfo>(secondClick, [&](NewBieQuestStepInfo& row) {
+            row.StrParam = kept.StrParam;
+            row.IntParams = params;
+        });
+        OfferQuest(questId);
+        StartGuide();
+        UseMark();
+        ui.WaitUntil([this] { return !Playing(); }, "the guide's end");
+        EXPECT_FALSE(ui.Shows("NewbieStepUI/touchSpot"));
+        // The castle screen takes taps once it has opened.
+        ui.Wait(1);
+        TapToLeave("CastleUI");
+        EXPECT_TRUE(QuestBoxesShown());
+    }
+    NewBieQuestStepInfo::Add(kept);
 }
 
 TEST_F(NewbieGuideJourney, AQuestWithoutAGuideStartsNothing)
