@@ -39,5 +39,42 @@ TEST_F(MainTutorialJourney, ANewVietnameseRolePlaysFromTheIntroToTheQuiz)
     PlaysToTheEnd();
 }
 
+TEST_F(MainTutorialJourney, ClosedAfterACheckpointAndAgainMidResumeItReplaysThatCheckpointsStepsOnly)
+{
+    EnterAsNewRole();
+    const int checkpoint = Checkpoints(1).front();
+    PlayOn([this] { return !Saved().empty(); });
+    ui.WaitUntil([this, checkpoint] { return Client().IndexModel().TutorialStep() == checkpoint; }, "the save");
+
+    // A copy: a restart loads the tables again.
+    const TutorialStepInfo saved = TutorialStepInfo::Get(checkpoint);
+    std::vector<int> replay(saved.ReplayParentSteps.begin(), saved.ReplayParentSteps.end());
+    replay.push_back(saved.ReplayStep);
+    ASSERT_GE(replay.size(), 2u);
+    for (int closed = 0; closed < 2; ++closed) {
+        Restart();
+        services.Analytics().Available = true;
+        ResumeToHome();
+        ui.WaitUntil([this] { return Waits(); }, "the resume");
+        EXPECT_EQ(Flow().PlayingTutorialStep(), replay.front()) << "closed " << closed;
+        // The second time it is closed after the first replayed step.
+        if (closed == 0)
+            TakeStep();
+    }
+    std::vector<int> played;
+    PlayOn([&] {
+        const int step = Flow().PlayingTutorialStep();
+        if (played.empty() || played.back() != step)
+            played.push_back(step);
+        return played.size() > replay.size();
+    });
+    played.pop_back();
+    EXPECT_THAT(played, ElementsAreArray(replay));
+    EXPECT_EQ(Flow().PlayingTutorialStep(), TutorialStepInfo::Get(replay.back()).NextStep) << "then it goes on";
+    EXPECT_TRUE(Events().empty()) << "a resume is no beginning";
+    PlayOn();
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
+}
+
 } // namespace
 } // namespace velmor
