@@ -21,9 +21,8 @@ Item {
         border.width: cell.holder === 0 ? 1 : 2
         Behavior on color { ColorAnimation { duration: 450 } }
     }
-    Picture { id: specialImage; anchors.centerIn: parent; size: 54; visible: false }
-
     // Each part below is made the first time the cell shows it: most cells never show most of them.
+    Template { id: specialImage; Picture { anchors.centerIn: parent; size: 54 } }
     Template { id: occupiedCell; GuildWarOccupiedCell { anchors.fill: parent } }
     Template { id: npcCell; GuildWarNPCCell {} }
     Template { id: bossCell; GuildWarBossCell { anchors.fill: parent } }

@@ -75,9 +75,10 @@ void GuildWarBossCell::OnUpdate()
 void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss)
 {
     terrainImage.SetSprite(terrain);
-    specialImage.SetActive(!isBoss && special);
     if (!isBoss && special)
-        specialImage.SetSprite(special);
+        specialImage.Show().SetSprite(special);
+    else
+        specialImage.Hide();
     bossCell.SetActive(isBoss);
     if (isBoss)
         Boss().ShowIcon(special);

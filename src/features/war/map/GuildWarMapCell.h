@@ -69,7 +69,7 @@ public:
 
 private:
     Image terrainImage{this, "terrainImage"};
-    Image specialImage{this, "specialImage"};
+    DeferredPart<Image> specialImage{this, "specialImage"};
     DeferredPart<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
     DeferredPart<GuildWarNPCCell> npcCell{this, "npcCell"};
     DeferredPart<GuildWarBossCell> bossCell{this, "bossCell"};
