@@ -366,10 +366,11 @@ Routine TutorialMachine::ShowTutorialClickUI()
     const std::string path = ScreenPath(step->StrParam);
     // The control that completed the last step runs its own action first, and its hook is not replaced in its call.
     co_await NextFrame();
-    // Frame time only counts while the loading overlay is hidden: a slow reply is no reason to give up.
+    // Frame time only counts while the loading overlay is hidden, and no error waits for an answer above the screens:
+    // a slow reply or a lost link is no reason to give up.
     double waited = 0;
     const auto overdue = [this, &waited] {
-        if (ui.Loading().IsHidden())
+        if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
             waited += Time::Delta();
         return waited > GiveUpSeconds;
     };

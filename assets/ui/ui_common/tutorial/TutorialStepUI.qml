@@ -18,24 +18,34 @@ Item {
         Item { id: clipRect }
 
         // The shade around the hole; in the blocking state the hole is far off and the top part covers it all.
-        Repeater {
-            model: [
-                { "x": 0, "y": 0, "w": objGroupTouch.width, "h": clipRect.y },
-                { "x": 0, "y": clipRect.y + clipRect.height, "w": objGroupTouch.width,
-                  "h": objGroupTouch.height - clipRect.y - clipRect.height },
-                { "x": 0, "y": clipRect.y, "w": clipRect.x, "h": clipRect.height },
-                { "x": clipRect.x + clipRect.width, "y": clipRect.y,
-                  "w": objGroupTouch.width - clipRect.x - clipRect.width, "h": clipRect.height }
-            ]
-            Rectangle {
-                required property var modelData
-                x: Math.max(0, Math.min(objGroupTouch.width, modelData.x))
-                y: Math.max(0, Math.min(objGroupTouch.height, modelData.y))
-                width: Math.max(0, Math.min(objGroupTouch.width - x, modelData.x + modelData.w - x))
-                height: Math.max(0, Math.min(objGroupTouch.height - y, modelData.y + modelData.h - y))
-                color: Theme.scrim
-                opacity: 0.55
-            }
+        Rectangle {
+            id: shadeTop
+            width: parent.width
+            height: Math.max(0, Math.min(parent.height, clipRect.y))
+            color: Theme.scrim
+            opacity: 0.6
+        }
+        Rectangle {
+            y: Math.min(parent.height, Math.max(shadeTop.height, clipRect.y + clipRect.height))
+            width: parent.width
+            height: parent.height - y
+            color: Theme.scrim
+            opacity: 0.6
+        }
+        Rectangle {
+            y: shadeTop.height
+            width: Math.max(0, Math.min(parent.width, clipRect.x))
+            height: Math.max(0, Math.min(parent.height, clipRect.y + clipRect.height) - y)
+            color: Theme.scrim
+            opacity: 0.6
+        }
+        Rectangle {
+            x: Math.max(0, Math.min(parent.width, clipRect.x + clipRect.width))
+            y: shadeTop.height
+            width: parent.width - x
+            height: Math.max(0, Math.min(parent.height, clipRect.y + clipRect.height) - y)
+            color: Theme.scrim
+            opacity: 0.6
         }
 
         UIGraphicsRaycastClipRect { clipRect: clipRect }
