@@ -1,3 +1,6 @@
+#include "data/ids/BuildingType.h"
+#include "data/tables/quests/QuestInfo.h"
+#include "data/tables/world/KingdomInfo.h"
 #include "journey/home/RandomTaps.h"
 
 namespace velmor {
@@ -23,6 +26,43 @@ TEST_P(TutorialRandomTaps, NeitherCrashNorWarn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+
+/// A player after the tutorial whose chapter quest has a guide, who starts it each time he is home: the taps then
+/// go on over its marks, beside them or on them.
+class GuideRandomTaps : public RandomTaps {
+protected:
+    static constexpr int GuidedQuest = 7001;
+
+    GuideRandomTaps()
+    {
+        server.EditNewRoles([](sandbox::Role& role) {
+            const QuestInfo& quest = QuestInfo::Get(GuidedQuest);
+            role.Chapter = quest.Line;
+            for (auto& [group, offered] : role.Quests[quest.Line])
+                offered = group == quest.Group ? GuidedQuest : 0;
+            role.GetBuilding(KingdomInfo::Get(role.Kingdom).Capital, BuildingType::Headquarters).Level = 1;
+        });
+    }
+
+    void ArriveHome() override
+    {
+        if (const Node bar = ui.Find("suggestMainQuest/buttonQuest"); bar && Button(bar).IsInteractable()) {
+            ui.TapAt(bar.ScreenRect().Center());
+            guidesStarted += Flow().IsPlayingNewbieGuide() ? 1 : 0;
+        }
+    }
+
+    void TearDown() override { std::cout << Format("Seed {0} started {1} guides\n", GetParam(), guidesStarted); }
+
+    int guidesStarted = 0;
+};
+
+TEST_P(GuideRandomTaps, NeitherCrashNorWarn)
+{
+    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GuideRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
 
 } // namespace
 } // namespace velmor
