@@ -1,4 +1,5 @@
 #include "data/ids/BuildingType.h"
+#include "data/tables/guide/TutorialStepInfo.h"
 #include "data/tables/quests/QuestInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "journey/home/RandomTaps.h"
@@ -26,6 +27,32 @@ TEST_P(TutorialRandomTaps, NeitherCrashNorWarn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+
+/// A new player whose tutorial points, at its first click, at what the screen lacks: the step gives up, and the taps
+/// find the skip, the sign-out it leads to and the tutorial resumed after it.
+class SkipRandomTaps : public TutorialRandomTaps {
+protected:
+    static constexpr int UnknownKind = 42;
+
+    /// Each launch reads the tables afresh: the step is spoiled again on the way in.
+    void ArriveHome() override
+    {
+        for (const TutorialStepInfo& step : TutorialStepInfo::All())
+            if (step.Type != 0) {
+                TutorialStepInfo lacking = step;
+                lacking.IntParams = {UnknownKind};
+                TutorialStepInfo::Add(lacking);
+                return;
+            }
+    }
+};
+
+TEST_P(SkipRandomTaps, NeitherCrashNorWarn)
+{
+    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SkipRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
 
 /// A player after the tutorial whose chapter quest has a guide, who starts it each time he is home: the taps then
 /// go on over its marks, beside them or on them.
