@@ -173,10 +173,10 @@ void TutorialMachine::Begin(Chain chain)
     // What a former start, or a role before a lost link, left must not play first.
     StopTutorial();
     playing = chain;
-    tutorialStepUI->Setup(Owned(&TutorialMachine::TriggerNextStep));
+    tutorialStepUI->Setup(Owned(&TutorialMachine::TriggerTutorialNextStep));
 }
 
-void TutorialMachine::TriggerNextStep()
+void TutorialMachine::TriggerTutorialNextStep()
 {
     if (playing == Chain::Context)
         NextContextTutorialStep();
@@ -475,7 +475,7 @@ void TutorialMachine::StepUsed(int stepId)
         return;
     Unhook();
     tutorialStepUI->HideAll();
-    TriggerNextStep();
+    TriggerTutorialNextStep();
 }
 
 void TutorialMachine::Unhook()

@@ -58,7 +58,7 @@ private:
     void Finish();
     void ReleaseInput();
     /// `triggerTutorialNextStep`: completes the step of the chain that plays.
-    void TriggerNextStep();
+    void TriggerTutorialNextStep();
 
     Routine ShowTutorialTalk();
     Routine ShowTutorialClickUI();
