@@ -245,6 +245,18 @@ void TutorialMachine::Finish()
         flow.ShowTutorialTest();
 }
 
+/// Input stays off while a step is prepared, but an error or the exit prompt above the screens must be answerable.
+void TutorialMachine::HoldInputBelowDialogs()
+{
+    const bool asked = ui.RootOverlayUI.IsActive();
+    if (asked) {
+        ReleaseInput();
+    } else if (!holdsInput) {
+        ui.SetActiveInteraction(false);
+        holdsInput = true;
+    }
+}
+
 void TutorialMachine::ReleaseInput()
 {
     if (std::exchange(holdsInput, false))
@@ -352,6 +364,7 @@ Routine TutorialMachine::ShowTutorialTalk()
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
+            HoldInputBelowDialogs();
             co_await NextFrame();
         }
     }
@@ -370,6 +383,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     // a slow reply or a lost link is no reason to give up.
     double waited = 0;
     const auto overdue = [this, &waited] {
+        HoldInputBelowDialogs();
         if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
             waited += Time::Delta();
         return waited > GiveUpSeconds;

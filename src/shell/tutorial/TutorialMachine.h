@@ -57,6 +57,7 @@ private:
     void StartReplay(int step);
     void Finish();
     void ReleaseInput();
+    void HoldInputBelowDialogs();
     /// `triggerTutorialNextStep`: completes the step of the chain that plays.
     void TriggerTutorialNextStep();
 
