@@ -173,10 +173,10 @@ void TutorialMachine::Begin(Chain chain)
     // What a former start, or a role before a lost link, left must not play first.
     StopTutorial();
     playing = chain;
-    tutorialStepUI->Setup(Owned(&TutorialMachine::TriggerNextStep));
+    tutorialStepUI->Setup(Owned(&TutorialMachine::TriggerTutorialNextStep));
 }
 
-void TutorialMachine::TriggerNextStep()
+void TutorialMachine::TriggerTutorialNextStep()
 {
     if (playing == Chain::Context)
         NextContextTutorialStep();
@@ -243,6 +243,18 @@ void TutorialMachine::Finish()
     flow.Analytics().TrackEvent(IAnalyticsService::EventTutorialComplete, true);
     if (!flow.Client().IndexModel().GotTutorialReward())
         flow.ShowTutorialTest();
+}
+
+/// Input stays off while a step is prepared, but an error or the exit prompt above the screens must be answerable.
+void TutorialMachine::HoldInputBelowDialogs()
+{
+    const bool asked = ui.RootOverlayUI.IsActive();
+    if (asked) {
+        ReleaseInput();
+    } else if (!holdsInput) {
+        ui.SetActiveInteraction(false);
+        holdsInput = true;
+    }
 }
 
 void TutorialMachine::ReleaseInput()
@@ -352,6 +364,7 @@ Routine TutorialMachine::ShowTutorialTalk()
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
+            HoldInputBelowDialogs();
             co_await NextFrame();
         }
     }
@@ -370,6 +383,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     // a slow reply or a lost link is no reason to give up.
     double waited = 0;
     const auto overdue = [this, &waited] {
+        HoldInputBelowDialogs();
         if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
             waited += Time::Delta();
         return waited > GiveUpSeconds;
@@ -475,7 +489,7 @@ void TutorialMachine::StepUsed(int stepId)
         return;
     Unhook();
     tutorialStepUI->HideAll();
-    TriggerNextStep();
+    TriggerTutorialNextStep();
 }
 
 void TutorialMachine::Unhook()

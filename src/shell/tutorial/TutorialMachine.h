@@ -57,8 +57,9 @@ private:
     void StartReplay(int step);
     void Finish();
     void ReleaseInput();
+    void HoldInputBelowDialogs();
     /// `triggerTutorialNextStep`: completes the step of the chain that plays.
-    void TriggerNextStep();
+    void TriggerTutorialNextStep();
 
     Routine ShowTutorialTalk();
     Routine ShowTutorialClickUI();

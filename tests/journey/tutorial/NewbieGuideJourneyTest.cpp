@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "data/tables/guide/NewBieQuestStepInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
 #include "data/tables/quests/QuestInfo.h"
@@ -9,7 +10,10 @@
 #include "state/models/player/IndexModel.h"
 #include "state/models/quests/QuestAction.h"
 #include "support/TableRows.h"
+#include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
+
+#include <functional>
 
 namespace velmor {
 namespace {
@@ -209,6 +213,37 @@ TEST_F(NewbieGuideJourney, AClickThatNamesNothingEndsTheGuide)
     NewBieQuestStepInfo::Add(kept);
 }
 
+// What the server says of the quests while a guide plays: unknown chapters and quests, and a great many of them.
+TEST_F(NewbieGuideJourney, NonsenseAboutTheQuestsFoolsNeitherTheGuideNorTheHome)
+{
+    static constexpr int Unknown = 987'654;
+    const std::function<void(Role&)> nonsense[] = {
+        [](Role& role) { role.Chapter = Unknown; },
+        [](Role& role) {
+            role.Quests[role.Chapter] = {{1, Unknown}};
+        },
+        [](Role& role) {
+            for (int group = 1; group <= 5'000; ++group)
+                role.Quests[role.Chapter][group] = Unknown + group;
+        },
+    };
+    EnterHome();
+    const int questId = GuidedQuests().front();
+    for (const auto& change : nonsense) {
+        OfferQuest(questId);
+        StartGuide();
+        const Vector2 mark = WaitForMark();
+        Edit(change);
+        ui.Step(5);
+        // The marks stay on the control the guide had found, until a press beside it.
+        ui.Wait(0.6);
+        ui.TapAt(mark + Vector2{0, mark.y > 360 ? -220.0f : 220.0f});
+        EXPECT_FALSE(Playing());
+        EXPECT_FALSE(Flow().StartNewBieGuide()) << "no guide for a quest that the tables lack";
+        ui.ExpectTidy("the home after the nonsense");
+    }
+}
+
 TEST_F(NewbieGuideJourney, AQuestWithoutAGuideStartsNothing)
 {
     EnterHome();
@@ -223,6 +258,27 @@ TEST_F(NewbieGuideJourney, AQuestWithoutAGuideStartsNothing)
     EXPECT_FALSE(ui.Shows("suggestMainQuest/objPlayHelp"));
     EXPECT_FALSE(Flow().StartNewBieGuide());
 }
+
+/// The guide's marks on the home, the castle and a dialog, in both languages and on each shape.
+class NewbieGuideShapes : public NewbieGuideJourney, public testing::WithParamInterface<Display> {};
+
+TEST_P(NewbieGuideShapes, TheMarksSitOnTheirTargets)
+{
+    ShowOn(GetParam());
+    EnterHome();
+    const int questId = GuidedQuests().front();
+    OfferQuest(questId);
+    StartGuide();
+    for (const char* where : {"home", "castle", "dialog"}) {
+        const Vector2 mark = WaitForMark();
+        ui.ExpectTidy(where);
+        ui.ShotWhenStill(Format("tutorial/guide-{0}-{1}", where, GetParam().Name));
+        ui.TapAt(mark);
+        ui.Step(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, NewbieGuideShapes, EveryDisplay(), DisplayName);
 
 } // namespace
 } // namespace velmor

@@ -72,8 +72,16 @@ bool HasOnlyColourRuns(std::string_view text)
 
 TEST(StepTables, EveryChainRunsToTheEndAndResumesFromItsOwnScreen)
 {
+    // Talks are read in the player's language; the screens a click names are not words.
+    std::map<int, std::string> english;
     for (const UILanguage language : {UILanguage::EN, UILanguage::VN}) {
         SampleRealm realm(language);
+        for (const TutorialStepInfo& step : TutorialStepInfo::All()) {
+            if (language == UILanguage::EN)
+                english[step.id] = step.StrParam;
+            else
+                EXPECT_EQ(step.StrParam == english[step.id], step.Type != Talk) << step.id << ": " << step.StrParam;
+        }
         std::map<int, int> chainOf;
         for (const int first : {MainTutorial, ContextTutorials[0], ContextTutorials[1], ContextTutorials[2],
                                 ContextTutorials[3], ContextTutorials[4]}) {
