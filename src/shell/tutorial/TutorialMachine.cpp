@@ -21,6 +21,7 @@
 #include "state/models/heroes/UserHeroes.h"
 #include "state/models/player/IndexModel.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/DialogAnim.h"
 #include "ui_common/dialogs/LoadingUI.h"
 #include "ui_common/dialogs/MessageUI.h"
 #include "ui_common/icons/Icons.h"
@@ -173,6 +174,8 @@ void TutorialMachine::Begin(Chain chain)
     // What a former start, or a role before a lost link, left must not play first.
     StopTutorial();
     playing = chain;
+    // The back key would close the screens that the steps point into.
+    DialogAnim::HoldBackKey(true);
     tutorialStepUI->Setup(Owned(&TutorialMachine::TriggerTutorialNextStep));
 }
 
@@ -233,6 +236,7 @@ void TutorialMachine::Finish()
 {
     const Chain finished = std::exchange(playing, Chain::None);
     replayParentSteps.clear();
+    DialogAnim::HoldBackKey(false);
     HideTutorial();
     ReleaseInput();
     if (finished == Chain::Context) {
@@ -280,6 +284,7 @@ void TutorialMachine::StopTutorial()
     showTouch = false;
     replayParentSteps.clear();
     playing = Chain::None;
+    DialogAnim::HoldBackKey(false);
     HideTutorial();
     // A step being prepared has switched input off; the next account's login needs it.
     ReleaseInput();

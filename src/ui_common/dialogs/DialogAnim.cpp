@@ -75,7 +75,7 @@ bool DialogAnim::MayTakeBackKey() const
     // A dialog that closes at once uncovers the next one within the same key press.
     return onClose && !ui.IsEscapeKeyConsumed() && ui.IsVisible(GetNode().Find<UIController>().Get(), false) &&
            !IsBehindAnotherOverlay(GetNode()) && !SceneDirector::IsRunningTransition() &&
-           PlayerSession::Current().IsTutorialFinished();
+           PlayerSession::Current().IsTutorialFinished() && !backKeyHeld;
 }
 
 void DialogAnim::PutInPlace(Callback<> callback, bool instantClose)

@@ -17,6 +17,9 @@ public:
     void Close();
     void SetClose(bool locked) { closeLocked = locked; }
 
+    /// While a tutorial plays, the back key closes no dialog: the steps point into them.
+    static void HoldBackKey(bool held) { backKeyHeld = held; }
+
 private:
     void OnUpdate() override;
     bool MayTakeBackKey() const;
@@ -31,6 +34,8 @@ private:
     bool showAndHideNoAnim = false;
     bool closeLocked = false;
     RoutineHandle slidingOut;
+
+    static inline bool backKeyHeld = false;
 };
 
 } // namespace velmor
