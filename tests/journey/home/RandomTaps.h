@@ -71,6 +71,10 @@ protected:
 
     /// Where a player who came for some screens goes first, each time he is home from a launch.
     virtual void ArriveHome() {}
+    /// Where on a control the finger lands. Its centre, unless a screen draws many places on one control.
+    virtual Vector2 TapPoint(const Node& control) { return control.ScreenRect().Center(); }
+    /// How many places one control stands for: a map of cells is many, and never tried out.
+    virtual int PlacesIn(const Node&) const { return 1; }
 
     void Play(int wantedTaps)
     {
@@ -180,7 +184,7 @@ private:
         // Mostly the player is curious, and tries what has not been tried where there is any.
         std::vector<Node> untried;
         std::ranges::copy_if(controls, std::back_inserter(untried), [&](const Node& control) {
-            return !ClosesTheScreen(control) && !tried.contains(PlaceOf(control));
+            return !ClosesTheScreen(control) && (!tried.contains(PlaceOf(control)) || PlacesIn(control) > 1);
         });
         const Node control = PickByPlace(!untried.empty() && Chance(CuriousShare) ? untried : controls);
         const std::string place = PlaceOf(control);
@@ -188,7 +192,7 @@ private:
         ++taps;
         tapped.insert(control.Describe());
         tried.insert(place);
-        ui.TapAt(control.ScreenRect().Center());
+        ui.TapAt(TapPoint(control));
         if (control && Input::Matches(control) && Input(control).IsInteractable())
             TypeInto(Input(control));
     }
@@ -209,7 +213,7 @@ private:
             places[PlaceOf(control)].push_back(control);
         std::vector<double> weights;
         for (const auto& [place, members] : places)
-            weights.push_back(ClosesTheScreen(members.front()) ? ClosingWeight : 1.0);
+            weights.push_back(ClosesTheScreen(members.front()) ? ClosingWeight : PlacesIn(members.front()));
         std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
         const std::vector<Node>& place = std::next(places.begin(), static_cast<std::ptrdiff_t>(pick(random)))->second;
         return place[Below(static_cast<int>(place.size()))];
