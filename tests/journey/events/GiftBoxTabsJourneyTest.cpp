@@ -161,6 +161,7 @@ TEST_F(GiftBoxTabsJourney, ThePromotionSellsItsStoneThroughTheShopsDialog)
 TEST_F(GiftBoxTabsJourney, TheWeekendTabReadsTheServersDayAtLogin)
 {
     EnterHome();
+    SettleTheWars();
     // The sandbox's clock starts on a Monday.
     ShowEvent(11);
     Shot("weekend-hero-weekday");

@@ -159,6 +159,7 @@ TEST_F(ResearchJourney, OneThatEndsWhileThePlayerDecidesCostsNothing)
 TEST_F(ResearchJourney, TheLastMinutesAreFreeAndARefusalLeavesTheDialogOpen)
 {
     EnterHome();
+    SettleTheWars();
     const int id = SetTimeLeft(Hour);
     Visit(BuildingType::Academy);
     ui.Tap("ResearchUI/ResearchSlot[0]/researchName");

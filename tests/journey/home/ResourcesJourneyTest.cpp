@@ -48,6 +48,7 @@ protected:
 TEST_F(ResourcesJourney, TheTotalsMatchTheHomeBarAndTheCastles)
 {
     EnterHome();
+    SettleTheWars();
     Edit([](sandbox::Role& role) { role.Stock[ResourceType::Gold] = role.Stock[ResourceType::Food] = 2'000; });
     ui.Skip(3600);
     ui.Wait(8); // for the news of that hour to pass

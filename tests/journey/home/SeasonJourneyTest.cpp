@@ -14,6 +14,7 @@ constexpr double NoticeSeconds = 4;
 TEST_F(SeasonJourney, LeftOpenTheDialogGoesRoundTheYear)
 {
     EnterHome();
+    SettleTheWars();
     ui.Tap("HomeUI/buttonSeason");
     ui.WaitFor("SeasonInfoUI");
     int season = Client().GameModel().Season();

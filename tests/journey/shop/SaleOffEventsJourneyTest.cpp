@@ -61,6 +61,7 @@ TEST_F(SaleOffEventsJourney, TheSetsLineUpByPriorityAndPackTwoIsBoughtAtItsSaleP
 {
     services.Analytics().Available = true;
     EnterHome();
+    SettleTheWars();
     OpenOffers();
     Shot("sets");
     EXPECT_EQ(ui.Read("EventsUI/textTitle"), "Special Offers");

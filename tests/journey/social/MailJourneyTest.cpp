@@ -149,6 +149,7 @@ TEST_F(MailJourney, DeletingAsksFirstOnlyForUnreadMail)
 TEST_F(MailJourney, AMailThatRunsOutKeepsItsRowUntilTheListIsReadAgain)
 {
     EnterHome();
+    SettleTheWars();
     OpenMailBox();
     ui.Skip(sandbox::ExpiringMailSeconds - 2);
     ui.Wait(3);

@@ -7,6 +7,7 @@
 #include "framework/net/NetMessage.h"
 #include "framework/net/NetTCPClient.h"
 #include "framework/net/NetUDPClient.h"
+#include "sandbox/world/Role.h"
 #include "shell/Application.h"
 #include "state/PlayerSession.h"
 #include "state/requests/Connection.h"
@@ -88,6 +89,14 @@ void Journey::Edit(const TestSandbox::Change& change)
 {
     server.Edit(change);
     ui.Step(2);
+}
+
+void Journey::SettleTheWars()
+{
+    Edit([](sandbox::Role& role) {
+        sandbox::WarMaps& wars = role.Wars.Edit();
+        wars.Guild.Finished = wars.DovavOzu.Finished = true;
+    });
 }
 
 void Journey::WaitForState(GameState state)

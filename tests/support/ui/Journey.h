@@ -34,6 +34,9 @@ protected:
     void EnterHome(int kingdomId = 1);
     /// Changes the role on the server, and waits until the client has it.
     void Edit(const TestSandbox::Change& change);
+    /// Ends the role's running wars without a result, for journeys that pass hours of game time on other matters:
+    /// otherwise a war's outcome arrives and covers the screen.
+    void SettleTheWars();
 
     /// Starts the game; no frame has run yet.
     void Launch();
