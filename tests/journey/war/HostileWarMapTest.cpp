@@ -185,10 +185,10 @@ TEST_F(WarMapLink, ADroppedLinkRefetchesTheMapFromItsVersion)
     ui.WaitUntil([&] { return server.Received(Command::LmcMap).size() > fetches; }, "the refetch", 30);
     ui.Wait(1);
     const GuildWarMapModel& map = *PlayerSession::Current().Wars().GuildBattleData;
-    const MsgDecode& refetch = server.Received(Command::LmcMap).back();
-    EXPECT_EQ(refetch.getInt(0), map.DataVersion()) << "it asks for the changes since then";
-    EXPECT_NE(refetch.getInt(0), 0);
-    EXPECT_EQ(server.Received(Command::LmcMap).size(), fetches + 1) << "once for one reconnection";
+    const std::vector<MsgDecode> fetched = server.Received(Command::LmcMap);
+    EXPECT_EQ(fetched.back().getInt(0), map.DataVersion()) << "it asks for the changes since then";
+    EXPECT_NE(fetched.back().getInt(0), 0);
+    EXPECT_EQ(fetched.size(), fetches + 1) << "once for one reconnection";
     EXPECT_TRUE(ui.Shows(Map));
 }
 
