@@ -47,7 +47,19 @@ BENCHMARK_CAPTURE(FirstOpeningOfSiege, Battle, "HomeWarTimers/coloaTimer", "CoLo
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstOpeningOfSiege, Registration, "castle17", "ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell")
+// The registration, from a tap on the Citadel, its fetch included. The Citadel stands away from the capital, so the
+// map is first scrolled to it, as a player would.
+void FirstOpeningOfRegistration(benchmark::State& state)
+{
+    AtHome home;
+    home.ui.Reach("castle17");
+    home.ui.Wait(1);
+    home.ui.Render();
+    for (auto _ : state)
+        Report(state, home.TimeToShow("castle17", "ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell"));
+}
+
+BENCHMARK(FirstOpeningOfRegistration)
     ->Name("FirstOpening/ColoaWarRegisterUI")
     ->Iterations(1)
     ->UseManualTime()

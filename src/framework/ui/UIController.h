@@ -41,6 +41,8 @@ public:
     virtual void OnUIRefresh() {}
     /// At every release.
     virtual void OnUIRemoved() {}
+    /// An opaque screen that fills the window hides all that is under it, so it opens without a picture of that.
+    virtual bool CoversWindow() const { return false; }
 
     /// A listener is an `Owner`, and leaves by itself when it is gone.
     template <class Listener>

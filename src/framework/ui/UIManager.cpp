@@ -62,7 +62,7 @@ void UIManager::ShowOverPictureNow(const std::string& path, const std::function<
     // A screen that is on top already keeps its picture: a new one would show the screen itself.
     const bool isOnTop = layers.back().size() == 1 && IsInTopLayer(screen);
     Image background = isOnTop ? std::exchange(layers.back().front()->Background, {}) : Image();
-    if (!background) {
+    if (!background && !screen.CoversWindow()) {
         background = GetBackgroundFromPool();
         const bool rootWasActive = RootUI.IsActive();
         RootUI.SetActive(true);

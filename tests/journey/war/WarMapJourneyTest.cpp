@@ -1,6 +1,7 @@
 #include "app/states/GameStates.h"
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/war/TileInfo.h"
 #include "data/text/TextData.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
@@ -178,7 +179,8 @@ TEST_F(WarMapJourney, PushesOfTheOtherPlayersRedrawTheMapAndItsScore)
 TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
 {
     EnterGuildWar();
-    const Node cell = Screen().Cell(44).GetNode();
+    const GuildWarMapCell& shown = Screen().Cell(44);
+    const Node cell = shown.GetNode();
     const auto pushCell = [&](int owner, int forces) {
         server.Push(Command::LmcMap,
                     FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, owner, 0, forces, 0, 0}}})));
@@ -186,13 +188,39 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
     };
     pushCell(2, 4);
     EXPECT_EQ(cell.Property<int>("holder"), 2);
-    EXPECT_EQ(Label(cell.FindNode("occupiedCell.numOccupied")).GetText(), "4");
+    EXPECT_EQ(Label(shown.HolderPart().FindNode("numOccupied")).GetText(), "4");
     pushCell(0, 0);
     EXPECT_EQ(cell.Property<int>("holder"), 0) << "no longer drawn as the enemy's";
-    EXPECT_FALSE(cell.FindNode("occupiedCell").IsActive());
-    EXPECT_FALSE(cell.FindNode("npcCell").IsActive());
+    EXPECT_FALSE(shown.HolderPart().IsActive());
+    EXPECT_FALSE(shown.GarrisonPart().IsActive());
     pushCell(0, 2);
-    EXPECT_TRUE(cell.FindNode("npcCell").IsActive()) << "a garrison again";
+    EXPECT_TRUE(shown.GarrisonPart().IsActive()) << "a garrison again";
+}
+
+TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
+{
+    EnterGuildWar();
+    int held = 0;
+    int garrisoned = 0;
+    for (int cellId = 0; cellId < WarMap::CellCount; ++cellId) {
+        // The bosses' strongholds draw their boss instead.
+        constexpr int BigBoss = 4;
+        constexpr int SmallBoss = 5;
+        const TileInfo* info = TileInfo::Find(cellId);
+        if (WarMap::IsCellBase(cellId) || (info && (info->Type == BigBoss || info->Type == SmallBoss)))
+            continue;
+        const GuildWarMapTileBrief& tile = War().Tile(cellId);
+        const bool holds = tile.Owner() == WarSide::A || tile.Owner() == WarSide::B;
+        const bool garrison = !holds && tile.NumOfForces() > 0;
+        held += holds;
+        garrisoned += garrison;
+        const GuildWarMapCell& cell = Screen().Cell(cellId);
+        EXPECT_EQ(static_cast<bool>(cell.HolderPart()), holds) << "cell " << cellId;
+        EXPECT_EQ(static_cast<bool>(cell.GarrisonPart()), garrison) << "cell " << cellId;
+        EXPECT_FALSE(cell.ShowsTarget()) << "cell " << cellId;
+    }
+    EXPECT_GT(held, 0);
+    EXPECT_GT(garrisoned, 0);
 }
 
 TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)

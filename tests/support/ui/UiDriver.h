@@ -105,13 +105,14 @@ public:
     void Render();
     /// Draws, then gives the colours in that part of the screen, row by row from the top, a pixel a screen unit.
     std::vector<std::vector<Color>> Pixels(const Rect& area);
+    /// Scrolls what holds the node until it is in view, as a tap first does.
+    Node Reach(std::string_view path);
 
 private:
     [[noreturn]] void Fail(const std::string& problem);
     void Frame(double seconds);
     void FailOnFaults();
     void Save(std::string_view name);
-    Node Reach(std::string_view path);
     Node Press(std::string_view path);
 
     ErrorWatch errors;

@@ -27,6 +27,13 @@ public:
 
 VELMOR_CONTROLLER(ProbeUI);
 
+class CoveringProbeUI final : public ProbeUI {
+public:
+    bool CoversWindow() const override { return true; }
+};
+
+VELMOR_CONTROLLER(CoveringProbeUI);
+
 class Screens : public testing::Test, public Owner {
 protected:
     Weak<ProbeUI> ShowOverPicture(const char* path)
@@ -102,6 +109,20 @@ TEST_F(Screens, ReleasedWhileHiddenComeBackVisibleAndReturnTheirBackgroundOnce)
     ui.Step();
     EXPECT_EQ(manager.PooledBackgroundCount(), 2);
     EXPECT_TRUE(ShowOverPicture("UI/ThirdProbeUI"));
+}
+
+TEST_F(Screens, OneThatCoversTheWindowOpensWithoutAPictureAndStillCoversTheOneBeneath)
+{
+    const Weak<ProbeUI> cover = ShowOverPicture("UI/CoveringProbeUI");
+    ASSERT_TRUE(cover);
+    EXPECT_EQ(base.trace, "active start deactive ");
+    EXPECT_ANY_THROW(ui.Tap("ProbeUI/button")) << "the screen beneath is covered";
+    const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");
+    manager.ReleaseUI(dialog, false);
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1) << "a dialog over it takes a picture and gives it back";
+    manager.ReleaseUI(cover, false);
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1) << "it had none to give back";
+    ui.Tap("ProbeUI/button");
 }
 
 TEST_F(Screens, DestroyedWithoutAReleaseLeaveNeitherTheCacheNorThePoolBroken)

@@ -6,7 +6,6 @@ Item {
 
     // 0 nobody's, 1 the viewer's side, 2 the other side.
     property int holder: 0
-    property bool target: false
     property real pulse: 0
     readonly property color holderColor: holder === 1 ? Theme.azure : holder === 2 ? Theme.vermilion : "transparent"
 
@@ -22,21 +21,24 @@ Item {
         border.width: cell.holder === 0 ? 1 : 2
         Behavior on color { ColorAnimation { duration: 450 } }
     }
-    Picture { id: specialImage; anchors.centerIn: parent; size: 54; visible: false }
+    // Each part below is made the first time the cell shows it: most cells never show most of them.
+    Template { id: specialImage; Picture { anchors.centerIn: parent; size: 54 } }
+    Template { id: occupiedCell; GuildWarOccupiedCell { anchors.fill: parent } }
+    Template { id: npcCell; GuildWarNPCCell {} }
+    Template { id: bossCell; GuildWarBossCell { anchors.fill: parent } }
 
-    GuildWarOccupiedCell { id: occupiedCell; anchors.fill: parent; visible: false }
-    GuildWarNPCCell { id: npcCell; anchors.fill: parent; visible: false }
-    GuildWarBossCell { id: bossCell; anchors.fill: parent; visible: false }
+    Template { id: orderMark; Picture { x: cell.width - width - 2; y: 2; size: 28 } }
+    Template {
+        id: targetRing
 
-    Picture { id: orderMark; x: parent.width - width - 2; y: 2; size: 28; visible: false }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 3
-        visible: cell.target
-        color: "transparent"
-        radius: 6
-        border.color: Theme.caution
-        border.width: 3 + 2 * cell.pulse
-        opacity: 0.55 + 0.45 * cell.pulse
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 3
+            color: "transparent"
+            radius: 6
+            border.color: Theme.caution
+            border.width: 3 + 2 * cell.pulse
+            opacity: 0.55 + 0.45 * cell.pulse
+        }
     }
 }

@@ -65,10 +65,10 @@ Stage::Stage(Scene& scene, const SceneOptions& options) : scene(scene), options(
     currentStage = this;
     Time::Reset();
     animations.install();
-    // The guild's brackets 《》 are in neither of the theme's fonts; naming the one that has them spares a search
-    // through the system's fallbacks at every size.
+    // The guild's brackets 《》 and the war log's 【】 are in neither of the theme's fonts; naming the ones that have
+    // them spares a search through the system's fallbacks at every size (some 60 M instructions for the second pair).
     for (const char* family : {"Noto Sans", "Vollkorn"})
-        QFont::insertSubstitution(family, "Noto Sans Lisu");
+        QFont::insertSubstitutions(family, {"Noto Sans Lisu", "Noto Sans PhagsPa"});
 
     root.setParentItem(window.contentItem());
     root.setTransformOrigin(QQuickItem::TopLeft);

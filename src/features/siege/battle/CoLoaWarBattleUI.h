@@ -57,6 +57,7 @@ public:
     void Show(Ref<CoLoaSessionModel> battleData, int battleId, Callback<> onClose);
     void Close();
     void OnUIRefresh() override;
+    bool CoversWindow() const override { return true; }
 
     void ShowHelp();
     void ShowShop();

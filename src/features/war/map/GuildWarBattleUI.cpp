@@ -218,7 +218,7 @@ void GuildWarBattleUI::RefreshTile(int cellId)
     if (tile.Version() != 0 && tile.Version() == versionTiles[static_cast<size_t>(cellId)])
         return;
     versionTiles[static_cast<size_t>(cellId)] = tile.Version();
-    const GuildWarMapCell& cell = cells[cellId];
+    GuildWarMapCell& cell = cells[cellId];
     if (cellId == TileBaseA)
         AMembers.SetText(std::to_string(tile.NumOfForces()));
     if (cellId == TileBaseB)

@@ -39,6 +39,7 @@ public:
     /// `mapData` and `source` must outlive the screen; `onClose` is to leave the war.
     void Show(Ref<GuildWarMapModel> mapData, GuildWarBattleDataSource& source, int roomId, Callback<> onClose);
     void OnUIRefresh() override;
+    bool CoversWindow() const override { return true; }
 
     void UseItem(int itemId);
     void ShowShop();

@@ -72,42 +72,46 @@ void GuildWarBossCell::OnUpdate()
         RefreshTimer(false);
 }
 
-void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss) const
+void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss)
 {
     terrainImage.SetSprite(terrain);
-    specialImage.SetActive(!isBoss && special);
     if (!isBoss && special)
-        specialImage.SetSprite(special);
-    bossCell->SetActive(isBoss);
+        specialImage.Show().SetSprite(special);
+    else
+        specialImage.Hide();
+    bossCell.SetActive(isBoss);
     if (isBoss)
-        Image(bossCell->GetNode().FindNode("bossIcon")).SetSprite(special);
+        Boss().ShowIcon(special);
 }
 
-void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces) const
+void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 {
     GetNode().SetProperty("holder", static_cast<int>(holder));
-    occupiedCell->SetActive(holder != CellHolder::Nobody);
-    if (holder != CellHolder::Nobody)
-        occupiedCell->ShowCell(true, holder == CellHolder::Enemy, numOfForces);
+    if (holder == CellHolder::Nobody)
+        occupiedCell.Hide();
+    else
+        occupiedCell.Show().ShowCell(true, holder == CellHolder::Enemy, numOfForces);
 }
 
-void GuildWarMapCell::ShowGarrison(int count) const
+void GuildWarMapCell::ShowGarrison(int count)
 {
-    npcCell->SetActive(count > 0);
     if (count > 0)
-        npcCell->ShowCount(count);
+        npcCell.Show().ShowCount(count);
+    else
+        npcCell.Hide();
 }
 
-void GuildWarMapCell::ShowMission(int mission) const
+void GuildWarMapCell::ShowMission(int mission)
 {
-    orderMark.SetActive(mission != 0);
     if (mission != 0)
-        orderMark.SetSprite(VelmorAssets::LMC_GetOrderMark(mission));
+        orderMark.Show().SetSprite(VelmorAssets::LMC_GetOrderMark(mission));
+    else
+        orderMark.Hide();
 }
 
-void GuildWarMapCell::ShowTarget(bool target) const
+void GuildWarMapCell::ShowTarget(bool target)
 {
-    GetNode().SetProperty("target", target);
+    targetRing.SetActive(target);
 }
 
 } // namespace velmor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "framework/ui/DeferredPart.h"
 
 #include <cstdint>
 
@@ -32,6 +33,7 @@ private:
 /// A boss's cell: while the boss is away, the time until it returns.
 class GuildWarBossCell final : public Controller {
 public:
+    void ShowIcon(const Sprite& icon) const { bossIcon.SetSprite(icon); }
     void ShowBoss(std::int64_t timer);
     void RefreshTimer(bool init);
     void Refresh() const;
@@ -47,26 +49,32 @@ private:
     int prevSec = 0;
 };
 
-/// One of the 91 cells of the war map: its ground, what is built on it, and what the war puts on it.
+/// One of the 91 cells of the war map: its ground, what is built on it, and what the war puts on it. What stands on
+/// a cell is made the first time it shows, so the map opens with only the parts that its cells show.
 class GuildWarMapCell final : public Controller {
 public:
     /// The ground and, for a camp, a boss or a special cell, its picture; once, from the design rows.
-    void ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss) const;
-    void ShowHolder(CellHolder holder, int numOfForces) const;
-    void ShowGarrison(int count) const;
+    void ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss);
+    void ShowHolder(CellHolder holder, int numOfForces);
+    void ShowGarrison(int count);
     /// 0 for none.
-    void ShowMission(int mission) const;
-    void ShowTarget(bool target) const;
+    void ShowMission(int mission);
+    void ShowTarget(bool target);
 
-    GuildWarBossCell& Boss() const { return *bossCell; }
+    GuildWarBossCell& Boss() { return bossCell.Show(); }
+    /// The parts as shown; null until first shown.
+    const Node& HolderPart() const { return occupiedCell.Made(); }
+    const Node& GarrisonPart() const { return npcCell.Made(); }
+    bool ShowsTarget() const { return targetRing.IsShown(); }
 
 private:
     Image terrainImage{this, "terrainImage"};
-    Image specialImage{this, "specialImage"};
-    Image orderMark{this, "orderMark"};
-    Child<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
-    Child<GuildWarNPCCell> npcCell{this, "npcCell"};
-    Child<GuildWarBossCell> bossCell{this, "bossCell"};
+    DeferredPart<Image> specialImage{this, "specialImage"};
+    DeferredPart<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
+    DeferredPart<GuildWarNPCCell> npcCell{this, "npcCell"};
+    DeferredPart<GuildWarBossCell> bossCell{this, "bossCell"};
+    DeferredPart<Image> orderMark{this, "orderMark"};
+    DeferredPart<Node> targetRing{this, "targetRing"};
 };
 
 } // namespace velmor
