@@ -1,3 +1,4 @@
+#include "app/GameFlow.h"
 #include "features/equipment/window/EquipmentViewUI.h"
 #include "features/equipment/window/OpenEquipmentView.h"
 #include "features/events/window/OpenEvents.h"
@@ -85,6 +86,7 @@ const Opening Openings[] = {
     {"ShopUI", [](Home&) { OpenShop(); }},
     {"EventsUI", [](Home&) { OpenSaleOffEvents(); }},
     {"MiniJackpotUI", [](Home&) { OpenMiniJackpot(); }},
+    {"TutorialTestUI", [](Home&) { GameFlow::Instance().ShowTutorialTest(); }},
 };
 
 using Milliseconds = std::chrono::duration<double, std::milli>;

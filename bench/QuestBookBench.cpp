@@ -1,4 +1,5 @@
 #include "AtHome.h"
+#include "IdleFrames.h"
 #include "Scrolling.h"
 #include "base/Numbers.h"
 #include "data/tables/quests/QuestInfo.h"
@@ -66,35 +67,6 @@ void ScrollGoals(benchmark::State& state)
     ScrollFrameByFrame(state, table, home.ui);
 }
 
-/// The game's work in each frame of what is on the screen, without drawing. Frames in which a new second begins, on
-/// the frame clock or the server's, are counted apart: only they redraw a countdown.
-void CountdownFrames(benchmark::State& state, AtHome& home)
-{
-    constexpr double FrameSeconds = 1.0 / 60;
-    using Clock = std::chrono::steady_clock;
-    Scene& scene = home.ui.GetScene();
-    struct {
-        int Frames = 0;
-        double Seconds = 0;
-    } idle, ticks;
-    int64_t serverSecond = home.Client().ServerNow();
-    for (auto _ : state) {
-        home.services.Clock().Advance(FrameSeconds);
-        home.server.Poll();
-        const int second = ToInt(Time::Now());
-        const bool serverTicks = std::exchange(serverSecond, home.Client().ServerNow()) != serverSecond;
-        const Clock::time_point start = Clock::now();
-        scene.Frame(FrameSeconds);
-        const double took = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(took);
-        auto& kind = serverTicks || ToInt(Time::Now()) != second ? ticks : idle;
-        ++kind.Frames;
-        kind.Seconds += took;
-    }
-    state.counters["idle_ms"] = idle.Frames ? idle.Seconds / idle.Frames * 1000 : 0;
-    state.counters["tick_ms"] = ticks.Frames ? ticks.Seconds / ticks.Frames * 1000 : 0;
-}
-
 // The quest window on a busy timed line, each row counting down. Target: 0.2 ms without a new second.
 void CountingDownFrame(benchmark::State& state)
 {
@@ -107,7 +79,7 @@ void CountingDownFrame(benchmark::State& state)
     home.ui.Tap("QuestUI/toggleTimeLimit");
     home.ui.WaitFor("tabTimeLimit/runningTimer");
     home.ui.Wait(1);
-    CountdownFrames(state, home);
+    MeasureIdleFrames(state, home);
 }
 
 // The events window on its paid list: each listed event counts down to its end, and the first one's tab too.
@@ -118,7 +90,7 @@ void EventsCountingDownFrame(benchmark::State& state)
     OpenEventsWindow();
     home.ui.WaitFor("EventRewardRow/timer");
     home.ui.Wait(1);
-    CountdownFrames(state, home);
+    MeasureIdleFrames(state, home);
 }
 
 BENCHMARK(ReopenQuestBook)->Name("Reopen/QuestUI")->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -16,12 +16,14 @@
 #include "app/signin/GoogleAccount.h"
 #include "app/sound/SoundScheduler.h"
 #include "app/states/GameStates.h"
+#include "app/tutorial/ITutorials.h"
 #include "engine/Services.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceServices.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/LogTagManager.h"
 #include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/requests/IFlow.h"
 #include "state/requests/chat/ChatService.h"
@@ -99,6 +101,8 @@ public:
     InitState Init;
     PatchingState Patching;
     LoginState Login;
+    ITutorials* Tutorials = nullptr;
+    INewbieGuide* Guide = nullptr;
 
 private:
     void ClientModelCreated(ClientModel& client) override { AnnounceCompletions(client); }
@@ -161,6 +165,8 @@ void GameFlow::Start()
 
 void GameFlow::Relogin()
 {
+    if (members->Tutorials)
+        members->Tutorials->StopTutorial();
     Sound().StopAllSound();
     Apple().AppleSignOut();
     Player().Relogin();
@@ -175,19 +181,129 @@ void GameFlow::ReturnToLogin()
     }));
 }
 
+void GameFlow::SetTutorials(ITutorials* tutorials)
+{
+    members->Tutorials = tutorials;
+}
+
+void GameFlow::SetNewbieGuide(INewbieGuide* guide)
+{
+    members->Guide = guide;
+}
+
 bool GameFlow::IsTutorialFinished() const
 {
     return members->Player.IsTutorialFinished();
 }
 
+int GameFlow::TutorialStep() const
+{
+    return Client().IndexModel().TutorialStep();
+}
+
 void GameFlow::CheckPlayTutorial()
 {
-    if (VelmorSettings::EnableTutorial()) {
-        Notifications().CancelAllScheduledNotifications();
-        Notifications().CreateAndroidNotificationChannel();
-    } else if (!IsTutorialFinished()) {
-        NET_SaveTutorialStep(IndexModel::FinishedTutorialStep, {});
-    }
+    if (members->Tutorials)
+        members->Tutorials->CheckPlayTutorial();
+}
+
+void GameFlow::PlayTutorialStep(int step)
+{
+    if (members->Tutorials)
+        members->Tutorials->PlayTutorialStep(step);
+}
+
+void GameFlow::NextTutorialStep()
+{
+    if (members->Tutorials)
+        members->Tutorials->NextTutorialStep();
+}
+
+void GameFlow::StartReplayTutorial(int step)
+{
+    if (members->Tutorials)
+        members->Tutorials->StartReplayTutorial(step);
+}
+
+void GameFlow::SaveTutorialStep(int step)
+{
+    if (members->Tutorials)
+        members->Tutorials->SaveTutorialStep(step);
+}
+
+void GameFlow::SkipCurrentClickStep()
+{
+    if (members->Tutorials)
+        members->Tutorials->SkipCurrentClickStep();
+}
+
+void GameFlow::LoadTutorialHeroTalk()
+{
+    if (members->Tutorials)
+        members->Tutorials->LoadTutorialHeroTalk();
+}
+
+void GameFlow::HideTutorial()
+{
+    if (members->Tutorials)
+        members->Tutorials->HideTutorial();
+}
+
+int GameFlow::PlayingTutorialStep() const
+{
+    return members->Tutorials ? members->Tutorials->PlayingStep() : 0;
+}
+
+void GameFlow::CheckPlayContextTutorial(int tutorialId)
+{
+    if (members->Tutorials)
+        members->Tutorials->CheckPlayContextTutorial(tutorialId);
+}
+
+void GameFlow::PlayContextTutorialStep(int step)
+{
+    if (members->Tutorials)
+        members->Tutorials->PlayContextTutorialStep(step);
+}
+
+void GameFlow::NextContextTutorialStep()
+{
+    if (members->Tutorials)
+        members->Tutorials->NextContextTutorialStep();
+}
+
+void GameFlow::StartReplayContextTutorial(int step)
+{
+    if (members->Tutorials)
+        members->Tutorials->StartReplayContextTutorial(step);
+}
+
+void GameFlow::SaveContextTutorialStep(int tutorialId, int step, bool loading)
+{
+    if (members->Tutorials)
+        members->Tutorials->SaveContextTutorialStep(tutorialId, step, loading);
+}
+
+bool GameFlow::StartNewBieGuide()
+{
+    return members->Guide && members->Guide->StartNewBieGuide();
+}
+
+bool GameFlow::IsPlayingNewbieGuide() const
+{
+    return members->Guide && members->Guide->IsPlayingNewbieGuide();
+}
+
+void GameFlow::EndNewbieGuideStep()
+{
+    if (members->Guide)
+        members->Guide->EndNewbieGuideStep();
+}
+
+void GameFlow::NextNewbieClickStep()
+{
+    if (members->Guide)
+        members->Guide->NextNewbieClickStep();
 }
 
 PlayerSession& GameFlow::Player()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tutorial/ContextTutorial.h"
 #include "state/requests/Senders.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ class FacebookAccount;
 class GameStates;
 class GoogleAccount;
 class InAppPurchases;
+class INewbieGuide;
+class ITutorials;
 class LocalNotifications;
 class ServerChoice;
 class SoundScheduler;
@@ -57,10 +60,40 @@ public:
     /// Fades out, closes every screen, logs out and shows the login.
     void ReturnToLogin();
 
+    /// The tutorials live above the flow and must outlive it, or be unset first. Until set, the calls below do nothing.
+    void SetTutorials(ITutorials* tutorials);
+    void SetNewbieGuide(INewbieGuide* guide);
+
     /// True while no role is loaded.
     bool IsTutorialFinished() const;
+    /// The player's saved step; 1000 when finished.
+    int TutorialStep() const;
     /// For a role that has just reached its home.
     void CheckPlayTutorial();
+    void PlayTutorialStep(int step);
+    void NextTutorialStep();
+    void StartReplayTutorial(int step);
+    void SaveTutorialStep(int step);
+    void SkipCurrentClickStep();
+    void LoadTutorialHeroTalk();
+    void HideTutorial();
+    /// 0 while no tutorial plays.
+    int PlayingTutorialStep() const;
+    /// The quiz that earns the tutorial's reward.
+    void ShowTutorialTest();
+
+    /// For a screen that opens.
+    void CheckPlayContextTutorial(int tutorialId);
+    void CheckPlayContextTutorial(ContextTutorial tutorial) { CheckPlayContextTutorial(static_cast<int>(tutorial)); }
+    void PlayContextTutorialStep(int step);
+    void NextContextTutorialStep();
+    void StartReplayContextTutorial(int step);
+    void SaveContextTutorialStep(int tutorialId, int step, bool loading);
+
+    bool StartNewBieGuide();
+    bool IsPlayingNewbieGuide() const;
+    void EndNewbieGuideStep();
+    void NextNewbieClickStep();
 
 private:
     class Members;

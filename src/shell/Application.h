@@ -10,6 +10,8 @@
 #include "shell/InventoryState.h"
 #include "shell/ListHeroState.h"
 #include "shell/WarStates.h"
+#include "shell/tutorial/NewbieGuide.h"
+#include "shell/tutorial/TutorialMachine.h"
 
 namespace velmor {
 
@@ -38,6 +40,8 @@ private:
     CoLoaCastleState coLoaCastle;
     GuildWarState guildWar;
     DovavOzuWarState dovavOzuWar;
+    TutorialMachine tutorials{flow, ui};
+    NewbieGuide guide{flow, ui};
 };
 
 } // namespace velmor

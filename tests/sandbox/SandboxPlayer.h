@@ -54,7 +54,7 @@ protected:
     ErrorWatch errors;
     TestServices services;
     SampleRealm realm;
-    TestSandbox server{services.Clock()};
+    TestSandbox server{services.Clock(), {.SkipTutorial = true}};
     std::list<SandboxPlayer> players;
     std::optional<bool> outcome;
     std::string error;

@@ -6,15 +6,21 @@
 
 namespace velmor {
 
+struct TestSandboxOptions {
+    /// New roles stand where today's players do, with the tutorials behind them; else they play the tutorial.
+    bool SkipTutorial = false;
+};
+
 /// The sandbox on free ports, with the means to make it misbehave. Call `Poll` in every frame.
 /// All of it is in this header, so that only the tests which use it link `velmor_sandbox`.
 class TestSandbox : public sandbox::Sandbox {
 public:
     using Change = std::function<void(sandbox::Role&)>;
 
-    explicit TestSandbox(const Clock& clock) : Sandbox(clock, {})
+    explicit TestSandbox(const Clock& clock, TestSandboxOptions options = {}) : Sandbox(clock, {})
     {
         Game().OnRequest = [this](Command command, const MsgDecode& fields) { received[command].push_back(fields); };
+        WithWorld([&options](sandbox::World& world) { world.SkipTutorial = options.SkipTutorial; });
     }
 
     ServerEndpoints Endpoints() const { return {Host, BoundPorts().Game, Host, BoundPorts().Chat, 0}; }

@@ -8,6 +8,10 @@ Build::Build(Path assets, Path share) : Assets(std::move(assets)), Share(std::mo
 {
     for (int id = 0; id < Locale::LanguageCount; ++id)
         Catalogues.emplace_back(Assets / "translations", Locale::LanguageOf(id), Faults);
+    for (const Path& layout : FilesBelow(Assets / "ui", ".qml")) {
+        for (Catalogue& catalogue : Catalogues)
+            catalogue.AddScreenName(layout.stem().string());
+    }
 }
 
 void Build::WriteResource(std::string_view path, std::string_view extension, std::string_view bytes)

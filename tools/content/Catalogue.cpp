@@ -3,7 +3,6 @@
 #include "base/Format.h"
 
 #include <cctype>
-#include <set>
 
 namespace velmor::content {
 namespace {
@@ -74,7 +73,7 @@ std::string Catalogue::Translate(const Cell& english) const
 {
     if (const auto found = translations.find(english.Text); found != translations.end())
         return found->second.Text;
-    if (translated && HasWords(english.Text))
+    if (translated && HasWords(english.Text) && !screenNames.contains(english.Text))
         diagnostics.Error(english.Where, Format("no \"{0}\" translation of \"{1}\"", Tag(), Escape(english.Text)));
     return english.Text;
 }

@@ -4,6 +4,7 @@
 #include "data/Locale.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace velmor::content {
@@ -20,8 +21,10 @@ public:
     std::string_view Tag() const;
     bool IsTranslated() const { return translated; }
 
-    /// Reports a missing translation at the cell. A text without words needs none.
+    /// Reports a missing translation at the cell. A text without words needs none, nor does a screen's name, which a
+    /// column may hold on some rows and words on others.
     std::string Translate(const Cell& english) const;
+    void AddScreenName(std::string name) { screenNames.insert(std::move(name)); }
 
 private:
     void Add(const Cell& english, const Cell& translation);
@@ -30,6 +33,7 @@ private:
     Diagnostics& diagnostics;
     bool translated = false;
     std::map<std::string, Cell> translations;
+    std::set<std::string> screenNames;
 };
 
 } // namespace velmor::content

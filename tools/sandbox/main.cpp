@@ -21,18 +21,31 @@ constexpr int UsageError = 2;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-std::optional<sandbox::Ports> ReadPorts(std::span<char*> arguments)
+/// New roles start with the tutorials behind them.
+constexpr std::string_view SkipTutorialFlag = "--skip-tutorial";
+
+struct Options {
+    sandbox::Ports Ports = DefaultPorts;
+    bool SkipTutorial = false;
+};
+
+std::optional<Options> ReadOptions(std::span<char*> arguments)
 {
-    sandbox::Ports ports = DefaultPorts;
-    const std::map<std::string_view, uint16_t*> options{
-        {"--game-port", &ports.Game}, {"--chat-port", &ports.Chat}, {"--web-port", &ports.Web}};
-    for (size_t i = 0; i < arguments.size(); i += 2) {
+    Options read;
+    const std::map<std::string_view, uint16_t*> ports{
+        {"--game-port", &read.Ports.Game}, {"--chat-port", &read.Ports.Chat}, {"--web-port", &read.Ports.Web}};
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == SkipTutorialFlag) {
+            read.SkipTutorial = true;
+            continue;
+        }
         const int port = i + 1 < arguments.size() ? ParseInt(arguments[i + 1]).value_or(-1) : -1;
-        if (!options.contains(arguments[i]) || port < 0 || port > UINT16_MAX)
+        if (!ports.contains(arguments[i]) || port < 0 || port > UINT16_MAX)
             return std::nullopt;
-        *options.at(arguments[i]) = static_cast<uint16_t>(port);
+        *ports.at(arguments[i]) = static_cast<uint16_t>(port);
+        ++i;
     }
-    return ports;
+    return read;
 }
 
 void LoadRealm()
@@ -49,10 +62,11 @@ void LoadRealm()
     VelmorSettings::Use(VelmorSettings::Parse(*settings));
 }
 
-void Serve(const sandbox::Ports& wanted)
+void Serve(const Options& options)
 {
     const SystemClock clock;
-    sandbox::Sandbox servers(clock, wanted);
+    sandbox::Sandbox servers(clock, options.Ports);
+    servers.WithWorld([&options](sandbox::World& world) { world.SkipTutorial = options.SkipTutorial; });
     const sandbox::Ports& ports = servers.BoundPorts();
     std::cout << "Listening on 127.0.0.1: game " << ports.Game << ", chat " << ports.Chat << ", web " << ports.Web
               << std::endl;
@@ -66,16 +80,16 @@ void Serve(const sandbox::Ports& wanted)
 
 int main(int argc, char** argv)
 {
-    const auto ports = ReadPorts(std::span(argv, static_cast<size_t>(argc)).subspan(1));
-    if (!ports) {
-        std::cerr << "Usage: velmor-sandbox [--game-port N] [--chat-port N] [--web-port N]\n";
+    const auto options = ReadOptions(std::span(argv, static_cast<size_t>(argc)).subspan(1));
+    if (!options) {
+        std::cerr << "Usage: velmor-sandbox [--game-port N] [--chat-port N] [--web-port N] [--skip-tutorial]\n";
         return UsageError;
     }
     for (const int signal : {SIGTERM, SIGINT})
         std::signal(signal, [](int) { stopRequested = 1; });
     try {
         LoadRealm();
-        Serve(*ports);
+        Serve(*options);
     } catch (const std::exception& error) {
         std::cerr << "velmor-sandbox: " << error.what() << '\n';
         return EXIT_FAILURE;

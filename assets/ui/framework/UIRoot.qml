@@ -4,6 +4,7 @@ import Velmor
 Item {
     default property alias content: aboveScreens.data
     property alias overlays: rootOverlayUI.data
+    property alias tutorials: rootTutorial.data
 
     Node.controller: "UIManager"
     anchors.fill: parent

@@ -9,6 +9,7 @@ Dialog {
     padding: 14
     instant: true
     keepInstance: true
+    tutorial: TutorialClickUI { regionRects: [buttonClose] }
 
     Item {
         Layout.fillWidth: true

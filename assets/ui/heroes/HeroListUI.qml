@@ -9,6 +9,7 @@ Dialog {
     dialogWidth: 1260
     dialogHeight: 1000
     scrim: Theme.panelDark
+    tutorial: TutorialClickUI { regionRects: [buttonClose] }
 
     RowLayout {
         Layout.fillWidth: true

@@ -77,6 +77,7 @@ void OpenStorePage()
 
 void LoginState::Enter()
 {
+    flow.HideTutorial();
     flow.States().ClearStack();
     flow.Player().IsRoleLoaded = didShowRoleLoaded = createNewRole = false;
     startScreen.Show();
@@ -91,6 +92,9 @@ void LoginState::Execute()
     if (!flow.Player().IsRoleLoaded || didShowRoleLoaded)
         return;
 
+    // The portrait loads while the role card or the intro shows; done once for the same hero.
+    if (!flow.IsTutorialFinished())
+        flow.LoadTutorialHeroTalk();
     if (!createNewRole) {
         didShowRoleLoaded = true;
         Ui().HideLoading(Owned(&LoginState::ShowRoleLoaded));

@@ -79,6 +79,18 @@ binding::Sequence<T> FindAll(const Node& root)
     return binding::Sequence<T>(binding::Descendants(root, &binding::Matches<T>));
 }
 
+/// The controller on the node itself, else the first below it in layout order; null when there is none.
+template <class T>
+Weak<T> FindFirst(const Node& root)
+{
+    if (!root)
+        return nullptr;
+    if (const Weak<T> own = root.Find<T>())
+        return own;
+    const std::vector<Node> below = binding::Descendants(root, &binding::Matches<T>);
+    return below.empty() ? nullptr : below.front().Find<T>();
+}
+
 /// The base of the typed handles. `Self::Matches` tells which nodes are of the kind.
 template <class Self>
 class Widget : public Node {

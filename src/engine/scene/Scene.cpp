@@ -152,6 +152,11 @@ bool Scene::IsInputEnabled() const
     return stage->Root().isEnabled();
 }
 
+std::optional<Vector2> Scene::HeldPointer() const
+{
+    return stage->heldPointer;
+}
+
 bool Scene::BackKeyReleased() const
 {
     return stage->backKeyReleased;

@@ -3,6 +3,8 @@
 #include "base/Signal.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
+
 namespace velmor {
 
 class Stage;
@@ -79,6 +81,11 @@ public:
     Signal<bool> OnFocus;
     /// Any button or toggle, before its own listeners.
     Signal<const Node&> OnAnyClick;
+    /// Where the primary pointer is held down, in screen units; none while it is up.
+    std::optional<Vector2> HeldPointer() const;
+    /// Each press of the primary pointer, in screen units, before whatever lies under it hears it: a press and its
+    /// release may come between two frames.
+    Signal<Vector2> OnPointerPress;
 
 private:
     std::unique_ptr<Stage> stage;

@@ -19,6 +19,11 @@ void ShowPart(Template<Node>& part, bool shown)
 
 VELMOR_CONTROLLER(HeroSelectCell);
 
+void HeroSelectCell::OnCreate()
+{
+    button.OnClick().Add(Owned([this] { onTap(); }));
+}
+
 void HeroSelectCell::ShowHero(const Ref<HeroModel>& hero, HeroSortCode sType, bool isBusy, bool isSelected)
 {
     button.SetProperty("selected", isSelected);

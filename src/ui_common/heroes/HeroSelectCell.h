@@ -12,9 +12,12 @@ public:
     /// Without a hero it is the entry that stands for nobody.
     void ShowHero(const Ref<HeroModel>& hero, HeroSortCode sType, bool isBusy, bool isSelected);
 
-    Signal<>& OnClick() const { return button.OnClick(); }
+    /// Replaces what a tap does. Others who listen to the cell, such as a tutorial, keep their listeners.
+    void SetOnTap(Callback<> tap) { onTap = std::move(tap); }
 
 private:
+    void OnCreate() override;
+
     Button button{this};
     Node objInfo{this, "objInfo"};
     // Most cells show neither, so each is made the first time that its cell needs it.
@@ -24,6 +27,8 @@ private:
     Label heroName{this, "heroName"};
     Image statType{this, "statType"};
     Label statValue{this, "statValue"};
+
+    Callback<> onTap;
 };
 
 } // namespace velmor

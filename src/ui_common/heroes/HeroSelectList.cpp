@@ -117,7 +117,7 @@ int HeroSelectList::FindHero(const Ref<HeroModel>& hero) const
 void HeroSelectList::FillCell(HeroSelectCell& cell, const Ref<HeroModel>& hero)
 {
     cell.ShowHero(hero, currentFilter, hero && IsBusy(*hero), hero && hero == selected);
-    cell.OnClick().Set(Owned([this, hero] { Select(hero); }));
+    cell.SetOnTap(Owned([this, hero] { Select(hero); }));
 }
 
 void HeroSelectList::Select(Ref<HeroModel> hero)

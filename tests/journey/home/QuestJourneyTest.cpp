@@ -54,7 +54,7 @@ TEST_F(QuestJourney, AChapterIsClaimedQuestByQuestFromTheHome)
     Claim();
 
     EXPECT_EQ(Suggested(), "A Trusted Hand");
-    EXPECT_FALSE(Button(ui.Find("suggestMainQuest/buttonQuest")).IsInteractable());
+    EXPECT_TRUE(Button(ui.Find("suggestMainQuest/buttonQuest")).IsInteractable()) << "unfinished, it offers its guide";
     Edit([](Role& role) { CountDeed(role, Deed::AssignStaff); });
     EXPECT_TRUE(ui.ShowsText("Chapter quest complete: A Trusted Hand"));
     Claim();

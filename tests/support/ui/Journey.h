@@ -65,7 +65,7 @@ protected:
     ClientModel& Client() { return Flow().Client(); }
 
     TestServices services;
-    TestSandbox server{services.Clock()};
+    TestSandbox server{services.Clock(), {.SkipTutorial = true}};
 
     /// Real time spent in the sandbox so far: it stands in for a server that would answer from another machine.
     double ServerSeconds() const { return serverSeconds; }

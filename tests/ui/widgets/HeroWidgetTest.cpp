@@ -140,6 +140,21 @@ TEST_F(HeroWidgets, ThePickerSortsWithRarityAsTheTieBreakAndKeepsTheRemoveEntryF
     EXPECT_THAT(picked, ElementsAre(5, 0));
 }
 
+TEST_F(HeroWidgets, AListenerOnACellHearsThePickThatRedrawsTheCells)
+{
+    AddHero(4);
+    AddHero(5);
+    list.Show(HeroSelectList::PlayerHeroes(), FILTER_POWER, false, false);
+    // What a tutorial hooks: the cell's own button, heard after the pick marks the chosen cell.
+    int heard = 0;
+    Button(list.GetHeroCellAtIndex(1)).OnClick().Add(Owned([&] { ++heard; }));
+    Ref<HeroModel> picked;
+    list.OnSelect.Add(Owned([&](const Ref<HeroModel>& hero) { picked = hero; }));
+    ui.Tap("HeroSelectCell[1]");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(picked, list.GetHero(1));
+}
+
 TEST_F(HeroWidgets, TheFilterDialogShowsBusyHeroesAndIsRemembered)
 {
     const Ref<HeroModel> away = AddHero(1, {.Busy = true});

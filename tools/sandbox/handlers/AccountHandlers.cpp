@@ -88,18 +88,23 @@ void ApplyGiftCode(Call& call)
 
 void SaveTutorialStep(Call& call)
 {
-    call.Role.TutorialStep = call.Int(0);
+    const int step = call.Int(0);
+    call.Role.TutorialStep = step;
 }
 
 void SaveContextTutorial(Call& call)
 {
-    call.Role.ContextTutorials[call.Int(0)] = call.Int(1);
+    const int tutorialId = call.Int(0), step = call.Int(1);
+    call.Role.ContextTutorials[tutorialId] = step;
 }
 
+/// The quiz is offered once: failing it uses it up too.
 void TutorialReward(Call& call)
 {
+    const bool passed = call.Request.getBoolean(0);
     Require(!std::exchange(call.Role.GotTutorialReward, true), "You have already taken this reward.");
-    Grant(call.Role, AccountReward);
+    if (passed)
+        Grant(call.Role, AccountReward);
 }
 
 } // namespace

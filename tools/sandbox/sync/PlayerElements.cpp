@@ -88,7 +88,8 @@ FBEncode IndexElement(const Role& role)
         .addInt(16, role.Warlord)
         .addString(17, inGuild ? role.Guild.Own.Name : "")
         .addBoolean(19, role.GotTutorialReward)
-        .addInt(21, inGuild ? role.Guild.Func : 0);
+        .addInt(21, inGuild ? role.Guild.Func : 0)
+        .addInt(23, role.TutorialVersion);
 }
 
 FBEncode GameElement(const Role& role)

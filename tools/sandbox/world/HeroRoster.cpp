@@ -9,8 +9,6 @@
 namespace velmor::sandbox {
 namespace {
 
-constexpr int TitlesTutorial = 101;
-constexpr int TutorialFinished = 1000;
 constexpr int TopTitle = 13;
 constexpr int FirstMilitaryRank = 1;
 constexpr int OldAge = 75;
@@ -28,7 +26,6 @@ bool IsDefending(const Role& role, int heroId)
 
 void AddRosterCases(Role& role)
 {
-    role.ContextTutorials[TitlesTutorial] = TutorialFinished;
     // The last idle heroes, so that those of the kingdom itself stay as the table has them.
     std::vector<int> idle;
     for (const auto& [id, hero] : role.Heroes | std::views::reverse)

@@ -9,14 +9,10 @@ namespace velmor::sandbox {
 
 namespace {
 
-constexpr int HeroTitlesGuide = 101;
-constexpr int FinishedStep = 1000;
-
 } // namespace
 
 void OpenRecruiting(Role& role)
 {
-    role.ContextTutorials[HeroTitlesGuide] = FinishedStep;
     role.Items[ItemId::FreeNormalTicket] = 1;
     role.Items[ItemId::FreeSpecialTicket] = 1;
     role.Items[ItemId::NormalTicket] = 12;

@@ -139,7 +139,10 @@ struct Role {
 
     int TutorialStep = 0;
     bool GotTutorialReward = false;
+    /// By tutorial id, the step saved; 1000 is finished.
     std::map<int, int> ContextTutorials;
+    /// The screens' own tutorials play from this version on.
+    int TutorialVersion = 2001000;
 
     /// The kinds of account that are linked, and those whose reward is taken.
     enum class Link { Email, Facebook, Google };

@@ -51,6 +51,9 @@ using Calendar::Day;
 using Calendar::Hour;
 using Calendar::Minute;
 
+/// The tutorials that screens play the first time they open, by their first step.
+constexpr std::array ScreenTutorials{20, 26, 36, 45, 101};
+
 struct CastlePlan {
     int HallLevel;
     int Popularity;
@@ -272,6 +275,14 @@ void BeginQuests(Role& role)
     }
 }
 
+void FinishTutorials(Role& role)
+{
+    role.TutorialStep = IndexModel::FinishedTutorialStep;
+    role.GotTutorialReward = true;
+    for (const int tutorialId : ScreenTutorials)
+        role.ContextTutorials[tutorialId] = IndexModel::FinishedTutorialStep;
+}
+
 } // namespace
 
 Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now)
@@ -281,8 +292,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.Name = name;
     role.Kingdom = kingdomId;
     role.SettledAt = role.TurnsSettledAt = now;
-    role.TutorialStep = IndexModel::FinishedTutorialStep;
-    role.GotTutorialReward = true;
+    FinishTutorials(role);
     role.GuildId = SandboxGuildId;
     role.Guild = StartingGuild(now);
     role.Arena = StartingArena(now);
@@ -329,6 +339,26 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.Siege = StartingSiege(now);
     role.CoLoa = StartingSiegePlayer(role.Siege.SessionId);
     return role;
+}
+
+void BeginTutorial(Role& role)
+{
+    role.TutorialStep = 0;
+    role.GotTutorialReward = false;
+    role.ContextTutorials.clear();
+    ReleaseCastle(role, KingdomInfo::Get(role.Kingdom).TutorCastle);
+}
+
+void ReleaseCastle(Role& role, int castleId)
+{
+    role.Castles.erase(castleId);
+    for (auto& [id, hero] : role.Heroes) {
+        if (hero.Holds.Castle == castleId)
+            hero.Holds = {};
+        if (hero.Does.Castle == castleId)
+            hero.Does = {};
+    }
+    role.Campaigns[castleId] = 0;
 }
 
 } // namespace velmor::sandbox

@@ -67,6 +67,8 @@ void World::CreateRole(Account& account, const std::string& name, int kingdomId)
     Require(KingdomInfo::Contains(kingdomId), "There is no such kingdom.");
     CheckRoleName(name);
     Role role = StartingKingdom(account.UserId, name, kingdomId, Now());
+    if (!SkipTutorial)
+        BeginTutorial(role);
     for (const std::string& login : account.Logins) {
         for (const Role::Link link : {Role::Link::Email, Role::Link::Facebook, Role::Link::Google}) {
             if (login.starts_with(LoginOf(link, "")))

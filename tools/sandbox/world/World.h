@@ -48,6 +48,8 @@ public:
 
     /// Never shrinks, so a pointer to an account stays good.
     std::list<Account> Accounts;
+    /// New roles stand where today's players do: the tutorials behind them. Otherwise a new role plays the tutorial.
+    bool SkipTutorial = false;
     /// May alter each new role before its client sees it.
     std::function<void(Role&)> OnRoleCreated;
     /// Logins report that a newer client exists.

@@ -2,6 +2,7 @@ import Velmor
 
 Dialog {
     Node.controller: "NotiSettingsUI"
+    tutorial: TutorialClickUI { regionRects: [buttonClose] }
     title: qsTr("Reminders")
     dialogWidth: 900
 

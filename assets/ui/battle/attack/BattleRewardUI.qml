@@ -2,6 +2,7 @@ import Velmor
 
 Dialog {
     Node.controller: "BattleRewardUI"
+    tutorial: TutorialClickUI { regionRects: [buttonExit] }
     title: qsTr("Battle Result")
     instant: true
     closable: false

@@ -9,6 +9,7 @@ Dialog {
 
     dialogWidth: 1140
     keepInstance: true
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonConfirm] }
 
     Item {
         id: mapTrans

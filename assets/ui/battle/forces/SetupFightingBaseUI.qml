@@ -8,6 +8,8 @@ Dialog {
     title: qsTr("Set Up the Bases")
     dialogWidth: 1200
     dialogHeight: 700
+    // The picker lists "nobody" first.
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonConfirm]; heroSelectList: heroSelectList; offsetHero: 1 }
 
     TabBar {
         BaseTab { id: tab0; number: 1 }

@@ -10,6 +10,7 @@ Dialog {
     dialogWidth: 1256
     dialogHeight: 640
     instant: true
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonColoaWar, buttonDovavOzuWar, buttonArena, buttonGuildWar] }
 
     RowLayout {
         Layout.fillWidth: true

@@ -6,6 +6,7 @@ Dialog {
     dialogHeight: 696
     padding: 14
     keepInstance: true
+    tutorial: TutorialClickUI { regionRects: [buttonClose] }
 
     readonly property Item heroName: textTitle
 

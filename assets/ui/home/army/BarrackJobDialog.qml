@@ -11,9 +11,16 @@ Dialog {
     property alias amountCaption: amount.caption
     property alias amountIcon: amount.icon
     property alias leaderHint: heroExecute.emptyText
+    // The variant's main action, for the tutorials.
+    property Item tutorialConfirm: null
 
     dialogWidth: 1240
     dialogHeight: 690
+    tutorial: TutorialClickUI {
+        regionRects: [buttonClose, tutorialConfirm]
+        heroSelectList: heroSelectList
+        slider: amount.sliderControl
+    }
 
     RowLayout { id: headerRow; Layout.fillHeight: false; visible: children.length > 0 }
     RowLayout {

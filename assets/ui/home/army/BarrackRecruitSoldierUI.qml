@@ -11,6 +11,7 @@ BarrackJobDialog {
     }
 
     Node.controller: "BarrackRecruitSoldierUI"
+    tutorialConfirm: recruiting.recruitButton
     amountIcon: "icon/recruit"
     amountCaption: qsTr("Recruits")
     leaderHint: qsTr("Choose a hero to lead. The stronger the hero, the more recruits.")

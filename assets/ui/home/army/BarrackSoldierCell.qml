@@ -3,6 +3,8 @@ import Velmor
 WellRow {
     id: cell
 
+    readonly property Item recruitButton: recruiting.recruitButton
+
     property int soldierType: 2
     property bool locked: false
 

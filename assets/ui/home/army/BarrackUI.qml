@@ -11,6 +11,9 @@ BuildingDialog {
     effectIcon: "icon/recruit"
     effectCaption: qsTr("Recruits at a time")
     effectFormat: "{0}"
+    tutorialExtra: infantry.recruitButton
+    // By kingdom: the soldiers each favours.
+    tutorialRecruitRows: [infantry.recruitButton, archers.recruitButton, elephants.recruitButton, cavalry.recruitButton]
 
     TabBar {
         Tab { id: toggleMobinh; checked: true; icon: "icon/army"; text: qsTr("Soldiers") }
@@ -27,10 +30,10 @@ BuildingDialog {
         visible: toggleMobinh.checked
         spacing: Theme.smallGap
 
-        BarrackSoldierCell { soldierType: 2; Layout.fillHeight: true }
-        BarrackSoldierCell { soldierType: 3; Layout.fillHeight: true }
-        BarrackSoldierCell { soldierType: 4; Layout.fillHeight: true }
-        BarrackSoldierCell { soldierType: 5; Layout.fillHeight: true }
+        BarrackSoldierCell { id: infantry; soldierType: 2; Layout.fillHeight: true }
+        BarrackSoldierCell { id: archers; soldierType: 3; Layout.fillHeight: true }
+        BarrackSoldierCell { id: elephants; soldierType: 4; Layout.fillHeight: true }
+        BarrackSoldierCell { id: cavalry; soldierType: 5; Layout.fillHeight: true }
         BarrackSoldierCell { soldierType: 6; Layout.fillHeight: true }
     }
     ColumnLayout {

@@ -5,6 +5,7 @@ RowLayout {
 
     property bool main: false
     property bool running: false
+    readonly property Item recruitButton: buttonRecruit
 
     Node.controller: "RecruitControl"
     Layout.fillHeight: false

@@ -15,11 +15,19 @@ Dialog {
     property bool hasWorkers: false
     // Moves the staff under the picture, which leaves the whole height to a crowded page.
     property bool staffAside: false
+    // A variant's own control for the tutorials, after the common ones, and its recruit row per kingdom.
+    property Item tutorialExtra: null
+    property list<Item> tutorialRecruitRows
 
     Node.controller: "BuildingUI"
     keepInstance: true
     dialogWidth: staffAside ? 1220 : 940
     leading: IconButton { id: buttonHelp; icon: "icon/help" }
+    tutorial: TutorialClickUI {
+        regionRects: [dialog.buttonClose, buttonUpgrade, buttonChangeHero, buttonLand, buttonWorkers, buttonDetails,
+                      dialog.tutorialExtra]
+        kingdomRecruitMainSoldiers: dialog.tutorialRecruitRows
+    }
 
     GridLayout {
         columns: 2

@@ -21,7 +21,13 @@ Item {
         ]
     }
 
+    // By building type, from 1.
+    readonly property list<Item> buildings: [plot1, plot2, plot3, plot4, plot5, plot6, plot7, plot8, plot9, plot10, plot11, plot12, plot13, plot14]
+
     Node.controller: "CastleBuildingsDetail"
+    // The town's draw and tap order, which a tutorial that brings one building to the front disturbs.
+    property list<Item> buildingClickOrder: [plot11, plot9, plot7, plot8, plot12, plot10, plot6, plot1, plot3, plot13,
+        plot2, plot5, plot4, plot14, objNotifyPopSupport]
 
     Item {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }

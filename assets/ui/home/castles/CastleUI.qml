@@ -45,6 +45,14 @@ Rectangle {
             }
         }
     }
+    TutorialClickUI {
+        readonly property var town: selectedCastleDetail.buildings
+
+        // The close button, the buildings of types 1 to 8, then the conquest's first camp and the castle's own troop.
+        regionRects: [buttonClose, town[0], town[1], town[2], town[3], town[4], town[5], town[6], town[7],
+                      inprogressCastleDetail.firstCampAttack, inprogressCastleDetail.castleAttack]
+        lastSiblingRects: selectedCastleDetail.buildings
+    }
     Button {
         id: buttonClose
         anchors { right: parent.right; top: parent.top; margins: Theme.gap }

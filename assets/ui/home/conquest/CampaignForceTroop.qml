@@ -5,6 +5,7 @@ FieldSpot {
 
     // Which of the camp pictures it has, from 0 to 5.
     property int campType: 0
+    readonly property Item attackButton: troop
 
     Node.controller: "CampaignForceTroop"
 

@@ -2,6 +2,9 @@ import Velmor
 
 // The field before a castle. The spots follow the road, which runs alike in every background.
 Item {
+    readonly property Item firstCampAttack: firstCamp.attackButton
+    readonly property Item castleAttack: enemyTroop
+
     Node.controller: "CastleInprogressDetail"
     implicitWidth: 820
     implicitHeight: 560
@@ -34,7 +37,7 @@ Item {
         id: troops
         anchors.fill: parent
 
-        CampaignForceTroop { at: Qt.point(0.13, 0.79); campType: 0 }
+        CampaignForceTroop { id: firstCamp; at: Qt.point(0.13, 0.79); campType: 0 }
         CampaignForceTroop { at: Qt.point(0.33, 0.74); campType: 1 }
         CampaignForceTroop { at: Qt.point(0.52, 0.62); campType: 2 }
         CampaignForceTroop { at: Qt.point(0.70, 0.57); campType: 3 }

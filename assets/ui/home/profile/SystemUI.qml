@@ -8,6 +8,7 @@ Dialog {
     component EvenButton: Button { Layout.fillWidth: true; Layout.preferredWidth: 1 }
 
     Node.controller: "SystemUI"
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonNotiSettings] }
     title: qsTr("Profile")
     dialogWidth: 1120
 

@@ -52,8 +52,8 @@ HomeGlass {
                     anchors { right: parent.right; bottom: parent.bottom }
                     size: 30
                     sprite: "icon/pointer"
-                    grey: true
-                    opacity: 0.5
+                    tint: Theme.goldLight
+                    scale: buttonQuest.pressed ? 0.9 : 1
                     visible: false
                 }
             }

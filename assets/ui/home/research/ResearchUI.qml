@@ -2,6 +2,7 @@ import Velmor
 
 BuildingDialog {
     Node.also: ["DialogAnim", "ResearchUI"]
+    tutorialExtra: buttonArmy
     effectIcon: "icon/research"
     effectCaption: qsTr("Research time")
     effectFormat: "-{0}%"

@@ -9,6 +9,8 @@ Item {
     readonly property Item objNotifyFriends: buttonFriends.badge
     readonly property Item objNotifyRecruit: buttonRecruit.badge
     readonly property Item objNotifyGuild: buttonGuild.badge
+    // What the tutorials point at, in the order their steps count.
+    readonly property list<Item> tutorialRects: [buttonHeroes, buttonGuild, buttonActivity, buttonQuests, buttonInventory, buttonFighting]
 
     Node.controller: "HomeMenu"
 

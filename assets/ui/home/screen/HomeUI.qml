@@ -9,6 +9,7 @@ Item {
     anchors.fill: parent
 
     HomeMap { id: map; anchors.fill: parent }
+    TutorialClickUI { regionRects: menu.tutorialRects }
 
     // A shade keeps the top row readable over snow and clouds.
     Rectangle {

@@ -21,6 +21,8 @@ Item {
     property bool keepInstance: false
     // What lies behind the frame; a screen of its own hides the one below.
     property color scrim: Theme.scrim
+    // Where the tutorials may point on this dialog: a TutorialClickUI, kept out of the column.
+    property alias tutorial: tutorialSlot.data
 
     readonly property Item textTitle: rootAnim.titleLabel
     readonly property Item buttonClose: rootAnim.closeButton
@@ -36,4 +38,5 @@ Item {
         height: Math.min(dialog.dialogHeight, dialog.height - 2 * Theme.gap)
         closeButton.visible: dialog.closable
     }
+    Item { id: tutorialSlot }
 }

@@ -9,9 +9,18 @@ Dialog {
     property alias heroHint: heroExecute.emptyText
     property alias compactHero: heroExecute.compact
     property alias confirmText: buttonConfirm.text
+    // Where the heroes start in the picker, and the variant's slider, for the tutorials.
+    property int tutorialOffsetHero: 0
+    property Item tutorialSlider: null
 
     dialogWidth: 1180
     dialogHeight: 660
+    tutorial: TutorialClickUI {
+        regionRects: [buttonClose, buttonConfirm]
+        heroSelectList: heroSelectList
+        offsetHero: tutorialOffsetHero
+        slider: tutorialSlider
+    }
 
     RowLayout {
         spacing: Theme.padding

@@ -7,6 +7,7 @@ ColumnLayout {
     property alias caption: captionLabel.text
     property alias icon: captionIcon.sprite
     property bool warning: false
+    readonly property Item sliderControl: slider
 
     Node.controller: "AmountPicker"
     Layout.fillWidth: true

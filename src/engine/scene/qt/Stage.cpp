@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QScopedValueRollback>
 #include <private/qquickwindow_p.h>
@@ -126,11 +127,48 @@ void Stage::SetPaused(bool value)
 
 bool Stage::eventFilter(QObject*, QEvent* event)
 {
+    FollowPointer(*event);
     if (IsBackKey(*event)) {
         backKeyPending = true;
         return true;
     }
     return options.stepped && !rendering && event->type() == QEvent::UpdateRequest;
+}
+
+void Stage::FollowPointer(const QEvent& event)
+{
+    const auto* pointer = dynamic_cast<const QPointerEvent*>(&event);
+    if (!pointer || pointer->points().isEmpty())
+        return;
+    const Vector2 position = ToScreen(pointer->points().front().scenePosition());
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        if (event.type() == QEvent::MouseButtonPress &&
+            static_cast<const QMouseEvent&>(event).button() != Qt::LeftButton)
+            return;
+        heldPointer = position;
+        Guarded("Pointer press", [&] { scene.OnPointerPress(position); });
+        break;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate:
+        if (heldPointer)
+            heldPointer = position;
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        heldPointer.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+Vector2 Stage::ToScreen(QPointF windowPoint) const
+{
+    const QPointF local = root.mapFromScene(windowPoint);
+    return {static_cast<float>(local.x()), static_cast<float>(root.height() - local.y())};
 }
 
 Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName,

@@ -46,6 +46,7 @@ public:
     Signal<> onLateUpdate;
     bool backKeyReleased = false;
     bool quitting = false;
+    std::optional<Vector2> heldPointer;
 
 private:
     /// Runs the layouts' own animations on the frame clock.
@@ -57,6 +58,8 @@ private:
     };
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void FollowPointer(const QEvent& event);
+    Vector2 ToScreen(QPointF windowPoint) const;
     void FitRoot();
     void SetPaused(bool value);
     void CollectGarbageIfDue();

@@ -23,6 +23,8 @@ public:
     void RefreshMap();
 
     void OnActiveUI(UIController& controller) override;
+    /// Null for a map without bases.
+    Node FirstBase() const { return listBases.Count() > 0 ? listBases[0].GetNode() : Node(); }
 
 private:
     void SetupBase(const FightingBase& tile);

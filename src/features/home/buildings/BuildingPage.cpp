@@ -1,5 +1,6 @@
 #include "features/home/buildings/BuildingPage.h"
 
+#include "app/GameFlow.h"
 #include "state/models/castles/CastleModel.h"
 
 namespace velmor {
@@ -15,6 +16,8 @@ void BuildingPage::OnStartUI(UIController&)
 {
     versionCastle.Changed(Castle().Version());
     Refresh();
+    if (const std::optional<ContextTutorial> tutorial = PageTutorial())
+        GameFlow::Instance().CheckPlayContextTutorial(*tutorial);
 }
 
 void BuildingPage::OnRefreshUI(UIController&)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/tutorial/ContextTutorial.h"
 #include "features/home/buildings/BuildingUI.h"
+
+#include <optional>
 
 namespace velmor {
 
@@ -13,6 +16,8 @@ public:
 protected:
     /// At every opening, and whenever the castle changes.
     virtual void Refresh() = 0;
+    /// The tutorial that the page plays when its dialog opens; none by default.
+    virtual std::optional<ContextTutorial> PageTutorial() const { return std::nullopt; }
 
     BuildingUI& Host() const { return *buildingUI; }
     const CastleModel& Castle() const { return *buildingUI->CastleData; }

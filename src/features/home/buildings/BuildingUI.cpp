@@ -49,6 +49,10 @@ void BuildingUI::Show(Ref<CastleModel> castle, BuildingType type, const IBuildin
     buildingImage.SetSprite(UIHelper::GetBuildingImage(type));
     Refresh();
     PlaySound();
+    if (type == BuildingType::Workshop)
+        GameFlow::Instance().CheckPlayContextTutorial(ContextTutorial::Workshop);
+    else if (type == BuildingType::Farm)
+        GameFlow::Instance().CheckPlayContextTutorial(ContextTutorial::Farm);
 }
 
 void BuildingUI::Clean()

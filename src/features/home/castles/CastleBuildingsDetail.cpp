@@ -126,4 +126,10 @@ void CastleBuildingsDetail::ShowSpecialResource()
     OpenDialog<SpecialResourceBuildingUI>("UI/SpecialResourceBuildingUI", Owned(fill));
 }
 
+void CastleBuildingsDetail::RestoreClickOrder() const
+{
+    for (const Node& rect : buildingClickOrder)
+        rect.BringToFront();
+}
+
 } // namespace velmor

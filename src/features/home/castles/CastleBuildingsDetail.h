@@ -13,6 +13,8 @@ public:
     void ShowCastleBuildings(Ref<CastleModel> castle, bool isCapital);
     void ClickBuildingDetail(BuildingType type);
     void Clean();
+    /// Puts the buildings back in their draw and tap order.
+    void RestoreClickOrder() const;
 
 private:
     void OnCreate() override;
@@ -36,6 +38,7 @@ private:
     Button specialResource{this, "specialResource", &CastleBuildingsDetail::ShowSpecialResource};
     Image specialResourceIcon{this, "specialResource.picture"};
     List<CastleBuildingUnit> listBuildings{this, "listBuildings"};
+    List<Node> buildingClickOrder{this, "buildingClickOrder"};
 
     Ref<CastleModel> castleData;
     ChangeWatch versionCastle;

@@ -48,6 +48,8 @@ void CastleUI::Show(int castleId, Callback<> onClose)
 {
     dialogAnim->ShowInstantlyAndHideNoAnim(std::move(onClose));
     FocusCastle(castleId);
+    if (Client().IsTutorialFinished())
+        selectedCastleDetail->RestoreClickOrder();
 }
 
 void CastleUI::Close()

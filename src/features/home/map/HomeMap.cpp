@@ -194,6 +194,17 @@ MapCastleUnit& HomeMap::UnitOfCastle(int castleId) const
     return UnitOfType(CastleInfo::Get(castleId).Type);
 }
 
+MapCastleUnit* HomeMap::FindUnitOfCastle(int castleId) const
+{
+    const CastleInfo* castle = CastleInfo::Find(castleId);
+    if (!castle)
+        return nullptr;
+    for (MapCastleUnit& unit : listCastles)
+        if (unit.Id() == castle->Type)
+            return &unit;
+    return nullptr;
+}
+
 MapCastleUnit& HomeMap::UnitOfType(int castleType) const
 {
     for (MapCastleUnit& unit : listCastles)

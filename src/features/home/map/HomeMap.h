@@ -27,6 +27,8 @@ public:
     /// The two castles that a new player is led to conquer.
     MapCastleUnit& TutorialUnit() const;
     MapCastleUnit& TutorialUnit2() const;
+    /// Null when the tables or the map lack that castle.
+    MapCastleUnit* FindUnitOfCastle(int castleId) const;
 
     /// Gets the tapped unit and the map's scroll position.
     Callback<const MapCastleUnit&, Vector2> OnSelectCastleUnit;

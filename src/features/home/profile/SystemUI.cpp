@@ -48,6 +48,7 @@ void SystemUI::OnUIStart()
     ShowKingdom(client);
     ShowSwitches();
     RefreshRewards();
+    GameFlow::Instance().CheckPlayContextTutorial(ContextTutorial::Profile);
 }
 
 void SystemUI::OnUIActive()

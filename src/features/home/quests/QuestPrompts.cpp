@@ -84,17 +84,19 @@ QuestPrompts::QuestPrompts() : suggestMainQuest(this, "suggestMainQuest")
 void QuestPrompts::RefreshChanged()
 {
     const bool questsChanged = versionActivity.Changed(Client().Activity().Version());
-    if (tutorialFinished.Changed(Client().IsTutorialFinished()) || questsChanged)
+    const bool guideChanged = guidePlaying.Changed(GameFlow::Instance().IsPlayingNewbieGuide());
+    if (tutorialFinished.Changed(Client().IsTutorialFinished()) || questsChanged || guideChanged)
         UpdateSuggestQuest();
 }
 
 void QuestPrompts::UpdateSuggestQuest()
 {
     const ClientModel& client = Client();
-    if (!client.IsTutorialFinished()) {
-        // The daily box too, for it may still hold the previous player's quest.
+    // The daily box too, for it may still hold the previous player's quest. The guide's marks need the room.
+    if (!client.IsTutorialFinished() || GameFlow::Instance().IsPlayingNewbieGuide()) {
         groupDailyQuest.SetActive(false);
         suggestMainQuest->SetActive(false);
+        objArrowQuestNotice.SetActive(false);
         return;
     }
 
@@ -186,6 +188,8 @@ void QuestPrompts::ShowNewBieGuideQuest()
         ClaimChapter(chapterId);
     else if (client.IsCurrentNewBiewQuestFinished())
         ClaimChapterQuest(client.GetCurrentNewbieQuest()->QuestId());
+    else if (GameFlow::Instance().StartNewBieGuide())
+        UpdateSuggestQuest();
 }
 
 void QuestPrompts::ClaimChapter(int chapterId)

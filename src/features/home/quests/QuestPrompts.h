@@ -38,6 +38,7 @@ private:
 
     ChangeWatch versionActivity;
     ChangeWatch tutorialFinished;
+    ChangeWatch guidePlaying;
 };
 
 } // namespace velmor

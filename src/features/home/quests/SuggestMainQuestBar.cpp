@@ -20,6 +20,7 @@ void SuggestMainQuestBar::ShowQuest(const QuestAction& mainQuest)
     const QuestInfo& info = QuestInfo::Get(mainQuest.QuestId());
     ShowTexts(info.Action, {info.Name, info.Des});
     chapter.SetActive(false);
+    guideMode = false;
     ShowDone(false, true);
 }
 
@@ -28,6 +29,7 @@ void SuggestMainQuestBar::ShowChapterQuest(const QuestText& text, std::string_vi
     ShowTexts(GeneralQuestIcon, text);
     chapter.SetActive(true);
     chapter.SetText(chapterText);
+    guideMode = true;
 }
 
 void SuggestMainQuestBar::ShowDone(bool done, bool playHelp)
@@ -36,7 +38,8 @@ void SuggestMainQuestBar::ShowDone(bool done, bool playHelp)
     objReceiveReward.SetActive(done);
     questIcon.SetActive(!done);
     objPlayHelp.SetActive(playHelp && !done);
-    buttonQuest.SetInteractable(done);
+    // Only a chapter's quest is claimed or guided from here, and only when there is something to claim or a guide.
+    buttonQuest.SetInteractable(guideMode && (done || playHelp));
 }
 
 void SuggestMainQuestBar::ShowTexts(int iconType, const QuestText& text)

@@ -29,6 +29,7 @@ private:
     Node objPlayHelp{this, "objPlayHelp"};
     Button buttonQuest{this, "buttonQuest"};
     Button buttonHide{this, "buttonHide"};
+    bool guideMode = false;
 };
 
 } // namespace velmor

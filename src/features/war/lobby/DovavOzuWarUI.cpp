@@ -151,7 +151,7 @@ void DovavOzuWarUI::ShowRegister()
         getClientText(Text::DovavOzuTitle), getClientText(Text::DovavOzuForceIncomplete),
         Owned([](MessageActionUI& dialog) {
             dialog.SetMessageAlignment(TextAlignment::Left);
-            dialog.SetNameActions({getClientText(Text::DovavOzuRegister), getClientText(Text::WarForce)});
+            dialog.SetNameActions({getClientText(Text::Continue), getClientText(Text::WarForce)});
         }),
         Owned([this](MessageActionUI& dialog, int action) {
             dialog.Cancel();

@@ -6,6 +6,7 @@ HeroChoiceDialog {
     property alias landCaption: shareCaption.text
 
     Node.controller: "BuildingExploreLandUI"
+    tutorialSlider: landChange.sliderControl
     title: qsTr("Explore land")
     heroHint: qsTr("Choose a hero to lead the work. A wiser one can move more land.")
     footer: WellRow { CostRow { id: costTime } }

@@ -9,6 +9,8 @@ HeroChoiceDialog {
     property string effectFormat: "+{0}%"
 
     Node.controller: "BuildingAssingHeroUI"
+    // After the entry for "nobody".
+    tutorialOffsetHero: 1
     title: qsTr("Appoint a hero")
     heading: Heading { id: funcName; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch }
     heroHint: qsTr("Nobody will hold this post.")

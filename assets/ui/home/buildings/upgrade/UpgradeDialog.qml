@@ -13,6 +13,7 @@ Dialog {
 
     Node.controller: "BuildingUpradeUI"
     dialogWidth: 880
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonUpgrade] }
 
     RowLayout {
         spacing: Theme.padding

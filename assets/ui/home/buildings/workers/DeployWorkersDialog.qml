@@ -6,6 +6,7 @@ Dialog {
     property alias effectCaption: output.caption
 
     Node.controller: "BuildingDeployWorkersUI"
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonConfirm]; slider: workers.sliderControl }
     title: qsTr("Assign workers")
 
     StatRow { id: output; Value { id: effectIncVal; color: Theme.good; font.pixelSize: Theme.titleText } }

@@ -8,6 +8,7 @@ namespace velmor {
 class HouseUI final : public PopulationPage {
 private:
     void Refresh() override;
+    std::optional<ContextTutorial> PageTutorial() const override { return ContextTutorial::House; }
     void RefreshPopulation() const override;
     void TakePopSupport();
 

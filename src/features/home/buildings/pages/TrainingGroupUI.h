@@ -8,6 +8,7 @@ namespace velmor {
 class TrainingGroupUI final : public BuildingPage {
 private:
     void Refresh() override;
+    std::optional<ContextTutorial> PageTutorial() const override { return ContextTutorial::TrainingGroup; }
 
     Label maxSoldiers{this, "maxSoldiers"};
 };

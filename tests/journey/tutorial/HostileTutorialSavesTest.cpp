@@ -1,0 +1,89 @@
+#include "framework/net/codec/FBEncode.h"
+#include "journey/tutorial/TutorialJourney.h"
+#include "state/models/ClientModel.h"
+#include "state/models/player/IndexModel.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace velmor {
+namespace {
+
+using sandbox::Role;
+
+/// Replies to the tutorials' saves as a server that keeps no rules could send them.
+struct HostileSave {
+    const char* Name;
+    FBEncode Reply;
+};
+
+void PrintTo(const HostileSave& save, std::ostream* out)
+{
+    *out << save.Name;
+}
+
+const HostileSave Saves[] = {
+    {"absent", FBEncode()},
+    {"widths", FBEncode().addString(0, "step").addArrayInt(1, std::vector<int>(300, INT_MAX)).addLong(2, LLONG_MAX)},
+    {"markup", FBEncode().addString(0, "<img src=\"http://127.0.0.1:1/x.png\"><size=200>Saved</size>").addInt(1, -1)},
+    {"huge", FBEncode().addInt(0, INT_MAX).addInt(1, INT_MIN)},
+};
+
+class HostileTutorialSaves : public TutorialJourney, public testing::WithParamInterface<HostileSave> {};
+
+// Nonsense in the replies, or replies nobody asked for, neither stop the tutorial nor throw.
+TEST_P(HostileTutorialSaves, TheMainTutorialPlaysOnToItsEnd)
+{
+    EnterAsNewRole();
+    server.Push(Command::SaveTutorialStep, GetParam().Reply);
+    server.Push(Command::SaveContextTutorial, GetParam().Reply);
+    server.ReplyNextWith(Command::SaveTutorialStep, GetParam().Reply);
+    PlayOn([this] { return !Saved().empty(); });
+    server.Push(Command::SaveTutorialStep, GetParam().Reply);
+    server.Push(Command::SaveTutorialStep, GetParam().Reply);
+    PlayOn();
+    EXPECT_EQ(Saved().back(), 1000);
+    ui.WaitFor("TutorialTestUI");
+}
+
+TEST_P(HostileTutorialSaves, AScreensTutorialPlaysOnToItsEnd)
+{
+    EnterHome();
+    Edit([](Role& role) { role.ContextTutorials[101] = 0; });
+    ui.Tap("HomeUI/buttonSystem");
+    ui.WaitFor("SystemUI");
+    server.ReplyNextWith(Command::SaveContextTutorial, GetParam().Reply);
+    server.Push(Command::SaveContextTutorial, GetParam().Reply);
+    PlayOn([this] { return !ContextSaved().empty(); });
+    server.Push(Command::SaveContextTutorial, GetParam().Reply);
+    server.ReplyNextWith(Command::SaveContextTutorial, GetParam().Reply);
+    PlayOn();
+    EXPECT_EQ(ContextSaved().back(), std::make_pair(101, 1000));
+    ui.WaitUntilGone("LoadingUI");
+    ui.ExpectTidy("the profile after its tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, HostileTutorialSaves, testing::ValuesIn(Saves),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+class TutorialOverALostLink : public TutorialJourney {};
+
+TEST_F(TutorialOverALostLink, AStepWaitsBehindTheErrorAndPlaysOnAfterTheRetry)
+{
+    EnterAsNewRole();
+    const int checkpoint = Checkpoints(1).front();
+    PlayOn([this, checkpoint] { return Flow().PlayingTutorialStep() == checkpoint && Waits(); });
+    server.DropLinkAtNext();
+    TakeStep();
+    // The player reads the error for longer than a step may wait for its screen.
+    ui.WaitFor("netErrorUI");
+    ui.Wait(15);
+    EXPECT_FALSE(Overlay().IsBlocking()) << "gave up behind the error";
+    ui.Tap("netErrorUI/buttonConfirm");
+    PlayOn();
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
+}
+
+} // namespace
+} // namespace velmor

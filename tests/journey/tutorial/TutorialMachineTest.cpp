@@ -1,0 +1,326 @@
+#include "app/states/GameStates.h"
+#include "data/VelmorSettings.h"
+#include "data/tables/guide/TutorialStepInfo.h"
+#include "data/text/TextData.h"
+#include "engine/device/Analytics.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
+#include "framework/ui/UIController.h"
+#include "state/models/ClientModel.h"
+#include "state/models/player/IndexModel.h"
+#include "support/ScriptedOutside.h"
+#include "support/TableRows.h"
+#include "support/ui/Journey.h"
+#include "ui_common/GameUI.h"
+#include "ui_common/tutorial/TutorialStepUI.h"
+
+#include <gmock/gmock.h>
+
+namespace velmor {
+
+/// A screen for the step machine to point into.
+class TutorialMachineProbeUI final : public UIController {};
+VELMOR_CONTROLLER(TutorialMachineProbeUI);
+
+namespace {
+
+using sandbox::Role;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr const char* Probe = "TutorialMachineProbeUI";
+constexpr int Finished = 1000;
+constexpr int Talk = 0;
+constexpr int Click = 1;
+enum Region { Build = 0, Remember = 1, Hidden = 2, Locked = 3 };
+
+struct Step {
+    int id;
+    int type;
+    std::vector<int> params;
+    int next;
+    int marked = 0;
+    int replayStep = 0;
+    std::vector<int> replayParents = {};
+    std::string text = Probe;
+};
+
+/// The main chain: a talk, then the probe's button (a checkpoint), its slider, its toggle (a checkpoint) and a last
+/// talk. A chain that a screen plays starts at 20.
+const Step FixtureSteps[] = {
+    {1, Talk, {1}, 2, 0, 0, {}, "Hello {0}."},
+    {2, Click, {1, Build}, 3, 1, 3},
+    {3, Click, {4}, 4},
+    {4, Click, {1, Remember, 1}, 5, 1, 5, {2}},
+    {5, Talk, {}, Finished, 0, 5, {}, "Off you go."},
+    // Steps that cannot be shown, and where the skip's walk ends from them.
+    {6, Click, {1, Hidden}, 7},
+    {7, Talk, {}, 8, 0, 0, {}, "Skipped."},
+    {8, Click, {1, Build}, Finished, 1, 8},
+    {9, Click, {99}, 10},
+    {10, Talk, {}, Finished, 0, 0, {}, "The last."},
+    {11, Click, {1, 9}, 11},
+    {12, Click, {1, Locked}, 13},
+    {20, Click, {1, Build}, 21, 1, 21},
+    {21, Click, {1, Hidden}, 22},
+    {22, Click, {1, Remember}, Finished, 1, 22},
+};
+
+class TutorialMachine : public Journey {
+protected:
+    void SetUp() override
+    {
+        services.Analytics().Available = true;
+        EnterHome();
+        TutorialStepInfo::Clear();
+        for (const Step& step : FixtureSteps)
+            AddRow<TutorialStepInfo>(step.id, [&](TutorialStepInfo& row) {
+                row.Type = step.type;
+                row.IntParams = step.params;
+                row.NextStep = step.next;
+                row.Marked = step.marked;
+                row.ReplayStep = step.replayStep;
+                row.ReplayParentSteps = step.replayParents;
+                row.StrParam = step.text;
+            });
+        GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
+        ui.Step();
+    }
+
+    /// Starts the main tutorial as a role load does, from that saved step.
+    void Play(int savedStep)
+    {
+        Edit([savedStep](Role& role) { role.TutorialStep = savedStep; });
+        Flow().LoadTutorialHeroTalk();
+        Flow().CheckPlayTutorial();
+        ui.Step(2);
+    }
+
+    TutorialStepUI& Overlay()
+    {
+        for (const Node& child : GameUI::Instance().RootTutorial.Children())
+            if (const Weak<TutorialStepUI> found = child.Find<TutorialStepUI>())
+                return *found;
+        throw std::logic_error("no tutorial overlay");
+    }
+
+    bool Shown() { return Overlay().IsActiveInHierarchy(); }
+
+    static double GiveUpSeconds() { return 10.5; }
+
+    /// Taps the talk, once to end the typing and once more to go on.
+    void TalkOn()
+    {
+        ui.WaitUntil([this] { return Shown() && Overlay().IsTalking(); }, "a talk");
+        ui.Tap("TutorialStepUI/buttonTalk");
+        ui.Step();
+        ui.Tap("TutorialStepUI/buttonTalk");
+        ui.Step();
+    }
+
+    /// As a player does: at the middle of the highlight, through the blocker.
+    void TapHighlight()
+    {
+        ui.WaitUntil([this] { return Shown() && Overlay().IsMarking(); }, "a marked target");
+        ui.Step(2);
+        ui.TapAt(ui.Find("TutorialStepUI/touchSpot").ScreenRect().Center());
+        ui.Step(2);
+    }
+
+    std::vector<int> Saved()
+    {
+        std::vector<int> steps;
+        for (const MsgDecode& fields : server.Received(Command::SaveTutorialStep))
+            steps.push_back(fields.getInt(0));
+        return steps;
+    }
+
+    std::vector<std::pair<int, int>> ContextSaved()
+    {
+        std::vector<std::pair<int, int>> steps;
+        for (const MsgDecode& fields : server.Received(Command::SaveContextTutorial))
+            steps.emplace_back(fields.getInt(0), fields.getInt(1));
+        return steps;
+    }
+
+    std::vector<std::string> Events()
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, parameters] : services.Analytics().Events)
+            names.push_back(name);
+        return names;
+    }
+};
+
+TEST_F(TutorialMachine, ANewRolePlaysEveryStepAndSavesEachCheckpointsOwnNumber)
+{
+    Play(0);
+    EXPECT_THAT(Events(), ElementsAre(IAnalyticsService::EventTutorialBegin));
+    TalkOn();
+
+    TapHighlight();
+    EXPECT_THAT(Saved(), ElementsAre(2));
+
+    // The slider goes on only when it reaches the end.
+    ui.WaitUntil([this] { return Overlay().IsMarking(); }, "the slider");
+    Slider amount(ui.Find(std::string(Probe) + "/amount"));
+    amount.SetValue(0.5);
+    ui.Step(2);
+    EXPECT_TRUE(Overlay().IsMarking());
+    EXPECT_TRUE(ui.Find("TutorialStepUI/transArrowSlider"));
+    amount.SetValue(1.0);
+    ui.Step(2);
+
+    TapHighlight();
+    EXPECT_THAT(Saved(), ElementsAre(2, 4));
+    TalkOn();
+    ui.WaitUntil([this] { return Saved().size() == 3; }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(2, 4, Finished));
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), Finished);
+    EXPECT_THAT(Events(), ElementsAre(IAnalyticsService::EventTutorialBegin, IAnalyticsService::EventTutorialComplete));
+    ASSERT_FALSE(services.Attribution().Events.empty()) << "the attribution agent hears the end too";
+    EXPECT_EQ(services.Attribution().Events.back().first, IAnalyticsService::EventTutorialComplete);
+}
+
+TEST_F(TutorialMachine, AResumePlaysTheSavedStepsReplayStepsThenGoesOn)
+{
+    // Step 4's replay: step 2 (saved again, it is a checkpoint), then 5, then the end.
+    Play(4);
+    EXPECT_TRUE(Events().empty()) << "a resume is no beginning";
+    TapHighlight();
+    EXPECT_THAT(Saved(), ElementsAre(2));
+    TalkOn();
+    ui.WaitUntil([this] { return Saved().size() == 2; }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(2, Finished));
+}
+
+TEST_F(TutorialMachine, EachStartForgetsWhatAnEarlierOneLeftToPlay)
+{
+    // Step 4's replay is stopped at its first step; a resume from step 5 plays only step 5's.
+    Play(4);
+    ui.WaitUntil([this] { return Overlay().IsMarking(); }, "the replayed step");
+    Play(5);
+    TalkOn();
+    ui.WaitUntil([this] { return !Saved().empty(); }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(Finished));
+}
+
+TEST_F(TutorialMachine, ALogoutWhileAStepWaitsForItsScreenGivesInputBack)
+{
+    GameUI::Instance().ReleaseUI(ui.Find(Probe).Find<UIController>(), false);
+    Edit([](Role& role) { role.TutorialStep = 3; });
+    Flow().PlayTutorialStep(2);
+    ui.Step(3);
+    EXPECT_FALSE(Scene::Current().IsInputEnabled());
+    // As the role card's way back does: no fade that would switch input on again.
+    GameUI::Instance().ForgetPlayer();
+    Flow().Relogin();
+    Flow().States().Restart(GameState::Login);
+    EXPECT_TRUE(Scene::Current().IsInputEnabled());
+    EXPECT_FALSE(Shown());
+    ui.Wait(11);
+    EXPECT_FALSE(Shown()) << "the routine of the former account has stopped";
+}
+
+TEST_F(TutorialMachine, DataThatNamesNothingGivesUpToTheSkipWhoseWalkStopsInTime)
+{
+    struct Case {
+        int step;
+        int saved;
+        const char* why;
+    };
+    const Case cases[] = {
+        {9, 10, "an unknown kind; the last step before the end"},
+        {11, 11, "a region out of range; a step that leads to itself"},
+        {12, 12, "a control that takes no taps; a next step without a row"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why);
+        Flow().PlayTutorialStep(test.step);
+        ui.Step(3);
+        EXPECT_TRUE(Overlay().IsBlocking());
+        EXPECT_TRUE(Scene::Current().IsInputEnabled());
+        ui.Tap("TutorialStepUI/buttonSkipClickStep");
+        ui.Step();
+        EXPECT_EQ(Saved().back(), test.saved);
+        EXPECT_FALSE(ui.Shows("TutorialStepUI/buttonSkipClickStep"));
+    }
+}
+
+TEST_F(TutorialMachine, AHiddenTargetGivesUpAfterTenSecondsOfPlayAndTheSkipResumesAtTheNextCheckpoint)
+{
+    Flow().PlayTutorialStep(6);
+    ui.Wait(5);
+    // A reply that keeps the loading overlay up stops the count.
+    GameUI::Instance().ShowLoading("", false, false);
+    ui.Wait(20);
+    EXPECT_FALSE(Overlay().IsBlocking());
+    GameUI::Instance().HideLoading();
+    ui.Wait(4);
+    EXPECT_FALSE(Overlay().IsBlocking());
+    ui.Wait(2);
+    EXPECT_TRUE(Overlay().IsBlocking());
+    ui.Shot("tutorial-blocking");
+
+    ui.Tap("TutorialStepUI/buttonSkipClickStep");
+    EXPECT_THAT(Saved(), ElementsAre(8));
+    ui.WaitFor("MessageUI");
+    EXPECT_EQ(ui.Read("MessageUI/textTitle"), "Guide");
+    EXPECT_EQ(ui.Read("MessageUI/textMessage"), TextData::getClientText(Text::TutorialSkipped));
+    ui.Tap("MessageUI/buttonConfirm");
+    WaitForState(GameState::Login);
+    EXPECT_FALSE(Shown());
+
+    ui.Tap("LoginUI/buttonPlay");
+    ResumeToHome();
+    GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
+    TapHighlight();
+    ui.WaitUntil([this] { return Saved().size() == 3; }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(8, 8, Finished));
+}
+
+TEST_F(TutorialMachine, ARefusedSaveShowsItsErrorAboveTheOverlayAndIsSentAgain)
+{
+    Play(3);
+    // Step 3's replay is step 3 itself: the slider, then the toggle, a checkpoint.
+    Slider(ui.Find(std::string(Probe) + "/amount")).SetValue(1.0);
+    ui.Step(3);
+    server.RefuseNext(7, "Not saved.");
+    TapHighlight();
+    ui.WaitFor("MessageUI");
+    EXPECT_TRUE(ui.ShowsText("Not saved."));
+    ui.Tap("MessageUI/buttonConfirm");
+    ui.WaitUntil([this] { return Saved().size() == 2; }, "the second try");
+    EXPECT_THAT(Saved(), ElementsAre(4, 4));
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 4);
+}
+
+TEST_F(TutorialMachine, SwitchedOffANewRoleIsSavedAsFinishedWithoutAnOverlay)
+{
+    VelmorSettings::Instance().EnableTutorial = false;
+    Play(0);
+    ui.Step(3);
+    EXPECT_FALSE(Shown());
+    EXPECT_THAT(Saved(), ElementsAre(Finished));
+    EXPECT_TRUE(Events().empty());
+    VelmorSettings::Instance().EnableTutorial = true;
+}
+
+TEST_F(TutorialMachine, AScreensOwnTutorialSavesByItsOwnCommandAndItsSkipLeavesTheMainOneFinished)
+{
+    Edit([](Role& role) { role.ContextTutorials[20] = 0; });
+    Flow().CheckPlayContextTutorial(20);
+    TapHighlight();
+    EXPECT_THAT(ContextSaved(), ElementsAre(std::pair(20, 20)));
+    ui.Wait(GiveUpSeconds());
+    ui.Tap("TutorialStepUI/buttonSkipClickStep");
+    ui.Step();
+    EXPECT_THAT(ContextSaved(), ElementsAre(std::pair(20, 20), std::pair(20, 22)));
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), Finished);
+}
+
+} // namespace
+} // namespace velmor
