@@ -43,6 +43,8 @@ constexpr int ShortRunTaps = 300;
 // Time away from the home after which the player gives up and starts the game again, as a tester would.
 constexpr int ActionsBeforeRelaunch = 60;
 constexpr size_t TrailLength = 25;
+// Actions in a row that tapped nothing, after which the game counts as stuck.
+constexpr int StuckAfterActions = 200;
 /// How often a tap goes to what has not been tapped before, where the screen has any.
 constexpr double CuriousShare = 0.8;
 /// How often the player, finding nothing to tap, first waits for a screen that is still coming.
@@ -81,11 +83,21 @@ protected:
         EnterHome();
         ArriveHome();
         int actions = 0;
+        int actionsWithoutTap = 0;
         for (; taps < wantedTaps && !HasFailure(); ++actions) {
+            const int tapsBefore = taps;
             try {
                 Act();
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what() << "\n" << Connections();
+            }
+            actionsWithoutTap = taps == tapsBefore ? actionsWithoutTap + 1 : 0;
+            // A player who finds nothing to tap for this long is stuck: say so rather than wait for ever.
+            if (actionsWithoutTap > StuckAfterActions) {
+                ui.Shot(Format("failed/stuck-seed-{0}", GetParam()));
+                ADD_FAILURE() << Format(
+                    "Nothing took a tap for {0} actions: the game is stuck on {1}, tutorial step {2}.\n{3}",
+                    actionsWithoutTap, Join(ActiveLayouts(), ", "), Flow().PlayingTutorialStep(), Connections());
             }
             if (HasFailure())
                 ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", GetParam(), actions,
@@ -231,6 +243,15 @@ private:
     }
 
     /// The screens open now, for those whose own layout holds no control but their title bar.
+    std::vector<std::string> ActiveLayouts() const
+    {
+        std::vector<std::string> layouts;
+        for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
+            if (screen)
+                layouts.push_back(LayoutOf(screen->GetNode().Describe()));
+        return layouts;
+    }
+
     void NoteScreens()
     {
         for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
