@@ -11,9 +11,10 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr int Ginseng = 1;  // food, at most 5 a war, 5,000 then 10,000 then 20,000; 10, 20, 30 diamonds
-constexpr int Windstep = 2; // the starting role has bought its 3
-constexpr int Poison = 3;   // merit, 50 then 100 then 200
+constexpr int Ginseng = 1;     // food, at most 5 a war, 5,000 then 10,000 then 20,000; 10, 20, 30 diamonds
+constexpr int Windstep = 2;    // the starting role has bought its 3
+constexpr int Poison = 3;      // merit, 50 then 100 then 200
+constexpr int SiegeVolley = 5; // the siege's shop alone sells it
 
 class WarPanelHandlers : public SandboxTest {
 protected:
@@ -42,6 +43,7 @@ TEST_F(WarPanelHandlers, EachWayToPayClimbsItsLadderAndALimitHolds)
         {"price has changed", Ginseng, 1, 10},
         {"between 1 and 10", Ginseng, 11, 0},
         {"not sold here", 99, 1, 0},
+        {"not sold here", SiegeVolley, 1, 0},
     };
     for (const auto& [reason, shopId, count, cash] : refused) {
         EXPECT_FALSE(Buy(shopId, count, cash)) << reason;

@@ -63,10 +63,11 @@ RowLayout {
         Tab {
             id: tab
 
-            property bool played: false
+            // A round the bracket has not reached yet.
+            property bool ahead: false
 
             anchors { left: parent.left; right: parent.right; top: parent.top }
-            label.color: checked ? Theme.gold : played ? Theme.disabled : Theme.text
+            label.color: checked ? Theme.gold : ahead ? Theme.disabled : Theme.text
         }
         RowLayout {
             id: badgeRow

@@ -4,6 +4,8 @@ DropdownBase {
     id: dropdown
 
     property bool open: false
+    // "#rrggbb" for the option of the same place; an option past the list keeps the theme's colour.
+    property var optionColors: []
 
     implicitWidth: 240
     implicitHeight: Theme.touch + 2
@@ -18,7 +20,7 @@ DropdownBase {
         border.color: Theme.rim
         border.width: 2
 
-        Label { Layout.fillWidth: true; text: dropdown.options[dropdown.index] ?? "" }
+        Label { Layout.fillWidth: true; text: dropdown.options[dropdown.index] ?? ""; color: dropdown.optionColors[dropdown.index] ?? Theme.text }
         Picture { size: 22; sprite: "icon/chevron-down" }
     }
 
@@ -60,7 +62,7 @@ DropdownBase {
                                 anchors.leftMargin: 6
                                 text: parent.modelData
                                 font.bold: parent.index === dropdown.index
-                                color: font.bold ? Theme.gold : Theme.text
+                                color: dropdown.optionColors[parent.index] ?? (font.bold ? Theme.gold : Theme.text)
                             }
                         }
                     }

@@ -1,7 +1,10 @@
 #include "engine/widgets/Dropdown.h"
 
 #include "engine/scene/qt/NodeState.h"
+#include "engine/widgets/RichText.h"
 #include "engine/widgets/qt/ControlItem.h"
+
+#include <QColor>
 
 namespace velmor {
 
@@ -12,6 +15,18 @@ bool Dropdown::Matches(const Node& node)
 
 void Dropdown::SetOptions(const std::vector<std::string>& options) const
 {
+    SetOptions(options, {});
+}
+
+void Dropdown::SetOptions(const std::vector<std::string>& options, const std::vector<Color>& colors) const
+{
+    std::vector<std::string> spelled;
+    for (const Color& color : colors) {
+        const QColor legible =
+            QColor::fromRgbF(RichText::Legible(color).r, RichText::Legible(color).g, RichText::Legible(color).b);
+        spelled.push_back(legible.name().toStdString());
+    }
+    SetProperty("optionColors", spelled);
     SetProperty("options", options);
     SetIndexSilently(Index());
 }

@@ -172,7 +172,7 @@ void ArenaTabBattle::RefreshRoundsStatus()
         const Toggle& selector = toggles[toggle];
         // The rounds not reached yet cannot be opened; the result only once the season is over.
         selector.SetInteractable(toggle >= latest - 1);
-        selector.SetProperty("played", toggle < latest - 1);
+        selector.SetProperty("ahead", toggle < latest - 1);
         const bool running = latest > 1 && toggle == latest - 1;
         if (toggle < timers.Count())
             timers[toggle].SetActive(running);

@@ -4,6 +4,7 @@
 #include "data/text/TextData.h"
 #include "features/arena/ArenaTopCell.h"
 #include "features/arena/ArenaUI.h"
+#include "features/war/OpenWarForces.h"
 #include "framework/ui/StringHelper.h"
 #include "state/models/ClientModel.h"
 #include "state/models/arena/ArenaModel.h"
@@ -72,9 +73,6 @@ void ArenaTabRegister::OnCreate()
     };
     bind(m_tableView1, listWarriors1);
     bind(m_tableView2, listWarriors2);
-    // The arena force is set with the war force setup, which the wars between guilds bring.
-    btnForces.SetGrey(true);
-    btnForces.SetInteractable(false);
 }
 
 void ArenaTabRegister::OnShown()
@@ -194,6 +192,17 @@ void ArenaTabRegister::Register()
     GameFlow::Instance().NET_ArenaRegister(Owned([this](bool) { RefreshStatus(); }));
 }
 
-void ArenaTabRegister::SetupForces() {}
+void ArenaTabRegister::SetupForces()
+{
+    const auto confirm = [this](const ArmyForceParams& forces, const Callback<>& close) {
+        GameFlow::Instance().NET_ArenaSetupForce(forces, Owned([this, close](bool taken) {
+                                                     if (!taken)
+                                                         return;
+                                                     RefreshForces();
+                                                     close();
+                                                 }));
+    };
+    OpenWarForceSetup({.Force = Arena().WarForce(), .OnConfirm = Owned(confirm)});
+}
 
 } // namespace velmor

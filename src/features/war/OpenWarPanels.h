@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace velmor {
@@ -30,8 +31,10 @@ struct WarTopCache {
 void OpenWarLogs(const Owner& opener, int battleId, GuildWarLogsDataSource& source, const LMCLogDataSource& logSource,
                  const SyncMapModel<LMCLog>& logs, bool hideTileId, Callback<> onClose = {});
 
-/// The war items, bought with resources or cash.
-void OpenWarShop(const Owner& opener, GuildWarShopDataSource& source, Callback<> onClose = {});
+/// The war items, bought with resources or cash. Each war has its own layout of goods: the tile map's wars sell
+/// from "UI/GuildWarShopUI", the siege from "UI/CoLoaWarShopUI".
+void OpenWarShop(const Owner& opener, GuildWarShopDataSource& source, Callback<> onClose = {},
+                 const std::string& layout = "UI/GuildWarShopUI");
 
 /// Pulls the player's side first and opens only when that succeeds. `cache` belongs to the opener and is kept in
 /// step with what the server sends.

@@ -364,12 +364,21 @@ Routine TutorialMachine::ShowTutorialTalk()
     const int hero = step->IntParams.empty() ? 0 : talkHeroId;
     if (!step->WaitForUI.empty()) {
         const std::string path = ScreenPath(step->WaitForUI);
+        // The talk waits for its screen without limit, but not with the player locked out: a refused request can
+        // leave that screen unopened, and the player must be able to try again.
+        double waited = 0;
         for (;;) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
-            HoldInputBelowDialogs();
+            if (waited > GiveUpSeconds) {
+                ReleaseInput();
+            } else {
+                HoldInputBelowDialogs();
+                if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
+                    waited += Time::Delta();
+            }
             co_await NextFrame();
         }
     }

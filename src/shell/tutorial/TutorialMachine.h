@@ -21,7 +21,8 @@ struct TutorialStepInfo;
 /// checkpoints saved on the server and a resume from the last one. Only one tutorial plays at a time.
 class TutorialMachine final : public ITutorials, public RoutineOwner {
 public:
-    /// Seconds of frame time, without the loading overlay, before a click step gives up to the skip control.
+    /// Seconds of frame time, without the loading overlay, before a click step gives up to the skip control, and a
+    /// talk still waiting for its screen gives the player input back.
     static constexpr double GiveUpSeconds = 10;
     /// Context tutorials play only above this version.
     static constexpr int ContextTutorialVersion = 2000999;

@@ -1,7 +1,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
 #include "journey/arena/ArenaJourney.h"
+#include "journey/battle/PickFreeHero.h"
 #include "state/models/ClientModel.h"
+#include "state/models/arena/ArenaModel.h"
+#include "state/models/battle/ArmyForceParams.h"
+#include "state/models/battle/BattleModel.h"
 #include "state/models/player/IndexModel.h"
 
 namespace velmor {
@@ -75,6 +79,43 @@ TEST_F(ArenaRegisterJourney, RegistersWhileOpenAndSeesItCloseUnderTheOpenTab)
     ui.Step(2);
     EXPECT_EQ(ui.Read(Format("{0}/registerStatus", Register)), "Registration for this season has closed.");
     EXPECT_FALSE(Button(ui.Find(Format("{0}/btnRegister", Register))).IsInteractable());
+}
+
+TEST_F(ArenaRegisterJourney, TheArenaForceIsSetOnACopyAndARefusalKeepsItOut)
+{
+    EnterHomeAtLevel(8);
+    OpenFromHome();
+    const std::string badge = Format("{0}/objNotifyForce", Register);
+    EXPECT_TRUE(ui.Shows(badge)) << "no arena force yet";
+    const ArenaModel& arena = Client().BattleData().ArenaData();
+    const auto editBase0 = [&] {
+        TapToOpen(Format("{0}/btnForces", Register), "SetupGuildWarUI");
+        TapToOpen("SetupGuildWarUI/base0", "SetupFightingBaseUI");
+        PickFreeHero(ui);
+        TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+    };
+
+    // Closed without confirming: nothing sent, nothing kept.
+    editBase0();
+    TapToLeave("SetupGuildWarUI");
+    EXPECT_TRUE(server.Received(Command::ArenaSetupForce).empty());
+    EXPECT_FALSE(arena.WarForce().Contains(0) && arena.WarForce().GetTroop(0)->HeroId() > 0);
+
+    editBase0();
+    server.RefuseNext(1, "Not now.");
+    ui.Tap("SetupGuildWarUI/buttonConfirm");
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_TRUE(ui.Shows("SetupGuildWarUI")) << "a refused force stays open for another try";
+    EXPECT_FALSE(arena.WarForce().Contains(0) && arena.WarForce().GetTroop(0)->HeroId() > 0);
+
+    TapToLeave("SetupGuildWarUI", "buttonConfirm");
+    const MsgDecode sent = server.Received(Command::ArenaSetupForce).back();
+    const int heroId = sent.getArrayInt(0).at(0);
+    EXPECT_GT(heroId, 0);
+    ASSERT_TRUE(arena.WarForce().Contains(0));
+    EXPECT_EQ(arena.WarForce().GetTroop(0)->HeroId(), heroId) << "the server's copy, by its sync";
+    Shot("force");
 }
 
 TEST_F(ArenaRegisterJourney, TheSubTabsAndLeaderboardsAndClosingFromTheHub)

@@ -21,6 +21,9 @@ TEST_P(ArenaShapes, EveryScreenFitsItsShape)
     EnterHomeAtLevel(8, [](sandbox::Role& role) { role.Arena.ArenaId = role.Arena.Season.Id; });
     OpenFromHome();
     Shoot("register");
+    TapToOpen(Format("{0}/btnForces", Register), "SetupGuildWarUI");
+    Shoot("force");
+    TapToLeave("SetupGuildWarUI");
     for (const char* sub : {"toggleInstruction", "toggleReward", "toggleLeaderboard"}) {
         ui.Tap(Format("{0}/{1}", Register, sub));
         Shoot(sub);

@@ -216,5 +216,24 @@ TEST_F(HostileArenaPushes, ASeasonBeforeTheFetchAndUnaskedRepliesChangeNothing)
     EXPECT_EQ(ui.Read(Format("{0}/numOfRegister", Register)), "15");
 }
 
+// An arena force of nonsense, as the server keeps it: the badge and the editor show it, and nothing is sent unasked.
+TEST_F(HostileArenaPushes, AnArenaForceOfNonsenseOpensAndClosesHarmlessly)
+{
+    EnterHomeAtLevel(8);
+    OpenFromHome();
+    Edit([](sandbox::Role& role) {
+        role.Arena.Force = {
+            {0, {Huge, -1, 77, Huge, -5, 3, -9}}, {1, {}}, {2, {1, 2}}, {500, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}};
+    });
+    ui.Wait(0.5);
+    ui.ExpectTidy(Register);
+    EXPECT_TRUE(ui.Shows(Format("{0}/objNotifyForce", Register)));
+    TapToOpen(Format("{0}/btnForces", Register), "SetupGuildWarUI");
+    ui.Wait(0.5);
+    ui.ExpectTidy("the force editor");
+    TapToLeave("SetupGuildWarUI");
+    EXPECT_TRUE(server.Received(Command::ArenaSetupForce).empty());
+}
+
 } // namespace
 } // namespace velmor

@@ -43,6 +43,8 @@ constexpr int ShortRunTaps = 300;
 // Time away from the home after which the player gives up and starts the game again, as a tester would.
 constexpr int ActionsBeforeRelaunch = 60;
 constexpr size_t TrailLength = 25;
+// Actions in a row that tapped nothing, after which the game counts as stuck.
+constexpr int StuckAfterActions = 200;
 /// How often a tap goes to what has not been tapped before, where the screen has any.
 constexpr double CuriousShare = 0.8;
 /// How often the player, finding nothing to tap, first waits for a screen that is still coming.
@@ -71,17 +73,31 @@ protected:
 
     /// Where a player who came for some screens goes first, each time he is home from a launch.
     virtual void ArriveHome() {}
+    /// Where on a control the finger lands. Its centre, unless a screen draws many places on one control.
+    virtual Vector2 TapPoint(const Node& control) { return control.ScreenRect().Center(); }
+    /// How many places one control stands for: a map of cells is many, and never tried out.
+    virtual int PlacesIn(const Node&) const { return 1; }
 
     void Play(int wantedTaps)
     {
         EnterHome();
         ArriveHome();
         int actions = 0;
+        int actionsWithoutTap = 0;
         for (; taps < wantedTaps && !HasFailure(); ++actions) {
+            const int tapsBefore = taps;
             try {
                 Act();
             } catch (const std::exception& error) {
                 ADD_FAILURE() << error.what() << "\n" << Connections();
+            }
+            actionsWithoutTap = taps == tapsBefore ? actionsWithoutTap + 1 : 0;
+            // A player who finds nothing to tap for this long is stuck: say so rather than wait for ever.
+            if (actionsWithoutTap > StuckAfterActions) {
+                ui.Shot(Format("failed/stuck-seed-{0}", GetParam()));
+                ADD_FAILURE() << Format(
+                    "Nothing took a tap for {0} actions: the game is stuck on {1}, tutorial step {2}.\n{3}",
+                    actionsWithoutTap, Join(ActiveLayouts(), ", "), Flow().PlayingTutorialStep(), Connections());
             }
             if (HasFailure())
                 ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", GetParam(), actions,
@@ -180,7 +196,7 @@ private:
         // Mostly the player is curious, and tries what has not been tried where there is any.
         std::vector<Node> untried;
         std::ranges::copy_if(controls, std::back_inserter(untried), [&](const Node& control) {
-            return !ClosesTheScreen(control) && !tried.contains(PlaceOf(control));
+            return !ClosesTheScreen(control) && (!tried.contains(PlaceOf(control)) || PlacesIn(control) > 1);
         });
         const Node control = PickByPlace(!untried.empty() && Chance(CuriousShare) ? untried : controls);
         const std::string place = PlaceOf(control);
@@ -188,7 +204,7 @@ private:
         ++taps;
         tapped.insert(control.Describe());
         tried.insert(place);
-        ui.TapAt(control.ScreenRect().Center());
+        ui.TapAt(TapPoint(control));
         if (control && Input::Matches(control) && Input(control).IsInteractable())
             TypeInto(Input(control));
     }
@@ -209,7 +225,7 @@ private:
             places[PlaceOf(control)].push_back(control);
         std::vector<double> weights;
         for (const auto& [place, members] : places)
-            weights.push_back(ClosesTheScreen(members.front()) ? ClosingWeight : 1.0);
+            weights.push_back(ClosesTheScreen(members.front()) ? ClosingWeight : PlacesIn(members.front()));
         std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
         const std::vector<Node>& place = std::next(places.begin(), static_cast<std::ptrdiff_t>(pick(random)))->second;
         return place[Below(static_cast<int>(place.size()))];
@@ -227,6 +243,15 @@ private:
     }
 
     /// The screens open now, for those whose own layout holds no control but their title bar.
+    std::vector<std::string> ActiveLayouts() const
+    {
+        std::vector<std::string> layouts;
+        for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
+            if (screen)
+                layouts.push_back(LayoutOf(screen->GetNode().Describe()));
+        return layouts;
+    }
+
     void NoteScreens()
     {
         for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())

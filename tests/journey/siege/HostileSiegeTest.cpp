@@ -84,6 +84,35 @@ TEST_F(HostileSiege, MovesAndCellsOffTheMapAreDroppedAndEveryMoveEnds)
     ui.ExpectTidy("siege after a burst of steps");
 }
 
+TEST_F(HostileSiege, TheSiegeShopShowsAPurseOfNonsenseAndANonsenseReplyHarmlessly)
+{
+    constexpr const char* Shop = "CoLoaWarShopUI";
+    EnterSiege();
+    Edit([](sandbox::Role& role) {
+        role.CoLoa.Merit = -50;
+        role.CoLoa.ResBought = {{5, INT_MAX}, {6, -3}, {99, 4}};
+        role.CoLoa.CashBought = {{7, INT_MAX}, {8, -1}};
+    });
+    ui.Wait(0.5);
+    TapToOpen(Format("{0}/buttonShop", Battle), Shop);
+    ui.Wait(0.5);
+    ui.ExpectTidy("the siege shop");
+    const size_t sent = server.Received(Command::CoLoaBuyItem).size();
+    ui.Tap(Format("{0}/good1/buttonBuy", Shop));
+    ui.Step(2);
+    EXPECT_FALSE(ui.Shows("BuyShopItemUI")) << "its limit is long used up";
+
+    // A purchase answered with nonsense in place of its reward.
+    server.ReplyNextWith(Command::CoLoaBuyItem, FBEncode().addInt(0, 5).addString(1, "<b>x</b>"));
+    TapToOpen(Format("{0}/good4/buttonCash", Shop), "BuyShopItemUI");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ConfirmSpending();
+    ui.Wait(0.5);
+    EXPECT_EQ(server.Received(Command::CoLoaBuyItem).size(), sent + 1);
+    EXPECT_EQ(server.Received(Command::CoLoaBuyItem).back().getInt(2), 10) << "the first step of its ladder";
+    ui.ExpectTidy("the siege shop after a spoilt reply");
+}
+
 TEST_F(HostileSiege, ARegistrationWithoutTimesOrHoursReadsZero)
 {
     EnterHome();

@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/ids/ResourceType.h"
 #include "features/siege/battle/CoLoaWarBattleUI.h"
 #include "features/siege/register/ColoaWarRegisterUI.h"
 #include "framework/sync/SyncData.h"
@@ -254,6 +255,42 @@ TEST_F(SiegeJourney, TheForceIsSetUpOffTheMapAndKeptAsTheServerHoldsIt)
     EXPECT_EQ(Client().BattleData().CoLoaData().WarForce().Version(), version) << "a refused force is not kept";
     EXPECT_TRUE(ui.Shows("SetupFightingBaseUI"));
     TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+}
+
+TEST_F(SiegeJourney, TheSiegeShopSellsTheSiegesOwnItemsForMeritOrDiamonds)
+{
+    constexpr const char* Shop = "CoLoaWarShopUI";
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    const TDCModel& own = Client().BattleData().CoLoaData();
+    const int held = own.Items().Get(84);
+    TapToOpen(Format("{0}/buttonShop", Battle), Shop);
+    Shot("shop");
+    EXPECT_EQ(ui.Read(Format("{0}/point/label", Shop)), "120") << "the siege's merit";
+    EXPECT_EQ(ui.Read(Format("{0}/good1/itemName", Shop)), "Siege Volley");
+    EXPECT_EQ(ui.Read(Format("{0}/good1/cost/amount", Shop)), "60");
+
+    TapToOpen(Format("{0}/good1/buttonBuy", Shop), "BuyShopItemUI");
+    ui.Tap("BuyShopItemUI/buttonBuy");
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_EQ(LastSent(Command::CoLoaBuyItem, 3), (std::vector{5, 1, 0}));
+    EXPECT_EQ(own.Items().Get(84), held + 1) << "held for the siege";
+    EXPECT_EQ(ui.Read(Format("{0}/point/label", Shop)), "60");
+    EXPECT_EQ(ui.Read(Format("{0}/good1/cost/amount", Shop)), "120") << "the next step of the ladder";
+
+    // Diamonds climb their own ladder, apart from the limit.
+    Edit([](sandbox::Role& role) { role.Stock[ResourceType::Cash] = 500; });
+    for (int bought = 0; bought < 2; ++bought) {
+        TapToOpen(Format("{0}/good4/buttonCash", Shop), "BuyShopItemUI");
+        ui.Tap("BuyShopItemUI/buttonBuy");
+        ConfirmSpending();
+        ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+        TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    }
+    EXPECT_EQ(LastSent(Command::CoLoaBuyItem, 3), (std::vector{8, 1, 20}));
+    EXPECT_EQ(own.CashBoughtItems().Get(8), 2);
+    TapToLeave(Shop);
 }
 
 TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)

@@ -29,8 +29,11 @@ class CitadelRandomTaps : public SiegeRandomTaps {
 protected:
     void ArriveHome() override
     {
-        if (const Node citadel = ui.Find("castle17"))
-            ui.TapAt(citadel.ScreenRect().Center());
+        // The citadel may lie off the screen: the map is moved to it, as a player would scroll there.
+        try {
+            ui.Tap("castle17");
+        } catch (const std::exception&) {
+        }
         ui.Step(2);
     }
 };

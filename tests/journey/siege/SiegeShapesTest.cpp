@@ -44,6 +44,9 @@ TEST_P(SiegeShapes, EveryScreenFitsItsShape)
     TapToOpen(Format("{0}/buttonHelp", Battle), "CoLoaWarHelpUI");
     Shoot("battle-help");
     TapToLeave("CoLoaWarHelpUI");
+    TapToOpen(Format("{0}/buttonShop", Battle), "CoLoaWarShopUI");
+    Shoot("shop");
+    TapToLeave("CoLoaWarShopUI");
     TapToOpen(Format("{0}/buttonRank", Battle), "CoLoaWarRankUI");
     ui.Tap("CoLoaWarRankUI/toggleTopMemberAtk");
     ui.WaitFor("CoLoaWarRankUI/GuildWarTopRow");

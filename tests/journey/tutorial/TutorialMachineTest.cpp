@@ -44,6 +44,7 @@ struct Step {
     int replayStep = 0;
     std::vector<int> replayParents = {};
     std::string text = Probe;
+    std::string waitFor = "";
 };
 
 /// The main chain: a talk, then the probe's button (a checkpoint), its slider, its toggle (a checkpoint) and a last
@@ -62,6 +63,7 @@ const Step FixtureSteps[] = {
     {10, Talk, {}, Finished, 0, 0, {}, "The last."},
     {11, Click, {1, 9}, 11},
     {12, Click, {1, Locked}, 13},
+    {14, Talk, {}, Finished, 0, 14, {}, "At last.", Probe},
     {20, Click, {1, Build}, 21, 1, 21},
     {21, Click, {1, Hidden}, 22},
     {22, Click, {1, Remember}, Finished, 1, 22},
@@ -83,6 +85,7 @@ protected:
                 row.ReplayStep = step.replayStep;
                 row.ReplayParentSteps = step.replayParents;
                 row.StrParam = step.text;
+                row.WaitForUI = step.waitFor;
             });
         GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
         ui.Step();
@@ -222,6 +225,21 @@ TEST_F(TutorialMachine, ALogoutWhileAStepWaitsForItsScreenGivesInputBack)
     EXPECT_FALSE(Shown());
     ui.Wait(11);
     EXPECT_FALSE(Shown()) << "the routine of the former account has stopped";
+}
+
+TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesInputBackAndTalksOnceItDoes)
+{
+    GameUI::Instance().ReleaseUI(ui.Find(Probe).Find<UIController>(), false);
+    Play(14);
+    ui.Wait(3);
+    EXPECT_FALSE(Scene::Current().IsInputEnabled()) << "a screen on its way is waited for";
+    ui.Wait(GiveUpSeconds());
+    EXPECT_TRUE(Scene::Current().IsInputEnabled()) << "a refused request must not lock the player out";
+    EXPECT_FALSE(Shown());
+    GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
+    TalkOn();
+    ui.WaitUntil([this] { return !Saved().empty(); }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(Finished));
 }
 
 TEST_F(TutorialMachine, DataThatNamesNothingGivesUpToTheSkipWhoseWalkStopsInTime)

@@ -9,9 +9,8 @@ namespace {
 
 using namespace random_taps;
 
-// Seed 42 has twice hung under a loaded machine, its driver waiting with the clocks held for a reply the client
-// still counts as coming (VELMOR_RANDOM_SEED=42 replays it; alone it passes): kept out until that wait is understood.
-constexpr unsigned Seeds[] = {41, 43, 44};
+// Seed 42 once found a talk waiting for the battle's result after a refused attack, with input off for good.
+constexpr unsigned Seeds[] = {41, 42, 43, 44};
 
 /// A new player, with the tutorial ahead: the taps meet its overlay first, and after it the quiz, the chapter quests'
 /// guide and the screens' own tutorials. The taps stay blind.

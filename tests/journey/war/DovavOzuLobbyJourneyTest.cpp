@@ -86,6 +86,11 @@ TEST_F(DovavOzuLobby, ListsAllButTheFirstMatchRefusesAFullOneRegistersAndEntersT
     Shot("picker");
     ChooseMatch(120);
     EXPECT_EQ(ui.Read("TDCRegisterRoomUI/joinedMembers"), "120/120");
+    const Node picker = ui.Find("TDCRegisterRoomUI/filterRoom");
+    const auto entryColors = picker.Property<std::vector<std::string>>("optionColors");
+    const size_t full = static_cast<size_t>(Dropdown(picker).Index());
+    ASSERT_LT(full, entryColors.size());
+    EXPECT_NE(entryColors[full], entryColors[full == 0 ? 1 : 0]) << "a full match's entry is red";
     TapToOpen("TDCRegisterRoomUI/buttonRegister", "MessageUI");
     EXPECT_EQ(ui.Read("MessageUI/textMessage"), "This match is full. Please choose another.");
     TapToLeave("MessageUI", "buttonConfirm");

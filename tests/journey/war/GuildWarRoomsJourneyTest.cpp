@@ -90,6 +90,11 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "60,000");
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/dailyMatchCount"), "War 1 of the day");
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/bonusItemPercent"), "+100%");
+    const auto shareColors =
+        ui.Find("RegisterGuildWarUI/powerMatch").Property<std::vector<std::string>>("optionColors");
+    ASSERT_EQ(shareColors.size(), 9u);
+    EXPECT_EQ(shareColors.front(), "#00ff00") << "the whole power in green";
+    EXPECT_NE(shareColors.back(), shareColors.front()) << "60 per cent towards red";
     Dropdown(ui.Find("RegisterGuildWarUI/powerMatch")).SetIndex(2);
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "54,000") << "90 per cent";
     RegisterGuildWarUI& dialog = ui.Find("RegisterGuildWarUI").Get<RegisterGuildWarUI>();

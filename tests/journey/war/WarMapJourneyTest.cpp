@@ -1,17 +1,24 @@
+#include "app/states/GameStates.h"
 #include "base/Format.h"
+#include "data/ids/ResourceType.h"
 #include "data/tables/war/TileInfo.h"
 #include "data/text/TextData.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "features/war/map/GuildWarBattleUI.h"
+#include "framework/net/codec/MsgDecode.h"
+#include "framework/ui/StringHelper.h"
 #include "journey/war/WarRoomsJourney.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
+#include "state/models/battle/PackTroopParams.h"
+#include "state/models/inventory/InventoryModel.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/requests/war/WarSessions.h"
+#include "state/rules/war/WarFormulas.h"
 #include "state/rules/war/WarMapGeometry.h"
 
 namespace velmor {
@@ -271,6 +278,75 @@ TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)
     EXPECT_FLOAT_EQ(first.first, full.first / 4);
     EXPECT_EQ(first.second, full.second);
     EXPECT_EQ(open(), first) << "neither a shorter bar nor more reward cells";
+}
+
+TEST_F(WarMapJourney, AFightPaysMeritAndAFallIsRebornForCashAtOnce)
+{
+    constexpr int Held = 67; // right of side A's camp
+    EnterGuildWar();
+    const BattleModel& battle = Client().BattleData();
+    const int merit = battle.LMC_CongHuan();
+    // A force of one soldier a troop against a held cell: a lost fight.
+    Edit([](sandbox::Role& role) {
+        for (auto& [base, troop] : role.Defence)
+            troop[PackTroopParams::DEPLOYED_NUMBER] = troop[PackTroopParams::REMAIN_NUMBER] = 1;
+        sandbox::WarMapTile& tile = role.Wars.Edit().Guild.Tiles[Held];
+        tile.Owner = 2;
+        tile.Forces = 3;
+    });
+    TapCell(WarMap::TileBaseA);
+    TapCell(Held);
+    ui.WaitFor("BattleRewardUI/buttonExit", 20);
+    ui.Tap("BattleRewardUI/buttonExit");
+    ui.WaitUntilGone("BattleRewardUI", 10);
+    EXPECT_GT(battle.LMC_CongHuan(), merit) << "the fight's merit reached the client";
+    ASSERT_EQ(battle.LMC_LastAction(), 0) << "the force fell";
+    EXPECT_EQ(battle.LMC_Position(), WarMap::TileBaseA);
+    EXPECT_TRUE(ui.Shows(Format("{0}/waitPanel", Map)));
+
+    // Reborn at once: the prices of the time of death, in gold or in cash.
+    const std::int64_t since = battle.LMC_DiedAt() - War().StartAt();
+    const std::int64_t cash = Client().GetResourceAvailable(ResourceType::Cash);
+    const int price = DataHelper::LMC_CostRebornCash(since);
+    if (!Screen().IsPlayerSelected())
+        TapCell(WarMap::TileBaseA);
+    TapCell(53);
+    ui.WaitFor("GuildWarSkipMoveUI");
+    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/costResource/amount"),
+              StringHelper::FormatNumber(DataHelper::LMC_CostRebornGold(since)));
+    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/costCash"), std::to_string(price));
+    ui.Shot("war/reborn");
+    ui.Tap("GuildWarSkipMoveUI/buttonCash");
+    ui.WaitUntilGone("GuildWarSkipMoveUI", 10);
+    const MsgDecode sent = server.Received(Command::LmcMove).back();
+    EXPECT_EQ(sent.getInt(1), 53);
+    EXPECT_TRUE(sent.getBoolean(2));
+    EXPECT_EQ(sent.getInt(3), price);
+    EXPECT_EQ(Client().GetResourceAvailable(ResourceType::Cash), cash - price);
+    EXPECT_EQ(battle.LMC_Position(), 53);
+}
+
+TEST_F(WarMapJourney, TheWarEndsAtItsTimeWithItsRewardAndLeavesTheMap)
+{
+    EnterGuildWar();
+    const int held = Client().Inventory().GetItemCount(65);
+    const std::int64_t end = Client().ServerNow() + 12;
+    // The next push brings the new end to the map.
+    Edit([end](sandbox::Role& role) {
+        sandbox::WarMap& war = role.Wars.Edit().Guild;
+        war.StopAt = end;
+        war.NextStepAt = 0;
+    });
+    ui.WaitUntil([&] { return War().StopAt() == end; }, "the new end", 10);
+    // Its end closes the map, and the reward waits on the home screen.
+    ui.WaitUntil([&] { return Flow().States().CurrentState() == GameState::Home; }, "the way home", 30);
+    EXPECT_FALSE(ui.Shows(Map));
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm", 30);
+    ui.Wait(1);
+    const bool won = ui.ShowsText(TextData::getClientText(Text::AllianceWarWon));
+    EXPECT_TRUE(won || ui.ShowsText(TextData::getClientText(Text::AllianceWarLost)));
+    EXPECT_EQ(Client().Inventory().GetItemCount(65), held + (won ? 3 : 1)) << "the reward matches the outcome";
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
 }
 
 } // namespace

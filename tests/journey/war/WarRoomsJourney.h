@@ -1,8 +1,7 @@
 #pragma once
 
 #include "base/Format.h"
-#include "data/tables/heroes/HeroInfo.h"
-#include "features/battle/forces/FightingBasePageUI.h"
+#include "journey/battle/PickFreeHero.h"
 #include "state/models/guild/GuildModel.h"
 #include "support/ui/Journey.h"
 
@@ -88,22 +87,7 @@ protected:
         return std::ranges::find(read, text) != read.end();
     }
 
-    /// Picks, on the open base, the first hero of the list that may stand there and stands on no other base.
-    void PickFreeHero(int standing = 0)
-    {
-        const FightingBasePageUI& page = ui.Find("fightingPage").Get<FightingBasePageUI>();
-        const std::string standingName = standing > 0 ? HeroInfo::Get(standing).Name : "";
-        for (int cell = 0; cell < 12 && !page.Hero(); ++cell) {
-            const std::string path = Format("heroSelectList/HeroSelectCell[{0}]", cell);
-            const std::string name = path + "/heroName";
-            if (ui.Shows(path) && (!ui.Shows(name) || ui.Read(name) != standingName))
-                ui.Tap(path);
-            if (ui.Shows("MessageUI"))
-                TapToLeave("MessageUI", "buttonConfirm");
-        }
-        if (!page.Hero())
-            throw std::logic_error("no hero may stand on this base");
-    }
+    void PickFreeHero(int standing = 0) { velmor::PickFreeHero(ui, standing); }
 
     void Shot(std::string_view name) { ui.ShotWhenStill(Format("war/{0}", name)); }
 };

@@ -8,9 +8,10 @@ using namespace random_taps;
 
 constexpr unsigned OfficerSeeds[] = {39, 40, 41};
 
-/// The president of a founded guild, with members and no war yet, and a DovavOzu force with a troop: each room
-/// dialog, the chooser, the titles, both war forces, the lobby and its picker are in reach. Home from a launch, he
-/// goes through the wars' hub to the guild war's rooms first.
+/// The president of a founded guild, with members and no war yet, and a DovavOzu force: each room dialog, the
+/// chooser, the titles, both war forces, the lobby and its picker are in reach. Home from a launch, he goes through
+/// the wars' hub to the guild war's rooms first; when he has no match yet, to the DovavOzu lobby first, where his
+/// whole force lets him register.
 class WarRoomsRandomTaps : public RandomTaps {
 protected:
     WarRoomsRandomTaps()
@@ -26,16 +27,22 @@ protected:
                                  {"931", "Bryn", 8, 500, now - 3600, 20'000, 1},
                                  {"932", "Cato", 11, 2'000, 0, 10'000, GuildModel::FuncVicePresident}};
             role.WarRooms.DovavOzuForce[0] = role.Defence.at(0);
-            if (!registered)
+            if (!registered) {
+                role.WarRooms.DovavOzuForce = role.Defence;
                 role.Wars.Edit().DovavOzu.RoomId = 0;
+            }
         });
     }
 
     void ArriveHome() override
     {
+        using Way = std::vector<const char*>;
+        const bool registered = GetParam() % 2 == 0;
+        const Way rooms{"HomeMenu/buttonActivity", "ActivityUI/buttonNext", "ActivityUI/buttonNext",
+                        "ActivityUI/buttonGuildWar"};
+        const Way lobby{"HomeMenu/buttonActivity", "ActivityUI/buttonDovavOzuWar"};
         // The server may be refusing or stalling just then: the taps go on from wherever he is.
-        for (const char* button : {"HomeMenu/buttonActivity", "ActivityUI/buttonNext", "ActivityUI/buttonNext",
-                                   "ActivityUI/buttonGuildWar"}) {
+        for (const char* button : registered ? rooms : lobby) {
             if (const Node found = ui.Find(button))
                 ui.TapAt(found.ScreenRect().Center());
             ui.Wait(1.6);

@@ -103,6 +103,20 @@ TEST_F(Pushes, NoticesQueueForTheirWarUntilItsMapIsFetched)
     EXPECT_EQ(notice, "");
 }
 
+TEST_F(Pushes, AFloodOfNoticesKeepsOnlyTheNewestWaiting)
+{
+    constexpr int queued = 32;
+    for (const int cmd : {116, 220, 249})
+        for (int i = 0; i < 1000; ++i)
+            Push(cmd, Ok(FBEncode().addString(0, std::to_string(i))));
+    std::string notice;
+    for (const auto pop : {&WarSessions::PopBattleNotifyMessage, &WarSessions::PopTDCNotifyMessage,
+                           &WarSessions::PopCoLoaWarNotifyMessage}) {
+        EXPECT_EQ((wars.*pop)(notice), queued - 1);
+        EXPECT_EQ(notice, std::to_string(1000 - queued));
+    }
+}
+
 TEST_F(Pushes, AWarsEndIsTitledByItsOutcome)
 {
     for (const auto& [cmd, wonTitle] : {std::pair{121, 423}, {219, 425}, {250, 522}}) {

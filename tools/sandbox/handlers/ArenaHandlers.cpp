@@ -106,7 +106,10 @@ void FetchArena(Call& call)
     call.Reply.addObject(0, ArenaSeasonOf(call.Role.Arena.Season));
 }
 
-void SetupForce(Call&) {}
+void SetupForce(Call& call)
+{
+    call.Role.Arena.Force = WarForceOf(call);
+}
 
 void Register(Call& call)
 {

@@ -77,6 +77,16 @@ HandlerTable SocialHandlers();
 HandlerTable SpecialUpgradeHandlers();
 HandlerTable SpeedUpHandlers();
 HandlerTable WarPanelHandlers();
+/// Where a war's shop takes its merit and counts its purchases, and where its items go: none, the bag.
+struct WarShopPurse {
+    int& Merit;
+    std::map<int, int>& ResBought;
+    std::map<int, int>& CashBought;
+    std::map<int, int>* Items;
+};
+/// Buys a good of a war's shop with a resource (cash 0) or the cash given, which must be its price. The siege's shop
+/// sells only its own goods, the other wars' shops only theirs.
+void BuyWarGood(Call& call, const WarShopPurse& purse, bool siege);
 /// The part of item use (57) for VIP time and experience, which the bag's handler passes on.
 bool IsVipItem(const ItemInfo& item);
 void UseVipItem(Call& call);
@@ -92,6 +102,8 @@ void GuildChanged(Call& call, const std::string& log);
 /// Refuses a player outside a guild, or below that role in it.
 void RequireRole(const Call& call, int leastFunc);
 HandlerTable WarRoomHandlers();
+/// A war force of keys 0 to n-1: the player's own heroes, once each, with soldiers of a type he commands.
+std::map<int, std::vector<int>> WarForceOf(const Call& call);
 /// The day's DovavOzu matches when they are due to be pushed.
 std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now);
 /// The guild as it is pushed when a change that came about by itself is due: an acceptance, applicants, a request

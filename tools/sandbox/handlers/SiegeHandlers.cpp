@@ -207,26 +207,8 @@ void ListWaiting(Call& call)
 
 void BuyItem(Call& call)
 {
-    const int shopId = call.Int(0);
-    const int quantity = call.Int(1);
-    const int cash = call.Int(2);
-    const LMCShopInfo* good = LMCShopInfo::Find(shopId);
-    Require(good && good->Reward.size() >= 3, "There is no such offer.");
-    Require(quantity >= 1, "Buy one at least.");
     SiegePlayer& player = call.Role.CoLoa;
-    auto& bought = cash > 0 ? player.CashBought[shopId] : player.ResBought[shopId];
-    Require(bought + quantity <= good->Max, "That is more than the limit.");
-    const auto priceAt = [](const std::vector<int>& prices, int made) {
-        return prices.empty() ? 0 : prices.at(std::min<size_t>(static_cast<size_t>(made), prices.size() - 1));
-    };
-    if (cash > 0) {
-        Require(cash == priceAt(good->CashPrice, bought) * quantity, "The price has changed.");
-        Pay(call.Role, ResourceType::Cash, cash);
-    } else {
-        Pay(call.Role, good->NeedResType, static_cast<int64_t>(priceAt(good->NeedResQuantity, bought)) * quantity);
-    }
-    bought += quantity;
-    player.Items[good->Reward[1]] += good->Reward[2] * quantity;
+    BuyWarGood(call, {player.Merit, player.ResBought, player.CashBought, &player.Items}, true);
 }
 
 void UseItem(Call& call)

@@ -15,6 +15,9 @@ namespace {
 
 // More at once than any shop's dialog offers.
 constexpr int MaxOrder = 10;
+// The siege's items, which only its own shop sells.
+constexpr int FirstSiegeItem = 84;
+constexpr int LastSiegeItem = 87;
 constexpr int EnemySideSize = 12;
 // A war title for each of the first places; the rest hold none.
 constexpr int NoTitle = 8;
@@ -33,46 +36,16 @@ int64_t LadderCost(const std::vector<int>& ladder, int bought, int count)
     return total;
 }
 
-/// Buys a war item with a resource (cash 0) or with the cash given, which must be its price.
-void BuyWarItem(Call& call, WarPurse& purse, bool itemsHeldForTheWar)
-{
-    const int shopId = call.Int(0), quantity = call.Int(1), cash = call.Int(2);
-    const LMCShopInfo* good = LMCShopInfo::Find(shopId);
-    Require(good != nullptr && good->Reward.size() >= 3, "That is not sold here.");
-    Require(quantity >= 1 && quantity <= MaxOrder, "Buy between 1 and 10 at a time.");
-    if (cash > 0) {
-        int& bought = purse.CashBought[shopId];
-        Require(cash == LadderCost(good->CashPrice, bought, quantity), "The price has changed.");
-        Pay(call.Role, ResourceType::Cash, cash);
-        bought += quantity;
-    } else {
-        int& bought = purse.ResBought[shopId];
-        Require(good->Max <= 0 || bought + quantity <= good->Max, "That is more than this war allows.");
-        const int64_t price = LadderCost(good->NeedResQuantity, bought, quantity);
-        if (good->NeedResType == ResourceType::WarMerit) {
-            Require(purse.Merit >= price, "Not enough merit.", Status::CannotPay);
-            purse.Merit -= static_cast<int>(price);
-        } else {
-            Pay(call.Role, good->NeedResType, price);
-        }
-        bought += quantity;
-    }
-    const Rewards rewards{{good->Reward[0], good->Reward[1], good->Reward[2] * quantity}};
-    if (itemsHeldForTheWar && good->Reward[0] == RewardKind::Item)
-        purse.Items[good->Reward[1]] += rewards[0][2];
-    else
-        Grant(call.Role, rewards);
-    call.Reply.addObject(0, GiftPackOf(rewards));
-}
-
 void BuyGuildWarItem(Call& call)
 {
-    BuyWarItem(call, call.Role.WarPanels.GuildWar, false);
+    WarPurse& purse = call.Role.WarPanels.GuildWar;
+    BuyWarGood(call, {purse.Merit, purse.ResBought, purse.CashBought, nullptr}, false);
 }
 
 void BuyDovavOzuItem(Call& call)
 {
-    BuyWarItem(call, call.Role.WarPanels.DovavOzu, true);
+    WarPurse& purse = call.Role.WarPanels.DovavOzu;
+    BuyWarGood(call, {purse.Merit, purse.ResBought, purse.CashBought, &purse.Items}, false);
 }
 
 struct Ranked {
@@ -141,6 +114,39 @@ void PullDovavOzuTop(Call& call)
 }
 
 } // namespace
+
+void BuyWarGood(Call& call, const WarShopPurse& purse, bool siege)
+{
+    const int shopId = call.Int(0), quantity = call.Int(1), cash = call.Int(2);
+    const LMCShopInfo* good = LMCShopInfo::Find(shopId);
+    const bool siegeGood =
+        good && good->Reward.size() >= 3 && good->Reward[1] >= FirstSiegeItem && good->Reward[1] <= LastSiegeItem;
+    Require(good != nullptr && good->Reward.size() >= 3 && siegeGood == siege, "That is not sold here.");
+    Require(quantity >= 1 && quantity <= MaxOrder, "Buy between 1 and 10 at a time.");
+    if (cash > 0) {
+        int& bought = purse.CashBought[shopId];
+        Require(cash == LadderCost(good->CashPrice, bought, quantity), "The price has changed.");
+        Pay(call.Role, ResourceType::Cash, cash);
+        bought += quantity;
+    } else {
+        int& bought = purse.ResBought[shopId];
+        Require(good->Max <= 0 || bought + quantity <= good->Max, "That is more than this war allows.");
+        const int64_t price = LadderCost(good->NeedResQuantity, bought, quantity);
+        if (good->NeedResType == ResourceType::WarMerit) {
+            Require(purse.Merit >= price, "Not enough merit.", Status::CannotPay);
+            purse.Merit -= static_cast<int>(price);
+        } else {
+            Pay(call.Role, good->NeedResType, price);
+        }
+        bought += quantity;
+    }
+    const Rewards rewards{{good->Reward[0], good->Reward[1], good->Reward[2] * quantity}};
+    if (purse.Items && good->Reward[0] == RewardKind::Item)
+        (*purse.Items)[good->Reward[1]] += rewards[0][2];
+    else
+        Grant(call.Role, rewards);
+    call.Reply.addObject(0, GiftPackOf(rewards));
+}
 
 HandlerTable WarPanelHandlers()
 {

@@ -108,30 +108,6 @@ int ShareOf(const Call& call, int key)
     return share;
 }
 
-/// The troops of keys 0 to n-1: the player's own heroes, once each, with soldiers of a type he commands.
-std::map<int, std::vector<int>> WarForceOf(const Call& call)
-{
-    std::map<int, std::vector<int>> force;
-    std::set<int> heroes;
-    for (int base = 0; base < call.Role.Bases; ++base) {
-        std::vector<int> troop = call.Request.getArrayInt(base);
-        troop.resize(PackTroopParams::COUNT);
-        const int heroId = troop[PackTroopParams::HERO_ID];
-        const int soldier = troop[PackTroopParams::SOLDIER_ID];
-        const int number = troop[PackTroopParams::DEPLOYED_NUMBER];
-        Require(number >= 0 && number <= WarSoldiers, "A troop cannot have that many soldiers.");
-        if (heroId > 0 || number > 0) {
-            Require(call.Role.Heroes.contains(heroId), "This hero does not serve you.");
-            Require(heroes.insert(heroId).second, "A hero can lead one troop only.");
-            Require(soldier >= SoldierType::Peasant && soldier <= SoldierTypeCount &&
-                        call.Role.SoldierLevels[static_cast<size_t>(soldier)] > 0,
-                    "You do not command those soldiers.");
-        }
-        force[base] = troop;
-    }
-    return force;
-}
-
 void FetchRooms(Call& call)
 {
     const int page = call.Int(0), size = call.Int(1);
@@ -277,6 +253,29 @@ void RegisterMatch(Call& call)
 }
 
 } // namespace
+
+std::map<int, std::vector<int>> WarForceOf(const Call& call)
+{
+    std::map<int, std::vector<int>> force;
+    std::set<int> heroes;
+    for (int base = 0; base < call.Role.Bases; ++base) {
+        std::vector<int> troop = call.Request.getArrayInt(base);
+        troop.resize(PackTroopParams::COUNT);
+        const int heroId = troop[PackTroopParams::HERO_ID];
+        const int soldier = troop[PackTroopParams::SOLDIER_ID];
+        const int number = troop[PackTroopParams::DEPLOYED_NUMBER];
+        Require(number >= 0 && number <= WarSoldiers, "A troop cannot have that many soldiers.");
+        if (heroId > 0 || number > 0) {
+            Require(call.Role.Heroes.contains(heroId), "This hero does not serve you.");
+            Require(heroes.insert(heroId).second, "A hero can lead one troop only.");
+            Require(soldier >= SoldierType::Peasant && soldier <= SoldierTypeCount &&
+                        call.Role.SoldierLevels[static_cast<size_t>(soldier)] > 0,
+                    "You do not command those soldiers.");
+        }
+        force[base] = troop;
+    }
+    return force;
+}
 
 std::optional<FBEncode> TakeMatchesPush(Role& role, int64_t now)
 {

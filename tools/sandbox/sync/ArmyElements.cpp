@@ -95,6 +95,7 @@ FBEncode ArenaElement(const ArenaRole& arena)
 {
     constexpr int VoteTeamKeys[] = {12, 14, 16};
     FBEncode element = FBEncode()
+                           .addMapArrayInt(0, EntriesOf(arena.Force))
                            .addInt(2, arena.LightChampionships)
                            .addInt(3, arena.MiddleChampionships)
                            .addInt(4, arena.DailyVote)

@@ -74,6 +74,8 @@ struct ArenaRole {
     int MiddleChampionships = 0;
     /// Arena shop goods bought today, by shop id.
     std::map<int, int> BoughtToday;
+    /// The force that fights the player's duels, by base.
+    std::map<int, std::vector<int>> Force;
     ArenaSeason Season;
     /// When the season is next pushed; 0 for never.
     int64_t PushAt = 0;

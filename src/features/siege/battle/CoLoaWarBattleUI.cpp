@@ -330,7 +330,7 @@ void CoLoaWarBattleUI::ShowHelp()
 
 void CoLoaWarBattleUI::ShowShop()
 {
-    OpenWarShop(*this, *this, Owned(&CoLoaWarBattleUI::RefreshUsableItems));
+    OpenWarShop(*this, *this, Owned(&CoLoaWarBattleUI::RefreshUsableItems), "UI/CoLoaWarShopUI");
 }
 
 void CoLoaWarBattleUI::ShowChat()

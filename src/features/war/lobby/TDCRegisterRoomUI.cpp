@@ -46,16 +46,17 @@ void TDCRegisterRoomUI::Refresh()
 {
     matchInfoVersion = UIHelper::DayMatchesVersion();
     const int count = std::max(static_cast<int>(UIHelper::DayMatches().size()) - 1, 0);
-    // The dropdown's entries are plain; the chosen match is shown in its colour beside it. Every new list rewrites
-    // them, so that an entry never names another match than the one it registers for.
+    // Every new list rewrites the entries, so that an entry never names another match than the one it registers for.
     std::vector<std::string> options;
+    std::vector<Color> colors;
     for (int entry = 0; entry < count; ++entry) {
         const TDCMatchData& match = *MatchOfEntry(entry);
         options.push_back(
             Format("{0} ({1})", UIHelper::MatchClock(match.StartAt), UIHelper::MatchMembersText(match.JoinedMembers)));
+        colors.push_back(UIHelper::IsMatchFull(match) ? TextColor::MatchFull : TextColor::MatchOpen);
     }
     const int kept = entries < 0 ? 0 : filterRoom.Index();
-    filterRoom.SetOptions(options);
+    filterRoom.SetOptions(options, colors);
     filterRoom.SetIndexSilently(std::clamp(kept, 0, std::max(count - 1, 0)));
     entries = count;
     RefreshSelected();

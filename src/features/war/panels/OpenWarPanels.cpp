@@ -22,12 +22,11 @@ void OpenWarLogs(const Owner& opener, int battleId, GuildWarLogsDataSource& sour
         std::move(onClose));
 }
 
-void OpenWarShop(const Owner& opener, GuildWarShopDataSource& source, Callback<> onClose)
+void OpenWarShop(const Owner& opener, GuildWarShopDataSource& source, Callback<> onClose, const std::string& layout)
 {
-    OpenDialog<GuildWarShopUI>("UI/GuildWarShopUI", opener.Owned([&opener, &source](GuildWarShopUI& shop) {
-        shop.Show(source, opener.GetLifetime());
-    }),
-                               std::move(onClose));
+    OpenDialog<GuildWarShopUI>(
+        layout, opener.Owned([&opener, &source](GuildWarShopUI& shop) { shop.Show(source, opener.GetLifetime()); }),
+        std::move(onClose));
 }
 
 void OpenWarTops(const Owner& opener, bool playerIsTeamA, int battleId, Ref<GuildWarMapModel> battleData,

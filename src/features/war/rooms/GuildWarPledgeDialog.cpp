@@ -12,6 +12,7 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/GuildFunc.h"
+#include "ui_common/text/PopularityText.h"
 #include "ui_common/text/TextStyle.h"
 
 #include <algorithm>
@@ -42,9 +43,12 @@ std::string BonusText(int percent)
 void GuildWarPledgeDialog::OnCreate()
 {
     std::vector<std::string> shares;
-    for (int share = HighestShare; share >= LowestShare; share -= ShareStep)
+    std::vector<Color> colors;
+    for (int share = HighestShare; share >= LowestShare; share -= ShareStep) {
         shares.push_back(ToString(share));
-    powerMatch.SetOptions(shares);
+        colors.push_back(UIHelper::PopularityColor(share));
+    }
+    powerMatch.SetOptions(shares, colors);
     powerMatch.SetIndexSilently(0);
     powerMatch.OnChanged().Add(Owned([this](int) { OnPowerValueChanged(); }));
 }

@@ -20,6 +20,10 @@ namespace velmor {
 
 namespace {
 
+/// A banner shows a notice for about 1.5 s, so a war's pushes never need more than this waiting; past it the oldest
+/// go, keeping the news fresh and a flooding server from growing the queue.
+constexpr size_t MaxQueuedNotices = 32;
+
 int PopNotice(std::deque<std::string>& notices, std::string& msg)
 {
     msg.clear();
@@ -32,8 +36,11 @@ int PopNotice(std::deque<std::string>& notices, std::string& msg)
 
 void QueueNotice(std::deque<std::string>& notices, const LmcEventNotifyResponse& response)
 {
-    if (response.Success())
-        notices.push_back(response.Msg);
+    if (!response.Success())
+        return;
+    notices.push_back(response.Msg);
+    while (notices.size() > MaxQueuedNotices)
+        notices.pop_front();
 }
 
 int ProfitOf(int teamId, const GuildWarMapModel& map, const GetMapResponse& response)
