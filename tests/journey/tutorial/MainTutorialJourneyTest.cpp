@@ -52,8 +52,7 @@ TEST_F(MainTutorialJourney, ClosedAfterACheckpointAndAgainMidResumeItReplaysThat
     replay.push_back(saved.ReplayStep);
     ASSERT_GE(replay.size(), 2u);
     for (int closed = 0; closed < 2; ++closed) {
-        Restart();
-        services.Analytics().Available = true;
+        Restart([this] { services.Analytics().Available = true; });
         ResumeToHome();
         ui.WaitUntil([this] { return Waits(); }, "the resume");
         EXPECT_EQ(Flow().PlayingTutorialStep(), replay.front()) << "closed " << closed;

@@ -57,9 +57,15 @@ void Journey::LaunchToLogin()
 
 void Journey::Restart()
 {
+    Restart([] {});
+}
+
+void Journey::Restart(const std::function<void()>& beforeLaunch)
+{
     application.reset();
     driver.reset();
     services.Restart();
+    beforeLaunch();
     driver.emplace(services.Clock(), display);
     Launch();
 }

@@ -8,6 +8,8 @@
 #include "support/ui/Displays.h"
 #include "support/ui/UiDriver.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 namespace velmor {
@@ -45,6 +47,8 @@ protected:
     void SignInAndCreateRole(int kingdomId);
     /// Ends the game and launches it again with the same profile and server. Scripted devices start afresh.
     void Restart();
+    /// The same, with the fresh devices set up before the game starts.
+    void Restart(const std::function<void()>& beforeLaunch);
     /// From a launch with a stored session, through the role's card, to the home.
     void ResumeToHome();
     /// Until it is the current state and no fade is running.
