@@ -10,6 +10,8 @@
 #include "state/requests/war/SiegeResponses.h"
 #include "state/requests/war/WarSessions.h"
 
+#include <functional>
+
 namespace velmor {
 
 namespace {
@@ -110,9 +112,12 @@ TEST_F(Pushes, AFloodOfNoticesKeepsOnlyTheNewestWaiting)
         for (int i = 0; i < 1000; ++i)
             Push(cmd, Ok(FBEncode().addString(0, std::to_string(i))));
     std::string notice;
-    for (const auto pop : {&WarSessions::PopBattleNotifyMessage, &WarSessions::PopTDCNotifyMessage,
-                           &WarSessions::PopCoLoaWarNotifyMessage}) {
-        EXPECT_EQ((wars.*pop)(notice), queued - 1);
+    const std::function<int(std::string&)> pops[] = {
+        [this](std::string& text) { return wars.PopBattleNotifyMessage(text); },
+        [this](std::string& text) { return wars.PopTDCNotifyMessage(text); },
+        [this](std::string& text) { return wars.PopCoLoaWarNotifyMessage(text); }};
+    for (const auto& pop : pops) {
+        EXPECT_EQ(pop(notice), queued - 1);
         EXPECT_EQ(notice, std::to_string(1000 - queued));
     }
 }

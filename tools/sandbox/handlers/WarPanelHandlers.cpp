@@ -32,7 +32,7 @@ int64_t LadderCost(const std::vector<int>& ladder, int bought, int count)
     Require(!ladder.empty(), "That is not sold this way.");
     int64_t total = 0;
     for (int i = 0; i < count; ++i)
-        total += ladder[static_cast<size_t>(std::min(bought + i, static_cast<int>(ladder.size()) - 1))];
+        total += ladder[static_cast<size_t>(std::clamp(bought + i, 0, static_cast<int>(ladder.size()) - 1))];
     return total;
 }
 

@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
 #include "ui_common/GameUI.h"
 
 #include <algorithm>
@@ -28,14 +30,25 @@ void HomeUI::OnUIStart()
     map->FocusCastleClearOf(map->CapitalUnit(), covers, panels);
 }
 
+/// A logout releases the screens in the frame that forgets the role: the home draws nothing without one.
+static bool HasRole()
+{
+    return PlayerSession::HasCurrent() && PlayerSession::Current().IsRoleLoaded &&
+           PlayerSession::Current().Client().KingdomInfo();
+}
+
 void HomeUI::OnUIActive()
 {
+    if (!HasRole())
+        return;
     if (std::exchange(wasCovered, false))
         UpdateNotify();
 }
 
 void HomeUI::OnUIRefresh()
 {
+    if (!HasRole())
+        return;
     GameUI::Instance().CheckShowExitGame();
     RefreshUI();
 }
