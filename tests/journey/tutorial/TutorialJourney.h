@@ -2,6 +2,7 @@
 
 #include "data/tables/guide/TutorialStepInfo.h"
 #include "engine/widgets/Button.h"
+#include "journey/tutorial/TutorialSaves.h"
 #include "sandbox/world/World.h"
 #include "support/ScriptedOutside.h"
 #include "support/ui/Journey.h"
@@ -84,21 +85,8 @@ protected:
         FAIL() << "the tutorial never ends";
     }
 
-    std::vector<int> Saved()
-    {
-        std::vector<int> steps;
-        for (const MsgDecode& fields : server.Received(Command::SaveTutorialStep))
-            steps.push_back(fields.getInt(0));
-        return steps;
-    }
-
-    std::vector<std::pair<int, int>> ContextSaved()
-    {
-        std::vector<std::pair<int, int>> steps;
-        for (const MsgDecode& fields : server.Received(Command::SaveContextTutorial))
-            steps.emplace_back(fields.getInt(0), fields.getInt(1));
-        return steps;
-    }
+    std::vector<int> Saved() { return SavedTutorialSteps(server); }
+    std::vector<std::pair<int, int>> ContextSaved() { return SavedContextSteps(server); }
 
     std::vector<std::string> Events(bool attribution = false)
     {

@@ -7,6 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "framework/ui/UIController.h"
+#include "journey/tutorial/TutorialSaves.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
 #include "support/ScriptedOutside.h"
@@ -131,21 +132,8 @@ protected:
         ui.Step(2);
     }
 
-    std::vector<int> Saved()
-    {
-        std::vector<int> steps;
-        for (const MsgDecode& fields : server.Received(Command::SaveTutorialStep))
-            steps.push_back(fields.getInt(0));
-        return steps;
-    }
-
-    std::vector<std::pair<int, int>> ContextSaved()
-    {
-        std::vector<std::pair<int, int>> steps;
-        for (const MsgDecode& fields : server.Received(Command::SaveContextTutorial))
-            steps.emplace_back(fields.getInt(0), fields.getInt(1));
-        return steps;
-    }
+    std::vector<int> Saved() { return SavedTutorialSteps(server); }
+    std::vector<std::pair<int, int>> ContextSaved() { return SavedContextSteps(server); }
 
     std::vector<std::string> Events()
     {
