@@ -157,7 +157,8 @@ TEST_F(Login, AChatLoginWithoutAReplyIsSentAgainOnANewLink)
     EXPECT_EQ(chatClient.NetError(), "Send time out!");
 
     Advance(3.5);
-    UpdateUntil([&] { return chatClient.Connected(); });
+    // The login goes out in the update after the link is up.
+    UpdateUntil([&] { return chatClient.Connected() && !player.Network().IsConnecting(); });
     Received again = NextChatRequest();
     while (again.Cmd != 16)
         again = NextChatRequest();
@@ -173,7 +174,8 @@ TEST_F(Login, AChatLoginOnANewLinkWaitsAsLongAsTheFirst)
     chatClient.NetTimeOut();
     Advance(1);
     Advance(3.5);
-    UpdateUntil([&] { return chatClient.Connected(); });
+    // The login goes out in the update after the link is up.
+    UpdateUntil([&] { return chatClient.Connected() && !player.Network().IsConnecting(); });
     Received again = NextChatRequest();
     while (again.Cmd != 16)
         again = NextChatRequest();
