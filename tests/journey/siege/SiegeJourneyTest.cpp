@@ -10,9 +10,12 @@
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/siege/CoLoaSessionModel.h"
+#include "state/models/war/LMCLog.h"
 #include "state/models/war/TDCModel.h"
 #include "state/requests/war/WarSessions.h"
 #include "support/ui/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace velmor {
 namespace {
@@ -291,6 +294,44 @@ TEST_F(SiegeJourney, TheSiegeShopSellsTheSiegesOwnItemsForMeritOrDiamonds)
     EXPECT_EQ(LastSent(Command::CoLoaBuyItem, 3), (std::vector{8, 1, 20}));
     EXPECT_EQ(own.CashBoughtItems().Get(8), 2);
     TapToLeave(Shop);
+}
+
+TEST_F(SiegeJourney, AFightOfOtherPlayersInTheLogOpensItsReportAndReplay)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    // The sandbox's figures meet within a few steps.
+    for (int step = 0; step < 6 && Session().Logs().Count() == 0; ++step)
+        NextStep();
+    ASSERT_GT(Session().Logs().Count(), 0) << "no fight was logged";
+    // The log lists the newest first.
+    Ref<LMCLog> newest;
+    for (const auto& [id, entry] : Session().Logs())
+        if (!newest || entry->Id() > newest->Id())
+            newest = entry;
+    const bool defenders = newest->AtkGuild() != Screen().TeamId();
+    const int scriptId = defenders ? newest->DefScriptId() : newest->AtkSriptId();
+    ASSERT_GT(scriptId, 0) << "a logged fight has its script";
+
+    TapToOpen(Format("{0}/buttonLog", Battle), "GuildWarLogsUI");
+    ui.WaitFor("GuildWarLogsUI/GuildWarLogRow");
+    TapToOpen("GuildWarLogsUI/GuildWarLogRow[0]/objReport", "BattleReportUI");
+    EXPECT_EQ(LastSent(Command::CoLoaPullScript, 2), (std::vector{scriptId, SessionId}));
+    EXPECT_FALSE(ui.Shows("MessageUI")) << "the server knew the fight";
+    const std::string names =
+        ui.Read("BattleReportUI/leftPlayer/leftName") + " " + ui.Read("BattleReportUI/rightPlayer/leftName");
+    EXPECT_THAT(names, testing::HasSubstr(newest->AtkName()));
+    EXPECT_THAT(names, testing::HasSubstr(newest->DefName()));
+    TapToLeave("BattleReportUI");
+
+    ui.Tap("GuildWarLogsUI/GuildWarLogRow[0]/objReplay");
+    ui.WaitFor("BattleUI");
+    EXPECT_EQ(server.Received(Command::CoLoaPullScript).size(), 1u) << "the script is kept";
+    ui.Tap("BattleUI/buttonSkip");
+    ui.WaitFor("BattleRewardUI/buttonExit");
+    ui.Tap("BattleRewardUI/buttonExit");
+    ui.WaitUntilGone("BattleUI", 10);
+    ui.WaitFor("GuildWarLogsUI");
 }
 
 TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)
