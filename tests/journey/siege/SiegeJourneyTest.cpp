@@ -160,6 +160,31 @@ TEST_F(SiegeJourney, StepsPlayOutAsWalksFightsAndBlowsToTheCastle)
     EXPECT_LE(Screen().FiguresMade(), made + 2) << "only a newcomer's figure may be new";
 }
 
+TEST_F(SiegeJourney, AFigureThatReachesTheCastleStrikesItAndTheEndReturnsHomeWithTheReward)
+{
+    EnterHome();
+    // An attacker two cells short of the castle: it walks on, then scores.
+    Edit([](sandbox::Role& role) {
+        role.Siege.Cells[15] = {2, 1, 5090, "Vane"};
+        role.Siege.NextMoves.erase(12);
+        role.Siege.NextMoves[15] = {15, 16, 6};
+    });
+    EnterSiegeFromTheTimer();
+    ASSERT_NE(Screen().Cell(15).Player(), nullptr);
+    const std::string lostHp = Format("{0}/CoLoaCastleLostHpEffect", Battle);
+    ui.WaitUntil([&] { return ui.Shows(lostHp); }, "the blow to the castle", 20);
+    EXPECT_EQ(ui.Read(lostHp + "/hp"), "-500");
+    ui.WaitUntil([&] { return !Screen().IsReplaying(); }, "the step played");
+    EXPECT_EQ(ui.Read(Format("{0}/defHP", Battle)), "99,500");
+
+    // The siege's end closes the field and shows its reward over the home.
+    ui.Skip(30 * 60);
+    WaitForState(GameState::Home);
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_FALSE(ui.Shows(Battle));
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+}
+
 TEST_F(SiegeJourney, ASortieAndARebirthSendWhatTheDialogShows)
 {
     EnterHome();
