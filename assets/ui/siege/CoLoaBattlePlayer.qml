@@ -29,8 +29,8 @@ TapArea {
         anchors.fill: parent
 
         Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 5 - (figure.walking ? 3 * Math.abs(Math.sin(6.28 * walkBlue.progress + 6.28 * walkRed.progress)) : 0)
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: figure.walking ? -3 * Math.abs(Math.sin(6.28 * walkBlue.progress + 6.28 * walkRed.progress)) : 0
             size: 38
             sprite: figure.red ? "siege/shield-red" : "siege/shield-blue"
         }
