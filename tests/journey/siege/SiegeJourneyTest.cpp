@@ -263,6 +263,40 @@ TEST_F(SiegeJourney, WarItemsAreUsedAtOnceOrCastOnAMarkedFigure)
     EXPECT_EQ(server.Received(Command::CoLoaUseItem).size(), used);
 }
 
+TEST_F(SiegeJourney, AShieldedAllyWearsItsAuraUntilItEndsAndAClosedWindowSaysWhenItOpens)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) {
+        role.CoLoa.DelayItems[84] = static_cast<int>(role.SettledAt + 600);
+        role.CoLoa.DelayItems[85] = static_cast<int>(role.SettledAt);
+    });
+    EnterSiegeFromTheTimer();
+    ui.Tap(Format("{0}/objItemXaTien", Battle));
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(Screen().SelectedItemId(), 0) << "nothing is chosen outside the window";
+
+    ui.Tap(Format("{0}/objItemBaoHo", Battle));
+    ui.Wait(0.2);
+    ASSERT_EQ(Screen().SelectedItemId(), 85);
+    int ally = -1;
+    for (int id = 0; id < ColoaCellModel::CellCount && ally < 0; ++id)
+        if (Screen().Cell(id).Player() && Session().Cells().Get(id)->Owner() == CoLoaSide::Attacker)
+            ally = id;
+    ASSERT_GE(ally, 0);
+    const int playerId = Screen().Cell(ally).Player()->PlayerId;
+    ui.TapAt(Screen().Cell(ally).Player()->GetNode().ScreenRect().Center());
+    ui.Wait(0.3);
+    EXPECT_EQ(LastSent(Command::CoLoaUseItem, 1), std::vector<int>{85});
+    EXPECT_EQ(server.Received(Command::CoLoaUseItem).back().getArrayInt(1), std::vector<int>{playerId});
+    NextStep();
+    EXPECT_EQ(Screen().AurasShown(), 1) << "the step brought the shield";
+
+    for (int step = 0; step < 8 && Screen().AurasShown() > 0; ++step)
+        NextStep();
+    EXPECT_EQ(Screen().AurasShown(), 0) << "the shield lasts 30 seconds";
+}
+
 TEST_F(SiegeJourney, TheForceIsSetUpOffTheMapAndKeptAsTheServerHoldsIt)
 {
     EnterHome();
