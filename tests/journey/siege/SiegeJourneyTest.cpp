@@ -393,6 +393,26 @@ TEST_F(SiegeJourney, AFightOfOtherPlayersInTheLogOpensItsReportAndReplay)
     ui.WaitFor("GuildWarLogsUI");
 }
 
+TEST_F(SiegeJourney, ADroppedLinkRefetchesTheFieldFromItsVersion)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    NextStep();
+    const int held = Session().DataVersion();
+    const size_t fetches = server.Received(Command::CoLoaMap).size();
+    server.DropLinks();
+    ui.WaitFor("MessageUI");
+    ui.Tap("MessageUI/buttonConfirm");
+    ui.WaitUntil([&] { return server.Received(Command::CoLoaMap).size() > fetches; }, "the refetch", 30);
+    ui.Wait(1);
+    const std::vector<MsgDecode> fetched = server.Received(Command::CoLoaMap);
+    EXPECT_EQ(fetched.back().getInt(0), held) << "it asks for the changes since then";
+    EXPECT_NE(held, 0);
+    EXPECT_EQ(fetched.back().getInt(1), SessionId);
+    EXPECT_EQ(fetched.size(), fetches + 1) << "once for one reconnection";
+    EXPECT_TRUE(ui.Shows(Battle));
+}
+
 TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)
 {
     EnterHome();
