@@ -141,6 +141,19 @@ Rectangle {
             id: mapRect
             anchors.fill: parent
 
+            // Each cell's terrain and whose it is, for all 91 at once; a taken cell's tint fades to its new side.
+            TileField {
+                id: ground
+                count: 91
+                columns: 13
+                cellWidth: 78
+                cellHeight: 78
+                fade: 0.45
+                // Nobody's, the viewer's side, the other side.
+                fills: ["transparent", Qt.rgba(Theme.azure.r, Theme.azure.g, Theme.azure.b, 0.42), Qt.rgba(Theme.vermilion.r, Theme.vermilion.g, Theme.vermilion.b, 0.42)]
+                borders: [Qt.rgba(0, 0, 0, 0.35), Qt.lighter(Theme.azure, 1.3), Qt.lighter(Theme.vermilion, 1.3)]
+                borderWidths: [1, 2, 2]
+            }
             Grid {
                 id: cells
                 columns: 13

@@ -139,8 +139,8 @@ void GuildWarBattleUI::Init()
         const TerrainInfo* terrain = info ? TerrainInfo::Find(info->Terrain) : nullptr;
         // Open ground shows its terrain alone; strongholds and special cells are built on it.
         const Sprite special = type >= FirstBuiltType ? VelmorAssets::LMC_GetBattleSpecialTileSprite(type) : Sprite{};
-        cells[cellId].ShowGround(terrain ? VelmorAssets::GetTerrainTexture(terrain->Image) : Sprite{}, special,
-                                 IsBossType(type));
+        ground.SetGround(cellId, terrain ? VelmorAssets::GetTerrainTexture(terrain->Image) : Sprite{});
+        cells[cellId].ShowBuilt(special, IsBossType(type));
     }
 
     AIcon.SetSprite(dataSource->GetTeamAIcon(*battleData));
@@ -230,7 +230,10 @@ void GuildWarBattleUI::RefreshTile(int cellId)
         const WarSide owner = tile.Owner();
         const bool held = owner == WarSide::A || owner == WarSide::B;
         const bool ours = (owner == WarSide::A) == playerIsTeamA;
-        cell.ShowHolder(!held ? CellHolder::Nobody : ours ? CellHolder::Ally : CellHolder::Enemy, tile.NumOfForces());
+        const CellHolder holder = !held ? CellHolder::Nobody : ours ? CellHolder::Ally : CellHolder::Enemy;
+        cell.ShowHolder(holder, tile.NumOfForces());
+        // The field's looks are in the holders' order.
+        ground.SetLook(cellId, static_cast<int>(holder));
         cell.ShowGarrison(held ? 0 : tile.NumOfForces());
     }
     RefreshMissionMark(cellId);

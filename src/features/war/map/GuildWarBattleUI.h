@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "engine/widgets/TileField.h"
 #include "features/war/OpenWarPanels.h"
 #include "features/war/map/GuildWarMapCell.h"
 #include "framework/ui/ChangeWatch.h"
@@ -70,6 +71,8 @@ public:
     /// Where the figure stands on the map now, gliding or not.
     Vector2 FigurePosition() const;
     const GuildWarMapCell& Cell(int cellId) const;
+    /// Every cell's terrain and holder's tint.
+    const TileField& Ground() const { return ground; }
 
 private:
     void OnCreate() override;
@@ -144,6 +147,7 @@ private:
 
     // The map.
     Button mapRect{this, "mapRect"};
+    TileField ground{this, "ground"};
     List<GuildWarMapCell> cells{this, "cells"};
     Image AIcon{this, "teamAIcon"};
     Image BIcon{this, "teamBIcon"};

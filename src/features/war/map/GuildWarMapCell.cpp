@@ -72,9 +72,8 @@ void GuildWarBossCell::OnUpdate()
         RefreshTimer(false);
 }
 
-void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss)
+void GuildWarMapCell::ShowBuilt(const Sprite& special, bool isBoss)
 {
-    terrainImage.SetSprite(terrain);
     if (!isBoss && special)
         specialImage.Show().SetSprite(special);
     else

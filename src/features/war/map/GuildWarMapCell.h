@@ -49,12 +49,13 @@ private:
     int prevSec = 0;
 };
 
-/// One of the 91 cells of the war map: its ground, what is built on it, and what the war puts on it. What stands on
-/// a cell is made the first time it shows, so the map opens with only the parts that its cells show.
+/// One of the 91 cells of the war map: what is built on it and what the war puts on it; its ground and tint are the
+/// map's field. What stands on a cell is made the first time it shows, so the map opens with only the parts that its
+/// cells show.
 class GuildWarMapCell final : public Controller {
 public:
-    /// The ground and, for a camp, a boss or a special cell, its picture; once, from the design rows.
-    void ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss);
+    /// For a camp, a boss or a special cell, its picture; once, from the design rows.
+    void ShowBuilt(const Sprite& special, bool isBoss);
     void ShowHolder(CellHolder holder, int numOfForces);
     void ShowGarrison(int count);
     /// 0 for none.
@@ -68,7 +69,6 @@ public:
     bool ShowsTarget() const { return targetRing.IsShown(); }
 
 private:
-    Image terrainImage{this, "terrainImage"};
     DeferredPart<Image> specialImage{this, "specialImage"};
     DeferredPart<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
     DeferredPart<GuildWarNPCCell> npcCell{this, "npcCell"};
