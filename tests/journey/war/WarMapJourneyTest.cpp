@@ -181,7 +181,6 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
 {
     EnterGuildWar();
     const GuildWarMapCell& shown = Screen().Cell(44);
-    const Node cell = shown.GetNode();
     const TileField& ground = Screen().Ground();
     const auto pushCell = [&](int owner, int forces, float wait = 0.5f) {
         server.Push(Command::LmcMap,
@@ -189,7 +188,6 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
         ui.Wait(wait);
     };
     pushCell(2, 4);
-    EXPECT_EQ(cell.Property<int>("holder"), 2);
     EXPECT_EQ(ground.Look(44), 2);
     const float enemyTint = ground.Tint(44).a;
     EXPECT_GT(enemyTint, 0);
@@ -201,7 +199,7 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
     ui.Wait(0.5);
     EXPECT_FALSE(ground.Fading(44));
     EXPECT_EQ(ground.Tint(44).a, 0);
-    EXPECT_EQ(cell.Property<int>("holder"), 0) << "no longer drawn as the enemy's";
+    EXPECT_EQ(ground.Look(44), 0) << "no longer drawn as the enemy's";
     EXPECT_FALSE(shown.HolderPart().IsActive());
     EXPECT_FALSE(shown.GarrisonPart().IsActive());
     pushCell(0, 2);

@@ -148,7 +148,14 @@ private:
     // The map.
     Button mapRect{this, "mapRect"};
     TileField ground{this, "ground"};
-    List<GuildWarMapCell> cells{this, "cells"};
+    Node cellGrid{this, "cells"};
+    PartTemplate specialImage{this, "specialImage"};
+    PartTemplate occupiedCell{this, "occupiedCell"};
+    PartTemplate npcCell{this, "npcCell"};
+    PartTemplate bossCell{this, "bossCell"};
+    PartTemplate orderMark{this, "orderMark"};
+    PartTemplate targetRing{this, "targetRing"};
+    std::vector<GuildWarMapCell> cells;
     Image AIcon{this, "teamAIcon"};
     Image BIcon{this, "teamBIcon"};
     Label AMembers{this, "teamAMembers"};

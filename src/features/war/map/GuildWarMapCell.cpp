@@ -13,7 +13,6 @@ namespace velmor {
 VELMOR_CONTROLLER(GuildWarOccupiedCell);
 VELMOR_CONTROLLER(GuildWarNPCCell);
 VELMOR_CONTROLLER(GuildWarBossCell);
-VELMOR_CONTROLLER(GuildWarMapCell);
 
 namespace {
 
@@ -72,6 +71,12 @@ void GuildWarBossCell::OnUpdate()
         RefreshTimer(false);
 }
 
+GuildWarMapCell::GuildWarMapCell(const GuildWarCellParts& parts, const Node& place)
+    : place(place), specialImage(parts.special, place), occupiedCell(parts.occupied, place), npcCell(parts.npc, place),
+      bossCell(parts.boss, place), orderMark(parts.mark, place), targetRing(parts.ring, place)
+{
+}
+
 void GuildWarMapCell::ShowBuilt(const Sprite& special, bool isBoss)
 {
     if (!isBoss && special)
@@ -85,7 +90,6 @@ void GuildWarMapCell::ShowBuilt(const Sprite& special, bool isBoss)
 
 void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 {
-    GetNode().SetProperty("holder", static_cast<int>(holder));
     if (holder == CellHolder::Nobody)
         occupiedCell.Hide();
     else
