@@ -127,7 +127,7 @@ void TileFieldItem::SetGround(int index, const Sprite& sprite)
     if (!Valid(index) || cells[index].ground == sprite)
         return;
     cells[index].ground = sprite;
-    Changed(cells[index]);
+    Changed(cells[index], true);
 }
 
 const Sprite& TileFieldItem::Ground(int index) const
@@ -143,7 +143,7 @@ void TileFieldItem::SetLook(int index, int look)
     Cell& cell = cells[index];
     cell.look = look;
     Fade(static_cast<std::size_t>(index), FillOf(look));
-    Changed(cell);
+    Changed(cell, false);
 }
 
 int TileFieldItem::Look(int index) const
@@ -195,7 +195,7 @@ void TileFieldItem::Fade(std::size_t index, const QColor& to)
         cell.fading = std::make_unique<QVariantAnimation>();
         connect(cell.fading.get(), &QVariantAnimation::valueChanged, this, [this, index](const QVariant& value) {
             cells[index].tint = value.value<QColor>();
-            Changed(cells[index]);
+            Changed(cells[index], false);
         });
     }
     // From the colour as it stands, as a behaviour interrupted halfway would.
@@ -216,14 +216,63 @@ void TileFieldItem::itemChange(ItemChange change, const ItemChangeData& data)
 void TileFieldItem::MarkAllDirty()
 {
     for (Cell& cell : cells)
-        cell.dirty = true;
+        cell.groundDirty = cell.lookDirty = true;
     update();
 }
 
-void TileFieldItem::Changed(Cell& cell)
+void TileFieldItem::Changed(Cell& cell, bool ground)
 {
-    cell.dirty = true;
+    (ground ? cell.groundDirty : cell.lookDirty) = true;
     update();
+}
+
+void TileFieldItem::PlaceGround(QSGNode& node, std::size_t index) const
+{
+    auto& field = static_cast<FieldNode&>(node);
+    const Cell& cell = cells[index];
+    QSGImageNode*& ground = field.cells[index].ground;
+    const QRectF rect = CellRect(static_cast<int>(index));
+    const QRectF drawn = cell.ground ? CoverRect(cell.ground, rect) : QRectF();
+    const QRectF shown = drawn & rect;
+    if (shown.isEmpty()) {
+        if (ground)
+            field.removeChildNode(ground);
+        delete std::exchange(ground, nullptr);
+        return;
+    }
+    const QImage image = PictureCache::Render(GroundRequest(cell.ground, drawn.size()));
+    std::unique_ptr<QSGTexture>& texture = field.textures[image.cacheKey()];
+    if (!texture)
+        texture.reset(window()->createTextureFromImage(image));
+    if (!ground) {
+        ground = window()->createImageNode();
+        ground->setFiltering(QSGTexture::Linear);
+        // First, so that it lies under the cell's tint and border.
+        field.prependChildNode(ground);
+    }
+    if (ground->texture() != texture.get())
+        ground->setTexture(texture.get());
+    const QTransform toPixels = QTransform::fromScale(image.width() / drawn.width(), image.height() / drawn.height());
+    ground->setSourceRect(toPixels.mapRect(shown.translated(-drawn.topLeft())));
+    ground->setRect(shown);
+}
+
+void TileFieldItem::PlaceLook(QSGNode& node, std::size_t index) const
+{
+    auto& field = static_cast<FieldNode&>(node);
+    const Cell& cell = cells[index];
+    CellNodes& nodes = field.cells[index];
+    QQuickWindow& view = *window();
+    const QRectF rect = CellRect(static_cast<int>(index));
+    const qreal border = BorderWidthOf(cell.look);
+    PlaceRect(nodes.fill, field, view, rect.adjusted(border, border, -border, -border), cell.tint, nodes.ground);
+    QSGNode* previous = nodes.fill ? static_cast<QSGNode*>(nodes.fill) : nodes.ground;
+    const std::array<QRectF, 4> sides = Sides(rect, border);
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        PlaceRect(nodes.sides[side], field, view, border > 0 ? sides[side] : QRectF(), BorderOf(cell.look), previous);
+        if (nodes.sides[side])
+            previous = nodes.sides[side];
+    }
 }
 
 QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -239,53 +288,24 @@ QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     // Every picture that this drawing needs is drawn at once, side by side, before any is asked for.
     std::vector<PictureCache::Request> wanted;
     for (std::size_t index = 0; index < cells.size(); ++index)
-        if (cells[index].dirty && cells[index].ground)
+        if (cells[index].groundDirty && cells[index].ground)
             wanted.push_back(
                 GroundRequest(cells[index].ground, CoverRect(cells[index].ground, CellRect(index)).size()));
     PictureCache::Prepare(wanted);
 
-    QQuickWindow& view = *window();
+    bool grounds = false;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         Cell& cell = cells[index];
-        if (!std::exchange(cell.dirty, false))
-            continue;
-        CellNodes& nodes = field->cells[index];
-        const QRectF rect = CellRect(static_cast<int>(index));
-        const QRectF drawnRect = cell.ground ? CoverRect(cell.ground, rect) : QRectF();
-        const QRectF shown = drawnRect & rect;
-        if (shown.isEmpty()) {
-            if (nodes.ground)
-                field->removeChildNode(nodes.ground);
-            delete std::exchange(nodes.ground, nullptr);
-        } else {
-            const QImage image = PictureCache::Render(GroundRequest(cell.ground, drawnRect.size()));
-            std::unique_ptr<QSGTexture>& texture = field->textures[image.cacheKey()];
-            if (!texture)
-                texture.reset(view.createTextureFromImage(image));
-            if (!nodes.ground) {
-                nodes.ground = view.createImageNode();
-                nodes.ground->setFiltering(QSGTexture::Linear);
-                field->prependChildNode(nodes.ground);
-            }
-            if (nodes.ground->texture() != texture.get())
-                nodes.ground->setTexture(texture.get());
-            const QTransform toPixels =
-                QTransform::fromScale(image.width() / drawnRect.width(), image.height() / drawnRect.height());
-            nodes.ground->setSourceRect(toPixels.mapRect(shown.translated(-drawnRect.topLeft())));
-            nodes.ground->setRect(shown);
+        if (std::exchange(cell.groundDirty, false)) {
+            PlaceGround(*field, index);
+            grounds = true;
         }
-        const qreal border = BorderWidthOf(cell.look);
-        const std::array<QRectF, 4> sides = Sides(rect, border);
-        PlaceRect(nodes.fill, *field, view, rect.adjusted(border, border, -border, -border), cell.tint, nodes.ground);
-        QSGNode* previous = nodes.fill ? static_cast<QSGNode*>(nodes.fill) : nodes.ground;
-        for (std::size_t side = 0; side < sides.size(); ++side) {
-            PlaceRect(nodes.sides[side], *field, view, border > 0 ? sides[side] : QRectF(), BorderOf(cell.look),
-                      previous);
-            if (nodes.sides[side])
-                previous = nodes.sides[side];
-        }
+        // A tint that fades redraws only itself.
+        if (std::exchange(cell.lookDirty, false))
+            PlaceLook(*field, index);
     }
-    DropUnused(*field);
+    if (grounds)
+        DropUnused(*field);
     return field;
 }
 

@@ -54,7 +54,8 @@ private:
         int look = 0;
         QColor tint;
         std::unique_ptr<QVariantAnimation> fading;
-        bool dirty = true;
+        bool groundDirty = true;
+        bool lookDirty = true;
     };
 
     bool Valid(int index) const { return index >= 0 && index < Count(); }
@@ -63,7 +64,9 @@ private:
     qreal BorderWidthOf(int look) const;
     void Fade(std::size_t index, const QColor& to);
     void MarkAllDirty();
-    void Changed(Cell& cell);
+    void Changed(Cell& cell, bool ground);
+    void PlaceGround(QSGNode& field, std::size_t index) const;
+    void PlaceLook(QSGNode& field, std::size_t index) const;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 

@@ -11,7 +11,6 @@
 namespace velmor {
 
 VELMOR_CONTROLLER(GuildWarOccupiedCell);
-VELMOR_CONTROLLER(GuildWarNPCCell);
 VELMOR_CONTROLLER(GuildWarBossCell);
 
 namespace {
@@ -35,11 +34,6 @@ void GuildWarOccupiedCell::ShowCell(bool isCampLeft, bool isEnemy, int numMember
     cellFlag.SetScale({isCampLeft ? -1.f : 1.f, 1.f});
     numOccupied.SetText(std::to_string(numMembers));
     numOccupied.SetColor(isEnemy ? TextColor::WarOtherSide : TextColor::WarOwnSide);
-}
-
-void GuildWarNPCCell::ShowCount(int count) const
-{
-    npcCount.SetText(std::to_string(count));
 }
 
 void GuildWarBossCell::ShowBoss(std::int64_t timer)
@@ -98,9 +92,12 @@ void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 
 void GuildWarMapCell::ShowGarrison(int count)
 {
-    if (count > 0)
-        npcCell.Show().ShowCount(count);
-    else
+    if (count > 0) {
+        const Node part = npcCell.Show();
+        if (!garrisonCount)
+            garrisonCount = Label(part.FindNode("npcCount"));
+        garrisonCount.SetText(std::to_string(count));
+    } else
         npcCell.Hide();
 }
 

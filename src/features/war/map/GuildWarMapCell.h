@@ -21,15 +21,6 @@ private:
     Label numOccupied{this, "numOccupied"};
 };
 
-/// The garrison of a free cell.
-class GuildWarNPCCell final : public Controller {
-public:
-    void ShowCount(int count) const;
-
-private:
-    Label npcCount{this, "npcCount"};
-};
-
 /// A boss's cell: while the boss is away, the time until it returns.
 class GuildWarBossCell final : public Controller {
 public:
@@ -85,7 +76,9 @@ private:
     Node place;
     PlacedPart<Image> specialImage;
     PlacedPart<GuildWarOccupiedCell> occupiedCell;
-    PlacedPart<GuildWarNPCCell> npcCell;
+    PlacedPart<Node> npcCell;
+    /// The garrison's figure, once its part is made.
+    Label garrisonCount;
     PlacedPart<GuildWarBossCell> bossCell;
     PlacedPart<Image> orderMark;
     PlacedPart<Node> targetRing;
