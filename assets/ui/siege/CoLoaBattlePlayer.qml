@@ -28,15 +28,11 @@ TapArea {
         id: transDir
         anchors.fill: parent
 
-        Rectangle {
+        Picture {
             anchors.centerIn: parent
-            width: 38
-            height: 38
-            radius: 19
-            color: figure.red ? "#8E2A1C" : "#24527A"
-            border.color: figure.red ? "#FF7A5C" : "#8FD0FF"
-            border.width: 2
-            y: figure.walking ? -3 * Math.abs(Math.sin(6.28 * walkBlue.progress + 6.28 * walkRed.progress)) : 0
+            anchors.verticalCenterOffset: figure.walking ? -3 * Math.abs(Math.sin(6.28 * walkBlue.progress + 6.28 * walkRed.progress)) : 0
+            size: 38
+            sprite: figure.red ? "siege/shield-red" : "siege/shield-blue"
         }
         Picture {
             anchors.centerIn: parent

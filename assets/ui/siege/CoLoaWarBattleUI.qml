@@ -204,16 +204,17 @@ Item {
 
                     spacing: 3
 
+                    CoLoaReadyCell { cellId: lane.index * 19 }
                     Repeater {
-                        model: 19
+                        model: 17
 
                         CoLoaBattleCell {
                             required property int index
 
-                            cellId: lane.index * 19 + index
-                            isReadyCell: index === 0 || index === 18
+                            cellId: lane.index * 19 + 1 + index
                         }
                     }
+                    CoLoaReadyCell { cellId: lane.index * 19 + 18 }
                 }
             }
         }

@@ -15,7 +15,9 @@
 namespace velmor {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 class ArenaBracketJourney : public ArenaJourney {
 protected:
@@ -134,6 +136,20 @@ TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEnd
     EXPECT_THAT(ui.Read(Row(0, "winnerName")), HasSubstr(RoleName));
     EXPECT_FALSE(ui.Shows(Row(0, "groupMyMorale"))) << "the duel is decided";
     EXPECT_TRUE(ui.Takes(Format("{0}/round4/tab", Bracket))) << "the next round runs";
+
+    // A duel of two other warriors is fought by them, not by the player.
+    const auto nameOf = [&](const std::string& control) {
+        const std::string shown = ui.Read(Row(1, control));
+        return shown.substr(0, shown.find('\n'));
+    };
+    const std::string a = nameOf("warriorA/warriorName"), b = nameOf("warriorB/warriorName");
+    TapToOpen(Row(1, "btnReports"), "ArenaDuelReportUI");
+    TapToOpen("ArenaDuelReportUI/fight3/buttonReport", "BattleReportUI");
+    EXPECT_FALSE(ui.Shows("MessageUI"));
+    EXPECT_THAT(ui.Read("BattleReportUI/leftPlayer/leftName") + " " + ui.Read("BattleReportUI/rightPlayer/leftName"),
+                AllOf(HasSubstr(a), HasSubstr(b), Not(HasSubstr(RoleName))));
+    TapToLeave("BattleReportUI");
+    TapToLeave("ArenaDuelReportUI");
 
     TapToOpen(Row(0, "btnReports"), "ArenaDuelReportUI");
     const std::string me = Format("{0}\n({1})", RoleName, Client().IndexModel().UserId());

@@ -10,9 +10,12 @@
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/siege/CoLoaSessionModel.h"
+#include "state/models/war/LMCLog.h"
 #include "state/models/war/TDCModel.h"
 #include "state/requests/war/WarSessions.h"
 #include "support/ui/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace velmor {
 namespace {
@@ -157,6 +160,31 @@ TEST_F(SiegeJourney, StepsPlayOutAsWalksFightsAndBlowsToTheCastle)
     EXPECT_LE(Screen().FiguresMade(), made + 2) << "only a newcomer's figure may be new";
 }
 
+TEST_F(SiegeJourney, AFigureThatReachesTheCastleStrikesItAndTheEndReturnsHomeWithTheReward)
+{
+    EnterHome();
+    // An attacker two cells short of the castle: it walks on, then scores.
+    Edit([](sandbox::Role& role) {
+        role.Siege.Cells[15] = {2, 1, 5090, "Vane"};
+        role.Siege.NextMoves.erase(12);
+        role.Siege.NextMoves[15] = {15, 16, 6};
+    });
+    EnterSiegeFromTheTimer();
+    ASSERT_NE(Screen().Cell(15).Player(), nullptr);
+    const std::string lostHp = Format("{0}/CoLoaCastleLostHpEffect", Battle);
+    ui.WaitUntil([&] { return ui.Shows(lostHp); }, "the blow to the castle", 20);
+    EXPECT_EQ(ui.Read(lostHp + "/hp"), "-500");
+    ui.WaitUntil([&] { return !Screen().IsReplaying(); }, "the step played");
+    EXPECT_EQ(ui.Read(Format("{0}/defHP", Battle)), "99,500");
+
+    // The siege's end closes the field and shows its reward over the home.
+    ui.Skip(30 * 60);
+    WaitForState(GameState::Home);
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_FALSE(ui.Shows(Battle));
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+}
+
 TEST_F(SiegeJourney, ASortieAndARebirthSendWhatTheDialogShows)
 {
     EnterHome();
@@ -235,6 +263,40 @@ TEST_F(SiegeJourney, WarItemsAreUsedAtOnceOrCastOnAMarkedFigure)
     EXPECT_EQ(server.Received(Command::CoLoaUseItem).size(), used);
 }
 
+TEST_F(SiegeJourney, AShieldedAllyWearsItsAuraUntilItEndsAndAClosedWindowSaysWhenItOpens)
+{
+    EnterHome();
+    Edit([](sandbox::Role& role) {
+        role.CoLoa.DelayItems[84] = static_cast<int>(role.SettledAt + 600);
+        role.CoLoa.DelayItems[85] = static_cast<int>(role.SettledAt);
+    });
+    EnterSiegeFromTheTimer();
+    ui.Tap(Format("{0}/objItemXaTien", Battle));
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    EXPECT_EQ(Screen().SelectedItemId(), 0) << "nothing is chosen outside the window";
+
+    ui.Tap(Format("{0}/objItemBaoHo", Battle));
+    ui.Wait(0.2);
+    ASSERT_EQ(Screen().SelectedItemId(), 85);
+    int ally = -1;
+    for (int id = 0; id < ColoaCellModel::CellCount && ally < 0; ++id)
+        if (Screen().Cell(id).Player() && Session().Cells().Get(id)->Owner() == CoLoaSide::Attacker)
+            ally = id;
+    ASSERT_GE(ally, 0);
+    const int playerId = Screen().Cell(ally).Player()->PlayerId;
+    ui.TapAt(Screen().Cell(ally).Player()->GetNode().ScreenRect().Center());
+    ui.Wait(0.3);
+    EXPECT_EQ(LastSent(Command::CoLoaUseItem, 1), std::vector<int>{85});
+    EXPECT_EQ(server.Received(Command::CoLoaUseItem).back().getArrayInt(1), std::vector<int>{playerId});
+    NextStep();
+    EXPECT_EQ(Screen().AurasShown(), 1) << "the step brought the shield";
+
+    for (int step = 0; step < 8 && Screen().AurasShown() > 0; ++step)
+        NextStep();
+    EXPECT_EQ(Screen().AurasShown(), 0) << "the shield lasts 30 seconds";
+}
+
 TEST_F(SiegeJourney, TheForceIsSetUpOffTheMapAndKeptAsTheServerHoldsIt)
 {
     EnterHome();
@@ -291,6 +353,64 @@ TEST_F(SiegeJourney, TheSiegeShopSellsTheSiegesOwnItemsForMeritOrDiamonds)
     EXPECT_EQ(LastSent(Command::CoLoaBuyItem, 3), (std::vector{8, 1, 20}));
     EXPECT_EQ(own.CashBoughtItems().Get(8), 2);
     TapToLeave(Shop);
+}
+
+TEST_F(SiegeJourney, AFightOfOtherPlayersInTheLogOpensItsReportAndReplay)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    // The sandbox's figures meet within a few steps.
+    for (int step = 0; step < 6 && Session().Logs().Count() == 0; ++step)
+        NextStep();
+    ASSERT_GT(Session().Logs().Count(), 0) << "no fight was logged";
+    // The log lists the newest first.
+    Ref<LMCLog> newest;
+    for (const auto& [id, entry] : Session().Logs())
+        if (!newest || entry->Id() > newest->Id())
+            newest = entry;
+    const bool defenders = newest->AtkGuild() != Screen().TeamId();
+    const int scriptId = defenders ? newest->DefScriptId() : newest->AtkSriptId();
+    ASSERT_GT(scriptId, 0) << "a logged fight has its script";
+
+    TapToOpen(Format("{0}/buttonLog", Battle), "GuildWarLogsUI");
+    ui.WaitFor("GuildWarLogsUI/GuildWarLogRow");
+    TapToOpen("GuildWarLogsUI/GuildWarLogRow[0]/objReport", "BattleReportUI");
+    EXPECT_EQ(LastSent(Command::CoLoaPullScript, 2), (std::vector{scriptId, SessionId}));
+    EXPECT_FALSE(ui.Shows("MessageUI")) << "the server knew the fight";
+    const std::string names =
+        ui.Read("BattleReportUI/leftPlayer/leftName") + " " + ui.Read("BattleReportUI/rightPlayer/leftName");
+    EXPECT_THAT(names, testing::HasSubstr(newest->AtkName()));
+    EXPECT_THAT(names, testing::HasSubstr(newest->DefName()));
+    TapToLeave("BattleReportUI");
+
+    ui.Tap("GuildWarLogsUI/GuildWarLogRow[0]/objReplay");
+    ui.WaitFor("BattleUI");
+    EXPECT_EQ(server.Received(Command::CoLoaPullScript).size(), 1u) << "the script is kept";
+    ui.Tap("BattleUI/buttonSkip");
+    ui.WaitFor("BattleRewardUI/buttonExit");
+    ui.Tap("BattleRewardUI/buttonExit");
+    ui.WaitUntilGone("BattleUI", 10);
+    ui.WaitFor("GuildWarLogsUI");
+}
+
+TEST_F(SiegeJourney, ADroppedLinkRefetchesTheFieldFromItsVersion)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    NextStep();
+    const int held = Session().DataVersion();
+    const size_t fetches = server.Received(Command::CoLoaMap).size();
+    server.DropLinks();
+    ui.WaitFor("MessageUI");
+    ui.Tap("MessageUI/buttonConfirm");
+    ui.WaitUntil([&] { return server.Received(Command::CoLoaMap).size() > fetches; }, "the refetch", 30);
+    ui.Wait(1);
+    const std::vector<MsgDecode> fetched = server.Received(Command::CoLoaMap);
+    EXPECT_EQ(fetched.back().getInt(0), held) << "it asks for the changes since then";
+    EXPECT_NE(held, 0);
+    EXPECT_EQ(fetched.back().getInt(1), SessionId);
+    EXPECT_EQ(fetched.size(), fetches + 1) << "once for one reconnection";
+    EXPECT_TRUE(ui.Shows(Battle));
 }
 
 TEST_F(SiegeJourney, TheRankingOpensOnTheGuildsThatTheScreenPulled)

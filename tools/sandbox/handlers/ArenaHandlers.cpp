@@ -7,7 +7,9 @@
 #include "sandbox/sync/Elements.h"
 #include "sandbox/world/ArenaWorld.h"
 #include "sandbox/world/BattleScript.h"
+#include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Treasury.h"
+#include "sandbox/world/WatchedFights.h"
 
 #include <algorithm>
 
@@ -150,6 +152,32 @@ void ActivateMorale(Call& call)
     Changed(call);
 }
 
+FightSide WarriorSide(const Role& role, const std::string& userId)
+{
+    if (userId == role.UserId) {
+        std::vector<FightTroop> troops;
+        for (const auto& [base, troop] : role.Arena.Force.empty() ? role.Defence : role.Arena.Force)
+            troops.push_back(troop);
+        return PlayerSide(role, std::move(troops), {}, {});
+    }
+    const auto& warriors = role.Arena.Season.Warriors;
+    const auto warrior = std::ranges::find(warriors, userId, &ArenaWarrior::UserId);
+    return InventedSide(role, userId, warrior != warriors.end() ? warrior->Name : userId, 0,
+                        static_cast<int>(std::hash<std::string>{}(userId) % 1'000));
+}
+
+/// One of a duel's four fights, the same at every asking: A attacks in the first two, B in the others, and A wins
+/// the first `WinsA` of them.
+Fight DuelFight(const Role& role, const ArenaDuelState& duel, int index)
+{
+    const bool aAttacks = index <= FightsPerDuel / 2;
+    const bool aWins = index <= duel.WinsA;
+    FightSide a = WarriorSide(role, duel.TeamA), b = WarriorSide(role, duel.TeamB);
+    return WatchedFight(duel.Id * FightsPerDuel + index, role.Arena.Season.StartTime.front(),
+                        aAttacks ? std::move(a) : std::move(b), aAttacks ? std::move(b) : std::move(a),
+                        aAttacks == aWins);
+}
+
 void LoadScript(Call& call)
 {
     const int duelId = call.Int(0), fight = call.Int(1);
@@ -161,13 +189,10 @@ void LoadScript(Call& call)
             if (each.Id == duelId)
                 duel = &each;
     Require(duel != nullptr, "There is no such duel.");
-    const auto& fights = call.Role.Battles->Fights;
     // Not fought yet: the reply has no script.
-    if (duel->Winner.empty() || fights.empty())
+    if (duel->Winner.empty() || duel->TeamB.empty())
         return;
-    auto stored = fights.begin();
-    std::advance(stored, (duelId * FightsPerDuel + fight) % static_cast<int>(fights.size()));
-    call.Reply.addObject(0, ScriptOf(stored->second, fight <= FightsPerDuel / 2));
+    call.Reply.addObject(0, ScriptOf(DuelFight(call.Role, *duel, fight), fight <= FightsPerDuel / 2));
 }
 
 void BuyItem(Call& call)

@@ -7,6 +7,7 @@
 #include "sandbox/world/BattleScript.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "sandbox/world/Treasury.h"
+#include "sandbox/world/WatchedFights.h"
 #include "state/rules/siege/CoLoaRules.h"
 
 #include <algorithm>
@@ -88,8 +89,10 @@ FBEncode SessionOf(const SiegeView& siege)
                            .addInt(2, log.AtkGuild)
                            .addString(4, log.AtkName)
                            .addString(6, log.DefName)
+                           .addInt(8, log.ScriptId)
                            .addInt(10, log.AtkText)
-                           .addInt(11, log.DefText));
+                           .addInt(11, log.DefText)
+                           .addInt(12, log.ScriptId));
     std::vector<FBEncode> tops;
     for (const auto& [icon, points] : siege.Top2)
         tops.push_back(FBEncode().addInt(3, icon).addInt(5, points));
@@ -271,10 +274,10 @@ void PullTop(Call& call)
 
 void PullScript(Call& call)
 {
-    const auto& fights = call.Role.Battles->Fights;
-    Require(!fights.empty(), "There is no such fight.");
-    const Fight& fight = fights.begin()->second;
-    call.Reply.addObject(0, ScriptOf(fight, fight.Attacker.UserId == call.Role.UserId));
+    const auto& fights = call.Role.Siege.Fights;
+    const auto found = fights.find(call.Int(0));
+    Require(found != fights.end(), "There is no such battle.");
+    call.Reply.addObject(0, ScriptOf(found->second, ViewedByAttacker(found->second, call.Role)));
 }
 
 } // namespace

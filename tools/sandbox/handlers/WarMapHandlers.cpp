@@ -9,6 +9,7 @@
 #include "sandbox/world/BattleScript.h"
 #include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Treasury.h"
+#include "sandbox/world/WatchedFights.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/PriceModel.h"
 #include "state/models/war/LMCLog.h"
@@ -365,10 +366,36 @@ void MakeMission(Call& call)
 
 void PullScript(Call& call)
 {
+    const int scriptId = call.Int(0);
     const auto& fights = call.Role.Battles->Fights;
-    const auto found = fights.find(call.Int(0));
-    Require(found != fights.end(), "There is no such battle.");
-    call.Reply.addObject(0, ScriptOf(found->second, found->second.Attacker.UserId == call.Role.UserId));
+    if (const auto own = fights.find(scriptId); own != fights.end()) {
+        call.Reply.addObject(0, ScriptOf(own->second, own->second.Attacker.UserId == call.Role.UserId));
+        return;
+    }
+    // Another player's fight is read from the viewer's side of the war.
+    const WarMap& map = RoomOf(call, KindOf(call.Command), call.Int(1));
+    const auto watched = map.Watched.find(scriptId);
+    Require(watched != map.Watched.end(), "There is no such battle.");
+    const int viewersTeam = map.Player.Side == 1 ? map.TeamA : map.TeamB;
+    call.Reply.addObject(0, ScriptOf(watched->second, watched->second.Attacker.GuildId == viewersTeam));
+}
+
+/// The other players' fights of the step are kept as fights, so that their reports and replays open from the log.
+void KeepWatchedFights(Role& role, WarMap& map, int64_t now)
+{
+    for (const int logId : map.NewLogs) {
+        const auto log = std::ranges::find(map.Logs, logId, &WarMapLog::Id);
+        const bool fight =
+            log != map.Logs.end() && (log->AtkText == LMCLog::AttackWon || log->AtkText == LMCLog::AttackLost);
+        if (!fight || log->AtkScriptId != 0)
+            continue;
+        const int id = ++role.Battles.Edit().LastId;
+        const int defenders = log->AtkGuild == map.TeamA ? map.TeamB : map.TeamA;
+        map.Watched[id] =
+            WatchedFight(id, now, InventedSide(role, "0", log->AtkName, log->AtkGuild, id),
+                         InventedSide(role, "0", log->DefName, defenders, id + 1), log->AtkText == LMCLog::AttackWon);
+        log->AtkScriptId = log->DefScriptId = id;
+    }
 }
 
 struct WarCommands {
@@ -398,7 +425,9 @@ void TakePushes(Role& role, WarMap& map, const WarCommands& commands, int64_t no
         }
         return -1;
     }();
-    if (!StepWar(map, now) && map.ChangedTiles.empty() && map.NewLogs.empty())
+    const bool stepped = StepWar(map, now);
+    KeepWatchedFights(role, map, now);
+    if (!stepped && map.ChangedTiles.empty() && map.NewLogs.empty())
         return;
     // Away from the map the player is sent nothing: the next fetch brings the whole map.
     if (!map.Watching) {

@@ -1,6 +1,8 @@
 #include "sandbox/world/SiegeWorld.h"
 
+#include "sandbox/world/BattleWorld.h"
 #include "sandbox/world/Role.h"
+#include "sandbox/world/WatchedFights.h"
 
 #include <algorithm>
 #include <string>
@@ -73,6 +75,15 @@ std::map<int, SiegeMove> PlanMoves(const SiegeView& siege)
         }
     }
     return moves;
+}
+
+/// The force that the player's figure fights with: the siege's own, or else the defence.
+std::vector<FightTroop> ForceOf(const Role& role)
+{
+    std::vector<FightTroop> troops;
+    for (const auto& [base, troop] : role.CoLoa.Force.empty() ? role.Defence : role.CoLoa.Force)
+        troops.push_back(troop);
+    return troops;
 }
 
 /// In the order in which the client plays them.
@@ -162,10 +173,19 @@ void PlaySiegeStep(SiegeView& siege, SiegePlayer& player, const Role& role, int6
             player.PeakMerit = std::max(player.PeakMerit, player.Merit);
         }
     };
+    const auto sideOf = [&](const SiegeCell& figure, int guild) {
+        if (figure.OwnerId == playerId)
+            return PlayerSide(role, ForceOf(role), {}, {});
+        return InventedSide(role, std::to_string(figure.OwnerId), figure.Name, guild, figure.OwnerId);
+    };
     const auto log = [&](const SiegeCell& attacker, const SiegeCell& defender, bool attackerWon) {
         const int id = siege.Logs.empty() ? 1 : siege.Logs.rbegin()->first + 1;
         const int guild = attacker.OwnerId == playerId ? role.GuildId : AttackerGuildId;
-        siege.Logs[id] = {guild, attackerWon ? 7 : 8, attackerWon ? 10 : 9, attacker.Name, defender.Name};
+        const int scriptId = siege.Fights.empty() ? 1 : siege.Fights.rbegin()->first + 1;
+        siege.Fights[scriptId] =
+            WatchedFight(scriptId, now, sideOf(attacker, guild),
+                         sideOf(defender, siege.Owner ? siege.Owner->Id : HolderGuildId), attackerWon);
+        siege.Logs[id] = {guild, attackerWon ? 7 : 8, attackerWon ? 10 : 9, attacker.Name, defender.Name, scriptId};
     };
 
     siege.Moves.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/world/BattleRecords.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -42,6 +44,8 @@ struct SiegeLog {
     int DefText = 0;
     std::string AtkName;
     std::string DefName;
+    /// The fight's, in `SiegeView::Fights`; both sides read the one script.
+    int ScriptId = 0;
 };
 
 /// The citadel's siege as one player sees it: its registration, its field and its clock. Figures of invented
@@ -69,6 +73,8 @@ struct SiegeView {
     std::array<SiegeCell, CellCount> Cells{};
     /// By id.
     std::map<int, SiegeLog> Logs;
+    /// The logged fights, by script id.
+    std::map<int, Fight> Fights;
     /// Icon and points of the two leading attacking guilds.
     std::vector<std::pair<int, int>> Top2;
     std::map<int, int> BuffProtect;

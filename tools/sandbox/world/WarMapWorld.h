@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sandbox/world/BattleRecords.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -78,6 +80,8 @@ struct WarMap {
     int StrongMax = 1000;
     std::array<WarMapTile, 91> Tiles{};
     std::vector<WarMapLog> Logs;
+    /// The other players' logged fights, by script id.
+    std::map<int, Fight> Watched;
     int DataVersion = 1;
     std::vector<WarFighter> Fighters;
     WarPlayer Player;

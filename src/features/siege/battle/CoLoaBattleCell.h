@@ -39,19 +39,21 @@ private:
     Node attachments{this, "attachments"};
 };
 
-/// A place on the siege map. The six ready cells at the lanes' ends show how many wait there and take the sortie tap.
+/// A place on the siege map. The six ready cells at the lanes' ends show how many wait there and take the sortie tap;
+/// the others are not tapped (their figures are), and are laid out without either part.
 class CoLoaBattleCell final : public Controller {
 public:
     void Show(const ColoaCellModel& cellInfo, std::string_view myPlayerId, bool playerIsDef) const;
     void SetPlayer(Weak<CoLoaBattlePlayer> newPlayer) { player = std::move(newPlayer); }
     CoLoaBattlePlayer* Player() const { return player.Get(); }
-    Signal<>& OnTap() const { return tap.OnClick(); }
+    /// A ready cell's.
+    Signal<>& OnTap() const { return tap->OnClick(); }
 
     const int CellId = Property<int>("cellId");
     const bool IsReadyCell = Property<bool>("isReadyCell");
 
 private:
-    Button tap{this};
+    Optional<Button> tap{this};
     Optional<Label> numPlayers{this, "numPlayers"};
     Weak<CoLoaBattlePlayer> player;
 };

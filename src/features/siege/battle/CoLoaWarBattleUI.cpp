@@ -65,7 +65,8 @@ VELMOR_CONTROLLER(CoLoaWarBattleUI);
 void CoLoaWarBattleUI::OnCreate()
 {
     for (CoLoaBattleCell& cell : cellList) {
-        if (cell.CellId < 0 || cell.CellId >= CELL_NUM || cells.at(static_cast<size_t>(cell.CellId)))
+        if (cell.CellId < 0 || cell.CellId >= CELL_NUM || cells.at(static_cast<size_t>(cell.CellId)) ||
+            cell.IsReadyCell != ColoaCellModel::IsReadyCell(cell.CellId))
             throw LayoutError(Format("{0}: cell {1} is out of place", GetNode().Describe(), cell.CellId));
         cells.at(static_cast<size_t>(cell.CellId)) = &cell;
         if (cell.IsReadyCell)

@@ -87,6 +87,7 @@ public:
     int SelectedItemId() const { return selectedItemId; }
     CoLoaBattleCell& Cell(int id) const { return *cells.at(static_cast<size_t>(id)); }
     int FiguresMade() const;
+    int AurasShown() const { return static_cast<int>(activeAuraEffects.size()); }
     int HpOfCastle() const { return hpOfCastle; }
 
     /// Moves toward lower ids first, each direction from the furthest along.
