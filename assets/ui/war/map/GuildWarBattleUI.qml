@@ -68,7 +68,7 @@ Rectangle {
                 spacing: Theme.gap
 
                 IconValue { id: pointsRow; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
-                IconValue { id: strengthRow; Layout.maximumWidth: 135; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: strengthRow; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
         Item { Layout.fillWidth: true }
@@ -123,7 +123,12 @@ Rectangle {
     // The battlefield, with its rows lettered and its columns numbered as the log names cells.
     Item {
         id: board
-        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: 22 }
+        // Centred between the bars where the window is tall enough, and never closer to the top bar than its labels.
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: topBar.bottom
+            topMargin: Math.max(22, (parent.height - topBar.height - bottomBar.height - 4 * Theme.smallGap - height) / 2)
+        }
         width: 13 * 78
         height: 7 * 78
 
@@ -266,7 +271,7 @@ Rectangle {
     // The war's other windows.
     // Drawn over the board's edge, so that a long caption is never hidden under it.
     ColumnLayout {
-        anchors { right: parent.right; verticalCenter: board.verticalCenter }
+        anchors { right: parent.right; rightMargin: Theme.smallGap; verticalCenter: board.verticalCenter }
         width: 120
         spacing: Theme.smallGap
 
@@ -279,6 +284,7 @@ Rectangle {
 
     // The latest fight and chat, and the player's wait.
     RowLayout {
+        id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
         height: 52
         spacing: Theme.gap
