@@ -25,6 +25,8 @@ void GuideFollowingTarget(benchmark::State& state)
             offered = group == quest.Group ? GuidedQuest : 0;
         role.GetBuilding(KingdomInfo::Get(role.Kingdom).Capital, BuildingType::Headquarters).Level = 1;
     });
+    // The edit finishes an upgrade, whose notice must have gone as the arrival's have: its end is not the guide's.
+    home.ui.Wait(10);
     home.ui.Tap("suggestMainQuest/buttonQuest");
     home.ui.WaitFor("NewbieStepUI/touchSpot");
     MeasureIdleFrames(state, home);

@@ -9,8 +9,9 @@ Item {
     property Item slider
     property Item questMain
     property Item gridEquipment
-    // One entry per kingdom, at kingdom id - 1.
-    property list<Item> kingdomMainSoldierResearchCells
+    // One entry per kingdom, at kingdom id - 1. The research cells are made when their tree first shows, so each
+    // entry is the `tutorialCellId` that a cell of this screen carries once it is made.
+    property var kingdomMainSoldierResearchCells: []
     property list<Item> kingdomRecruitMainSoldiers
 
     Node.controller: "TutorialClickUI"

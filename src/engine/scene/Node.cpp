@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "engine/scene/Opaque.h"
 
 #include "base/Format.h"
 #include "base/Strings.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/qt/Stage.h"
 
 #include <QQmlContext>
+#include <private/qquickitem_p.h>
+#include <private/qquickrectangle_p.h>
 
 namespace velmor {
 namespace {
@@ -56,7 +59,33 @@ void FromVariant(const QVariant& variant, T& value)
             FromVariant(element, value.emplace_back());
 }
 
+bool DrawnAsLaidOut(const QQuickItem& item)
+{
+    return item.opacity() == 1 && item.scale() == 1 && item.rotation() == 0 &&
+           QQuickItemPrivate::get(&item)->transforms.isEmpty();
+}
+
+bool IsOpaqueRectangle(const QQuickItem& item)
+{
+    const auto* rectangle = qobject_cast<const QQuickRectangle*>(&item);
+    return rectangle && DrawnAsLaidOut(item) && rectangle->color().alpha() == 255 && rectangle->radius() == 0 &&
+           rectangle->gradient().isUndefined();
+}
+
 } // namespace
+
+bool HidesAllUnder(const Node& node)
+{
+    const QQuickItem& item = ItemOf(node);
+    if (!DrawnAsLaidOut(item) || item.size().isEmpty())
+        return false;
+    // A backdrop that is hidden now covers nothing.
+    const auto coversItem = [&item](const QQuickItem* child) {
+        return QQuickItemPrivate::get(child)->explicitVisible && child->position().isNull() &&
+               child->size() == item.size() && IsOpaqueRectangle(*child);
+    };
+    return IsOpaqueRectangle(item) || std::ranges::any_of(item.childItems(), coversItem);
+}
 
 Node::Node(Controller* controller, std::string_view id)
     : Node(binding::Require(controller, id, &Node::Matches, typeid(Node)))

@@ -2,6 +2,7 @@
 
 #include "base/TypeName.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Opaque.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -21,6 +22,12 @@ void CallHook(UIController& screen, void (UIController::*hook)(), const char* ho
 }
 
 constexpr std::string_view InListener = "A screen's listener";
+
+/// Under an opaque screen the picture would never show.
+bool HidesWhatIsUnder(const UIController& screen)
+{
+    return screen.CoversWindow() || HidesAllUnder(screen.GetNode());
+}
 
 void SetSeen(const UIController& screen, bool seen)
 {
@@ -62,7 +69,7 @@ void UIManager::ShowOverPictureNow(const std::string& path, const std::function<
     // A screen that is on top already keeps its picture: a new one would show the screen itself.
     const bool isOnTop = layers.back().size() == 1 && IsInTopLayer(screen);
     Image background = isOnTop ? std::exchange(layers.back().front()->Background, {}) : Image();
-    if (!background && !screen.CoversWindow()) {
+    if (!background && !HidesWhatIsUnder(screen)) {
         background = GetBackgroundFromPool();
         const bool rootWasActive = RootUI.IsActive();
         RootUI.SetActive(true);

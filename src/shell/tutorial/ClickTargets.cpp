@@ -87,6 +87,14 @@ ClickTarget EquipmentCell(const TutorialClickUI& clickUI, int arrow)
     return FoundOrRetry(cell ? cell->GetNode() : Node(), arrow);
 }
 
+/// A kingdom's cell among those the screen makes at run time: one not made yet is looked for again.
+ClickTarget KingdomMadeCell(const Node& screen, const std::vector<int>& cells, int kingdomId, int arrow)
+{
+    if (kingdomId < 1 || kingdomId > static_cast<int>(cells.size()))
+        return {};
+    return FoundOrRetry(FindMadeCell(screen, cells[static_cast<std::size_t>(kingdomId - 1)]), arrow);
+}
+
 ClickTarget HeroListTarget(const Node& screen, int index, int arrow)
 {
     return HasHeroList(screen) ? FoundOrRetry(HeroListRow(screen, index), arrow) : ClickTarget{};
@@ -148,7 +156,7 @@ ClickTarget ResolveGuide(const Node& screen, const TutorialClickUI& clickUI, std
     case 10:
         return Found(CastleActiveTroop(screen), ArrowUp);
     case 11:
-        return At(clickUI.KingdomMainSoldierResearchCells(), kingdomId - 1, arrow);
+        return KingdomMadeCell(screen, clickUI.KingdomMainSoldierResearchCells(), kingdomId, arrow);
     case 12:
         return At(clickUI.KingdomRecruitMainSoldiers(), kingdomId - 1, ArrowUp);
     case 13:

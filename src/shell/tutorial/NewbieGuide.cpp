@@ -181,7 +181,8 @@ Routine NewbieGuide::UpdateTouchPos()
 {
     while (showTouch && rectClick) {
         newbieStepUI->ShowTouch(rectClick.ScreenRect(), spotExtra, arrowDir);
-        co_await NextFrame();
+        // After all that moves in the frame, a dialog's slide among it: the frame draws them together.
+        co_await EndOfFrame();
     }
 }
 

@@ -367,11 +367,14 @@ Routine TutorialMachine::ShowTutorialTalk()
         // The talk waits for its screen without limit, but not with the player locked out: a refused request can
         // leave that screen unopened, and the player must be able to try again.
         double waited = 0;
-        for (;;) {
+        for (bool first = true;; first = false) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
+            // The talk before would seem to be still speaking.
+            if (first)
+                HideTutorial();
             if (waited > GiveUpSeconds) {
                 ReleaseInput();
             } else {
@@ -478,7 +481,8 @@ Routine TutorialMachine::UpdateTouchPos()
             co_return GiveUp();
         }
         tutorialStepUI->ShowTouch(rectClick.ScreenRect(), spotExtra, arrowDir);
-        co_await NextFrame();
+        // After all that moves in the frame, a dialog's slide among it: the frame draws them together.
+        co_await EndOfFrame();
     }
 }
 

@@ -17,8 +17,12 @@ public:
     Node Slider() const { return GetNode().FindNode("slider"); }
     Node QuestMain() const { return GetNode().FindNode("questMain"); }
     Node GridEquipment() const { return GetNode().FindNode("gridEquipment"); }
+    /// At kingdom id - 1: the id of a cell that the screen makes at run time (see `FindMadeCell`).
+    std::vector<int> KingdomMainSoldierResearchCells() const
+    {
+        return Property<std::vector<int>>("kingdomMainSoldierResearchCells");
+    }
     /// At kingdom id - 1.
-    std::vector<Node> KingdomMainSoldierResearchCells() const { return Items("kingdomMainSoldierResearchCells"); }
     std::vector<Node> KingdomRecruitMainSoldiers() const { return Items("kingdomRecruitMainSoldiers"); }
 
 private:
@@ -28,5 +32,9 @@ private:
 
 /// The screen's click targets: on its root or anywhere below it. Null when the screen has none.
 Weak<TutorialClickUI> FindTutorialClickUI(const Node& screen);
+
+/// The cell of `screen` that carries `tutorialCellId` = `cellId`: one that the screen makes at run time, and that
+/// a layout cannot name. Null while it is not made.
+Node FindMadeCell(const Node& screen, int cellId);
 
 } // namespace velmor

@@ -139,8 +139,11 @@ TEST_F(NewbieGuideJourney, EachChapterQuestsGuideRunsToItsEnd)
         EXPECT_FALSE(ui.Shows("suggestMainQuest"));
         EXPECT_FALSE(ui.Shows("groupDailyQuest"));
         const size_t clicks = ChapterQuestInfo::Get(questId).Steps.size();
-        for (size_t click = 0; click < clicks && Playing(); ++click)
+        for (size_t click = 0; click < clicks; ++click) {
+            // A click that finds nothing would end the guide early.
+            ASSERT_TRUE(Playing()) << "ended before click " << click;
             UseMark();
+        }
         EXPECT_FALSE(Playing()) << "the guide ends after its last click";
     }
 }

@@ -2,6 +2,8 @@
 #include "data/tables/guide/NewBieQuestStepInfo.h"
 #include "data/tables/guide/TutorialStepInfo.h"
 #include "data/tables/quests/ChapterQuestInfo.h"
+#include "data/tables/research/ResearchInfo.h"
+#include "data/tables/research/ResearchPosInfo.h"
 #include "data/tables/world/CastleInfo.h"
 #include "data/tables/world/KingdomInfo.h"
 #include "engine/widgets/Slider.h"
@@ -192,16 +194,44 @@ protected:
         case 10:
             target = CastleActiveTroop(screen);
             break;
+        case 11:
+            ExpectKingdomsResearch(clickUI->KingdomMainSoldierResearchCells());
+            return;
         case 12:
-            for (const Node& row : clickUI->KingdomRecruitMainSoldiers())
-                ExpectTakesTaps(row);
-            EXPECT_EQ(clickUI->KingdomRecruitMainSoldiers().size(), 4u) << "one a kingdom";
+            ExpectKingdomsRecruitRows(clickUI->KingdomRecruitMainSoldiers());
             return;
         default:
             // The formation map and the pickers' cells come with the screen's data; the journeys tap them.
             return;
         }
         ExpectTakesTaps(target);
+    }
+
+    /// Each kingdom's entry trains the soldiers it favours. The cells are made when their tree shows, which the guide's
+    /// journey does.
+    static void ExpectKingdomsResearch(const std::vector<int>& cells)
+    {
+        ASSERT_EQ(static_cast<int>(cells.size()), KingdomInfo::Count()) << "one a kingdom";
+        for (const KingdomInfo& kingdom : KingdomInfo::All()) {
+            const ResearchPosInfo* research = ResearchPosInfo::Find(cells.at(static_cast<std::size_t>(kingdom.id - 1)));
+            ASSERT_TRUE(research && !research->Child.empty()) << kingdom.Name;
+            EXPECT_EQ(ResearchInfo::Get(research->Child.front()).Effect.at(1), kingdom.SoldierBonus.at(0))
+                << kingdom.Name << " is shown " << research->Name;
+        }
+    }
+
+    static void ExpectKingdomsRecruitRows(const std::vector<Node>& rows)
+    {
+        ASSERT_EQ(static_cast<int>(rows.size()), KingdomInfo::Count()) << "one a kingdom";
+        for (const KingdomInfo& kingdom : KingdomInfo::All()) {
+            const Node& row = rows.at(static_cast<std::size_t>(kingdom.id - 1));
+            ExpectTakesTaps(row);
+            Node cell = row;
+            while (cell && !cell.HasProperty("soldierType"))
+                cell = cell.Parent();
+            ASSERT_TRUE(cell) << kingdom.Name;
+            EXPECT_EQ(cell.Property<int>("soldierType"), kingdom.SoldierBonus.at(0)) << kingdom.Name;
+        }
     }
 
     static void ExpectTakesTaps(const Node& target)

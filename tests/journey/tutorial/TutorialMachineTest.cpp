@@ -65,6 +65,7 @@ const Step FixtureSteps[] = {
     {11, Click, {1, 9}, 11},
     {12, Click, {1, Locked}, 13},
     {14, Talk, {}, Finished, 0, 14, {}, "At last.", Probe},
+    {15, Talk, {}, 14, 0, 15, {}, "First this."},
     {20, Click, {1, Build}, 21, 1, 21},
     {21, Click, {1, Hidden}, 22},
     {22, Click, {1, Remember}, Finished, 1, 22},
@@ -218,9 +219,11 @@ TEST_F(TutorialMachine, ALogoutWhileAStepWaitsForItsScreenGivesInputBack)
 TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesInputBackAndTalksOnceItDoes)
 {
     GameUI::Instance().ReleaseUI(ui.Find(Probe).Find<UIController>(), false);
-    Play(14);
+    Play(15);
+    TalkOn();
     ui.Wait(3);
     EXPECT_FALSE(Scene::Current().IsInputEnabled()) << "a screen on its way is waited for";
+    EXPECT_FALSE(Shown()) << "the talk before is not left speaking";
     ui.Wait(GiveUpSeconds());
     EXPECT_TRUE(Scene::Current().IsInputEnabled()) << "a refused request must not lock the player out";
     EXPECT_FALSE(Shown());
@@ -228,6 +231,37 @@ TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesInputBackAndTalksOnceItD
     TalkOn();
     ui.WaitUntil([this] { return !Saved().empty(); }, "the finishing save");
     EXPECT_THAT(Saved(), ElementsAre(Finished));
+}
+
+/// Moves the node aside by a step each frame, as a dialog's slide does: its routine runs after the tutorial's.
+Routine Slide(Node node, int frames)
+{
+    for (int frame = 1; frame <= frames; ++frame) {
+        node.SetOffset({15.0f * static_cast<float>(frame), 0});
+        co_await NextFrame();
+    }
+}
+
+TEST_F(TutorialMachine, TheHoleAndTheHighlightFollowATargetThatSlides)
+{
+    Flow().PlayTutorialStep(2);
+    ui.WaitUntil([this] { return Shown() && Overlay().IsMarking(); }, "a marked target");
+    const Node target = ui.Find(std::string(Probe) + "/build");
+    RoutineOwner mover;
+    mover.StartRoutine(Slide(target, 20));
+    for (int frame = 0; frame < 20; ++frame) {
+        ui.Step();
+        const Vector2 centre = target.ScreenRect().Center();
+        for (const char* mark : {"TutorialStepUI/clipRect", "TutorialStepUI/touchSpot"}) {
+            const Vector2 drawn = ui.Find(mark).ScreenRect().Center();
+            EXPECT_NEAR(drawn.x, centre.x, 0.5) << mark << " in frame " << frame;
+            EXPECT_NEAR(drawn.y, centre.y, 0.5) << mark << " in frame " << frame;
+        }
+    }
+    // Where the slide ends, the tap through the hole still reaches it.
+    TapHighlight();
+    ui.WaitUntil([this] { return !Saved().empty(); }, "the checkpoint's save");
+    EXPECT_THAT(Saved(), ElementsAre(2));
 }
 
 TEST_F(TutorialMachine, DataThatNamesNothingGivesUpToTheSkipWhoseWalkStopsInTime)

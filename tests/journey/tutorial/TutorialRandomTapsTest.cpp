@@ -56,19 +56,23 @@ TEST_P(SkipRandomTaps, NeitherCrashNorWarn)
 INSTANTIATE_TEST_SUITE_P(Seeds, SkipRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
 
 /// A player after the tutorial whose chapter quest has a guide, who starts it each time he is home: the taps then
-/// go on over its marks, beside them or on them.
+/// go on over its marks, beside them or on them. Half the seeds follow the research quest, whose guide points at a
+/// cell of the research tree that is made only when the tree shows.
 class GuideRandomTaps : public RandomTaps {
 protected:
-    static constexpr int GuidedQuest = 7001;
+    static constexpr int BuildQuest = 7001;
+    static constexpr int ResearchQuest = 8003;
 
     GuideRandomTaps()
     {
-        server.EditNewRoles([](sandbox::Role& role) {
-            const QuestInfo& quest = QuestInfo::Get(GuidedQuest);
+        server.EditNewRoles([guided = GetParam() % 2 == 0 ? ResearchQuest : BuildQuest](sandbox::Role& role) {
+            const QuestInfo& quest = QuestInfo::Get(guided);
             role.Chapter = quest.Line;
             for (auto& [group, offered] : role.Quests[quest.Line])
-                offered = group == quest.Group ? GuidedQuest : 0;
+                offered = 0;
+            role.Quests[quest.Line][quest.Group] = guided;
             role.GetBuilding(KingdomInfo::Get(role.Kingdom).Capital, BuildingType::Headquarters).Level = 1;
+            role.Deeds.erase(quest.Action);
         });
     }
 

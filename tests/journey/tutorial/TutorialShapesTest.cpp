@@ -24,6 +24,29 @@ protected:
         EXPECT_NEAR(spot.Center().y, hole.Center().y, 1);
         EXPECT_GT(spot.size.x, hole.size.x);
     }
+
+    /// The blocking state darkens the whole game area, its edges as much as its middle (the skip's corner aside).
+    void ExpectShadeEverywhere()
+    {
+        const Rect area = Overlay().GetNode().ScreenRect();
+        const Vector2 places[] = {{0.02f, 0.02f}, {0.5f, 0.02f}, {0.98f, 0.02f}, {0.5f, 0.5f}, {0.02f, 0.98f}};
+        const auto brightness = [&] {
+            std::vector<float> seen;
+            for (const Vector2 place : places) {
+                const Color pixel =
+                    ui.Pixels(Rect{area.origin + Vector2{area.size.x * place.x, area.size.y * place.y}, {1, 1}})[0][0];
+                seen.push_back(pixel.r + pixel.g + pixel.b);
+            }
+            return seen;
+        };
+        const std::vector<float> shaded = brightness();
+        const Node touch = ui.Find("TutorialStepUI/objGroupTouch");
+        touch.SetActive(false);
+        const std::vector<float> bare = brightness();
+        touch.SetActive(true);
+        for (std::size_t i = 0; i < shaded.size(); ++i)
+            EXPECT_LT(shaded[i], bare[i] * 0.7f) << "no shade at " << places[i].x << ", " << places[i].y;
+    }
 };
 
 TEST_P(TutorialShapes, TheOverlayFitsEveryShape)
@@ -39,6 +62,7 @@ TEST_P(TutorialShapes, TheOverlayFitsEveryShape)
     // A step whose screen is not open gives up to the skip.
     Flow().PlayTutorialStep(6);
     ui.WaitUntil([this] { return Overlay().IsBlocking(); }, "the give-up", 20);
+    ExpectShadeEverywhere();
     Shoot("blocking");
 }
 

@@ -125,6 +125,15 @@ TEST_F(Screens, OneThatCoversTheWindowOpensWithoutAPictureAndStillCoversTheOneBe
     ui.Tap("ProbeUI/button");
 }
 
+TEST_F(Screens, OneWithAnOpaqueBackdropOverAllOfItTakesNoPictureButASeeThroughOneDoes)
+{
+    manager.InitPoolBackgrounds(1);
+    ASSERT_TRUE(ShowOverPicture("UI/BackedProbeUI"));
+    EXPECT_EQ(manager.PooledBackgroundCount(), 1);
+    ASSERT_TRUE(ShowOverPicture("UI/SecondProbeUI"));
+    EXPECT_EQ(manager.PooledBackgroundCount(), 0);
+}
+
 TEST_F(Screens, DestroyedWithoutAReleaseLeaveNeitherTheCacheNorThePoolBroken)
 {
     const Weak<ProbeUI> dialog = ShowOverPicture("UI/SecondProbeUI");

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "engine/Widgets.h"
+#include "engine/scene/Opaque.h"
 #include "engine/widgets/RichText.h"
 #include "support/TestServices.h"
 #include "support/ui/UiDriver.h"
@@ -269,6 +270,23 @@ TEST_F(Widgets, AGradientRunsDownEachLineAndALineWithoutHeightIsSkipped)
             rows += seen;
     }
     EXPECT_EQ(rows, "rbrb") << "each of the two lines from red to blue";
+}
+
+TEST_F(Widgets, OnlyAnOpaqueSquareRectangleOverTheWholeNodeHidesWhatIsUnderIt)
+{
+    const Node probe = ui.Open("OpaqueProbe");
+    for (const auto& [id, hides] : std::vector<std::pair<const char*, bool>>{{"plain", true},
+                                                                             {"seeThrough", false},
+                                                                             {"rounded", false},
+                                                                             {"shaded", false},
+                                                                             {"faded", false},
+                                                                             {"shrunk", false},
+                                                                             {"backed", true},
+                                                                             {"framed", false},
+                                                                             {"backingHidden", false},
+                                                                             {"backingFaded", false},
+                                                                             {"picture", false}})
+        EXPECT_EQ(HidesAllUnder(probe.FindNode(id)), hides) << id;
 }
 
 TEST_F(Widgets, ALabelShrinksOnlyTheTextThatIsTooWideAndGrowsBackWithRoom)

@@ -23,8 +23,10 @@ Item {
             Toggle { id: remember; text: "Remember" }
             Slider { id: amount }
             Button { id: locked; text: "Locked"; interactable: false }
-            Button { id: research1; text: "Research 1" }
-            Button { id: research2; text: "Research 2" }
+            // Cells as a screen makes them at run time: each names itself, or not yet.
+            Button { id: research1; property int tutorialCellId: 71; text: "Research 1" }
+            Button { id: research2; property int tutorialCellId: 72; text: "Research 2" }
+            Button { id: research3; property int tutorialCellId: 0; text: "Research 3" }
             Label { id: caption; text: "Caption" }
         }
         InventoryGridEquipmentUI { id: bag; Layout.alignment: Qt.AlignTop }
@@ -37,7 +39,7 @@ Item {
         gridEquipment: bag
         heroSelectList: picker
         offsetHero: 2
-        kingdomMainSoldierResearchCells: [research1, research2]
+        kingdomMainSoldierResearchCells: [71, 72, 73]
         kingdomRecruitMainSoldiers: [research1]
     }
 }

@@ -66,7 +66,9 @@ TEST_F(ClickTargets, EachKindFindsItsTargetWaitsForItsCellOrNamesNothing)
         {Tutorial, {}, 1, None},
         {Guide, {1, 2}, 1, Found, "remember", ArrowDown},
         {Guide, {11, 0, ArrowUp}, 2, Found, "research2", ArrowUp},
-        {Guide, {11}, 3, None},
+        {Guide, {11}, 3, Retry},
+        {Guide, {11}, 4, None},
+        {Guide, {11}, 0, None},
         {Guide, {12}, 1, Found, "research1", ArrowUp},
         {Guide, {12}, 2, None},
         {Guide, {12}, 0, None},
@@ -88,6 +90,10 @@ TEST_F(ClickTargets, EachKindFindsItsTargetWaitsForItsCellOrNamesNothing)
         EXPECT_EQ(found.IsSlider, std::string(expected.target) == "amount") << what;
     }
     EXPECT_EQ(Resolve(Tutorial, {4}).SpotExtra, (Vector2{20, 40}));
+
+    // A cell that the screen makes after the layout is found once it is there.
+    Id("research3").SetProperty("tutorialCellId", 73);
+    EXPECT_EQ(Resolve(Guide, {11}, 3).Target, Id("research3"));
     EXPECT_EQ(Resolve(Tutorial, {1, 0}).SpotExtra, (Vector2{0, 0}));
 }
 

@@ -13,7 +13,8 @@ BuildingDialog {
     effectFormat: "{0}"
     tutorialExtra: infantry.recruitButton
     // By kingdom: the soldiers each favours.
-    tutorialRecruitRows: [infantry.recruitButton, archers.recruitButton, elephants.recruitButton, cavalry.recruitButton]
+    tutorialRecruitRows: [infantry.recruitButton, archers.recruitButton, elephants.recruitButton, cavalry.recruitButton,
+                          navy.recruitButton, infantry.recruitButton]
 
     TabBar {
         Tab { id: toggleMobinh; checked: true; icon: "icon/army"; text: qsTr("Soldiers") }
@@ -34,7 +35,7 @@ BuildingDialog {
         BarrackSoldierCell { id: archers; soldierType: 3; Layout.fillHeight: true }
         BarrackSoldierCell { id: elephants; soldierType: 4; Layout.fillHeight: true }
         BarrackSoldierCell { id: cavalry; soldierType: 5; Layout.fillHeight: true }
-        BarrackSoldierCell { soldierType: 6; Layout.fillHeight: true }
+        BarrackSoldierCell { id: navy; soldierType: 6; Layout.fillHeight: true }
     }
     ColumnLayout {
         id: objTabLuyenbinh

@@ -6,6 +6,8 @@ Dialog {
     dialogHeight: 696
     padding: 14
     keepInstance: true
+    // By kingdom: the training of the soldiers each favours.
+    tutorial: TutorialClickUI { regionRects: [buttonClose]; kingdomMainSoldierResearchCells: [1, 2, 4, 3, 5, 1] }
 
     TabBar {
         Tab { id: toggleManage; icon: "icon/castle"; text: qsTr("Governance") }

@@ -3,6 +3,8 @@ import Velmor
 TapArea {
     id: cell
 
+    // The research's position, by which the tutorials find the cell.
+    property int tutorialCellId: 0
     property int column: 1
     property int row: 1
     property int levels: 0

@@ -2,6 +2,7 @@ import Velmor
 
 ResearchLevelDialog {
     Node.controller: "ResearchUpgradeDetailUI"
+    tutorial: TutorialClickUI { regionRects: [buttonClose, buttonResearch] }
 
     Paragraph {
         id: requireNone

@@ -34,6 +34,7 @@ void ResearchCell::Place(int pos, int kingdom)
     cellId = pos;
     kingdomId = kingdom;
     const ResearchPosInfo& position = ResearchPosInfo::Get(pos);
+    button.SetProperty("tutorialCellId", pos);
     button.SetProperty("column", position.Column);
     button.SetProperty("row", position.Row);
     button.SetProperty("levels", static_cast<int>(position.Child.size()));
