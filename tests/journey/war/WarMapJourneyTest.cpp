@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TileField.h"
 #include "features/war/map/GuildWarBattleUI.h"
 #include "framework/net/codec/MsgDecode.h"
 #include "framework/ui/StringHelper.h"
@@ -180,17 +181,25 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
 {
     EnterGuildWar();
     const GuildWarMapCell& shown = Screen().Cell(44);
-    const Node cell = shown.GetNode();
-    const auto pushCell = [&](int owner, int forces) {
+    const TileField& ground = Screen().Ground();
+    const auto pushCell = [&](int owner, int forces, float wait = 0.5f) {
         server.Push(Command::LmcMap,
                     FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, owner, 0, forces, 0, 0}}})));
-        ui.Wait(0.5);
+        ui.Wait(wait);
     };
     pushCell(2, 4);
-    EXPECT_EQ(cell.Property<int>("holder"), 2);
+    EXPECT_EQ(ground.Look(44), 2);
+    const float enemyTint = ground.Tint(44).a;
+    EXPECT_GT(enemyTint, 0);
     EXPECT_EQ(Label(shown.HolderPart().FindNode("numOccupied")).GetText(), "4");
-    pushCell(0, 0);
-    EXPECT_EQ(cell.Property<int>("holder"), 0) << "no longer drawn as the enemy's";
+    pushCell(0, 0, 0.2f);
+    EXPECT_TRUE(ground.Fading(44)) << "the change of colour is seen";
+    EXPECT_GT(ground.Tint(44).a, 0);
+    EXPECT_LT(ground.Tint(44).a, enemyTint);
+    ui.Wait(0.5);
+    EXPECT_FALSE(ground.Fading(44));
+    EXPECT_EQ(ground.Tint(44).a, 0);
+    EXPECT_EQ(ground.Look(44), 0) << "no longer drawn as the enemy's";
     EXPECT_FALSE(shown.HolderPart().IsActive());
     EXPECT_FALSE(shown.GarrisonPart().IsActive());
     pushCell(0, 2);

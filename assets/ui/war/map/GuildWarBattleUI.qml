@@ -68,7 +68,7 @@ Rectangle {
                 spacing: Theme.gap
 
                 IconValue { id: pointsRow; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
-                IconValue { id: strengthRow; Layout.maximumWidth: 135; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: strengthRow; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
         Item { Layout.fillWidth: true }
@@ -123,7 +123,12 @@ Rectangle {
     // The battlefield, with its rows lettered and its columns numbered as the log names cells.
     Item {
         id: board
-        anchors { horizontalCenter: parent.horizontalCenter; top: topBar.bottom; topMargin: 22 }
+        // Centred between the bars where the window is tall enough, and never closer to the top bar than its labels.
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: topBar.bottom
+            topMargin: Math.max(22, (parent.height - topBar.height - bottomBar.height - 4 * Theme.smallGap - height) / 2)
+        }
         width: 13 * 78
         height: 7 * 78
 
@@ -141,10 +146,46 @@ Rectangle {
             id: mapRect
             anchors.fill: parent
 
+            // Each cell's terrain and whose it is, for all 91 at once; a taken cell's tint fades to its new side.
+            TileField {
+                id: ground
+                count: 91
+                columns: 13
+                cellWidth: 78
+                cellHeight: 78
+                fade: 0.45
+                // Nobody's, the viewer's side, the other side.
+                fills: ["transparent", Qt.rgba(Theme.azure.r, Theme.azure.g, Theme.azure.b, 0.42), Qt.rgba(Theme.vermilion.r, Theme.vermilion.g, Theme.vermilion.b, 0.42)]
+                borders: [Qt.rgba(0, 0, 0, 0.35), Qt.lighter(Theme.azure, 1.3), Qt.lighter(Theme.vermilion, 1.3)]
+                borderWidths: [1, 2, 2]
+            }
+            // The cells are bare places; what stands on one is made into it the first time that it shows.
             Grid {
                 id: cells
                 columns: 13
-                Repeater { model: 91; GuildWarMapCell { pulse: highlightClip.progress < 0.5 ? 2 * highlightClip.progress : 2 - 2 * highlightClip.progress } }
+                Repeater { model: 91; Item { width: 78; height: 78 } }
+            }
+            // What a cell may show, stacked in this order.
+            Template { id: specialImage; Picture { anchors.centerIn: parent; size: 54 } }
+            Template { id: occupiedCell; GuildWarOccupiedCell { anchors.fill: parent; z: 1 } }
+            Template { id: npcCell; GuildWarNPCCell { z: 2 } }
+            Template { id: bossCell; GuildWarBossCell { anchors.fill: parent; z: 3 } }
+            Template { id: orderMark; Picture { x: parent.width - width - 2; y: 2; size: 28; z: 4 } }
+            Template {
+                id: targetRing
+
+                Rectangle {
+                    readonly property real pulse: highlightClip.progress < 0.5 ? 2 * highlightClip.progress : 2 - 2 * highlightClip.progress
+
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    z: 5
+                    color: "transparent"
+                    radius: 6
+                    border.color: Theme.caution
+                    border.width: 3 + 2 * pulse
+                    opacity: 0.55 + 0.45 * pulse
+                }
             }
             Item {
                 id: highlightPulse
@@ -230,7 +271,7 @@ Rectangle {
     // The war's other windows.
     // Drawn over the board's edge, so that a long caption is never hidden under it.
     ColumnLayout {
-        anchors { right: parent.right; verticalCenter: board.verticalCenter }
+        anchors { right: parent.right; rightMargin: Theme.smallGap; verticalCenter: board.verticalCenter }
         width: 120
         spacing: Theme.smallGap
 
@@ -243,6 +284,7 @@ Rectangle {
 
     // The latest fight and chat, and the player's wait.
     RowLayout {
+        id: bottomBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
         height: 52
         spacing: Theme.gap

@@ -1,25 +1,26 @@
 import Velmor
 
-// The garrison that holds a free cell: a small pill at the cell's bottom left. A plain row, since a map shows dozens
-// of them at once.
+// The garrison that holds a free cell: a small pill at the cell's bottom left. Plain items placed by hand, since a map
+// shows dozens of them at once.
 Rectangle {
-    Node.controller: "GuildWarNPCCell"
+    readonly property real content: army.width + Theme.smallGap + npcCount.implicitWidth
+
     anchors { left: parent.left; bottom: parent.bottom; margins: 4 }
-    width: Math.min(parent.width - 8, Math.max(44, Math.ceil(garrison.implicitWidth) + 10))
-    clip: true
+    width: Math.min(parent.width - 8, Math.max(44, Math.ceil(content) + 10))
     height: 24
     radius: 12
     color: Theme.shadow
     border.color: Theme.ash
 
-    Row {
-        id: garrison
-        // Whole pixels, as a layout would place it, so that the figure is drawn sharp.
-        x: Math.round((parent.width - Math.ceil(width)) / 2)
+    // Whole pixels, as a layout would place them, so that the figure is drawn sharp.
+    Picture { id: army; x: Math.round((parent.width - Math.ceil(parent.content)) / 2); anchors.verticalCenter: parent.verticalCenter; size: 16; sprite: "icon/army" }
+    Value {
+        id: npcCount
+        x: army.x + army.width + Theme.smallGap
+        width: Math.min(implicitWidth, parent.width - x - 5)
         anchors.verticalCenter: parent.verticalCenter
-        spacing: Theme.smallGap
-
-        Picture { anchors.verticalCenter: parent.verticalCenter; size: 16; sprite: "icon/army" }
-        Value { id: npcCount; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: Theme.smallestText }
+        elide: Text.ElideRight
+        mayElide: true
+        font.pixelSize: Theme.smallestText
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/qt/LabelItem.h"
 #include "engine/widgets/qt/PictureItem.h"
 #include "engine/widgets/qt/PipsItem.h"
+#include "engine/widgets/qt/TileFieldItem.h"
 
 namespace velmor {
 namespace {
@@ -37,6 +38,7 @@ void RegisterQmlTypes()
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
     Register<PipsItem>("PipsBase");
+    Register<TileFieldItem>("TileFieldBase");
     Register<GradientLabelItem>("GradientLabelBase");
     // A type of another module shows the properties that Qt added to its base only through a revision of it here.
     qmlRegisterRevision<QQuickText, 0>(Module, 1, 0);

@@ -105,6 +105,11 @@ void GuildWarBattleUI::OnCreate()
     for (const auto& [button, itemId] : items)
         button->OnClick().Add(Owned([this, id = itemId] { UseItem(id); }));
     mapRect.OnClick().Add(Owned(&GuildWarBattleUI::OnMapClick));
+    const GuildWarCellParts parts{specialImage, occupiedCell, npcCell, bossCell, orderMark, targetRing};
+    for (const Node& place : cellGrid.Children())
+        // The grid's repeater is among its children, and has no size.
+        if (place.Size().x > 0)
+            cells.emplace_back(parts, place);
     buttonBaseA.OnClick().Add(Owned([this] { ShowBase(true); }));
     buttonBaseB.OnClick().Add(Owned([this] { ShowBase(false); }));
 }
@@ -133,14 +138,14 @@ void GuildWarBattleUI::Init()
     objSelectedItem.SetActive(false);
     objPlayerSelected.SetActive(false);
 
-    for (int cellId = 0; cellId < CellCount && cellId < cells.Count(); ++cellId) {
+    for (int cellId = 0; cellId < CellCount && cellId < std::ssize(cells); ++cellId) {
         const TileInfo* info = TileInfo::Find(cellId);
         const int type = info ? info->Type : 0;
         const TerrainInfo* terrain = info ? TerrainInfo::Find(info->Terrain) : nullptr;
         // Open ground shows its terrain alone; strongholds and special cells are built on it.
         const Sprite special = type >= FirstBuiltType ? VelmorAssets::LMC_GetBattleSpecialTileSprite(type) : Sprite{};
-        cells[cellId].ShowGround(terrain ? VelmorAssets::GetTerrainTexture(terrain->Image) : Sprite{}, special,
-                                 IsBossType(type));
+        ground.SetGround(cellId, terrain ? VelmorAssets::GetTerrainTexture(terrain->Image) : Sprite{});
+        cells.at(static_cast<std::size_t>(cellId)).ShowBuilt(special, IsBossType(type));
     }
 
     AIcon.SetSprite(dataSource->GetTeamAIcon(*battleData));
@@ -208,7 +213,7 @@ void GuildWarBattleUI::OnUIRefresh()
 void GuildWarBattleUI::RefreshTiles()
 {
     tilesVersion.Changed(battleData->Tiles().Version());
-    for (int cellId = 0; cellId < CellCount && cellId < cells.Count(); ++cellId)
+    for (int cellId = 0; cellId < CellCount && cellId < std::ssize(cells); ++cellId)
         RefreshTile(cellId);
 }
 
@@ -218,7 +223,7 @@ void GuildWarBattleUI::RefreshTile(int cellId)
     if (tile.Version() != 0 && tile.Version() == versionTiles[static_cast<size_t>(cellId)])
         return;
     versionTiles[static_cast<size_t>(cellId)] = tile.Version();
-    GuildWarMapCell& cell = cells[cellId];
+    GuildWarMapCell& cell = cells.at(static_cast<std::size_t>(cellId));
     if (cellId == TileBaseA)
         AMembers.SetText(std::to_string(tile.NumOfForces()));
     if (cellId == TileBaseB)
@@ -230,7 +235,10 @@ void GuildWarBattleUI::RefreshTile(int cellId)
         const WarSide owner = tile.Owner();
         const bool held = owner == WarSide::A || owner == WarSide::B;
         const bool ours = (owner == WarSide::A) == playerIsTeamA;
-        cell.ShowHolder(!held ? CellHolder::Nobody : ours ? CellHolder::Ally : CellHolder::Enemy, tile.NumOfForces());
+        const CellHolder holder = !held ? CellHolder::Nobody : ours ? CellHolder::Ally : CellHolder::Enemy;
+        cell.ShowHolder(holder, tile.NumOfForces());
+        // The field's looks are in the holders' order.
+        ground.SetLook(cellId, static_cast<int>(holder));
         cell.ShowGarrison(held ? 0 : tile.NumOfForces());
     }
     RefreshMissionMark(cellId);
@@ -239,7 +247,7 @@ void GuildWarBattleUI::RefreshTile(int cellId)
 void GuildWarBattleUI::RefreshMissionMark(int cellId)
 {
     const GuildWarMapTileBrief& tile = battleData->Tile(cellId);
-    cells[cellId].ShowMission(playerIsTeamA ? tile.MissionA() : tile.MissionB());
+    cells.at(static_cast<std::size_t>(cellId)).ShowMission(playerIsTeamA ? tile.MissionA() : tile.MissionB());
 }
 
 void GuildWarBattleUI::RefreshLog()
@@ -359,7 +367,7 @@ Vector2 GuildWarBattleUI::FigurePosition() const
 
 const GuildWarMapCell& GuildWarBattleUI::Cell(int cellId) const
 {
-    return cells[cellId];
+    return cells.at(static_cast<std::size_t>(cellId));
 }
 
 void GuildWarBattleUI::UpdateLatestChat()
@@ -637,10 +645,10 @@ void GuildWarBattleUI::HighLightCells(const std::set<int>& cellIds)
 {
     for (const int cellId : castSkillCells)
         if (!cellIds.contains(cellId))
-            cells[cellId].ShowTarget(false);
+            cells.at(static_cast<std::size_t>(cellId)).ShowTarget(false);
     for (const int cellId : cellIds)
         if (!castSkillCells.contains(cellId))
-            cells[cellId].ShowTarget(true);
+            cells.at(static_cast<std::size_t>(cellId)).ShowTarget(true);
     castSkillCells = cellIds;
     if (castSkillCells.empty())
         highlightPulse.Stop();

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "engine/widgets/TileField.h"
 #include "features/war/OpenWarPanels.h"
 #include "features/war/map/GuildWarMapCell.h"
 #include "framework/ui/ChangeWatch.h"
@@ -70,6 +71,8 @@ public:
     /// Where the figure stands on the map now, gliding or not.
     Vector2 FigurePosition() const;
     const GuildWarMapCell& Cell(int cellId) const;
+    /// Every cell's terrain and holder's tint.
+    const TileField& Ground() const { return ground; }
 
 private:
     void OnCreate() override;
@@ -144,7 +147,15 @@ private:
 
     // The map.
     Button mapRect{this, "mapRect"};
-    List<GuildWarMapCell> cells{this, "cells"};
+    TileField ground{this, "ground"};
+    Node cellGrid{this, "cells"};
+    PartTemplate specialImage{this, "specialImage"};
+    PartTemplate occupiedCell{this, "occupiedCell"};
+    PartTemplate npcCell{this, "npcCell"};
+    PartTemplate bossCell{this, "bossCell"};
+    PartTemplate orderMark{this, "orderMark"};
+    PartTemplate targetRing{this, "targetRing"};
+    std::vector<GuildWarMapCell> cells;
     Image AIcon{this, "teamAIcon"};
     Image BIcon{this, "teamBIcon"};
     Label AMembers{this, "teamAMembers"};

@@ -11,9 +11,7 @@
 namespace velmor {
 
 VELMOR_CONTROLLER(GuildWarOccupiedCell);
-VELMOR_CONTROLLER(GuildWarNPCCell);
 VELMOR_CONTROLLER(GuildWarBossCell);
-VELMOR_CONTROLLER(GuildWarMapCell);
 
 namespace {
 
@@ -36,11 +34,6 @@ void GuildWarOccupiedCell::ShowCell(bool isCampLeft, bool isEnemy, int numMember
     cellFlag.SetScale({isCampLeft ? -1.f : 1.f, 1.f});
     numOccupied.SetText(std::to_string(numMembers));
     numOccupied.SetColor(isEnemy ? TextColor::WarOtherSide : TextColor::WarOwnSide);
-}
-
-void GuildWarNPCCell::ShowCount(int count) const
-{
-    npcCount.SetText(std::to_string(count));
 }
 
 void GuildWarBossCell::ShowBoss(std::int64_t timer)
@@ -72,9 +65,14 @@ void GuildWarBossCell::OnUpdate()
         RefreshTimer(false);
 }
 
-void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss)
+GuildWarMapCell::GuildWarMapCell(const GuildWarCellParts& parts, const Node& place)
+    : place(place), specialImage(parts.special, place), occupiedCell(parts.occupied, place), npcCell(parts.npc, place),
+      bossCell(parts.boss, place), orderMark(parts.mark, place), targetRing(parts.ring, place)
 {
-    terrainImage.SetSprite(terrain);
+}
+
+void GuildWarMapCell::ShowBuilt(const Sprite& special, bool isBoss)
+{
     if (!isBoss && special)
         specialImage.Show().SetSprite(special);
     else
@@ -86,7 +84,6 @@ void GuildWarMapCell::ShowGround(const Sprite& terrain, const Sprite& special, b
 
 void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 {
-    GetNode().SetProperty("holder", static_cast<int>(holder));
     if (holder == CellHolder::Nobody)
         occupiedCell.Hide();
     else
@@ -95,9 +92,12 @@ void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 
 void GuildWarMapCell::ShowGarrison(int count)
 {
-    if (count > 0)
-        npcCell.Show().ShowCount(count);
-    else
+    if (count > 0) {
+        const Node part = npcCell.Show();
+        if (!garrisonCount)
+            garrisonCount = Label(part.FindNode("npcCount"));
+        garrisonCount.SetText(std::to_string(count));
+    } else
         npcCell.Hide();
 }
 

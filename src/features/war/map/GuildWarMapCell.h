@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
-#include "framework/ui/DeferredPart.h"
+#include "framework/ui/PlacedPart.h"
 
 #include <cstdint>
 
@@ -19,15 +19,6 @@ private:
     Image cellFlag{this, "cellFlag"};
     Image cellColor{this, "cellColor"};
     Label numOccupied{this, "numOccupied"};
-};
-
-/// The garrison of a free cell.
-class GuildWarNPCCell final : public Controller {
-public:
-    void ShowCount(int count) const;
-
-private:
-    Label npcCount{this, "npcCount"};
 };
 
 /// A boss's cell: while the boss is away, the time until it returns.
@@ -49,12 +40,25 @@ private:
     int prevSec = 0;
 };
 
-/// One of the 91 cells of the war map: its ground, what is built on it, and what the war puts on it. What stands on
-/// a cell is made the first time it shows, so the map opens with only the parts that its cells show.
-class GuildWarMapCell final : public Controller {
+/// What a map's cells may show, each declared once by the map.
+struct GuildWarCellParts {
+    const PartTemplate& special;
+    const PartTemplate& occupied;
+    const PartTemplate& npc;
+    const PartTemplate& boss;
+    const PartTemplate& mark;
+    const PartTemplate& ring;
+};
+
+/// One of the 91 cells of the war map: what is built on it and what the war puts on it; its ground and tint are the
+/// map's field. A cell is a bare place in the map's grid, and each of its parts is made into it the first time that
+/// it shows, so the map opens with only the parts that its cells show.
+class GuildWarMapCell {
 public:
-    /// The ground and, for a camp, a boss or a special cell, its picture; once, from the design rows.
-    void ShowGround(const Sprite& terrain, const Sprite& special, bool isBoss);
+    GuildWarMapCell(const GuildWarCellParts& parts, const Node& place);
+
+    /// For a camp, a boss or a special cell, its picture; once, from the design rows.
+    void ShowBuilt(const Sprite& special, bool isBoss);
     void ShowHolder(CellHolder holder, int numOfForces);
     void ShowGarrison(int count);
     /// 0 for none.
@@ -62,19 +66,22 @@ public:
     void ShowTarget(bool target);
 
     GuildWarBossCell& Boss() { return bossCell.Show(); }
+    const Node& GetNode() const { return place; }
     /// The parts as shown; null until first shown.
     const Node& HolderPart() const { return occupiedCell.Made(); }
     const Node& GarrisonPart() const { return npcCell.Made(); }
     bool ShowsTarget() const { return targetRing.IsShown(); }
 
 private:
-    Image terrainImage{this, "terrainImage"};
-    DeferredPart<Image> specialImage{this, "specialImage"};
-    DeferredPart<GuildWarOccupiedCell> occupiedCell{this, "occupiedCell"};
-    DeferredPart<GuildWarNPCCell> npcCell{this, "npcCell"};
-    DeferredPart<GuildWarBossCell> bossCell{this, "bossCell"};
-    DeferredPart<Image> orderMark{this, "orderMark"};
-    DeferredPart<Node> targetRing{this, "targetRing"};
+    Node place;
+    PlacedPart<Image> specialImage;
+    PlacedPart<GuildWarOccupiedCell> occupiedCell;
+    PlacedPart<Node> npcCell;
+    /// The garrison's figure, once its part is made.
+    Label garrisonCount;
+    PlacedPart<GuildWarBossCell> bossCell;
+    PlacedPart<Image> orderMark;
+    PlacedPart<Node> targetRing;
 };
 
 } // namespace velmor
