@@ -46,6 +46,11 @@ void ReturnFreedMemory()
 /// many closed screens bounds it to a tenth of that, for a pause of about 15 ms as a screen goes.
 constexpr int ScreensPerCollection = 8;
 
+/// Qt's collector also runs whenever its heap crosses its limit, which the many objects of an opening do, pausing that
+/// opening. Collecting once things have been still this long keeps the heap well below the limit when the next screen
+/// opens, and keeps the pause out of openings, closings and quick runs through screens.
+constexpr double SecondsStillBeforeCollecting = 1.0;
+
 } // namespace
 
 void Stage::FrameAnimationDriver::start()
@@ -189,6 +194,8 @@ Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool activ
         component.completeCreate();
     if (!item || component.isError())
         throw LayoutError("it makes no item. " + component.errorString().toStdString());
+    if (!layoutName.isEmpty())
+        ScreensChanged();
 
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     object.release()->setParent(&parent);
@@ -219,18 +226,41 @@ void Stage::Frame(double deltaSeconds)
     if (controllers.FreeDestroyed())
         ReturnFreedMemory();
     CollectGarbageIfDue();
+    CollectGarbageOnceSettled(deltaSeconds);
 }
 
 void Stage::ScreenClosed()
 {
     ++screensClosed;
+    ScreensChanged();
+}
+
+void Stage::ScreensChanged()
+{
+    screensChanged = true;
+    stillSeconds = 0;
 }
 
 void Stage::CollectGarbageIfDue()
 {
     if (screensClosed < ScreensPerCollection)
         return;
+    CollectGarbage();
+}
+
+void Stage::CollectGarbageOnceSettled(double deltaSeconds)
+{
+    if (!screensChanged)
+        return;
+    stillSeconds += deltaSeconds;
+    if (stillSeconds >= SecondsStillBeforeCollecting)
+        CollectGarbage();
+}
+
+void Stage::CollectGarbage()
+{
     screensClosed = 0;
+    screensChanged = false;
     layouts.CollectGarbage();
     ReturnFreedMemory();
 }

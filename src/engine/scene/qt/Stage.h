@@ -63,6 +63,9 @@ private:
     void FitRoot();
     void SetPaused(bool value);
     void CollectGarbageIfDue();
+    void CollectGarbageOnceSettled(double deltaSeconds);
+    void CollectGarbage();
+    void ScreensChanged();
 
     QQuickItem root;
     FrameAnimationDriver animations;
@@ -70,6 +73,9 @@ private:
     bool paused = false;
     bool rendering = false;
     int screensClosed = 0;
+    /// Something was made or closed since the last collection, and how long the screens have been still since.
+    bool screensChanged = false;
+    double stillSeconds = 0;
 };
 
 } // namespace velmor
