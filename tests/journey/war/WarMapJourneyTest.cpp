@@ -201,9 +201,9 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
     EXPECT_EQ(ground.Tint(44).a, 0);
     EXPECT_EQ(ground.Look(44), 0) << "no longer drawn as the enemy's";
     EXPECT_FALSE(shown.HolderPart().IsActive());
-    EXPECT_FALSE(shown.GarrisonPart().IsActive());
+    EXPECT_EQ(shown.Garrison(), "");
     pushCell(0, 2);
-    EXPECT_TRUE(shown.GarrisonPart().IsActive()) << "a garrison again";
+    EXPECT_EQ(shown.Garrison(), "2") << "a garrison again";
 }
 
 TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
@@ -225,7 +225,7 @@ TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
         garrisoned += garrison;
         const GuildWarMapCell& cell = Screen().Cell(cellId);
         EXPECT_EQ(static_cast<bool>(cell.HolderPart()), holds) << "cell " << cellId;
-        EXPECT_EQ(static_cast<bool>(cell.GarrisonPart()), garrison) << "cell " << cellId;
+        EXPECT_EQ(cell.Garrison(), garrison ? std::to_string(tile.NumOfForces()) : "") << "cell " << cellId;
         EXPECT_FALSE(cell.ShowsTarget()) << "cell " << cellId;
     }
     EXPECT_GT(held, 0);
