@@ -114,6 +114,26 @@ TEST_F(WarMapJourney, AWatcherHasNoFigureNoArrowsAndActsOnNothing)
     EXPECT_TRUE(server.Received(Command::LmcUseItem).empty());
 }
 
+TEST_F(WarMapJourney, AnAimedItemRingsEachOfItsTargetsOnItsOwnCell)
+{
+    EnterGuildWar();
+    server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, 1, 0, 3, 0, 0}}})));
+    ui.Wait(0.5);
+    ui.Tap(Format("{0}/btnThanHanh", Map));
+    ui.Step();
+    EXPECT_TRUE(Screen().HighlightedCells().contains(44));
+    ASSERT_FALSE(Screen().HighlightedCells().empty());
+    for (const int cellId : Screen().HighlightedCells()) {
+        const GuildWarMapCell& cell = Screen().Cell(cellId);
+        ASSERT_TRUE(cell.ShowsTarget()) << "cell " << cellId;
+        // The rings lie over the garrisons' pills, apart from the cells.
+        const Rect ring = cell.TargetPart().ScreenRect();
+        const Rect place = cell.GetNode().ScreenRect();
+        EXPECT_EQ(ring.origin, place.origin) << "cell " << cellId;
+        EXPECT_EQ(ring.size, place.size) << "cell " << cellId;
+    }
+}
+
 TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
 {
     EnterGuildWar();

@@ -77,6 +77,7 @@ public:
     /// The garrison's number as its pill shows it; empty for none.
     std::string Garrison() const { return garrisons.Badge(cellId); }
     bool ShowsTarget() const { return targetRing.IsShown(); }
+    const Node& TargetPart() const { return targetRing.Made(); }
 
 private:
     Node place;
