@@ -52,7 +52,8 @@ TapArea {
     Label {
         id: playerName
         anchors { top: parent.bottom; horizontalCenter: parent.horizontalCenter; topMargin: -4 }
-        width: 58
+        // Narrower than a cell and its gap, so that the names of figures on neighbouring cells never run together.
+        width: 52
         horizontalAlignment: Text.AlignHCenter
         mayElide: true
         outlined: true

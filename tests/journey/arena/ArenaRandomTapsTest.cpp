@@ -1,4 +1,5 @@
 #include "journey/home/RandomTaps.h"
+#include "sandbox/world/ArenaWorld.h"
 
 namespace velmor {
 namespace {
@@ -7,8 +8,8 @@ using namespace random_taps;
 
 constexpr unsigned ArenaSeeds[] = {71, 72, 73};
 
-/// A ruler of the arena's level, registered, whose season has drawn its bracket: home from a launch he taps the
-/// arena timer, with coins and gold for the shop and votes left for the day.
+/// A ruler of the arena's level, registered, whose season has drawn its bracket and fought its first round: home from
+/// a launch he taps the arena timer, with coins and gold for the shop and votes left for the day.
 class ArenaRandomTaps : public RandomTaps {
 protected:
     ArenaRandomTaps()
@@ -26,10 +27,17 @@ protected:
 
     void ArriveHome() override
     {
+        // The first round is fought before he first looks, so that its duels have reports to open.
+        if (!firstRoundFought) {
+            ui.Skip(static_cast<double>(sandbox::ArenaRoundSeconds + 60));
+            firstRoundFought = true;
+        }
         if (const Node timer = ui.Find("HomeWarTimers/arenaTimer"))
             ui.TapAt(timer.ScreenRect().Center());
         ui.Step(2);
     }
+
+    bool firstRoundFought = false;
 };
 
 TEST_P(ArenaRandomTaps, NeitherCrashNorWarn)

@@ -49,7 +49,8 @@ TEST_F(ArenaRegisterJourney, EachStatusDecidesTheRegisterButton)
 
 TEST_F(ArenaRegisterJourney, RegistersWhileOpenAndSeesItCloseUnderTheOpenTab)
 {
-    EnterHomeAtLevel(8);
+    // A new ruler of the sandbox is of the rank that the season takes.
+    EnterHome();
     OpenFromHome();
     EXPECT_EQ(server.Received(Command::ArenaData).back().getInt(0), 0) << "the first fetch asks for everything";
     Shot("register");

@@ -1,11 +1,14 @@
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/heroes/HeroInfo.h"
+#include "features/battle/forces/FightingBasePageUI.h"
 #include "features/siege/battle/CoLoaWarBattleUI.h"
 #include "features/siege/register/ColoaWarRegisterUI.h"
 #include "framework/sync/SyncData.h"
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
@@ -14,8 +17,12 @@
 #include "state/models/war/TDCModel.h"
 #include "state/requests/war/WarSessions.h"
 #include "support/ui/Journey.h"
+#include "ui_common/war/GuildBattleNotifyMsg.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <stdexcept>
 
 namespace velmor {
 namespace {
@@ -54,6 +61,18 @@ protected:
         ui.WaitUntil([&] { return Screen().PlayMoveStep() > step && !Screen().IsReplaying(); }, "the next step", 12);
     }
 
+    /// The newest log entry once the sandbox's figures have met, as they do within a few steps; null if they never do.
+    Ref<LMCLog> NewestFightLogged()
+    {
+        for (int step = 0; step < 6 && Session().Logs().Count() == 0; ++step)
+            NextStep();
+        Ref<LMCLog> newest;
+        for (const auto& [id, entry] : Session().Logs())
+            if (!newest || entry->Id() > newest->Id())
+                newest = entry;
+        return newest;
+    }
+
     /// Every battle cell with a player shows a figure for that player, and no other cell shows one.
     void ExpectFiguresTrueToTheCells()
     {
@@ -67,6 +86,62 @@ protected:
                 EXPECT_EQ(figure->PlayerId, cell->OwnerId()) << "cell " << id;
             }
         }
+    }
+
+    void OpenTheCitadel()
+    {
+        ui.Tap("castle17");
+        WaitForState(GameState::CoLoaCastle);
+        ui.WaitFor("ColoaWarRegisterUI");
+        ui.Wait(0.3);
+    }
+
+    /// Puts a free hero with a kind of soldier, a tactic and every soldier it may lead on the base.
+    void FillBase(int base)
+    {
+        if (base > 0) {
+            ui.Tap(Format("SetupFightingBaseUI/tab{0}", base));
+            ui.WaitUntil([&] { return ui.Read("SetupFightingBaseUI/baseName") == Format("Base #{0}", base + 1); },
+                         "the next base");
+        }
+        PickUnusedHero();
+        TapToOpen("fightingPage/buttonSoldier", "FightingSelectSoldierUI");
+        TapToLeave("FightingSelectSoldierUI", "FightingSelectSoldierCell[0]");
+        TapToOpen("fightingPage/buttonTactic", "FightingSelectHeroTacticsUI");
+        TapToLeave("FightingSelectHeroTacticsUI", FirstTactic());
+        ui.Slide("inputSoldiers/slider", 1.f);
+    }
+
+    /// The first hero of the list that no base filled so far holds.
+    void PickUnusedHero()
+    {
+        const FightingBasePageUI& page = ui.Find("fightingPage").Get<FightingBasePageUI>();
+        for (int cell = 0; cell < 12; ++cell) {
+            const std::string path = Format("heroSelectList/HeroSelectCell[{0}]", cell);
+            // A hero of another base would leave that base for this one.
+            if (!ui.Shows(path) || (ui.Shows(path + "/heroName") && usedHeroes.contains(ui.Read(path + "/heroName"))))
+                continue;
+            ui.Tap(path);
+            if (ui.Shows("MessageUI")) {
+                ui.Tap("MessageUI/buttonConfirm");
+                ui.WaitUntilGone("MessageUI");
+            }
+            if (page.Hero()) {
+                usedHeroes.insert(HeroInfo::Get(page.Hero()->Id()).Name);
+                return;
+            }
+        }
+        throw std::logic_error("no hero is left for this base");
+    }
+
+    std::set<std::string> usedHeroes;
+
+    std::string FirstTactic()
+    {
+        for (const char* slot : {"cp0", "cp1", "cp2", "cp3", "ml0", "ml1", "ml2", "ml3"})
+            if (const Node cell = ui.Find(slot); cell && !cell.Property<bool>("empty"))
+                return slot;
+        throw std::logic_error("the hero knows no tactic");
     }
 
     void Shot(std::string_view name) { ui.ShotWhenStill(Format("siege/{0}", name)); }
@@ -112,6 +187,55 @@ TEST_F(SiegeJourney, FromTheCitadelAGuildRegistersAndEntersTheSiege)
     TapToLeave("ColoaWarRegisterUI");
     WaitForState(GameState::Home);
     EXPECT_EQ(StoppedListening(), 5);
+}
+
+TEST_F(SiegeJourney, FromTheCitadelAFullForceIsSetAndItsBadgeGoes)
+{
+    EnterHome();
+    OpenTheCitadel();
+    const std::string badge = "ColoaWarRegisterUI/objNotifyForce";
+    EXPECT_TRUE(ui.Shows(badge)) << "no siege force yet";
+
+    const int bases = Client().BattleData().TroopSize();
+    ASSERT_GT(bases, 1);
+    TapToOpen("ColoaWarRegisterUI/buttonForces", "SetupGuildWarUI");
+    TapToOpen("SetupGuildWarUI/base0", "SetupFightingBaseUI");
+    for (int base = 0; base < bases; ++base)
+        FillBase(base);
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+    TapToLeave("SetupGuildWarUI", "buttonConfirm");
+    const MsgDecode sent = server.Received(Command::CoLoaSetupForce).back();
+    for (int base = 0; base < bases; ++base)
+        EXPECT_GT(sent.getArrayInt(base).at(PackTroopParams::HERO_ID), 0) << "base " << base;
+    ui.WaitUntil([&] { return !ui.Shows(badge); }, "the badge to go");
+    EXPECT_EQ(Client().BattleData().CoLoaData().WarForce().Count(), bases) << "kept as the server took it";
+
+    // The force the server holds is the one that fights: it opens again as it was set.
+    TapToOpen("ColoaWarRegisterUI/buttonForces", "SetupGuildWarUI");
+    EXPECT_EQ(ui.Read("SetupGuildWarUI/heroCount/label"), Format("{0}/{0}", bases));
+    TapToLeave("SetupGuildWarUI");
+    EXPECT_FALSE(ui.Shows(badge));
+}
+
+TEST_F(SiegeJourney, TheEndOfASiegeEnteredFromTheCitadelReturnsToItsRegistrationWithTheReward)
+{
+    EnterHome();
+    OpenTheCitadel();
+    ui.Tap("ColoaWarRegisterUI/objBtnRegister");
+    ui.WaitUntil([&] { return ui.Shows("ColoaWarRegisterUI/objBtnPlay"); }, "the registration's push");
+    ui.Tap("ColoaWarRegisterUI/objBtnPlay");
+    WaitForState(GameState::CoLoaWar);
+    ui.WaitFor(Battle);
+
+    ui.Skip(30 * 60);
+    WaitForState(GameState::CoLoaCastle);
+    ui.WaitFor("GiftCodeRewardsUI/buttonConfirm");
+    EXPECT_FALSE(ui.Shows(Battle));
+    EXPECT_EQ(StoppedListening(), 4);
+    TapToLeave("GiftCodeRewardsUI", "buttonConfirm");
+    EXPECT_TRUE(ui.Shows("ColoaWarRegisterUI"));
+    TapToLeave("ColoaWarRegisterUI");
+    WaitForState(GameState::Home);
 }
 
 TEST_F(SiegeJourney, RegistrationShowsPlayFromFiveMinutesBeforeTheStart)
@@ -253,7 +377,9 @@ TEST_F(SiegeJourney, WarItemsAreUsedAtOnceOrCastOnAMarkedFigure)
     EXPECT_EQ(LastSent(Command::CoLoaUseItem, 1), std::vector<int>{84});
     EXPECT_EQ(server.Received(Command::CoLoaUseItem).back().getArrayInt(1), std::vector<int>{playerId});
     EXPECT_EQ(Screen().SelectedItemId(), 84) << "the selection stays";
+    EXPECT_EQ(Screen().ArrowsAt(target), 1) << "the arrow flies at the aimed enemy";
     Shot("items");
+    ui.WaitUntil([&] { return Screen().ArrowsAt(target) == 0; }, "the arrow to land");
 
     // Tapping a plain item while one is chosen only drops the choice.
     const size_t used = server.Received(Command::CoLoaUseItem).size();
@@ -359,15 +485,9 @@ TEST_F(SiegeJourney, AFightOfOtherPlayersInTheLogOpensItsReportAndReplay)
 {
     EnterHome();
     EnterSiegeFromTheTimer();
-    // The sandbox's figures meet within a few steps.
-    for (int step = 0; step < 6 && Session().Logs().Count() == 0; ++step)
-        NextStep();
-    ASSERT_GT(Session().Logs().Count(), 0) << "no fight was logged";
     // The log lists the newest first.
-    Ref<LMCLog> newest;
-    for (const auto& [id, entry] : Session().Logs())
-        if (!newest || entry->Id() > newest->Id())
-            newest = entry;
+    const Ref<LMCLog> newest = NewestFightLogged();
+    ASSERT_TRUE(newest) << "no fight was logged";
     const bool defenders = newest->AtkGuild() != Screen().TeamId();
     const int scriptId = defenders ? newest->DefScriptId() : newest->AtkSriptId();
     ASSERT_GT(scriptId, 0) << "a logged fight has its script";
@@ -391,6 +511,41 @@ TEST_F(SiegeJourney, AFightOfOtherPlayersInTheLogOpensItsReportAndReplay)
     ui.Tap("BattleRewardUI/buttonExit");
     ui.WaitUntilGone("BattleUI", 10);
     ui.WaitFor("GuildWarLogsUI");
+}
+
+TEST_F(SiegeJourney, TheLogLineTheBannerAndTheChatPreviewFollowTheSiege)
+{
+    EnterHome();
+    EnterSiegeFromTheTimer();
+    const Ref<LMCLog> newest = NewestFightLogged();
+    ASSERT_TRUE(newest) << "no fight was logged";
+    EXPECT_TRUE(ui.Shows(Format("{0}/logGroup", Battle)));
+    const std::string line = ui.Read(Format("{0}/battleLog/text", Battle));
+    EXPECT_THAT(line, testing::HasSubstr(newest->AtkName())) << "the newest fight";
+    EXPECT_THAT(line, testing::HasSubstr(newest->DefName()));
+
+    // Notices take the banner one after the other.
+    const GuildBattleNotifyMsg& banner = ui.Find(Format("{0}/notifyMsg", Battle)).Get<GuildBattleNotifyMsg>();
+    for (const char* notice : {"The east gate holds.", "Iron Keep calls its reserves."})
+        server.Push(Command::CoLoaNotice, FBEncode().addString(0, notice));
+    ui.WaitUntil([&] { return banner.CurrentNotifyMsg() == "The east gate holds."; }, "the first notice", 15);
+    ui.WaitFor(Format("{0}/notifyMsg/messageNofity", Battle));
+    EXPECT_EQ(ui.Read(Format("{0}/notifyMsg/messageNofity", Battle)), "The east gate holds.");
+    ui.WaitUntil([&] { return banner.CurrentNotifyMsg() == "Iron Keep calls its reserves."; }, "the second notice", 30);
+    ui.WaitFor(Format("{0}/notifyMsg/messageNofity", Battle));
+    EXPECT_EQ(ui.Read(Format("{0}/notifyMsg/messageNofity", Battle)), "Iron Keep calls its reserves.");
+    Shot("banner");
+
+    // The newest chat line of any channel shows under the field.
+    server.Chat().Push(ChatCommand::World, FBEncode().addLong(0, 0).addObject(1, FBEncode()
+                                                                                     .addLong(0, Client().ServerNow())
+                                                                                     .addString(1, "u1")
+                                                                                     .addString(2, "Tamsin")
+                                                                                     .addInt(3, 1)
+                                                                                     .addString(4, "Hold the pass.")));
+    ui.WaitUntil([&] { return ui.Read(Format("{0}/latestChat", Battle)).find("Hold the pass.") != std::string::npos; },
+                 "the chat line");
+    EXPECT_THAT(ui.Read(Format("{0}/latestChat", Battle)), testing::HasSubstr("Tamsin"));
 }
 
 TEST_F(SiegeJourney, ADroppedLinkRefetchesTheFieldFromItsVersion)

@@ -51,6 +51,7 @@ using Calendar::Day;
 using Calendar::Hour;
 using Calendar::Minute;
 
+constexpr int StartingLevel = 7;
 /// The tutorials that screens play the first time they open, by their first step.
 constexpr std::array ScreenTutorials{20, 26, 36, 45, 101};
 
@@ -297,6 +298,8 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     role.Guild = StartingGuild(now);
     role.Arena = StartingArena(now);
     role.WarPanels = StartingWarPanels();
+    // A ruler of the rank that the arena's lower seasons take, as a player who reaches the wars is.
+    role.Level = StartingLevel;
     role.VipLevel = 2;
     role.VipEndsAt = now + 7 * Day;
     role.ShieldEndsAt = now + 8 * Hour;

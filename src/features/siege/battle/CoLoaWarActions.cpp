@@ -266,6 +266,13 @@ void CoLoaWarBattleUI::CastItemOnPlayer(CoLoaBattlePlayer& player)
                                            }));
 }
 
+int CoLoaWarBattleUI::ArrowsAt(int cellId) const
+{
+    CoLoaBattlePlayer* figure = Cell(cellId).Player();
+    const auto arrows = activeArrowEffects.find(figure);
+    return arrows == activeArrowEffects.end() ? 0 : static_cast<int>(arrows->second.size());
+}
+
 Routine CoLoaWarBattleUI::ShowArrowEffect(Weak<CoLoaBattlePlayer> player)
 {
     if (!player)

@@ -88,6 +88,8 @@ public:
     CoLoaBattleCell& Cell(int id) const { return *cells.at(static_cast<size_t>(id)); }
     int FiguresMade() const;
     int AurasShown() const { return static_cast<int>(activeAuraEffects.size()); }
+    /// Arrows flying at the figure on the cell now.
+    int ArrowsAt(int cellId) const;
     int HpOfCastle() const { return hpOfCastle; }
 
     /// Moves toward lower ids first, each direction from the furthest along.
