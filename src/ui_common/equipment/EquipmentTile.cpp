@@ -88,15 +88,17 @@ void EquipmentTile::ShowMarks(const EquipmentPreview& piece, int ownerId) const
             gem.SetSprite(UIHelper::GemIcon(gemId));
     }
 
-    objPerEquip.SetActive(piece.PerHeroId > 0);
-    objPerEquipHeroActive.SetActive(piece.PerHeroId > 0 && piece.PerHeroId == ownerId);
+    if (piece.PerHeroId <= 0)
+        return objPerEquip.Hide();
+    objPerEquip.Show().FindNode("objPerEquipHeroActive").SetActive(piece.PerHeroId == ownerId);
 }
 
 void EquipmentTile::ShowSealMarks(int enchantLevel, bool activeSealBonus) const
 {
-    sealEnchantLevel.SetActive(enchantLevel > 0);
     if (enchantLevel > 0)
-        sealEnchantLevel.SetText(Format("+{0}", enchantLevel));
+        sealEnchantLevel.Show().SetText(Format("+{0}", enchantLevel));
+    else
+        sealEnchantLevel.Hide();
     sealActiveBonusEffect.SetActive(activeSealBonus);
 }
 

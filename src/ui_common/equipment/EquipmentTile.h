@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "framework/ui/DeferredPart.h"
 #include "ui_common/equipment/EquipmentPreview.h"
 
 namespace velmor {
@@ -30,10 +31,10 @@ private:
     /// The parent of each is its socket.
     List<Image> equipGems{this, "equipGems"};
     Node objHintLevelUp{this, "objHintLevelUp"};
-    Node objPerEquip{this, "objPerEquip"};
-    Node objPerEquipHeroActive{this, "objPerEquipHeroActive"};
-    Label sealEnchantLevel{this, "sealEnchantLevel"};
-    Node sealActiveBonusEffect{this, "sealActiveBonusEffect"};
+    // Showing a mark makes it, so even the const showings change these.
+    mutable DeferredPart<Node> objPerEquip{this, "boundPart"};
+    mutable DeferredPart<Label> sealEnchantLevel{this, "enchantPart"};
+    mutable DeferredPart<Node> sealActiveBonusEffect{this, "sealGlowPart"};
 };
 
 } // namespace velmor

@@ -3,8 +3,6 @@ import Velmor
 BuildingDialog {
     id: barracks
 
-    property bool moraleSpent: false
-
     Node.also: ["DialogAnim", "BarrackUI"]
     dialogHeight: 690
     staffAside: true
@@ -37,35 +35,6 @@ BuildingDialog {
         BarrackSoldierCell { id: cavalry; soldierType: 5; Layout.fillHeight: true }
         BarrackSoldierCell { id: navy; soldierType: 6; Layout.fillHeight: true }
     }
-    ColumnLayout {
-        id: objTabLuyenbinh
-        visible: toggleLuyenbinh.checked
-        spacing: Theme.gap
-
-        WellRow {
-            Layout.fillHeight: true
-            padding: Theme.padding
-            spacing: Theme.padding
-
-            Tile { size: 170; sprite: "icon/morale"; accent: nhiethuyet.low ? Theme.bad : Theme.rim }
-            ColumnLayout {
-                Layout.fillHeight: false
-                spacing: Theme.padding
-
-                MoraleGauge { id: nhiethuyet }
-                Paragraph {
-                    id: nhiethuyetInfo
-                    text: qsTr("An army with low morale fights poorly. Train it under a strong hero to lift its spirits.")
-                    color: barracks.moraleSpent ? Theme.bad : Theme.muted
-                }
-            }
-        }
-        StatRow {
-            icon: "icon/train"
-            caption: qsTr("Morale from one training")
-
-            Value { id: luyenbinh; color: Theme.good }
-            Button { id: buttonTrain; Layout.minimumWidth: 150; text: qsTr("Train") }
-        }
-    }
+    // Made the first time its tab is chosen.
+    Template { id: moralePage; BarrackMoralePage { id: objTabLuyenbinh } }
 }

@@ -28,13 +28,17 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    Picture {
-        id: sealActiveBonusEffect
-        anchors.centerIn: parent
-        size: tile.width * 1.15
-        opacity: 0.6
-        visible: false
-        sprite: "slot/seal-glow"
+    // The marks that few pieces carry are made the first time one shows them.
+    Template {
+        id: sealGlowPart
+
+        Picture {
+            id: sealActiveBonusEffect
+            anchors.centerIn: parent
+            size: tile.width * 1.15
+            opacity: 0.6
+            sprite: "slot/seal-glow"
+        }
     }
     Picture { id: equipBorder; anchors.fill: parent }
     Picture { id: equipIcon; anchors.fill: parent; anchors.margins: tile.width * 0.17 }
@@ -72,22 +76,30 @@ Item {
         Star {}
         Star {}
     }
-    Picture {
-        id: objPerEquip
-        anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: tile.inset - 2 }
-        size: tile.mark * 1.25
-        sprite: "slot/bound"
+    Template {
+        id: boundPart
 
-        Picture { id: objPerEquipHeroActive; anchors.fill: parent; sprite: "slot/bound-active" }
+        Picture {
+            id: objPerEquip
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: tile.inset - 2 }
+            size: tile.mark * 1.25
+            sprite: "slot/bound"
+
+            Picture { id: objPerEquipHeroActive; anchors.fill: parent; sprite: "slot/bound-active" }
+        }
     }
-    Value {
-        id: sealEnchantLevel
-        anchors { right: parent.right; top: parent.top; margins: tile.inset / 2 }
-        leftPadding: 3
-        rightPadding: 3
-        color: Theme.good
-        font.pixelSize: equipLevel.font.pixelSize
+    Template {
+        id: enchantPart
 
-        Plate { z: -1; anchors.fill: parent }
+        Value {
+            id: sealEnchantLevel
+            anchors { right: parent.right; top: parent.top; margins: tile.inset / 2 }
+            leftPadding: 3
+            rightPadding: 3
+            color: Theme.good
+            font.pixelSize: equipLevel.font.pixelSize
+
+            Plate { z: -1; anchors.fill: parent }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "data/text/TextData.h"
 #include "engine/text/Unicode.h"
 #include "features/home/army/BarrackIncreaseMoraleUI.h"
+#include "features/home/army/BarrackMoralePage.h"
 #include "features/home/army/BarrackRecruitSoldierUI.h"
 #include "features/home/army/BarrackSoldierCell.h"
 #include "features/home/army/MoraleGauge.h"
@@ -20,12 +21,31 @@ namespace velmor {
 
 VELMOR_CONTROLLER(BarrackUI);
 
-BarrackUI::BarrackUI() : soldierCells(this, "objTabMobinh"), nhiethuyet(this, "nhiethuyet")
+BarrackUI::BarrackUI() : soldierCells(this, "objTabMobinh")
 {
     for (const BarrackSoldierCell& cell : soldierCells) {
         cell.Recruiting().OnRecruit.Add(Owned([this, type = cell.Type] { ChieuMo(type); }));
         cell.Recruiting().OnSkipped.Add(Owned(&BarrackUI::Refresh));
     }
+}
+
+void BarrackUI::OnCreate()
+{
+    BuildingPage::OnCreate();
+    toggleLuyenbinh.OnChanged().Add(Owned(&BarrackUI::SwitchTab));
+    SwitchTab(toggleLuyenbinh.IsOn());
+}
+
+void BarrackUI::SwitchTab(bool morale)
+{
+    if (!morale)
+        return moralePage.Hide();
+    const bool firstShown = !moralePage.Made();
+    BarrackMoralePage& page = moralePage.Show();
+    if (firstShown)
+        page.OnTrain.Add(Owned(&BarrackUI::LuyenBinh));
+    if (Host().CastleData)
+        RefreshLuyenBinh();
 }
 
 void BarrackUI::OnActiveUI(UIController&)
@@ -62,14 +82,13 @@ void BarrackUI::RefreshMoBinh() const
         cell.Show();
 }
 
-void BarrackUI::RefreshLuyenBinh() const
+void BarrackUI::RefreshLuyenBinh()
 {
     const ClientModel& client = GameFlow::Instance().Client();
     const int morale = client.GameModel().NhietHuyet();
-    nhiethuyet->Show(morale);
     objNotiNhietHuyet.SetActive(morale <= LowMorale);
-    GetNode().SetProperty("moraleSpent", morale <= 0);
-    luyenbinh.SetText(Format("+{0}", DataHelper::LuyenBinhNhietHuyet(Castle(), client)));
+    if (moralePage.IsShown())
+        moralePage.Show().Show(morale, DataHelper::LuyenBinhNhietHuyet(Castle(), client));
 }
 
 void BarrackUI::ChieuMo(SoldierType type)

@@ -2,11 +2,12 @@
 
 #include "data/ids/SoldierType.h"
 #include "features/home/buildings/BuildingPage.h"
+#include "framework/ui/DeferredPart.h"
 
 namespace velmor {
 
+class BarrackMoralePage;
 class BarrackSoldierCell;
-class MoraleGauge;
 
 /// The barracks' page: one tab to recruit soldiers (MoBinh), one to raise their morale (LuyenBinh).
 class BarrackUI final : public BuildingPage {
@@ -15,6 +16,7 @@ public:
 
     void ShowTabChieuMo() const { toggleMobinh.SetOn(true); }
     void ShowTabLuyenBinh() const { toggleLuyenbinh.SetOn(true); }
+    void OnCreate() override;
 
     void OnActiveUI(UIController&) override;
     void OnRefreshUI(UIController& controller) override;
@@ -23,7 +25,8 @@ public:
 private:
     void Refresh() override;
     void RefreshMoBinh() const;
-    void RefreshLuyenBinh() const;
+    void RefreshLuyenBinh();
+    void SwitchTab(bool morale);
 
     void ChieuMo(SoldierType type);
     void OfferResearch(SoldierType type);
@@ -32,10 +35,9 @@ private:
     Toggle toggleMobinh{this, "toggleMobinh"};
     Toggle toggleLuyenbinh{this, "toggleLuyenbinh"};
     List<BarrackSoldierCell> soldierCells;
-    Child<MoraleGauge> nhiethuyet;
-    Label luyenbinh{this, "luyenbinh"};
     Node objNotiNhietHuyet{this, "objNotiNhietHuyet"};
-    Button buttonTrain{this, "buttonTrain", &BarrackUI::LuyenBinh};
+    /// Made when its tab is first chosen.
+    DeferredPart<BarrackMoralePage> moralePage{this, "moralePage"};
 
     ChangeWatch versionGame;
     ChangeWatch versionLevelSoldiers;
