@@ -74,6 +74,8 @@ void ReopeningOfWarMap(benchmark::State& state)
         home.ui.Tap("GuildWarBattleUI/buttonClose");
         home.WaitForState(GameState::Home);
         home.ui.Wait(1);
+        // The home's own drawing once the map has gone, as a second at home shows it; not the map's.
+        home.ui.Render();
         state.ResumeTiming();
         Report(state, home.TimeToShow(Timer, Shown));
     }

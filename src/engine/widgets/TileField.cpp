@@ -41,6 +41,16 @@ Color TileField::Tint(int index) const
     return ToColor(ItemOf<TileFieldItem>(*this).Tint(index));
 }
 
+void TileField::SetBadge(int index, std::string_view text) const
+{
+    ItemOf<TileFieldItem>(*this).SetBadge(index, ToQString(text));
+}
+
+std::string TileField::Badge(int index) const
+{
+    return ItemOf<TileFieldItem>(*this).Badge(index).toStdString();
+}
+
 bool TileField::Fading(int index) const
 {
     return ItemOf<TileFieldItem>(*this).Fading(index);

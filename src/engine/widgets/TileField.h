@@ -4,6 +4,9 @@
 #include "engine/resources/Sprite.h"
 #include "engine/scene/Fields.h"
 
+#include <string>
+#include <string_view>
+
 namespace velmor {
 
 /// A layout's `TileField`: a grid of cells drawn as one item, each with its ground and one of the layout's looks
@@ -21,6 +24,9 @@ public:
     /// The tint as drawn now.
     Color Tint(int index) const;
     bool Fading(int index) const;
+    /// The pill at the cell's bottom left with the field's badge icon and this text; empty for none.
+    void SetBadge(int index, std::string_view text) const;
+    std::string Badge(int index) const;
 
     static bool Matches(const Node& node);
 };

@@ -252,11 +252,14 @@ private:
         return layouts;
     }
 
+    /// Screens, and the tabs, rows and cells on them, whether or not they hold a control of their own.
     void NoteScreens()
     {
         for (const Weak<UIController>& screen : GameUI::Instance().ActiveControllers())
             if (screen)
                 reached.insert(LayoutOf(screen->GetNode().Describe()));
+        for (std::string& shown : ui.ShownControllers())
+            reached.insert(std::move(shown));
     }
 
     /// "'buttonBuy' in ShopUI.qml" is in ShopUI; a layout's own root describes itself by its name.
@@ -389,7 +392,7 @@ private:
     std::set<std::string> tapped;
     /// Each control's place, once tapped: see `PlaceOf`.
     std::set<std::string> tried;
-    /// The layouts whose controls were on screen: the screens, tabs and cells the taps reached.
+    /// The layouts that were on screen: the screens, tabs and cells the taps reached.
     std::set<std::string> reached;
 };
 

@@ -114,6 +114,26 @@ TEST_F(WarMapJourney, AWatcherHasNoFigureNoArrowsAndActsOnNothing)
     EXPECT_TRUE(server.Received(Command::LmcUseItem).empty());
 }
 
+TEST_F(WarMapJourney, AnAimedItemRingsEachOfItsTargetsOnItsOwnCell)
+{
+    EnterGuildWar();
+    server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addMapArrayInt(5, {{44, {44, 1, 0, 3, 0, 0}}})));
+    ui.Wait(0.5);
+    ui.Tap(Format("{0}/btnThanHanh", Map));
+    ui.Step();
+    EXPECT_TRUE(Screen().HighlightedCells().contains(44));
+    ASSERT_FALSE(Screen().HighlightedCells().empty());
+    for (const int cellId : Screen().HighlightedCells()) {
+        const GuildWarMapCell& cell = Screen().Cell(cellId);
+        ASSERT_TRUE(cell.ShowsTarget()) << "cell " << cellId;
+        // The rings lie over the garrisons' pills, apart from the cells.
+        const Rect ring = cell.TargetPart().ScreenRect();
+        const Rect place = cell.GetNode().ScreenRect();
+        EXPECT_EQ(ring.origin, place.origin) << "cell " << cellId;
+        EXPECT_EQ(ring.size, place.size) << "cell " << cellId;
+    }
+}
+
 TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
 {
     EnterGuildWar();
@@ -201,9 +221,9 @@ TEST_F(WarMapJourney, ACellThatFallsBackToNobodyLosesItsHoldersLook)
     EXPECT_EQ(ground.Tint(44).a, 0);
     EXPECT_EQ(ground.Look(44), 0) << "no longer drawn as the enemy's";
     EXPECT_FALSE(shown.HolderPart().IsActive());
-    EXPECT_FALSE(shown.GarrisonPart().IsActive());
+    EXPECT_EQ(shown.Garrison(), "");
     pushCell(0, 2);
-    EXPECT_TRUE(shown.GarrisonPart().IsActive()) << "a garrison again";
+    EXPECT_EQ(shown.Garrison(), "2") << "a garrison again";
 }
 
 TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
@@ -225,7 +245,7 @@ TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
         garrisoned += garrison;
         const GuildWarMapCell& cell = Screen().Cell(cellId);
         EXPECT_EQ(static_cast<bool>(cell.HolderPart()), holds) << "cell " << cellId;
-        EXPECT_EQ(static_cast<bool>(cell.GarrisonPart()), garrison) << "cell " << cellId;
+        EXPECT_EQ(cell.Garrison(), garrison ? std::to_string(tile.NumOfForces()) : "") << "cell " << cellId;
         EXPECT_FALSE(cell.ShowsTarget()) << "cell " << cellId;
     }
     EXPECT_GT(held, 0);

@@ -414,6 +414,31 @@ std::vector<Node> UiDriver::Controls()
     return controls;
 }
 
+std::vector<std::string> UiDriver::ShownControllers()
+{
+    QQuickItem& screen = *Root().window()->contentItem();
+    const QRectF onScreen = SceneRect(screen);
+    std::vector<std::string> names;
+    // A row scrolled out of its table is there but not seen.
+    const auto seen = [&](const QQuickItem& item) {
+        QRectF visible = SceneRect(item) & onScreen;
+        for (const QQuickItem* above = item.parentItem(); above && !visible.isEmpty(); above = above->parentItem())
+            if (above->clip())
+                visible &= SceneRect(*above);
+        return !visible.isEmpty();
+    };
+    for (QQuickItem* item : ShownItems(Root())) {
+        const NodeState* state = NodeState::Existing(*item);
+        if (!state || !state->HasControllers() || !seen(*item))
+            continue;
+        if (!state->controllerName.isEmpty())
+            names.push_back(state->controllerName.toStdString());
+        for (const QString& name : state->otherControllerNames)
+            names.push_back(name.toStdString());
+    }
+    return names;
+}
+
 std::vector<std::string> UiDriver::Audit()
 {
     scene->UpdateLayouts();

@@ -91,6 +91,8 @@ public:
     std::vector<Node> Controls();
     /// The node is one of those controls.
     bool Takes(std::string_view path);
+    /// The controllers of what is shown on the screen, controls or not: screens, tabs, rows and cells.
+    std::vector<std::string> ShownControllers();
 
     /// What is wrong with the screen: labels cut off or out of their frames, missing texts, controls off the screen.
     std::vector<std::string> Audit();

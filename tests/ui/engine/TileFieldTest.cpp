@@ -64,4 +64,39 @@ TEST_F(TileFields, DrawsEachCellsTintInsideItsBorderAndIgnoresWhatIsNotInIt)
     EXPECT_LT(firstCell.b, 0.5f) << "the first cell keeps nobody's look";
 }
 
+TEST_F(TileFields, ABadgeIsAPillAtItsCellsBottomLeftThatAHugeTextNeverOutgrows)
+{
+    field.SetBadge(0, "7");
+    field.SetBadge(1, std::string(40, '9'));
+    field.SetBadge(-1, "1");
+    field.SetBadge(3, "1");
+    EXPECT_EQ(field.Badge(3), "");
+    ui.Step();
+
+    // Across each pill's middle: the plate from the cell's margin to its own end, then the cell again.
+    const Rect fieldRect = field.ScreenRect();
+    constexpr int Middle = 24;
+    const auto row = [&](int cell) {
+        return ui.Pixels({{fieldRect.origin.x + 60.f * cell, fieldRect.origin.y + 40}, {60, 40}})[Middle];
+    };
+    const auto white = [](const Color& pixel) { return pixel.r > 0.9f && pixel.g > 0.9f && pixel.b > 0.9f; };
+    const std::vector<Color> shortOne = row(0);
+    EXPECT_TRUE(white(shortOne[5]));
+    EXPECT_FALSE(white(shortOne[50])) << "a short count keeps the pill's least width";
+    const std::vector<Color> hugeOne = row(1);
+    EXPECT_TRUE(white(hugeOne[54]));
+    EXPECT_FALSE(white(hugeOne[58])) << "a huge count is cut short inside its cell";
+    EXPECT_TRUE(white(hugeOne[53])) << "and its text ends before the pill does";
+
+    // As a cached screen shows again.
+    field.SetActive(false);
+    ui.Step();
+    field.SetActive(true);
+    ui.Step();
+    EXPECT_TRUE(white(row(0)[5])) << "still drawn when shown again";
+    field.SetBadge(0, "");
+    ui.Step();
+    EXPECT_FALSE(white(row(0)[5]));
+}
+
 } // namespace

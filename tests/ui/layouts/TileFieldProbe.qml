@@ -15,5 +15,10 @@ Item {
         fills: ["transparent", "#FF0000", "#0000FF"]
         borders: ["transparent", "#00FF00", "#00FF00"]
         borderWidths: [0, 4, 4]
+        badgeIcon: "icon/army"
+        badgeColor: "#FFFFFF"
+        badgeBorder: "#FFFFFF"
+        badgeTextColor: "#000000"
+        badgeFont.pixelSize: 16
     }
 }

@@ -168,25 +168,44 @@ Rectangle {
             // What a cell may show, stacked in this order.
             Template { id: specialImage; Picture { anchors.centerIn: parent; size: 54 } }
             Template { id: occupiedCell; GuildWarOccupiedCell { anchors.fill: parent; z: 1 } }
-            Template { id: npcCell; GuildWarNPCCell { z: 2 } }
             Template { id: bossCell; GuildWarBossCell { anchors.fill: parent; z: 3 } }
             Template { id: orderMark; Picture { x: parent.width - width - 2; y: 2; size: 28; z: 4 } }
             Template {
                 id: targetRing
 
-                Rectangle {
-                    readonly property real pulse: highlightClip.progress < 0.5 ? 2 * highlightClip.progress : 2 - 2 * highlightClip.progress
+                // Over the garrisons' pills, each ring placed on its cell.
+                Item {
+                    width: 78
+                    height: 78
 
-                    anchors.fill: parent
-                    anchors.margins: 3
-                    z: 5
-                    color: "transparent"
-                    radius: 6
-                    border.color: Theme.caution
-                    border.width: 3 + 2 * pulse
-                    opacity: 0.55 + 0.45 * pulse
+                    Rectangle {
+                        readonly property real pulse: highlightClip.progress < 0.5 ? 2 * highlightClip.progress : 2 - 2 * highlightClip.progress
+
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        color: "transparent"
+                        radius: 6
+                        border.color: Theme.caution
+                        border.width: 3 + 2 * pulse
+                        opacity: 0.55 + 0.45 * pulse
+                    }
                 }
             }
+            // The garrisons that hold free cells: a pill with their figure and number at each one's bottom left,
+            // over what is built on the cell. Drawn by one item, as dozens show at once.
+            TileField {
+                id: garrisons
+                count: 91
+                columns: 13
+                cellWidth: 78
+                cellHeight: 78
+                badgeIcon: "icon/army"
+                badgeColor: Theme.shadow
+                badgeBorder: Theme.ash
+                badgeTextColor: Theme.text
+                badgeFont { family: Theme.textFont; pixelSize: Theme.smallestText; bold: true }
+            }
+            Item { id: rings; anchors.fill: cells }
             Item {
                 id: highlightPulse
                 Clip { id: highlightClip; name: "pulse"; duration: 1.1; loops: true }

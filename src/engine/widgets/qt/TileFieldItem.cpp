@@ -5,12 +5,15 @@
 #include "engine/scene/qt/Stage.h"
 #include "engine/widgets/qt/PictureCache.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
 namespace velmor {
@@ -19,11 +22,22 @@ namespace {
 constexpr int MillisecondsPerSecond = 1000;
 constexpr int LargestTexture = 4096;
 
+// A badge's pill, in screen units: at the cell's bottom left, its icon then its text, centred together.
+constexpr qreal BadgeMargin = 4;
+constexpr qreal BadgeHeight = 24;
+constexpr qreal BadgeIconSize = 16;
+constexpr qreal BadgeGap = 6;
+constexpr qreal BadgeMinWidth = 44;
+constexpr qreal BadgePadding = 10;
+constexpr qreal BadgeTextEnd = 5;
+constexpr qreal BadgeBorderWidth = 1;
+
 /// What one cell adds to the scene: its ground, then the tint inside the border, then the border's four sides.
 struct CellNodes {
     QSGImageNode* ground = nullptr;
     QSGRectangleNode* fill = nullptr;
     std::array<QSGRectangleNode*, 4> sides{};
+    QSGImageNode* badge = nullptr;
 };
 
 /// The field's scene. The cells share a texture for each picture drawn at the same size.
@@ -83,6 +97,54 @@ QRectF CoverRect(const Sprite& sprite, const QRectF& cell)
     return rect;
 }
 
+void Remove(QSGNode& parent, QSGImageNode*& slot)
+{
+    if (slot)
+        parent.removeChildNode(slot);
+    delete std::exchange(slot, nullptr);
+}
+
+/// Under or over everything else in the field.
+enum class Stack { Under, Over };
+
+/// Keeps `slot` drawing `image`, from the field's texture of it.
+void ShowImage(FieldNode& field, QQuickWindow& window, QSGImageNode*& slot, const QImage& image, Stack stack)
+{
+    std::unique_ptr<QSGTexture>& texture = field.textures[image.cacheKey()];
+    if (!texture)
+        texture.reset(window.createTextureFromImage(image));
+    if (!slot) {
+        slot = window.createImageNode();
+        slot->setFiltering(QSGTexture::Linear);
+        if (stack == Stack::Under)
+            field.prependChildNode(slot);
+        else
+            field.appendChildNode(slot);
+    }
+    if (slot->texture() != texture.get())
+        slot->setTexture(texture.get());
+}
+
+/// Where a badge's parts stand in its pill, as a row would place them: whole units, so that the icon is sharp.
+struct BadgeShape {
+    qreal width = 0;
+    qreal iconX = 0;
+    qreal textX = 0;
+    qreal textWidth = 0;
+};
+
+BadgeShape ShapeBadge(const QFontMetricsF& metrics, const QString& text, qreal cellWidth)
+{
+    const qreal natural = std::ceil(metrics.horizontalAdvance(text));
+    const qreal content = std::ceil(BadgeIconSize + BadgeGap + natural);
+    BadgeShape shape;
+    shape.width = std::min(cellWidth - 2 * BadgeMargin, std::max(BadgeMinWidth, content + BadgePadding));
+    shape.iconX = std::round((shape.width - content) / 2);
+    shape.textX = shape.iconX + BadgeIconSize + BadgeGap;
+    shape.textWidth = std::max<qreal>(0, std::min(natural, shape.width - shape.textX - BadgeTextEnd));
+    return shape;
+}
+
 /// A picture drawn anew (at another size, or after the cache let it go) leaves its old texture behind.
 void DropUnused(FieldNode& field)
 {
@@ -90,8 +152,9 @@ void DropUnused(FieldNode& field)
         return;
     std::vector<const QSGTexture*> used;
     for (const CellNodes& nodes : field.cells)
-        if (nodes.ground)
-            used.push_back(nodes.ground->texture());
+        for (const QSGImageNode* image : {nodes.ground, nodes.badge})
+            if (image)
+                used.push_back(image->texture());
     std::erase_if(field.textures,
                   [&](const auto& entry) { return std::ranges::find(used, entry.second.get()) == used.end(); });
 }
@@ -161,6 +224,20 @@ bool TileFieldItem::Fading(int index) const
     return Valid(index) && cells[index].fading && cells[index].fading->state() == QAbstractAnimation::Running;
 }
 
+void TileFieldItem::SetBadge(int index, const QString& text)
+{
+    if (!Valid(index) || cells[index].badge == text)
+        return;
+    cells[index].badge = text;
+    cells[index].badgeDirty = true;
+    update();
+}
+
+QString TileFieldItem::Badge(int index) const
+{
+    return Valid(index) ? cells[index].badge : QString();
+}
+
 QRectF TileFieldItem::CellRect(int index) const
 {
     const int across = std::max(columns, 1);
@@ -216,7 +293,8 @@ void TileFieldItem::itemChange(ItemChange change, const ItemChangeData& data)
 void TileFieldItem::MarkAllDirty()
 {
     for (Cell& cell : cells)
-        cell.groundDirty = cell.lookDirty = true;
+        cell.groundDirty = cell.lookDirty = cell.badgeDirty = true;
+    badgeImages.clear();
     update();
 }
 
@@ -234,24 +312,11 @@ void TileFieldItem::PlaceGround(QSGNode& node, std::size_t index) const
     const QRectF rect = CellRect(static_cast<int>(index));
     const QRectF drawn = cell.ground ? CoverRect(cell.ground, rect) : QRectF();
     const QRectF shown = drawn & rect;
-    if (shown.isEmpty()) {
-        if (ground)
-            field.removeChildNode(ground);
-        delete std::exchange(ground, nullptr);
-        return;
-    }
+    if (shown.isEmpty())
+        return Remove(field, ground);
     const QImage image = PictureCache::Render(GroundRequest(cell.ground, drawn.size()));
-    std::unique_ptr<QSGTexture>& texture = field.textures[image.cacheKey()];
-    if (!texture)
-        texture.reset(window()->createTextureFromImage(image));
-    if (!ground) {
-        ground = window()->createImageNode();
-        ground->setFiltering(QSGTexture::Linear);
-        // First, so that it lies under the cell's tint and border.
-        field.prependChildNode(ground);
-    }
-    if (ground->texture() != texture.get())
-        ground->setTexture(texture.get());
+    // First, so that it lies under the cell's tint and border.
+    ShowImage(field, *window(), ground, image, Stack::Under);
     const QTransform toPixels = QTransform::fromScale(image.width() / drawn.width(), image.height() / drawn.height());
     ground->setSourceRect(toPixels.mapRect(shown.translated(-drawn.topLeft())));
     ground->setRect(shown);
@@ -275,6 +340,62 @@ void TileFieldItem::PlaceLook(QSGNode& node, std::size_t index) const
     }
 }
 
+QRectF TileFieldItem::BadgeRect(std::size_t index) const
+{
+    const QRectF cell = CellRect(static_cast<int>(index));
+    const qreal width = ShapeBadge(QFontMetricsF(badgeFont), cells[index].badge, cell.width()).width;
+    return {cell.left() + BadgeMargin, cell.bottom() - BadgeMargin - BadgeHeight, width, BadgeHeight};
+}
+
+const QImage& TileFieldItem::BadgeImage(const QString& text)
+{
+    QImage& image = badgeImages[text];
+    if (!image.isNull())
+        return image;
+    const QFontMetricsF metrics(badgeFont);
+    const BadgeShape shape = ShapeBadge(metrics, text, cellWidth);
+    const qreal scale = Stage::Current().PixelsPerUnit();
+    const QSize pixels = (QSizeF(shape.width, BadgeHeight) * scale).toSize().expandedTo({1, 1});
+    image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.scale(pixels.width() / shape.width, pixels.height() / BadgeHeight);
+
+    // The border inside the pill's bounds, as a rectangle's is.
+    const qreal inset = BadgeBorderWidth / 2;
+    const qreal radius = BadgeHeight / 2;
+    painter.setPen(QPen(badgeBorder, BadgeBorderWidth));
+    painter.setBrush(badgeColor);
+    painter.drawRoundedRect(QRectF(0, 0, shape.width, BadgeHeight).adjusted(inset, inset, -inset, -inset),
+                            radius - inset, radius - inset);
+
+    const QRectF icon(shape.iconX, (BadgeHeight - BadgeIconSize) / 2, BadgeIconSize, BadgeIconSize);
+    if (const Sprite sprite = badgeIcon.isEmpty() ? Sprite() : FindSpriteOrReport(badgeIcon.toStdString()))
+        painter.drawImage(icon, PictureCache::Render({ToQString(sprite.file), (icon.size() * scale).toSize()}));
+
+    painter.setFont(badgeFont);
+    painter.setPen(badgeTextColor);
+    const qreal top = (BadgeHeight - std::ceil(metrics.height())) / 2;
+    painter.drawText(QPointF(shape.textX, top + metrics.ascent()),
+                     metrics.elidedText(text, Qt::ElideRight, shape.textWidth));
+    return image;
+}
+
+void TileFieldItem::PlaceBadge(QSGNode& node, std::size_t index)
+{
+    auto& field = static_cast<FieldNode&>(node);
+    QSGImageNode*& badge = field.cells[index].badge;
+    const QString& text = cells[index].badge;
+    if (text.isEmpty())
+        return Remove(field, badge);
+    const QImage& image = BadgeImage(text);
+    // Last, above every cell's ground and look.
+    ShowImage(field, *window(), badge, image, Stack::Over);
+    badge->setSourceRect(QRectF(QPointF(), image.size()));
+    badge->setRect(BadgeRect(index));
+}
+
 QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
     auto* field = static_cast<FieldNode*>(oldNode);
@@ -282,8 +403,12 @@ QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         delete std::exchange(field, nullptr);
         MarkAllDirty();
     }
-    if (!field)
+    if (!field) {
         field = new FieldNode(cells.size());
+        // A scene dropped while hidden is drawn anew; the badges' pictures are kept.
+        for (Cell& cell : cells)
+            cell.groundDirty = cell.lookDirty = cell.badgeDirty = true;
+    }
 
     // Every picture that this drawing needs is drawn at once, side by side, before any is asked for.
     std::vector<PictureCache::Request> wanted;
@@ -293,18 +418,22 @@ QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
                 GroundRequest(cells[index].ground, CoverRect(cells[index].ground, CellRect(index)).size()));
     PictureCache::Prepare(wanted);
 
-    bool grounds = false;
+    bool textures = false;
     for (std::size_t index = 0; index < cells.size(); ++index) {
         Cell& cell = cells[index];
         if (std::exchange(cell.groundDirty, false)) {
             PlaceGround(*field, index);
-            grounds = true;
+            textures = true;
         }
         // A tint that fades redraws only itself.
         if (std::exchange(cell.lookDirty, false))
             PlaceLook(*field, index);
+        if (std::exchange(cell.badgeDirty, false)) {
+            PlaceBadge(*field, index);
+            textures = true;
+        }
     }
-    if (grounds)
+    if (textures)
         DropUnused(*field);
     return field;
 }

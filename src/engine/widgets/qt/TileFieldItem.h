@@ -3,11 +3,14 @@
 #include "engine/resources/Sprite.h"
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QVariantAnimation>
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace velmor {
@@ -15,7 +18,8 @@ namespace velmor {
 /// A grid of cells drawn as one item: each cell's ground picture, a tint and a border. A map of a hundred cells
 /// made of a picture and a rectangle each costs a tree of items to create, bind and synchronise; this costs one.
 /// The tint and border come from `looks`, chosen per cell; a change of look fades the tint as a rectangle's
-/// colour behaviour would.
+/// colour behaviour would. A cell may also carry a badge: a pill at its bottom left with `badgeIcon` and a short
+/// text, drawn above every cell's look; a map shows dozens of these, each a tree of items otherwise.
 class TileFieldItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(int count READ Count WRITE SetCount NOTIFY layoutChanged)
@@ -28,6 +32,11 @@ class TileFieldItem : public QQuickItem {
     Q_PROPERTY(QList<qreal> borderWidths MEMBER borderWidths NOTIFY layoutChanged)
     /// Seconds that a tint takes to change.
     Q_PROPERTY(qreal fade MEMBER fade)
+    Q_PROPERTY(QString badgeIcon MEMBER badgeIcon NOTIFY layoutChanged)
+    Q_PROPERTY(QColor badgeColor MEMBER badgeColor NOTIFY layoutChanged)
+    Q_PROPERTY(QColor badgeBorder MEMBER badgeBorder NOTIFY layoutChanged)
+    Q_PROPERTY(QColor badgeTextColor MEMBER badgeTextColor NOTIFY layoutChanged)
+    Q_PROPERTY(QFont badgeFont MEMBER badgeFont NOTIFY layoutChanged)
 
 public:
     TileFieldItem();
@@ -43,6 +52,9 @@ public:
     /// The tint as drawn now, fading or not.
     QColor Tint(int index) const;
     bool Fading(int index) const;
+    /// Empty for none; cut short with an ellipsis where the cell is too narrow.
+    void SetBadge(int index, const QString& text);
+    QString Badge(int index) const;
     QRectF CellRect(int index) const;
 
 Q_SIGNALS:
@@ -54,8 +66,10 @@ private:
         int look = 0;
         QColor tint;
         std::unique_ptr<QVariantAnimation> fading;
+        QString badge;
         bool groundDirty = true;
         bool lookDirty = true;
+        bool badgeDirty = true;
     };
 
     bool Valid(int index) const { return index >= 0 && index < Count(); }
@@ -67,6 +81,11 @@ private:
     void Changed(Cell& cell, bool ground);
     void PlaceGround(QSGNode& field, std::size_t index) const;
     void PlaceLook(QSGNode& field, std::size_t index) const;
+    void PlaceBadge(QSGNode& field, std::size_t index);
+    QRectF BadgeRect(std::size_t index) const;
+    /// Drawn once for each text at the display's scale, and kept while the field is hidden, so that a reopening
+    /// draws none again.
+    const QImage& BadgeImage(const QString& text);
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
@@ -78,6 +97,12 @@ private:
     QVariantList borders;
     QList<qreal> borderWidths;
     qreal fade = 0;
+    QString badgeIcon;
+    QColor badgeColor;
+    QColor badgeBorder;
+    QColor badgeTextColor;
+    QFont badgeFont;
+    std::unordered_map<QString, QImage> badgeImages;
     /// Changes in the frame that shows the field take effect at once: a field that opens should not fade in.
     std::int64_t shownInFrame = 0;
 };

@@ -105,11 +105,11 @@ void GuildWarBattleUI::OnCreate()
     for (const auto& [button, itemId] : items)
         button->OnClick().Add(Owned([this, id = itemId] { UseItem(id); }));
     mapRect.OnClick().Add(Owned(&GuildWarBattleUI::OnMapClick));
-    const GuildWarCellParts parts{specialImage, occupiedCell, npcCell, bossCell, orderMark, targetRing};
+    const GuildWarCellParts parts{specialImage, occupiedCell, bossCell, orderMark, targetRing, garrisons, ringLayer};
     for (const Node& place : cellGrid.Children())
         // The grid's repeater is among its children, and has no size.
         if (place.Size().x > 0)
-            cells.emplace_back(parts, place);
+            cells.emplace_back(parts, place, static_cast<int>(cells.size()));
     buttonBaseA.OnClick().Add(Owned([this] { ShowBase(true); }));
     buttonBaseB.OnClick().Add(Owned([this] { ShowBase(false); }));
 }

@@ -73,6 +73,7 @@ public:
     const GuildWarMapCell& Cell(int cellId) const;
     /// Every cell's terrain and holder's tint.
     const TileField& Ground() const { return ground; }
+    const TileField& Garrisons() const { return garrisons; }
 
 private:
     void OnCreate() override;
@@ -151,10 +152,11 @@ private:
     Node cellGrid{this, "cells"};
     PartTemplate specialImage{this, "specialImage"};
     PartTemplate occupiedCell{this, "occupiedCell"};
-    PartTemplate npcCell{this, "npcCell"};
     PartTemplate bossCell{this, "bossCell"};
     PartTemplate orderMark{this, "orderMark"};
     PartTemplate targetRing{this, "targetRing"};
+    TileField garrisons{this, "garrisons"};
+    Node ringLayer{this, "rings"};
     std::vector<GuildWarMapCell> cells;
     Image AIcon{this, "teamAIcon"};
     Image BIcon{this, "teamBIcon"};

@@ -65,9 +65,10 @@ void GuildWarBossCell::OnUpdate()
         RefreshTimer(false);
 }
 
-GuildWarMapCell::GuildWarMapCell(const GuildWarCellParts& parts, const Node& place)
-    : place(place), specialImage(parts.special, place), occupiedCell(parts.occupied, place), npcCell(parts.npc, place),
-      bossCell(parts.boss, place), orderMark(parts.mark, place), targetRing(parts.ring, place)
+GuildWarMapCell::GuildWarMapCell(const GuildWarCellParts& parts, const Node& place, int cellId)
+    : place(place), cellId(cellId), garrisons(parts.garrisons), specialImage(parts.special, place),
+      occupiedCell(parts.occupied, place), bossCell(parts.boss, place), orderMark(parts.mark, place),
+      targetRing(parts.ring, parts.rings)
 {
 }
 
@@ -92,13 +93,7 @@ void GuildWarMapCell::ShowHolder(CellHolder holder, int numOfForces)
 
 void GuildWarMapCell::ShowGarrison(int count)
 {
-    if (count > 0) {
-        const Node part = npcCell.Show();
-        if (!garrisonCount)
-            garrisonCount = Label(part.FindNode("npcCount"));
-        garrisonCount.SetText(std::to_string(count));
-    } else
-        npcCell.Hide();
+    garrisons.SetBadge(cellId, count > 0 ? std::to_string(count) : std::string());
 }
 
 void GuildWarMapCell::ShowMission(int mission)
@@ -111,7 +106,10 @@ void GuildWarMapCell::ShowMission(int mission)
 
 void GuildWarMapCell::ShowTarget(bool target)
 {
-    targetRing.SetActive(target);
+    if (target)
+        targetRing.Show().SetPosition(place.Position());
+    else
+        targetRing.Hide();
 }
 
 } // namespace velmor

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "engine/widgets/TileField.h"
 #include "framework/ui/PlacedPart.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velmor {
 
@@ -44,10 +46,13 @@ private:
 struct GuildWarCellParts {
     const PartTemplate& special;
     const PartTemplate& occupied;
-    const PartTemplate& npc;
     const PartTemplate& boss;
     const PartTemplate& mark;
     const PartTemplate& ring;
+    /// The garrisons' pills, drawn over every cell.
+    const TileField& garrisons;
+    /// Where the target rings go, over the garrisons.
+    const Node& rings;
 };
 
 /// One of the 91 cells of the war map: what is built on it and what the war puts on it; its ground and tint are the
@@ -55,7 +60,7 @@ struct GuildWarCellParts {
 /// it shows, so the map opens with only the parts that its cells show.
 class GuildWarMapCell {
 public:
-    GuildWarMapCell(const GuildWarCellParts& parts, const Node& place);
+    GuildWarMapCell(const GuildWarCellParts& parts, const Node& place, int cellId);
 
     /// For a camp, a boss or a special cell, its picture; once, from the design rows.
     void ShowBuilt(const Sprite& special, bool isBoss);
@@ -69,16 +74,17 @@ public:
     const Node& GetNode() const { return place; }
     /// The parts as shown; null until first shown.
     const Node& HolderPart() const { return occupiedCell.Made(); }
-    const Node& GarrisonPart() const { return npcCell.Made(); }
+    /// The garrison's number as its pill shows it; empty for none.
+    std::string Garrison() const { return garrisons.Badge(cellId); }
     bool ShowsTarget() const { return targetRing.IsShown(); }
+    const Node& TargetPart() const { return targetRing.Made(); }
 
 private:
     Node place;
+    int cellId;
+    TileField garrisons;
     PlacedPart<Image> specialImage;
     PlacedPart<GuildWarOccupiedCell> occupiedCell;
-    PlacedPart<Node> npcCell;
-    /// The garrison's figure, once its part is made.
-    Label garrisonCount;
     PlacedPart<GuildWarBossCell> bossCell;
     PlacedPart<Image> orderMark;
     PlacedPart<Node> targetRing;
