@@ -229,16 +229,25 @@ void LoginState::ShowConnectionError(Callback<> onConfirm)
     }));
 }
 
+bool LoginState::IsSigningIn() const
+{
+    return flow.States().CurrentState() == GameState::Login && !flow.Player().IsRoleLoaded;
+}
+
 void LoginState::DisconnectedWhileLoggingIn()
 {
+    // A second attempt, sent while the first one's role was loading, leaves its handler on the link.
+    if (!IsSigningIn())
+        return flow.Player().Network().ShowNetErrorAndRetry();
     ShowConnectionError(Owned(&LoginState::DoLogin));
 }
 
 void LoginState::HandleLoginResponse(const LoginResponse& response)
 {
     if (!response.Success()) {
-        // After a refusal that ends the connection, the error dialog's OK leads to the login screen.
-        if (!response.NetMsg.IsDisconnected)
+        // After a refusal that ends the connection, the error dialog's OK leads to the login screen. A refused second
+        // attempt, answered once the first one's role is in, would forget that role under the home.
+        if (!response.NetMsg.IsDisconnected && IsSigningIn())
             ShowLoginUI();
         return;
     }

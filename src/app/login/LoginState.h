@@ -52,6 +52,8 @@ private:
 
     void Attempt(SendLogin send);
     void ShowConnectionError(Callback<> onConfirm);
+    /// The login screen's replies and lost links count only until the role is in.
+    bool IsSigningIn() const;
     void DisconnectedWhileLoggingIn();
     void HandleLoginResponse(const LoginResponse& response);
 

@@ -1,5 +1,6 @@
 #include "app/account/AccountActions.h"
 #include "app/launch/ServerChoice.h"
+#include "app/login/LoginUI.h"
 #include "app/states/GameStates.h"
 #include "data/text/TextData.h"
 #include "engine/storage/Preferences.h"
@@ -204,6 +205,30 @@ TEST_F(LoginJourney, ADroppedConnectionIsRetriedAndCatchesUp)
         Play();
         ResumeToHome();
     }
+}
+
+TEST_F(LoginJourney, ASecondPlayWhileTheRoleLoadsLeavesALostLinkToTheGame)
+{
+    EnterHome();
+    AccountActions::LogOut();
+    ExpectLoginScreen();
+    // The guild's data, which the role waits for, is slow: the login screen stays in reach meanwhile.
+    server.Game().Inject({.Only = Command::GuildData, .DelaySeconds = 3});
+    Play();
+    ui.WaitUntil([&] { return !server.Received(Command::GuildData).empty(); }, "the guild's data asked for");
+    // A second press that got through before the loading covered the button; its reply is lost.
+    server.DropNext();
+    ui.Find("LoginUI").Get<LoginUI>().OnPlay();
+    ResumeToHome();
+
+    server.DropLinks();
+    server.RefuseNext(1, "Who are you?");
+    Acknowledge(Text::ConnectionLost);
+    Acknowledge("Who are you?");
+    ExpectLoginScreen();
+    EXPECT_FALSE(ui.Shows("HomeUI"));
+    Play();
+    ResumeToHome();
 }
 
 TEST_F(LoginJourney, LoggingOutForgetsTheSessionThePlayerAndTheStateStack)
