@@ -191,7 +191,12 @@ void Connection::Close(const std::string& reason)
 
 bool Connection::IsConnecting() const
 {
-    return attempt || (shouldLoginChat && !netChatClient->Disconnected());
+    return attempt || IsLoggingInToChat();
+}
+
+bool Connection::IsLoggingInToChat() const
+{
+    return shouldLoginChat && !netChatClient->Disconnected();
 }
 
 } // namespace velmor
