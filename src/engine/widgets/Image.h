@@ -24,7 +24,8 @@ public:
 
     void SetNativeSize() const;
 
-    /// Shows how that part of the screen looks now, without what lies over or under it, until the next `SetSprite`.
+    /// Shows how that part of the screen looks now, without what lies over or under it, until the next `SetSprite`. An
+    /// inactive subject is shown as it would look active.
     void Capture(const Node& subject) const;
 
     static bool Matches(const Node& node);

@@ -71,10 +71,7 @@ void UIManager::ShowOverPictureNow(const std::string& path, const std::function<
     Image background = isOnTop ? std::exchange(layers.back().front()->Background, {}) : Image();
     if (!background && !HidesWhatIsUnder(screen)) {
         background = GetBackgroundFromPool();
-        const bool rootWasActive = RootUI.IsActive();
-        RootUI.SetActive(true);
         background.Capture(RootUI);
-        RootUI.SetActive(rootWasActive);
     }
 
     const bool needStart = Show(screen, true, background);

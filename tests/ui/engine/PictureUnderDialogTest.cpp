@@ -1,0 +1,53 @@
+#include "engine/Widgets.h"
+#include "framework/ui/UIManager.h"
+#include "support/TestServices.h"
+#include "support/ui/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace velmor {
+namespace {
+
+constexpr Vector2 Aside{-300, 0};
+
+/// A see-through dialog opens over a picture of the screen beneath, taken as it opens.
+class PictureUnderDialog : public testing::TestWithParam<bool>, public Owner {
+protected:
+    static Node ButtonOf(UIController& screen) { return {&screen, "button"}; }
+
+    TestServices services;
+    UiDriver ui{services.Clock()};
+    UIManager& manager = ui.Open("UIRoot").Get<UIManager>();
+    UIController& base = manager.ShowUIOnTop<UIController>("EN/UI/ProbeUI_EN");
+};
+
+// Without an overlay the picture is read from the frame drawn as the dialog opens; with one drawn over the screens
+// the window is drawn again without it.
+TEST_P(PictureUnderDialog, ShowsTheScreenBeneathAsItIsNowAndTheDialogFilledAtItsFirstFrame)
+{
+    if (GetParam())
+        ui.Open("UI/GradientProbe");
+    const Rect centre = ButtonOf(base).ScreenRect();
+    const auto tapAtCentre = ui.Pixels(centre);
+    // Moved after the last frame drawn, so that only a picture of the screen as it is now shows it there.
+    ButtonOf(base).SetOffset(Aside);
+    const Rect aside = ButtonOf(base).ScreenRect();
+
+    UIController* dialog = nullptr;
+    manager.ShowUIWithOverlayBackgroundAsync<UIController>("UI/SecondProbeUI",
+                                                           Owned([&](UIController& shown) { dialog = &shown; }));
+    ui.Step();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ui.Pixels(centre), tapAtCentre) << "the dialog's own button, drawn in its first frame";
+    const auto asideUnderDialog = ui.Pixels(aside);
+
+    manager.ReleaseUI(*dialog, false);
+    ui.Step();
+    EXPECT_EQ(ui.Pixels(aside), asideUnderDialog) << "the moved button, in the picture as on the screen itself";
+    EXPECT_NE(asideUnderDialog, ui.Pixels(centre)) << "the button was moved away from the centre";
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnOverlay, PictureUnderDialog, testing::Bool());
+
+} // namespace
+} // namespace velmor
