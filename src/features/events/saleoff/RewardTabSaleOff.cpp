@@ -15,6 +15,8 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/text/TimeText.h"
 
+#include <array>
+
 namespace velmor {
 namespace {
 
@@ -26,6 +28,26 @@ const ClientModel& Client()
 std::int64_t WholeSeconds()
 {
     return FloorToInt(Time::Now());
+}
+
+const BundleSaleOffModel& Resource1(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffResource1();
+}
+
+const BundleSaleOffModel& Resource2(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffResource2();
+}
+
+const BundleSaleOffModel& Upgrade1(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffUpgrade1();
+}
+
+const BundleSaleOffModel& Upgrade2(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffUpgrade2();
 }
 
 } // namespace
@@ -60,20 +82,8 @@ UIGroup& RewardTabSaleOff::SubTab(const Toggle& toggle)
         return tab;
     for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index)
         tab.ButtonBuy(index).OnClick().Add(Owned([this, upgrades, index] { BuyBundle(upgrades, index); }));
-    if (upgrades)
-        tab.Init({[](const ActivityModel& activity) -> const BundleSaleOffModel& {
-                      return activity.BundleSaleOffUpgrade1();
-                  },
-                  [](const ActivityModel& activity) -> const BundleSaleOffModel& {
-                      return activity.BundleSaleOffUpgrade2();
-                  }});
-    else
-        tab.Init({[](const ActivityModel& activity) -> const BundleSaleOffModel& {
-                      return activity.BundleSaleOffResource1();
-                  },
-                  [](const ActivityModel& activity) -> const BundleSaleOffModel& {
-                      return activity.BundleSaleOffResource2();
-                  }});
+    using Bundles = std::array<SaleOffTabBundle::BundleOf, SaleOffTabBundle::ViewCount>;
+    tab.Init(upgrades ? Bundles{&Upgrade1, &Upgrade2} : Bundles{&Resource1, &Resource2});
     return tab;
 }
 
