@@ -2,13 +2,13 @@ pragma Singleton
 import QtQuick
 import Velmor.Engine
 
-// Every colour and size of the look. Those that the engine's own labels and faces start from are its `Look`.
+// Every colour and size of the look. Those that the engine's own labels, faces and wells start from are its `Look`.
 QtObject {
     readonly property color panel: "#2A1C17"
-    readonly property color panelLight: "#38251E"
+    readonly property color panelLight: Look.panelLight
     readonly property color panelDark: "#211512"
-    readonly property color well: "#1B1210"
-    readonly property color wellRim: "#4A3522"
+    readonly property color well: Look.well
+    readonly property color wellRim: Look.wellRim
     readonly property color rim: "#8A6A3A"
     readonly property color gold: Look.gold
     readonly property color goldLight: "#FFF3C9"

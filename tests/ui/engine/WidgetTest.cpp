@@ -345,6 +345,24 @@ TEST_F(Widgets, TextsStartFromTheThemeAndHeadingsSitLowerTheLargerTheirType)
     EXPECT_EQ(figure.Property<int>("style"), 0);
 }
 
+TEST_F(Widgets, AWellIsLitWhileSelectedAndKeepsColoursOfItsOwn)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Node well = probe.FindNode("well");
+    const auto look = [&] {
+        return std::tuple(well.Property<Color>("color"), probe.Property<Color>("wellRim"),
+                          probe.Property<float>("wellRimWidth"));
+    };
+    const auto plain = std::tuple(probe.Property<Color>("themeWell"), probe.Property<Color>("themeWellRim"), 1.f);
+    const auto lit = std::tuple(probe.Property<Color>("themePanelLight"), probe.Property<Color>("themeGold"), 2.f);
+    EXPECT_EQ(look(), plain);
+    well.SetProperty("selected", true);
+    EXPECT_EQ(look(), lit);
+    well.SetProperty("selected", false);
+    EXPECT_EQ(look(), plain);
+    EXPECT_NE(probe.FindNode("glassWell").Property<Color>("color"), probe.Property<Color>("themeWell"));
+}
+
 int Differing(const std::vector<std::vector<Color>>& drawn, const std::vector<std::vector<Color>>& wanted)
 {
     int differing = 0;

@@ -9,6 +9,11 @@ Item {
     readonly property int themeNormal: Theme.normalText
     readonly property int figureSize: figure.font.pixelSize
     property int headingSize: Theme.headingText
+    readonly property color themeWell: Theme.well
+    readonly property color themeWellRim: Theme.wellRim
+    readonly property color themePanelLight: Theme.panelLight
+    readonly property color wellRim: well.border.color
+    readonly property real wellRimWidth: well.border.width
 
     anchors.fill: parent
 
@@ -23,6 +28,8 @@ Item {
     Label { id: preview; x: 100; y: 160; width: 120; mayElide: true; text: "Commander of the Northern Marches" }
     Heading { id: heading; x: 100; y: 220; font.pixelSize: parent.headingSize; text: "Northern Marches" }
     Value { id: figure; x: 100; y: 280; text: "1,250" }
+    Well { id: well; x: 100; y: 340; width: 200; height: 60 }
+    Well { id: glassWell; x: 320; y: 340; width: 200; height: 60; color: Theme.glass }
     // Both faces on the same ground, whatever the screen beneath shows.
     Rectangle { x: 390; y: 150; width: 240; height: 120; color: "black" }
     Face { id: face; x: 400; y: 160; width: 100; height: 100 }

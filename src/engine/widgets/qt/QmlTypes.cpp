@@ -11,6 +11,7 @@
 #include "engine/widgets/qt/PictureItem.h"
 #include "engine/widgets/qt/PipsItem.h"
 #include "engine/widgets/qt/TileFieldItem.h"
+#include "engine/widgets/qt/WellItem.h"
 
 namespace velmor {
 namespace {
@@ -41,6 +42,7 @@ void RegisterQmlTypes()
     Register<PictureItem>("PictureBase");
     Register<PipsItem>("PipsBase");
     Register<FaceItem>("FaceBase");
+    Register<WellItem>("WellBase");
     Register<TileFieldItem>("TileFieldBase");
     Register<GradientLabelItem>("GradientLabelBase");
     // A type of another module shows the properties that Qt added to its base only through a revision of it here.
