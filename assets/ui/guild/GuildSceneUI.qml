@@ -15,7 +15,8 @@ Dialog {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        GuildListUI { id: tabGuildList; anchors.fill: parent; visible: false }
-        GuildUI { id: tabGuild; anchors.fill: parent; visible: false }
+        // Only the side that the player's guild calls for is made.
+        Template { id: boardPart; GuildListUI { id: tabGuildList; anchors.fill: parent } }
+        Template { id: guildPart; GuildUI { id: tabGuild; anchors.fill: parent } }
     }
 }

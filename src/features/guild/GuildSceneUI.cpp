@@ -122,30 +122,43 @@ void RefreshGuildUI()
     }));
 }
 
-GuildSceneUI::GuildSceneUI() : tabGuildList(this, "tabGuildList"), tabGuild(this, "tabGuild") {}
+Weak<GuildUI> GuildSceneUI::MadeGuild() const
+{
+    return guild.Made() ? guild.Made().Find<GuildUI>() : nullptr;
+}
+
+Weak<GuildListUI> GuildSceneUI::MadeBoard() const
+{
+    return board.Made() ? board.Made().Find<GuildListUI>() : nullptr;
+}
 
 void GuildSceneUI::ShowGuildList(const std::vector<Ref<GuildModel>>& listGuilds, int guildCount, Callback<> onClose)
 {
-    UnregisterRefreshListener(*tabGuild);
-    ShowTab(*tabGuildList, std::move(onClose));
-    tabGuildList->Show(listGuilds, guildCount);
+    if (const Weak<GuildUI> made = MadeGuild())
+        UnregisterRefreshListener(*made);
+    GuildListUI& list = board.Show();
+    ShowTab(list, std::move(onClose));
+    list.Show(listGuilds, guildCount);
 }
 
 void GuildSceneUI::ShowGuild(Callback<> onClose)
 {
-    ShowTab(*tabGuild, std::move(onClose));
-    tabGuild->Show();
-    UnregisterRefreshListener(*tabGuild);
-    RegisterRefreshListener(*tabGuild);
+    GuildUI& own = guild.Show();
+    ShowTab(own, std::move(onClose));
+    own.Show();
+    UnregisterRefreshListener(own);
+    RegisterRefreshListener(own);
 }
 
 void GuildSceneUI::ShowTab(UIGroup& tab, Callback<> onClose)
 {
     guildId = PlayerGuildId();
     dialogAnim->ShowInstantlyAndHideNoAnim(std::move(onClose));
-    UIGroup& other = &tab == &*tabGuild ? static_cast<UIGroup&>(*tabGuildList) : *tabGuild;
-    other.Switch(false);
-    other.GetNode().SetActive(false);
+    const bool isGuild = &tab == MadeGuild().Get();
+    if (const Weak<UIGroup> other = isGuild ? Weak<UIGroup>(MadeBoard()) : Weak<UIGroup>(MadeGuild())) {
+        other->Switch(false);
+        other->GetNode().SetActive(false);
+    }
     tab.GetNode().SetActive(true);
     tab.Switch(true);
     activeGroup = &tab;
@@ -174,9 +187,12 @@ void GuildSceneUI::OnUIRefresh()
 void GuildSceneUI::OnUIRemoved()
 {
     // Runs at every close: the cached scene starts clean at its next opening.
-    tabGuildList->Clean();
-    tabGuild->Forget();
-    UnregisterRefreshListener(*tabGuild);
+    if (const Weak<GuildListUI> list = MadeBoard())
+        list->Clean();
+    if (const Weak<GuildUI> own = MadeGuild()) {
+        own->Forget();
+        UnregisterRefreshListener(*own);
+    }
     activeGroup = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "framework/ui/DeferredPart.h"
 #include "ui_common/dialogs/DialogController.h"
 
 #include <vector>
@@ -17,8 +18,6 @@ class UIGroup;
 /// player's guild id, and is kept for the next opening.
 class GuildSceneUI final : public DialogController {
 public:
-    GuildSceneUI();
-
     void ShowGuildList(const std::vector<Ref<GuildModel>>& listGuilds, int guildCount, Callback<> onClose);
     void ShowGuild(Callback<> onClose);
     bool HasTab() const { return static_cast<bool>(activeGroup); }
@@ -31,9 +30,13 @@ public:
 
 private:
     void ShowTab(UIGroup& tab, Callback<> onClose);
+    /// Null until it is first shown.
+    Weak<GuildUI> MadeGuild() const;
+    Weak<GuildListUI> MadeBoard() const;
 
-    Child<GuildListUI> tabGuildList;
-    Child<GuildUI> tabGuild;
+    /// Each side is made the first time the player's guild calls for it: most players only ever see one.
+    DeferredPart<GuildListUI> board{this, "boardPart"};
+    DeferredPart<GuildUI> guild{this, "guildPart"};
     Weak<UIGroup> activeGroup;
     /// The player's guild id when a tab was last chosen.
     int guildId = 0;

@@ -222,6 +222,37 @@ TEST_F(SaleOffEventsJourney, ABundleIsBoughtUpToItsLimit)
     EXPECT_EQ(ui.Read("tabResources/bundle2/refreshTimer"), "0:00:00");
 }
 
+TEST_F(SaleOffEventsJourney, AReopenedWindowStartsOnTheSetsAndABundleChosenAgainBuysOncePerTap)
+{
+    EnterHome();
+    OpenOffers();
+    ui.Tap("RewardTabSaleOff/toggleUpgrades");
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabUpgrades/bundle1/numBought"), "0/2");
+    TapToLeave("EventsUI");
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Bundles[0].SaleOffCash = 80; });
+
+    OpenOffers();
+    EXPECT_TRUE(ui.Shows("tabEquipments/setNameText"));
+    EXPECT_FALSE(ui.Shows("tabUpgrades/bundle1")) << "the sub-tab chosen before is not shown over the sets";
+    ui.Tap("RewardTabSaleOff/toggleResources");
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabResources/bundle1/saleoffPrice"), "80") << "a sub-tab first chosen now draws its record";
+    ui.Tap("tabResources/bundle1/buttonBuy");
+    ConfirmSpending();
+    TakeReward();
+    EXPECT_EQ(server.Received(Command::BuySaleOffBundle).size(), 1u);
+    EXPECT_THAT(LastSent(Command::BuySaleOffBundle, 3), ElementsAre(1, _, 80));
+    EXPECT_EQ(ui.Read("tabResources/bundle1/numBought"), "1/3");
+
+    ui.Tap("RewardTabSaleOff/toggleUpgrades");
+    ui.Tap("tabUpgrades/bundle1/buttonBuy");
+    ConfirmSpending();
+    TakeReward();
+    EXPECT_EQ(server.Received(Command::BuySaleOffBundle).size(), 2u) << "the sub-tab made before the reopening";
+    EXPECT_EQ(ui.Read("tabUpgrades/bundle1/numBought"), "1/2");
+}
+
 TEST_F(SaleOffEventsJourney, ABundleWithoutADiscountShowsNoBadge)
 {
     EnterHome();

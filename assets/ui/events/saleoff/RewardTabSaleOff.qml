@@ -19,9 +19,10 @@ RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            SaleOffTabEquipmentSet { id: tabEquipments; anchors.fill: parent; visible: false }
-            SaleOffTabBundle { id: tabResources; anchors.fill: parent; visible: false }
-            SaleOffTabBundle { id: tabUpgrades; anchors.fill: parent; visible: false }
+            // Each sub-tab is made when it is first chosen.
+            Template { id: equipmentsPart; SaleOffTabEquipmentSet { id: tabEquipments; anchors.fill: parent } }
+            Template { id: resourcesPart; SaleOffTabBundle { id: tabResources; anchors.fill: parent } }
+            Template { id: upgradesPart; SaleOffTabBundle { id: tabUpgrades; anchors.fill: parent } }
         }
     }
     WellColumn {

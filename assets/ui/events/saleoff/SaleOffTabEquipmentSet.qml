@@ -5,7 +5,7 @@ ColumnLayout {
     Node.controller: "SaleOffTabEquipmentSet"
     spacing: Theme.smallGap
 
-    // The toggle at position p stands for set p + 1.
+    // The toggle at position p stands for set p + 1; each is made the first time its set is on offer.
     RowLayout {
         id: listToggles
         Node.toggleGroup: true
@@ -13,14 +13,7 @@ ColumnLayout {
         Layout.fillHeight: false
         spacing: Theme.smallGap
 
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
-        Tab { visible: false; Layout.preferredWidth: 1; label.mayElide: true }
+        Template { id: setToggle; Tab { Layout.preferredWidth: 1; label.mayElide: true } }
     }
     Item {
         Layout.fillWidth: true

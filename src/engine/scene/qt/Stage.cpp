@@ -177,10 +177,12 @@ Vector2 Stage::ToScreen(QPointF windowPoint) const
 }
 
 Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName,
-                        std::optional<QSizeF> size)
+                        std::optional<QSizeF> size, const QVariantMap& properties)
 {
     QQmlContext* context = component.creationContext();
     std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
+    if (object && !properties.isEmpty())
+        component.setInitialProperties(object.get(), properties);
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item) {
         item->setParentItem(&parent);

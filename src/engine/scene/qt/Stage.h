@@ -27,7 +27,7 @@ public:
 
     /// Given a size, the layout is laid out at that size from the start, and not again once it is placed.
     Node Instantiate(QQmlComponent& component, QQuickItem& parent, bool active, const QString& layoutName = {},
-                     std::optional<QSizeF> size = {});
+                     std::optional<QSizeF> size = {}, const QVariantMap& properties = {});
     void Frame(double deltaSeconds);
     void UpdateLayouts();
     /// Draws now, as a stepped scene otherwise never does.

@@ -15,6 +15,8 @@
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/text/TimeText.h"
 
+#include <array>
+
 namespace velmor {
 namespace {
 
@@ -26,6 +28,26 @@ const ClientModel& Client()
 std::int64_t WholeSeconds()
 {
     return FloorToInt(Time::Now());
+}
+
+const BundleSaleOffModel& Resource1(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffResource1();
+}
+
+const BundleSaleOffModel& Resource2(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffResource2();
+}
+
+const BundleSaleOffModel& Upgrade1(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffUpgrade1();
+}
+
+const BundleSaleOffModel& Upgrade2(const ActivityModel& activity)
+{
+    return activity.BundleSaleOffUpgrade2();
 }
 
 } // namespace
@@ -46,20 +68,34 @@ void RewardTabSaleOff::OnCreate()
 {
     for (const Toggle* toggle : {&toggleEquipments, &toggleResources, &toggleUpgrades})
         toggle->OnChanged().Add(Owned([this, toggle](bool on) { OnTabChanged(*toggle, on); }));
-    for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index) {
-        tabResources->ButtonBuy(index).OnClick().Add(Owned([this, index] { BuyBundleResource(index); }));
-        tabUpgrades->ButtonBuy(index).OnClick().Add(Owned([this, index] { BuyBundleUpgrade(index); }));
-    }
 }
 
-void RewardTabSaleOff::Init()
+UIGroup& RewardTabSaleOff::SubTab(const Toggle& toggle)
 {
-    tabResources->Init(
-        {[](const ActivityModel& activity) -> const BundleSaleOffModel& { return activity.BundleSaleOffResource1(); },
-         [](const ActivityModel& activity) -> const BundleSaleOffModel& { return activity.BundleSaleOffResource2(); }});
-    tabUpgrades->Init(
-        {[](const ActivityModel& activity) -> const BundleSaleOffModel& { return activity.BundleSaleOffUpgrade1(); },
-         [](const ActivityModel& activity) -> const BundleSaleOffModel& { return activity.BundleSaleOffUpgrade2(); }});
+    if (&toggle == &toggleEquipments)
+        return tabEquipments.Show();
+    const bool upgrades = &toggle == &toggleUpgrades;
+    DeferredPart<SaleOffTabBundle>& part = upgrades ? tabUpgrades : tabResources;
+    const bool firstShown = !part.Made();
+    SaleOffTabBundle& tab = part.Show();
+    if (!firstShown)
+        return tab;
+    for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index)
+        tab.ButtonBuy(index).OnClick().Add(Owned([this, upgrades, index] { BuyBundle(upgrades, index); }));
+    using Bundles = std::array<SaleOffTabBundle::BundleOf, SaleOffTabBundle::ViewCount>;
+    tab.Init(upgrades ? Bundles{&Upgrade1, &Upgrade2} : Bundles{&Resource1, &Resource2});
+    return tab;
+}
+
+Weak<SaleOffTabEquipmentSet> RewardTabSaleOff::MadeEquipments() const
+{
+    return tabEquipments.Made() ? tabEquipments.Made().Find<SaleOffTabEquipmentSet>() : nullptr;
+}
+
+Weak<SaleOffTabBundle> RewardTabSaleOff::MadeBundles(bool upgrades) const
+{
+    const Node& made = (upgrades ? tabUpgrades : tabResources).Made();
+    return made ? made.Find<SaleOffTabBundle>() : nullptr;
 }
 
 void RewardTabSaleOff::OnSwitch(bool active)
@@ -69,7 +105,6 @@ void RewardTabSaleOff::OnSwitch(bool active)
         return;
     }
     if (!activeGroup) {
-        Init();
         versionActivity.Changed(Client().Activity().Version());
         SelectFirstSubTab();
     } else {
@@ -94,17 +129,11 @@ void RewardTabSaleOff::OnTabChanged(const Toggle& toggle, bool on)
         return;
     if (activeGroup)
         activeGroup->Switch(false);
-    const struct {
-        const Toggle& Selector;
-        Weak<UIGroup> Group;
-    } tabs[] = {{toggleEquipments, tabEquipments}, {toggleResources, tabResources}, {toggleUpgrades, tabUpgrades}};
-    for (const auto& tab : tabs) {
-        if (&tab.Selector == &toggle)
-            activeGroup = tab.Group;
-    }
-    for (const auto& tab : tabs) {
-        if (tab.Group != activeGroup)
-            tab.Group->Switch(false);
+    activeGroup = &SubTab(toggle);
+    const Weak<UIGroup> made[] = {MadeEquipments(), MadeBundles(false), MadeBundles(true)};
+    for (const Weak<UIGroup>& tab : made) {
+        if (tab && tab != activeGroup)
+            tab->Switch(false);
     }
     activeGroup->Switch(true);
 }
@@ -126,7 +155,7 @@ void RewardTabSaleOff::CheckEquipmentSets()
 {
     const bool sets = IsEquipmentSetSaleOffActive();
     toggleEquipments.SetActive(sets);
-    if (!sets && activeGroup == Weak<UIGroup>(tabEquipments))
+    if (!sets && activeGroup && activeGroup == Weak<UIGroup>(MadeEquipments()))
         StartRoutine([](RewardTabSaleOff& tab) -> Routine {
             co_await EndOfFrame();
             tab.SelectFirstSubTab();
@@ -137,9 +166,11 @@ void RewardTabSaleOff::CleanUp()
 {
     runningTimer = false;
     activeGroup = nullptr;
-    tabEquipments->CleanUp();
-    tabResources->Clean();
-    tabUpgrades->Clean();
+    if (const Weak<SaleOffTabEquipmentSet> sets = MadeEquipments())
+        sets->CleanUp();
+    for (const bool upgrades : {false, true})
+        if (const Weak<SaleOffTabBundle> bundles = MadeBundles(upgrades))
+            bundles->Clean();
 }
 
 void RewardTabSaleOff::BuyBundle(bool upgrades, int index)
@@ -156,7 +187,8 @@ void RewardTabSaleOff::BuyBundle(bool upgrades, int index)
                 return;
             if (!reply.Reward->IsEmptyGift())
                 GameUI::Instance().ShowGiftRewards(reply.Reward);
-            (upgrades ? tabUpgrades : tabResources)->CheckRefresh();
+            if (const Weak<SaleOffTabBundle> bundles = MadeBundles(upgrades))
+                bundles->CheckRefresh();
             const char* const events[2][2] = {{"buy_saleoff_resource1", "buy_saleoff_resource2"},
                                               {"buy_saleoff_upgrade1", "buy_saleoff_upgrade2"}};
             GameFlow::Instance().Analytics().TrackEvent(events[upgrades ? 1 : 0][index == 0 ? 0 : 1], false);

@@ -4,6 +4,7 @@
 #include "features/events/saleoff/SaleOffTabBundle.h"
 #include "features/events/saleoff/SaleOffTabEquipmentSet.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/DeferredPart.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIGroup.h"
 
@@ -25,13 +26,14 @@ public:
 private:
     void OnCreate() override;
     void OnSwitch(bool active) override;
-    void Init();
     void OnTabChanged(const Toggle& toggle, bool on);
+    /// Made now when it is not yet.
+    UIGroup& SubTab(const Toggle& toggle);
+    Weak<SaleOffTabEquipmentSet> MadeEquipments() const;
+    Weak<SaleOffTabBundle> MadeBundles(bool upgrades) const;
     void SelectFirstSubTab();
     void CheckEquipmentSets();
-    /// The buy buttons of the two views of each bundle sub-tab, index 0 or 1.
-    void BuyBundleResource(int index) { BuyBundle(false, index); }
-    void BuyBundleUpgrade(int index) { BuyBundle(true, index); }
+    /// The buy button of view 0 or 1 of a bundle sub-tab.
     void BuyBundle(bool upgrades, int index);
     void ReceiveReward();
     void ShowChestRewardInfo();
@@ -40,9 +42,9 @@ private:
     Toggle toggleEquipments{this, "toggleEquipments"};
     Toggle toggleResources{this, "toggleResources"};
     Toggle toggleUpgrades{this, "toggleUpgrades"};
-    Child<SaleOffTabEquipmentSet> tabEquipments{this, "tabEquipments"};
-    Child<SaleOffTabBundle> tabResources{this, "tabResources"};
-    Child<SaleOffTabBundle> tabUpgrades{this, "tabUpgrades"};
+    DeferredPart<SaleOffTabEquipmentSet> tabEquipments{this, "equipmentsPart"};
+    DeferredPart<SaleOffTabBundle> tabResources{this, "resourcesPart"};
+    DeferredPart<SaleOffTabBundle> tabUpgrades{this, "upgradesPart"};
     Button btnReceive{this, "btnReceive", &RewardTabSaleOff::ReceiveReward};
     Button buttonChestInfo{this, "buttonChestInfo", &RewardTabSaleOff::ShowChestRewardInfo};
     Node groupChestTimer{this, "groupChestTimer"};

@@ -81,10 +81,8 @@ std::vector<Ref<EquipmentSetSaleOffModel>> SaleOffTabEquipmentSet::SetsOnOffer()
 
 void SaleOffTabEquipmentSet::OnCreate()
 {
-    for (int position = 0; position < listToggles.Count(); ++position) {
-        listToggles[position].SetActive(false);
-        listToggles[position].OnChanged().Add(Owned([this, position](bool on) { OnTabChanged(position, on); }));
-    }
+    for (std::size_t position = 0; position < setIds.size(); ++position)
+        toggles.emplace_back(setToggle, listToggles);
     for (int pack = 0; pack < static_cast<int>(packs.size()); ++pack)
         packs[pack].buttonBuy.OnClick().Add(Owned([this, pack] { BuySet(pack); }));
 }
@@ -103,10 +101,15 @@ void SaleOffTabEquipmentSet::OnTabChanged(int position, bool on)
     Refresh();
 }
 
-Toggle SaleOffTabEquipmentSet::ToggleOf(int setId) const
+Toggle SaleOffTabEquipmentSet::ToggleOf(int setId)
 {
-    const auto position = std::ranges::find(setIds, setId) - setIds.begin();
-    return listToggles[static_cast<int>(position)];
+    const auto position = static_cast<int>(std::ranges::find(setIds, setId) - setIds.begin());
+    PlacedPart<Toggle>& part = toggles.at(static_cast<std::size_t>(position));
+    const bool firstShown = !part.Made();
+    const Toggle toggle = part.Show();
+    if (firstShown)
+        toggle.OnChanged().Add(Owned([this, position](bool on) { OnTabChanged(position, on); }));
+    return toggle;
 }
 
 Ref<EquipmentSetSaleOffModel> SaleOffTabEquipmentSet::ShownSet() const
@@ -121,8 +124,8 @@ Ref<EquipmentSetSaleOffModel> SaleOffTabEquipmentSet::ShownSet() const
 void SaleOffTabEquipmentSet::Refresh()
 {
     saleOffModels = SetsOnOffer();
-    for (const Toggle& toggle : listToggles)
-        toggle.SetActive(false);
+    for (const PlacedPart<Toggle>& toggle : toggles)
+        toggle.Hide();
     for (const Ref<EquipmentSetSaleOffModel>& set : saleOffModels) {
         const Toggle toggle = ToggleOf(set->Id());
         // Taken out and put back, it goes last among its siblings: the toggles line up as the sets do.

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "engine/Widgets.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/PlacedPart.h"
 #include "framework/ui/UIController.h"
 #include "framework/ui/UIGroup.h"
 #include "ui_common/inventory/InventoryCell.h"
@@ -64,11 +65,14 @@ private:
     void ShowOverviewEquipSet1(int idx) const { ShowOverviewEquipSet(0, idx); }
     void ShowOverviewEquipSet2(int idx) const { ShowOverviewEquipSet(1, idx); }
     void ShowOverviewEquipSet(int pack, int idx) const;
-    /// The toggle of a set that is shown.
-    Toggle ToggleOf(int setId) const;
+    /// The toggle of a set that is shown, made now when it is not yet.
+    Toggle ToggleOf(int setId);
     Ref<EquipmentSetSaleOffModel> ShownSet() const;
 
-    List<Toggle> listToggles{this, "listToggles"};
+    Node listToggles{this, "listToggles"};
+    PartTemplate setToggle{this, "setToggle"};
+    /// By position, as `setIds`.
+    std::vector<PlacedPart<Toggle>> toggles;
     Node content{this, "content"};
     Node emptyNote{this, "emptyNote"};
     Label setNameText{this, "setNameText"};
