@@ -195,6 +195,18 @@ std::vector<ScreenOpening> Openings()
              home.ui.WaitFor("HeroChangeSkillUI/buttonAuto");
              home.ui.Wait(1);
          }},
+        {"HeroDetailTabSkill",
+         {},
+         "HeroDetailUI/tabSkill",
+         "HeroDetailTabSkill/skillName",
+         false,
+         [](AtHome& home) { ShowHeroDetail(home, HeroDetailTab::Hero); }},
+        {"HeroDetailTabLienKet",
+         {},
+         "HeroDetailUI/tabLienKet",
+         "HeroDetailTabLienKet/tieusu",
+         false,
+         [](AtHome& home) { ShowHeroDetail(home, HeroDetailTab::Hero); }},
         {"RecruitHeroUI", {}, "HomeUI/buttonRecruit", "RecruitHeroUI/textTitle"},
         {"ShopUI", {}, "HomeMenu/buttonShop", "ShopUI/SaleoffItemCell"},
         {"ShopItemsTab", {"HomeMenu/buttonShop"}, "ShopUI/toggleSpecial", "tabSpecial/ShopItemRow"},

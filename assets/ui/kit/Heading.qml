@@ -7,5 +7,5 @@ Label {
     font.pixelSize: Theme.headingText
     font.bold: true
     // The typeface sits high in its line.
-    topPadding: Math.round(font.pixelSize / 7)
+    sitsHigh: true
 }

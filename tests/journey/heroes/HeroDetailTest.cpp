@@ -197,6 +197,26 @@ TEST_F(HeroDetailTest, PagingKeepsTheTabAndTheLinksFollowTheHeroShown)
     EXPECT_FALSE(ui.Shows("HeroDetailUI/tabLienKet"));
 }
 
+// The tabs other than the hero's are made the first time they are chosen, and must then show the hero paged to.
+TEST_F(HeroDetailTest, ATabFirstChosenAfterPagingShowsTheHeroPagedTo)
+{
+    EnterHome();
+    const Heroes heroes = OwnHeroes();
+    const int first = heroes[1]->Id(), second = heroes[4]->Id();
+    OpenOwn(first);
+    Page(4);
+    ui.Tap("HeroDetailUI/tabLienKet");
+    EXPECT_THAT(Shown("tieusu"), HasSubstr(HeroStoryInfo::Get(HeroInfo::Get(second).Story).Story.substr(0, 20)));
+    ui.Tap("HeroDetailUI/tabSkill");
+    const std::string pagedTo = ui.Read("HeroDetailTabSkill/skillName");
+    TapToLeave("HeroDetailUI");
+
+    OpenOwn(first, HeroDetailTab::Skill);
+    ASSERT_NE(ui.Read("HeroDetailTabSkill/skillName"), pagedTo) << "the two heroes' skills tell them apart";
+    Page(4);
+    EXPECT_EQ(ui.Read("HeroDetailTabSkill/skillName"), pagedTo);
+}
+
 TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)
 {
     EnterHome();

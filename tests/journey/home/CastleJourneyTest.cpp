@@ -1,6 +1,8 @@
 #include "app/states/GameStates.h"
 #include "base/Format.h"
+#include "data/tables/heroes/FuncInfo.h"
 #include "data/tables/world/CastleInfo.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "features/home/castles/CastleText.h"
 #include "framework/ui/StringHelper.h"
@@ -12,6 +14,7 @@
 #include "state/rules/castles/Spying.h"
 #include "support/ScriptedDevice.h"
 #include "support/ui/Journey.h"
+#include "ui_common/icons/Icons.h"
 #include "ui_common/text/BuildingName.h"
 #include "ui_common/text/TextStyle.h"
 
@@ -27,6 +30,7 @@ constexpr int Ironcrest = 1;
 constexpr int Flintford = 6;
 constexpr int Frostmere = 11;
 constexpr int Thornwatch = 12;
+constexpr int IdleHero = 7;
 
 class CastleJourney : public Journey {
 protected:
@@ -180,6 +184,25 @@ TEST_F(CastleJourney, AnUpgradeCountsDownOnItsPlotAndInTheList)
     ui.Skip(45 * 60);
     ui.WaitUntil([&] { return ui.Read(workshop) == "Workshop (Lv.5)"; }, "the next level");
     EXPECT_EQ(ui.Read("CastleSelectCell[1]/castleLevel"), "5");
+}
+
+TEST_F(CastleJourney, AHeroPutInChargeWhileTheTownShowsAppearsOnItsPlotUntilDismissed)
+{
+    EnterCastle();
+    const std::string farmHero = Plot(BuildingType::Farm) + "/groupHero";
+    EXPECT_FALSE(ui.Shows(farmHero));
+    int farmPost = 0;
+    for (const FuncInfo& post : FuncInfo::All())
+        if (post.Building == BuildingType::Farm)
+            farmPost = post.id;
+    ASSERT_NE(farmPost, 0);
+    Edit([farmPost](sandbox::Role& role) { role.GetHero(IdleHero).Holds = {farmPost, Ironcrest, 0}; });
+    ui.Step();
+    EXPECT_TRUE(ui.Shows(farmHero));
+    EXPECT_EQ(Image(ui.Find(farmHero + "/picture")).GetSprite(), UIHelper::GetHeroIcon(IdleHero));
+    Edit([](sandbox::Role& role) { role.GetHero(IdleHero).Holds = {}; });
+    ui.Step();
+    EXPECT_FALSE(ui.Shows(farmHero));
 }
 
 TEST_F(CastleJourney, ABuildingWhoseWorkersHaveLeftIsNamedInRed)

@@ -9,9 +9,11 @@
 #include "engine/widgets/Slider.h"
 #include "features/heroes/OpenHeroTargets.h"
 #include "features/home/OpenHomeTargets.h"
+#include "features/home/castles/CastleUI.h"
 #include "sandbox/world/StartingKingdom.h"
 #include "shell/tutorial/ClickTargets.h"
 #include "state/models/ClientModel.h"
+#include "state/models/castles/UserCastles.h"
 #include "support/SampleRealm.h"
 #include "support/ui/Journey.h"
 #include "ui_common/heroes/HeroSelectList.h"
@@ -141,8 +143,12 @@ protected:
         if (name == "HomeUI")
             return ui.Find("HomeUI");
         auto [at, added] = screens.try_emplace(name);
-        if (added)
+        if (added) {
             at->second = ui.GetScene().Instantiate("UI/" + name, ui.GetScene().Root(), /*active=*/false);
+            // The castle makes its conquest field, which its tutorial points at, once a castle to conquer is chosen.
+            if (name == "CastleUI" && Client().UserCastles().InProgressCastles().Count() > 0)
+                at->second.Get<CastleUI>().Show(Client().UserCastles().InProgressCastles().begin()->first, {});
+        }
         return at->second;
     }
 

@@ -131,7 +131,7 @@ bool IsOnTheMove(const QQuickItem& item)
 std::string Whereabouts(QQuickItem& item)
 {
     QQuickItem* known = &item;
-    while (known->parentItem() && qmlContext(known) && qmlContext(known)->baseUrl().path().contains(u"/kit/"))
+    while (known->parentItem() && qmlContext(known) && qmlContext(known)->baseUrl().path().contains(u"/ui/kit/"))
         known = known->parentItem();
     return NodeOf(known).Describe();
 }

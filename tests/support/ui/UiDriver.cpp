@@ -510,7 +510,7 @@ std::vector<std::string> AllLayouts()
          entry.hasNext();) {
         QFile file(entry.next());
         const bool isAbstract = file.open(QFile::ReadOnly) && file.readAll().contains("// Abstract");
-        if (!isAbstract && !file.fileName().contains(u"/kit/"))
+        if (!isAbstract && !file.fileName().contains(u"/ui/kit/"))
             names.push_back(entry.fileInfo().baseName().toStdString());
     }
     std::ranges::sort(names);

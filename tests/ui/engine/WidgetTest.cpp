@@ -310,6 +310,80 @@ TEST_F(Widgets, ALabelShrinksOnlyTheTextThatIsTooWideAndGrowsBackWithRoom)
     EXPECT_FALSE(line.Property<bool>("truncated"));
 }
 
+TEST_F(Widgets, ALabelThatMayBeCutOffIsCutAtItsOwnSizeAndNeverShrinks)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Label preview(probe.FindNode("preview"));
+    ui.Render();
+    EXPECT_TRUE(preview.Property<bool>("truncated"));
+    EXPECT_EQ(preview.Property<int>("fontSizeMode"), 0) << "fixed size";
+    preview.SetProperty("mayElide", false);
+    ui.Render();
+    EXPECT_EQ(preview.Property<int>("fontSizeMode"), 1) << "fitting its width";
+}
+
+TEST_F(Widgets, TextsStartFromTheThemeAndHeadingsSitLowerTheLargerTheirType)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Node heading = probe.FindNode("heading");
+    const Node figure = probe.FindNode("figure");
+    EXPECT_EQ(figure.Property<Color>("color"), probe.Property<Color>("themeText"));
+    EXPECT_EQ(figure.Property<Color>("styleColor"), probe.Property<Color>("themeShadow"));
+    EXPECT_EQ(figure.Property<int>("minimumPixelSize"), probe.Property<int>("themeSmallest"));
+    EXPECT_EQ(probe.Property<int>("figureSize"), probe.Property<int>("themeNormal"));
+    EXPECT_EQ(heading.Property<Color>("color"), probe.Property<Color>("themeGold")) << "its own over the label's";
+    // A seventh of the type's size, rounded.
+    for (const auto& [size, padding] : {std::pair(26, 4.f), std::pair(32, 5.f), std::pair(20, 3.f)}) {
+        probe.SetProperty("headingSize", size);
+        EXPECT_EQ(heading.Property<float>("topPadding"), padding) << size;
+    }
+    EXPECT_EQ(figure.Property<float>("topPadding"), 0);
+    EXPECT_EQ(figure.Property<int>("style"), 0) << "plain";
+    figure.SetProperty("outlined", true);
+    EXPECT_EQ(figure.Property<int>("style"), 1) << "outlined";
+    figure.SetProperty("outlined", false);
+    EXPECT_EQ(figure.Property<int>("style"), 0);
+}
+
+TEST_F(Widgets, AWellIsLitWhileSelectedAndKeepsColoursOfItsOwn)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Node well = probe.FindNode("well");
+    const auto look = [&] {
+        return std::tuple(well.Property<Color>("color"), probe.Property<Color>("wellRim"),
+                          probe.Property<float>("wellRimWidth"));
+    };
+    const auto plain = std::tuple(probe.Property<Color>("themeWell"), probe.Property<Color>("themeWellRim"), 1.f);
+    const auto lit = std::tuple(probe.Property<Color>("themePanelLight"), probe.Property<Color>("themeGold"), 2.f);
+    EXPECT_EQ(look(), plain);
+    well.SetProperty("selected", true);
+    EXPECT_EQ(look(), lit);
+    well.SetProperty("selected", false);
+    EXPECT_EQ(look(), plain);
+    EXPECT_NE(probe.FindNode("glassWell").Property<Color>("color"), probe.Property<Color>("themeWell"));
+}
+
+int Differing(const std::vector<std::vector<Color>>& drawn, const std::vector<std::vector<Color>>& wanted)
+{
+    int differing = 0;
+    for (std::size_t y = 0; y < drawn.size(); ++y)
+        for (std::size_t x = 0; x < drawn[y].size(); ++x)
+            differing += drawn[y][x] == wanted[y][x] ? 0 : 1;
+    return differing;
+}
+
+TEST_F(Widgets, AFaceIsShadedAsAGradientOfItsBaseWouldBeAndFollowsItsBase)
+{
+    const Node probe = ui.Open("FitProbe");
+    const Node face = probe.FindNode("face");
+    const Rect faceArea = face.ScreenRect();
+    const Rect referenceArea = probe.FindNode("reference").ScreenRect();
+    for (const Color base : {Color::Rgb(0x7A5530), Color::Rgb(0x2E7D54), Color::Rgb(0x55504C)}) {
+        face.SetProperty("base", base);
+        EXPECT_EQ(Differing(ui.Pixels(faceArea), ui.Pixels(referenceArea)), 0);
+    }
+}
+
 TEST(RichText, LeavesWhatIsMalformedAsText)
 {
     const std::pair<const char*, const char*> cases[] = {{"<color=#F00>a</color></color></b>", "a"},

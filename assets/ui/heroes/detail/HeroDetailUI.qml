@@ -48,8 +48,9 @@ Dialog {
                 Layout.fillHeight: true
 
                 HeroDetailTabHero { id: detailContentHero; anchors.fill: parent }
-                HeroDetailTabSkill { id: detailContentSkill }
-                HeroDetailTabLienKet { id: detailLienKetHero; anchors.fill: parent }
+                // Made the first time their tab is chosen.
+                Template { id: skillPart; HeroDetailTabSkill { id: detailContentSkill } }
+                Template { id: linksPart; HeroDetailTabLienKet { id: detailLienKetHero; anchors.fill: parent } }
             }
         }
     }

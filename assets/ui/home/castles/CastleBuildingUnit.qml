@@ -24,18 +24,25 @@ TapArea {
         sprite: "town/yard"
     }
     Picture { id: image; anchors.horizontalCenter: parent.horizontalCenter; size: unit.size; scale: unit.pressed ? 0.94 : 1 }
-    Tile { id: groupHero; anchors { left: image.right; bottom: plate.top; leftMargin: -20; bottomMargin: 3 } size: 46; picture.anchors.margins: 3 }
-    WellRow {
-        id: groupTimer
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-        visible: false
-        padding: 4
-        spacing: Theme.smallGap
-        color: Theme.glass
-        border.color: Theme.gold
+    // Made when a hero is first put in charge.
+    Template {
+        id: heroPart
+        Tile { id: groupHero; anchors { left: image.right; bottom: plate.top; leftMargin: -20; bottomMargin: 3 } size: 46; picture.anchors.margins: 3 }
+    }
+    // Made when an upgrade first runs.
+    Template {
+        id: timerPart
 
-        Picture { size: 22; sprite: "icon/build" }
-        Value { id: timer; font.pixelSize: Theme.smallText }
+        WellRow {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+            padding: 4
+            spacing: Theme.smallGap
+            color: Theme.glass
+            border.color: Theme.gold
+
+            Picture { size: 22; sprite: "icon/build" }
+            Value { id: timer; font.pixelSize: Theme.smallText }
+        }
     }
     Well {
         id: plate

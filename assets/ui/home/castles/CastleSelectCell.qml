@@ -62,7 +62,11 @@ TapArea {
                     Value { id: castleLevel; font.pixelSize: Theme.smallText }
                     Picture { id: bonusResource; size: 26 }
                 }
-                IconValue { id: groupTimer; visible: false; icon: "icon/build"; iconSize: 22; label.font.pixelSize: Theme.smallText }
+                // Made when an upgrade first runs.
+                Template {
+                    id: timerPart
+                    IconValue { id: groupTimer; icon: "icon/build"; iconSize: 22; label.font.pixelSize: Theme.smallText }
+                }
                 Caption { Layout.fillWidth: true; visible: !cell.occupied; text: qsTr("To conquer"); color: cell.selected ? Theme.text : Theme.muted }
                 Spacer { visible: cell.occupied }
                 Picture { id: objHome; size: 26; sprite: "icon/capital" }

@@ -12,10 +12,19 @@ Rectangle {
 
     Blocker {}
     Item {
+        id: details
+        // Null until a castle to conquer is first chosen.
+        readonly property Item conquest: {
+            for (let index = 0; index < children.length; ++index)
+                if (children[index].castleAttack !== undefined)
+                    return children[index]
+            return null
+        }
+
         anchors { left: sidebar.right; right: parent.right; top: parent.top; bottom: parent.bottom }
 
         CastleBuildingsDetail { id: selectedCastleDetail; anchors.fill: parent; visible: false }
-        CastleInprogressDetail { id: inprogressCastleDetail; anchors.fill: parent; visible: false }
+        Template { id: inprogressCastleDetail; CastleInprogressDetail { anchors.fill: parent } }
     }
     Panel {
         id: sidebar
@@ -50,7 +59,8 @@ Rectangle {
 
         // The close button, the buildings of types 1 to 8, then the conquest's first camp and the castle's own troop.
         regionRects: [buttonClose, town[0], town[1], town[2], town[3], town[4], town[5], town[6], town[7],
-                      inprogressCastleDetail.firstCampAttack, inprogressCastleDetail.castleAttack]
+                      details.conquest ? details.conquest.firstCampAttack : null,
+                      details.conquest ? details.conquest.castleAttack : null]
         lastSiblingRects: selectedCastleDetail.buildings
     }
     Button {

@@ -37,8 +37,9 @@ TapArea {
             grey: !unit.revealed
         }
         Picture { id: castleFlag; x: unit.capital ? -44 : -22; y: 50; width: 60; height: 100 }
-        Marker { id: objFighting; icon: "icon/battle"; base: Theme.vermilion }
-        Marker { id: objBuilding; icon: "icon/build"; base: Theme.jade }
+        // Made the first time a conquest or an upgrade runs here.
+        Template { id: fightingPart; Marker { id: objFighting; icon: "icon/battle"; base: Theme.vermilion } }
+        Template { id: buildingPart; Marker { id: objBuilding; icon: "icon/build"; base: Theme.jade } }
     }
     Picture {
         anchors.centerIn: parent
@@ -74,7 +75,6 @@ TapArea {
         width: 44
         height: 44
         radius: 22
-        visible: false
 
         Picture { id: glyph; anchors.centerIn: parent; size: 28 }
     }

@@ -20,7 +20,8 @@ int Depth(const QQmlContext* context)
 
 bool IsKit(const QQmlContext& context)
 {
-    return context.baseUrl().path().contains(u"/kit/");
+    // The layouts' own folder: a checkout or an install may well lie below another folder of that name.
+    return context.baseUrl().path().contains(u"/ui/kit/");
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "engine/scene/qt/TemplateItem.h"
 #include "engine/widgets/qt/ClipItem.h"
 #include "engine/widgets/qt/ControlItem.h"
+#include "engine/widgets/qt/FaceItem.h"
 #include "engine/widgets/qt/GradientLabelItem.h"
 #include "engine/widgets/qt/LabelItem.h"
+#include "engine/widgets/qt/LookItem.h"
 #include "engine/widgets/qt/PictureItem.h"
 #include "engine/widgets/qt/PipsItem.h"
 #include "engine/widgets/qt/TileFieldItem.h"
+#include "engine/widgets/qt/WellItem.h"
 
 namespace velmor {
 namespace {
@@ -38,6 +41,8 @@ void RegisterQmlTypes()
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
     Register<PipsItem>("PipsBase");
+    Register<FaceItem>("FaceBase");
+    Register<WellItem>("WellBase");
     Register<TileFieldItem>("TileFieldBase");
     Register<GradientLabelItem>("GradientLabelBase");
     // A type of another module shows the properties that Qt added to its base only through a revision of it here.
@@ -49,6 +54,7 @@ void RegisterQmlTypes()
     Register<SliderItem>("SliderBase");
     Register<InputItem>("InputBase");
     Register<ClipItem>("ClipBase");
+    qmlRegisterSingletonType<LookItem>(Module, 1, 0, "Look", [](QQmlEngine*, QJSEngine*) { return new LookItem; });
 }
 
 } // namespace velmor

@@ -25,6 +25,12 @@ namespace {
 constexpr int UnlinkedRare = 3;
 constexpr float HelpWidth = 1000;
 
+template <class T>
+T* MadeOf(const DeferredPart<T>& part)
+{
+    return part.Made() ? &part.Made().template Get<T>() : nullptr;
+}
+
 } // namespace
 
 void HeroDetailUI::OnCreate()
@@ -85,12 +91,15 @@ void HeroDetailUI::ShowHeroDetail(int index)
     // The links toggle follows the hero shown, and a hero without links is shown on the hero tab.
     const bool links = ShowsLinks(*hero);
     tabLienKet.SetActive(links);
-    if (links)
-        detailLienKetHero->Show(hero, isViewOnly);
-    else if (activeTab == HeroDetailTab::LienKet)
+    HeroDetailTabLienKet* linksTab = MadeOf(detailLienKetHero);
+    if (links && linksTab)
+        linksTab->Show(hero, isViewOnly);
+    else if (!links && activeTab == HeroDetailTab::LienKet)
         ShowTab(HeroDetailTab::Hero);
-    detailContentSkill->SetViewOnly(isViewOnly);
-    detailContentSkill->SetHero(hero);
+    if (HeroDetailTabSkill* skillTab = MadeOf(detailContentSkill)) {
+        skillTab->SetViewOnly(isViewOnly);
+        skillTab->SetHero(hero);
+    }
     selector.RefreshVisibleRows();
 }
 
@@ -114,26 +123,45 @@ void HeroDetailUI::ShowTab(HeroDetailTab tab)
     OnTabChanged(tab);
 }
 
-UIGroup& HeroDetailUI::GroupOf(HeroDetailTab tab) const
+UIGroup* HeroDetailUI::MadeGroupOf(HeroDetailTab tab) const
 {
     switch (tab) {
     case HeroDetailTab::Skill:
-        return *detailContentSkill;
+        return MadeOf(detailContentSkill);
     case HeroDetailTab::LienKet:
-        return *detailLienKetHero;
+        return MadeOf(detailLienKetHero);
     default:
-        return *detailContentHero;
+        return &*detailContentHero;
     }
+}
+
+UIGroup& HeroDetailUI::ChosenGroupOf(HeroDetailTab tab)
+{
+    if (UIGroup* made = MadeGroupOf(tab))
+        return *made;
+    const Ref<HeroModel> hero =
+        selectedHeroIdx < static_cast<int>(listHeroes.size()) ? listHeroes[selectedHeroIdx] : nullptr;
+    if (tab == HeroDetailTab::Skill) {
+        HeroDetailTabSkill& skillTab = detailContentSkill.Show();
+        skillTab.SetViewOnly(isViewOnly);
+        if (hero)
+            skillTab.SetHero(hero);
+        return skillTab;
+    }
+    HeroDetailTabLienKet& linksTab = detailLienKetHero.Show();
+    if (hero)
+        linksTab.Show(hero, isViewOnly);
+    return linksTab;
 }
 
 void HeroDetailUI::OnTabChanged(HeroDetailTab tab)
 {
     activeTab = tab;
-    activeGroup = GroupOf(tab);
+    activeGroup = ChosenGroupOf(tab);
     // Each panel is switched, so that none of them takes input behind the one shown.
     for (const HeroDetailTab each : {HeroDetailTab::Hero, HeroDetailTab::Skill, HeroDetailTab::LienKet})
-        if (each != tab)
-            GroupOf(each).Switch(false);
+        if (UIGroup* group = MadeGroupOf(each); group && each != tab)
+            group->Switch(false);
     SwitchActiveGroup(true);
 }
 
@@ -241,8 +269,10 @@ void HeroDetailUI::OnUIRemoved()
     isViewOnly = false;
     onListHeroesChanged = {};
     detailContentHero->Clean();
-    detailContentSkill->Clean();
-    detailLienKetHero->Clean();
+    if (HeroDetailTabSkill* skillTab = MadeOf(detailContentSkill))
+        skillTab->Clean();
+    if (HeroDetailTabLienKet* linksTab = MadeOf(detailLienKetHero))
+        linksTab->Clean();
     SwitchActiveGroup(false);
     activeGroup = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "features/heroes/detail/HeroDetailTabLienKet.h"
 #include "features/heroes/detail/OpenHeroDetail.h"
 #include "features/heroes/skills/HeroDetailTabSkill.h"
+#include "framework/ui/DeferredPart.h"
 #include "ui_common/dialogs/DialogController.h"
 #include "ui_common/inventory/InventoryItemCell.h"
 
@@ -45,7 +46,10 @@ private:
     bool ShowsLinks(const HeroModel& hero) const;
     void OnRetired(const Ref<GiftPack>& reward);
     void TakeList(Heroes heroes, const Ref<GiftPack>& reward);
-    UIGroup& GroupOf(HeroDetailTab tab) const;
+    /// Null for a tab that was never chosen.
+    UIGroup* MadeGroupOf(HeroDetailTab tab) const;
+    /// Made now, and given the hero shown, when it was never chosen.
+    UIGroup& ChosenGroupOf(HeroDetailTab tab);
     void FillCell(HeroDetailSelectCell& cell, int row);
 
     Label heroName{this, "heroName"};
@@ -53,8 +57,8 @@ private:
     Toggle tabSkill{this, "tabSkill"};
     Toggle tabLienKet{this, "tabLienKet"};
     Child<HeroDetailTabHero> detailContentHero{this, "detailContentHero"};
-    Child<HeroDetailTabSkill> detailContentSkill{this, "detailContentSkill"};
-    Child<HeroDetailTabLienKet> detailLienKetHero{this, "detailLienKetHero"};
+    DeferredPart<HeroDetailTabSkill> detailContentSkill{this, "skillPart"};
+    DeferredPart<HeroDetailTabLienKet> detailLienKetHero{this, "linksPart"};
     Node objCanvasScroll{this, "objCanvasScroll"};
     TableView selector{this, "selector"};
     Node overlay{this, "overlay"};

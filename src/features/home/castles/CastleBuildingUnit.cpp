@@ -58,9 +58,10 @@ void CastleBuildingUnit::Refresh()
     const std::string name = Format(TextFormat::NameAndLevel, row ? row->Name : UIHelper::BuildingName(Type),
                                     row ? ToString(building.Level()) : std::string(UIHelper::UnknownMark));
     nameBuilding.SetText(LacksWorkers(building) ? UIHelper::Colored(name, TextColor::ShortRgb) : name);
-    groupHero.SetActive(building.Staff() > 0);
     if (building.Staff() > 0)
-        imageHero.SetSprite(UIHelper::GetHeroIcon(building.Staff()));
+        Image(groupHero.Show().FindNode("picture")).SetSprite(UIHelper::GetHeroIcon(building.Staff()));
+    else
+        groupHero.Hide();
     RefreshTimer();
 }
 
@@ -68,9 +69,9 @@ void CastleBuildingUnit::RefreshTimer()
 {
     const int remaining = buildingData->UpgradeTimer(GameFlow::Instance().Client().ServerNow());
     runningTimer = remaining >= 0;
-    groupTimer.SetActive(runningTimer);
-    if (runningTimer)
-        timer.SetText(UIHelper::RunningTimerSkip(remaining));
+    if (!runningTimer)
+        return groupTimer.Hide();
+    Label(groupTimer.Show().FindNode("timer")).SetText(UIHelper::RunningTimerSkip(remaining));
 }
 
 } // namespace velmor

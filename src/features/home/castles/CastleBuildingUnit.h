@@ -4,6 +4,7 @@
 #include "data/ids/BuildingType.h"
 #include "engine/Widgets.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/DeferredPart.h"
 
 namespace velmor {
 
@@ -28,10 +29,8 @@ private:
     Button button{this};
     Image image{this, "image"};
     Label nameBuilding{this, "nameBuilding"};
-    Node groupHero{this, "groupHero"};
-    Image imageHero{this, "groupHero.picture"};
-    Node groupTimer{this, "groupTimer"};
-    Label timer{this, "timer"};
+    DeferredPart<Node> groupHero{this, "heroPart"};
+    DeferredPart<Node> groupTimer{this, "timerPart"};
 
     Ref<BuildingModel> buildingData;
     bool runningTimer = false;

@@ -51,10 +51,10 @@ void CastleSelectCell::RefreshTimer()
 {
     const std::int64_t remaining = finishedUpgradeAt - GameFlow::Instance().Client().ServerNow();
     isRunningTimer = remaining >= 0;
-    groupTimer.SetActive(isRunningTimer);
     groupInfo.SetActive(occupied && !isRunningTimer);
-    if (isRunningTimer)
-        timer.SetText(UIHelper::RunningTimerSkip(remaining));
+    if (!isRunningTimer)
+        return groupTimer.Hide();
+    Label(groupTimer.Show().FindNode("label")).SetText(UIHelper::RunningTimerSkip(remaining));
 }
 
 void CastleSelectCell::Tap()

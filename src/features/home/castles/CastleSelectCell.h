@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "features/home/castles/CastleUnit.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/DeferredPart.h"
 
 namespace velmor {
 
@@ -23,8 +24,7 @@ private:
     Node groupInfo{this, "groupInfo"};
     Label castleLevel{this, "castleLevel"};
     Image bonusResource{this, "bonusResource"};
-    Node groupTimer{this, "groupTimer"};
-    Label timer{this, "groupTimer.label"};
+    DeferredPart<Node> groupTimer{this, "timerPart"};
 
     Callback<> onTapped;
     bool occupied = false;

@@ -27,21 +27,25 @@ const ClientModel& Client()
 
 VELMOR_CONTROLLER(CastleUI);
 
-CastleUI::CastleUI()
-    : dialogAnim(this), selectedCastleDetail(this, "selectedCastleDetail"),
-      inprogressCastleDetail(this, "inprogressCastleDetail")
-{
-}
+CastleUI::CastleUI() : dialogAnim(this), selectedCastleDetail(this, "selectedCastleDetail") {}
 
 void CastleUI::OnCreate()
 {
     table.Bind<CastleSelectCell>(*this, listCastles, [this](CastleSelectCell& cell, const CastleUnit& unit) {
         cell.ShowCastle(unit, selected && selected->Id == unit.Id, Owned([this, unit] { SelectCastle(unit); }));
     });
-    inprogressCastleDetail->OnAttackTroop = Owned([this](int troopIdx) {
-        if (selected)
-            AttackNPCForce(selected->Id, troopIdx);
-    });
+}
+
+CastleInprogressDetail& CastleUI::Conquest()
+{
+    const bool firstShown = !inprogressCastleDetail.Made();
+    CastleInprogressDetail& conquest = inprogressCastleDetail.Show();
+    if (firstShown)
+        conquest.OnAttackTroop = Owned([this](int troopIdx) {
+            if (selected)
+                AttackNPCForce(selected->Id, troopIdx);
+        });
+    return conquest;
 }
 
 void CastleUI::Show(int castleId, Callback<> onClose)
@@ -68,8 +72,8 @@ void CastleUI::AttackNPCForce(int castleId, int troopIdx)
                            const UserCastles& castles = Client().UserCastles();
                            if (castles.OccupiedCastles().Contains(castleId))
                                RefreshList();
-                           else if (selected && selected->Id == castleId)
-                               inprogressCastleDetail->Refresh(castles.InProgressCastles().Get(castleId));
+                           else if (selected && selected->Id == castleId && inprogressCastleDetail.IsShown())
+                               Conquest().Refresh(castles.InProgressCastles().Get(castleId));
                        }));
 }
 
@@ -91,8 +95,9 @@ void CastleUI::OnUIRemoved()
     table.ReloadData();
     selectedCastleDetail->Clean();
     selectedCastleDetail->SetActive(false);
-    inprogressCastleDetail->Clean();
-    inprogressCastleDetail->SetActive(false);
+    if (inprogressCastleDetail.Made())
+        Conquest().Clean();
+    inprogressCastleDetail.Hide();
 }
 
 void CastleUI::FocusCastle(int castleId)
@@ -118,14 +123,17 @@ void CastleUI::SelectCastle(CastleUnit unit)
     table.RefreshVisibleRows();
 }
 
-void CastleUI::ShowCastleDetail(const CastleUnit& unit) const
+void CastleUI::ShowCastleDetail(const CastleUnit& unit)
 {
     selectedCastleDetail->Switch(unit.Occupied);
-    inprogressCastleDetail->Switch(!unit.Occupied);
-    if (unit.Occupied)
+    if (unit.Occupied) {
+        inprogressCastleDetail.Hide();
         selectedCastleDetail->ShowCastleBuildings(Client().GetCastle(unit.Id), IsCapital(unit.Id, Client()));
-    else
-        inprogressCastleDetail->ShowCastle(unit.Id, Client().UserCastles().InProgressCastles().Get(unit.Id));
+        return;
+    }
+    CastleInprogressDetail& conquest = Conquest();
+    conquest.Switch(true);
+    conquest.ShowCastle(unit.Id, Client().UserCastles().InProgressCastles().Get(unit.Id));
 }
 
 /// Called while `selected` is still the castle that the player leaves.

@@ -3,6 +3,7 @@
 #include "engine/Widgets.h"
 #include "features/home/castles/CastleUnit.h"
 #include "framework/ui/ChangeWatch.h"
+#include "framework/ui/DeferredPart.h"
 #include "framework/ui/UIController.h"
 
 namespace velmor {
@@ -31,14 +32,16 @@ private:
     void OnCreate() override;
     void FocusCastle(int castleId);
     void SelectCastle(CastleUnit unit);
-    void ShowCastleDetail(const CastleUnit& unit) const;
+    void ShowCastleDetail(const CastleUnit& unit);
+    /// Made the first time a castle to conquer is chosen.
+    CastleInprogressDetail& Conquest();
     void PlaySound(const CastleUnit& unit) const;
     Routine ScrollToCellIndex(int row);
 
     const std::vector<std::string> sounds = Property<std::vector<std::string>>("sounds");
     Child<DialogAnim> dialogAnim;
     Child<CastleBuildingsDetail> selectedCastleDetail;
-    Child<CastleInprogressDetail> inprogressCastleDetail;
+    DeferredPart<CastleInprogressDetail> inprogressCastleDetail{this, "inprogressCastleDetail"};
     TableView table{this, "table"};
     Button buttonClose{this, "buttonClose", &CastleUI::Close};
 

@@ -2,6 +2,7 @@
 
 #include "base/Ref.h"
 #include "engine/Widgets.h"
+#include "framework/ui/DeferredPart.h"
 
 #include <optional>
 
@@ -42,8 +43,8 @@ private:
     Label castleName{this, "castleName"};
     Image bonusResource{this, "bonusResource"};
     Image castleFlag{this, "castleFlag"};
-    Node objFighting{this, "objFighting"};
-    Node objBuilding{this, "objBuilding"};
+    DeferredPart<Node> objFighting{this, "fightingPart"};
+    mutable DeferredPart<Node> objBuilding{this, "buildingPart"};
     Ref<CastleModel> castle;
 };
 
