@@ -151,8 +151,9 @@ void UIManager::ReleaseUI(Weak<UIController> controller, bool destroy)
         }
         CallHook(screen, &UIController::OnUIRemoved, "OnUIRemoved");
     }
+    // Freeing a whole screen would fall in the frames of the opening that released it.
     if (destroy)
-        DestroyInstance(screen.GetNode());
+        DestroyInstance(screen.GetNode(), true);
     RevealLayerBelow();
     Scene::Current().ScreenClosed();
 }
@@ -167,10 +168,13 @@ void UIManager::RevealLayerBelow()
             EnableUI(record);
 }
 
-void UIManager::DestroyInstance(const Node& instance)
+void UIManager::DestroyInstance(const Node& instance, bool whenStill)
 {
     std::erase_if(cachedUIData, [&](const auto& unit) { return unit.second.instanceUI == instance; });
-    instance.Destroy();
+    if (whenStill)
+        instance.DestroyWhenStill();
+    else
+        instance.Destroy();
 }
 
 void UIManager::ReleaseAllUIInstances()

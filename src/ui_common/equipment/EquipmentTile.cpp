@@ -76,21 +76,36 @@ void EquipmentTile::ShowIdentity(int clothesId, int quality, int level) const
 
 void EquipmentTile::ShowMarks(const EquipmentPreview& piece, int ownerId) const
 {
-    for (int star = 0; star < equipStars.Count(); ++star)
-        equipStars[star].SetActive(star < piece.Star);
-
-    for (int socket = 0; socket < equipGems.Count(); ++socket) {
-        const int gemId = piece.Sockets.at(socket);
-        const Image gem = equipGems[socket];
-        gem.Parent().SetActive(gemId >= Equipment::OpenSocket);
-        gem.SetActive(gemId > Equipment::OpenSocket);
-        if (gem.IsActive())
-            gem.SetSprite(UIHelper::GemIcon(gemId));
-    }
+    ShowStars(piece.Star);
+    ShowSockets(piece.Sockets);
 
     if (piece.PerHeroId <= 0)
         return objPerEquip.Hide();
     objPerEquip.Show().FindNode("objPerEquipHeroActive").SetActive(piece.PerHeroId == ownerId);
+}
+
+void EquipmentTile::ShowStars(int count) const
+{
+    if (count <= 0)
+        return equipStars.Hide();
+    const std::vector<Node> stars = equipStars.Show().Children();
+    for (std::size_t star = 0; star < stars.size(); ++star)
+        stars[star].SetActive(static_cast<int>(star) < count);
+}
+
+void EquipmentTile::ShowSockets(std::span<const int> gemIds) const
+{
+    for (std::size_t index = 0; index < sockets.size(); ++index) {
+        const int gemId = index < gemIds.size() ? gemIds[index] : EquipmentPreview::LockedSocket;
+        if (gemId < Equipment::OpenSocket) {
+            sockets.at(index).Hide();
+            continue;
+        }
+        const Image gem = binding::Resolve<Image>(sockets.at(index).Show().Children().front());
+        gem.SetActive(gemId > Equipment::OpenSocket);
+        if (gem.IsActive())
+            gem.SetSprite(UIHelper::GemIcon(gemId));
+    }
 }
 
 void EquipmentTile::ShowSealMarks(int enchantLevel, bool activeSealBonus) const

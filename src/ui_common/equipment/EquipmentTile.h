@@ -4,6 +4,9 @@
 #include "framework/ui/DeferredPart.h"
 #include "ui_common/equipment/EquipmentPreview.h"
 
+#include <array>
+#include <span>
+
 namespace velmor {
 
 /// The framed picture of a piece or a seal, with its level and marks. Every cell that shows one is built on it.
@@ -21,17 +24,20 @@ public:
 private:
     void ShowIdentity(int clothesId, int quality, int level) const;
     void ShowMarks(const EquipmentPreview& piece, int ownerId) const;
+    void ShowStars(int count) const;
+    void ShowSockets(std::span<const int> gemIds) const;
     void ShowSealMarks(int enchantLevel, bool activeSealBonus) const;
 
     Image equipBorder{this, "equipBorder"};
     Image equipIcon{this, "equipIcon"};
     Optional<Label> equipName{this, "equipName"};
     Label equipLevel{this, "equipLevel"};
-    List<Image> equipStars{this, "equipStars"};
-    /// The parent of each is its socket.
-    List<Image> equipGems{this, "equipGems"};
     Node objHintLevelUp{this, "objHintLevelUp"};
     // Showing a mark makes it, so even the const showings change these.
+    /// A row of star pictures.
+    mutable DeferredPart<Node> equipStars{this, "starsPart"};
+    /// Each holds its gem's picture.
+    mutable std::array<DeferredPart<Node>, 3> sockets{{{this, "socket1"}, {this, "socket2"}, {this, "socket3"}}};
     mutable DeferredPart<Node> objPerEquip{this, "boundPart"};
     mutable DeferredPart<Label> sealEnchantLevel{this, "enchantPart"};
     mutable DeferredPart<Node> sealActiveBonusEffect{this, "sealGlowPart"};

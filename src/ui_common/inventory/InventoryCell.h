@@ -20,7 +20,7 @@ private:
     void SetContent(Content content) const;
 
     Child<EquipmentTile> objContent{this, "objContent"};
-    Node objUnplug{this, "objUnplug"};
+    mutable DeferredPart<Node> objUnplug{this, "unplugPart"};
 };
 
 } // namespace velmor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Widgets.h"
+#include "framework/ui/DeferredPart.h"
 
 namespace velmor {
 
@@ -13,7 +14,8 @@ public:
     Signal<>& OnClick() const { return tapArea.OnClick(); }
 
 private:
-    Node objSelected{this, "objSelected"};
+    // Choosing makes the frame, so even a const refresh changes it.
+    mutable DeferredPart<Node> objSelected{this, "selectedPart"};
     Button tapArea{this, "tapArea"};
 };
 

@@ -141,10 +141,29 @@ TEST_F(ItemWidgets, AReusedCellKeepsNothingOfWhatItShowedBefore)
     EXPECT_FALSE(ui.Shows("namedPiece/sealEnchantLevel"));
     EXPECT_TRUE(ui.Shows("namedPiece/objSelected"));
     EXPECT_TRUE(ui.Shows("namedPiece/objPerEquipHeroActive"));
-    std::vector<std::pair<bool, bool>> sockets;
-    for (const Image& gem : FindAll<Image>(ui.Find("namedPiece/equipGems")))
-        sockets.emplace_back(gem.Parent().IsActive(), gem.IsActive());
-    EXPECT_THAT(sockets, ElementsAre(std::pair(false, false), std::pair(true, false), std::pair(true, true)));
+    // The locked first socket is not shown; of the open ones, only the third holds a gem.
+    const auto shownGems = [this] {
+        std::vector<bool> gems;
+        for (const Image& gem : FindAll<Image>(ui.Find("namedPiece/equipGems")))
+            if (gem.Parent().IsActive())
+                gems.push_back(gem.IsActive());
+        return gems;
+    };
+    const auto shownStars = [this] {
+        int stars = 0;
+        for (const Image& star : FindAll<Image>(ui.Find("namedPiece/equipStars")))
+            stars += star.IsActive() ? 1 : 0;
+        return stars;
+    };
+    EXPECT_THAT(shownGems(), ElementsAre(false, true));
+    EXPECT_EQ(shownStars(), 2);
+
+    cell.Show(Piece(MilitiaBlade, {{STAR, 1}, {GEM_1, 0}}));
+    EXPECT_THAT(shownGems(), ElementsAre(false));
+    EXPECT_EQ(shownStars(), 1);
+    cell.Show(Piece(MilitiaBlade));
+    EXPECT_THAT(shownGems(), testing::IsEmpty());
+    EXPECT_FALSE(ui.Shows("namedPiece/equipStars"));
 
     cell.Show(bound, true, 0);
     EXPECT_TRUE(ui.Shows("namedPiece/objPerEquip"));

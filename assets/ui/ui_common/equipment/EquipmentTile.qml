@@ -62,19 +62,24 @@ Item {
         anchors { right: parent.right; top: parent.top; margins: tile.inset }
         spacing: 1
 
-        Socket {}
-        Socket {}
-        Socket {}
+        // Most pieces open one socket, if any.
+        Template { id: socket1; Socket {} }
+        Template { id: socket2; Socket {} }
+        Template { id: socket3; Socket {} }
     }
-    Row {
-        id: equipStars
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: tile.inset }
+    Template {
+        id: starsPart
 
-        Star {}
-        Star {}
-        Star {}
-        Star {}
-        Star {}
+        Row {
+            id: equipStars
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: tile.inset }
+
+            Star {}
+            Star {}
+            Star {}
+            Star {}
+            Star {}
+        }
     }
     Template {
         id: boundPart

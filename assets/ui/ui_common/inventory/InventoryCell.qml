@@ -8,5 +8,10 @@ SlotCell {
     bare: filled
 
     EquipmentTile { id: objContent; anchors.fill: parent; visible: false; equipName: detail ? nameLabel : null }
-    Picture { id: objUnplug; anchors.centerIn: parent; size: parent.width / 2; visible: false; sprite: "slot/take-off" }
+    // Only a picker's first place shows it.
+    Template {
+        id: unplugPart
+
+        Picture { id: objUnplug; anchors.centerIn: parent; size: parent.width / 2; sprite: "slot/take-off" }
+    }
 }

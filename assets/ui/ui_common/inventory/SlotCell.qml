@@ -31,15 +31,19 @@ Item {
             border.width: cell.filled ? 2 : 1
         }
     }
-    Rectangle {
-        id: objSelected
-        anchors.fill: square
-        anchors.margins: -2
-        visible: false
-        color: "transparent"
-        radius: Theme.radius + 2
-        border.color: Theme.goldLight
-        border.width: 4
+    // One cell of a grid at most is chosen.
+    Template {
+        id: selectedPart
+
+        Rectangle {
+            id: objSelected
+            anchors.fill: square
+            anchors.margins: -2
+            color: "transparent"
+            radius: Theme.radius + 2
+            border.color: Theme.goldLight
+            border.width: 4
+        }
     }
     Value {
         id: nameLabel
