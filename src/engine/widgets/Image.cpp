@@ -27,6 +27,13 @@ bool Draws(const QQuickItem& item)
            std::ranges::any_of(item.childItems(), [](const QQuickItem* child) { return Draws(*child); });
 }
 
+/// Qt does not export the render loop's type information, which the sanitizers' check of this downcast would read;
+/// the caller has checked the loop's class by name.
+[[gnu::no_sanitize("vptr")]] const QBackingStore* BackingStoreOf(QSGRenderLoop& loop, QQuickWindow& window)
+{
+    return static_cast<QSGSoftwareRenderLoop&>(loop).m_backingStores.value(&window);
+}
+
 /// The software renderer repaints only what changed since the frame that it keeps in the window's backing store, so
 /// after an ordinary frame the backing store holds what drawing the whole window again would, at the cost of the few
 /// pixels changed. Null where that does not hold: another renderer, or a window that cannot draw now.
@@ -36,8 +43,7 @@ QImage DrawnNow(QQuickWindow& window)
     if (window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software || !quick.isRenderable() ||
         !quick.windowManager || !quick.windowManager->inherits("QSGSoftwareRenderLoop"))
         return {};
-    const QBackingStore* store =
-        static_cast<QSGSoftwareRenderLoop*>(quick.windowManager)->m_backingStores.value(&window);
+    const QBackingStore* store = BackingStoreOf(*quick.windowManager, window);
     if (!store || !store->handle())
         return {};
     Stage::Current().Render();
