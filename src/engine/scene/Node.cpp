@@ -255,12 +255,6 @@ void Node::Destroy() const
         Stage::Current().controllers.Destroy(*state);
 }
 
-void Node::DestroyWhenStill() const
-{
-    if (*this)
-        Stage::Current().controllers.Destroy(*state, ControllerHost::Free::WhenStill);
-}
-
 Node Node::FindNode(std::string_view id) const
 {
     Node found = *this;

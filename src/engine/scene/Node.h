@@ -84,9 +84,6 @@ public:
     void SendToBack() const;
 
     void Destroy() const;
-    /// The same, but the items are freed once the screens are still: freeing a whole screen would lengthen the opening
-    /// that released it.
-    void DestroyWhenStill() const;
 
     /// The item with that id, or the one held by the property of that name; null when there is none. "row.value" looks
     /// inside `row`. The ids of a nested layout that has a controller of its own are private to it.

@@ -151,9 +151,8 @@ void UIManager::ReleaseUI(Weak<UIController> controller, bool destroy)
         }
         CallHook(screen, &UIController::OnUIRemoved, "OnUIRemoved");
     }
-    // Freeing a whole screen would fall in the frames of the opening that released it.
     if (destroy)
-        DestroyInstance(screen.GetNode(), true);
+        DestroyInstance(screen.GetNode());
     RevealLayerBelow();
     Scene::Current().ScreenClosed();
 }
@@ -168,13 +167,10 @@ void UIManager::RevealLayerBelow()
             EnableUI(record);
 }
 
-void UIManager::DestroyInstance(const Node& instance, bool whenStill)
+void UIManager::DestroyInstance(const Node& instance)
 {
     std::erase_if(cachedUIData, [&](const auto& unit) { return unit.second.instanceUI == instance; });
-    if (whenStill)
-        instance.DestroyWhenStill();
-    else
-        instance.Destroy();
+    instance.Destroy();
 }
 
 void UIManager::ReleaseAllUIInstances()

@@ -109,7 +109,7 @@ private:
     void OpenLayer();
     Record TakeRecord(const UIController& controller);
     void RevealLayerBelow();
-    void DestroyInstance(const Node& instance, bool whenStill = false);
+    void DestroyInstance(const Node& instance);
 
     void EnableUI(const Record& record);
     void DisableUI(const Record& record);

@@ -34,16 +34,6 @@ public:
 
 VELMOR_CONTROLLER(CoveringProbeUI);
 
-/// Its controllers live as long as its items.
-class FreedProbeUI final : public ProbeUI {
-public:
-    ~FreedProbeUI() override { ++freed; }
-
-    static inline int freed = 0;
-};
-
-VELMOR_CONTROLLER(FreedProbeUI);
-
 class Screens : public testing::Test, public Owner {
 protected:
     Weak<ProbeUI> ShowOverPicture(const char* path)
@@ -82,22 +72,6 @@ TEST_F(Screens, WhatTheScriptsOfClosedScreensLeftIsFreedAfterEveryFewAndNotAtEac
     }
     ui.Step();
     EXPECT_EQ(ui.Read("GarbageProbeUI/fate"), "freed");
-}
-
-TEST_F(Screens, ADestroyedOneGoesAtOnceButIsFreedOnlyOnceTheScreensAreStill)
-{
-    ProbeUI& dialog = manager.ShowUIOnTop<ProbeUI>("UI/FreedProbeUI", true);
-    const Weak<ProbeUI> destroyed = dialog;
-    const int freedBefore = FreedProbeUI::freed;
-    manager.ReleaseUI(dialog, true);
-    ui.Step();
-    EXPECT_FALSE(destroyed);
-    EXPECT_FALSE(ui.Shows("FreedProbeUI"));
-    ui.Tap("ProbeUI/button");
-    EXPECT_EQ(FreedProbeUI::freed, freedBefore) << "freeing it would lengthen the opening that released it";
-
-    ui.Wait(1.5);
-    EXPECT_EQ(FreedProbeUI::freed, freedBefore + 1);
 }
 
 TEST_F(Screens, MayDestroyThemselvesInAHandlerOrARefresh)

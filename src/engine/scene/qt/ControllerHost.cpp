@@ -149,7 +149,7 @@ void ControllerHost::Update()
     }
 }
 
-void ControllerHost::Destroy(NodeState& root, Free when)
+void ControllerHost::Destroy(NodeState& root)
 {
     root.item.setVisible(false);
     DeliverActivation();
@@ -165,39 +165,17 @@ void ControllerHost::Destroy(NodeState& root, Free when)
             controller->EndLifetime();
         }
     }
-    if (when == Free::WhenStill)
-        destroyedThisFrame.emplace_back(&root.item);
-    else
-        destroyed.emplace_back(&root);
+    destroyed.emplace_back(&root);
 }
 
 bool ControllerHost::FreeDestroyed()
 {
+    if (destroyed.empty())
+        return false;
     // Guarded pointers, because one destroyed node may lie inside another.
     std::vector<QPointer<QQuickItem>> items;
     for (const Node& node : std::exchange(destroyed, {}))
         items.emplace_back(&ItemOf(node));
-    // Their handles throw from now on, as those of freed nodes do.
-    for (const QPointer<QQuickItem>& root : std::exchange(destroyedThisFrame, {})) {
-        if (!root)
-            continue;
-        for (NodeState* state : StatesBelow(*root))
-            state->Expire();
-        destroyedWhenStill.push_back(root);
-    }
-    return FreeNow(items);
-}
-
-bool ControllerHost::FreeAllDestroyed()
-{
-    const bool freedThisFrame = FreeDestroyed();
-    return FreeNow(std::exchange(destroyedWhenStill, {})) || freedThisFrame;
-}
-
-bool ControllerHost::FreeNow(const std::vector<QPointer<QQuickItem>>& items)
-{
-    if (items.empty())
-        return false;
     for (const QPointer<QQuickItem>& item : items) {
         if (!item)
             continue;

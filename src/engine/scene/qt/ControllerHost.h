@@ -2,8 +2,6 @@
 
 #include "engine/scene/Controller.h"
 
-#include <QPointer>
-
 #include <deque>
 
 class QQuickItem;
@@ -25,26 +23,16 @@ public:
 
     void Update();
 
-    enum class Free { AtEndOfFrame, WhenStill };
-
-    /// Ends the controllers' lifetimes and hides the items at once; the items are freed later.
-    void Destroy(NodeState& state, Free when = Free::AtEndOfFrame);
+    void Destroy(NodeState& state);
     /// Whether there was any.
     bool FreeDestroyed();
-    /// Those waiting for a still moment as well.
-    bool FreeAllDestroyed();
 
 private:
     void Construct(NodeState& state);
-    static bool FreeNow(const std::vector<QPointer<QQuickItem>>& items);
 
     std::vector<Weak<Controller>> controllers;
     std::deque<Node> visibilityChanged;
     std::vector<Node> destroyed;
-    /// Whole screens, hidden and dead, whose items wait for a still moment to be freed. Guarded, since one may lie
-    /// inside another, or be freed with its parent before its turn.
-    std::vector<QPointer<QQuickItem>> destroyedThisFrame;
-    std::vector<QPointer<QQuickItem>> destroyedWhenStill;
     NodeState* constructing = nullptr;
 };
 

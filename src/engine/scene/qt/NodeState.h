@@ -53,8 +53,6 @@ public:
     static bool IsSwitchedOn(const QQuickItem& item);
 
     bool HasControllers() const { return !controllerName.isEmpty() || !otherControllerNames.isEmpty(); }
-    /// Its handles throw from now on, though the item is not freed yet.
-    void Expire() { EndLifetime(); }
     QQuickItem* FindItem(const QString& id);
     /// The index of ids is only worth keeping while a layout is being bound.
     void ForgetIds();

@@ -103,7 +103,7 @@ Stage::~Stage()
     window.disconnect(this);
     for (const Node& child : NodeOf(&root).Children())
         child.Destroy();
-    controllers.FreeAllDestroyed();
+    controllers.FreeDestroyed();
     animations.uninstall();
     currentStage = nullptr;
 }
@@ -263,8 +263,6 @@ void Stage::CollectGarbage()
 {
     screensClosed = 0;
     screensChanged = false;
-    // Before the collection, which then takes their script objects too.
-    controllers.FreeAllDestroyed();
     layouts.CollectGarbage();
     ReturnFreedMemory();
 }
