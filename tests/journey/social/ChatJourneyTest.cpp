@@ -318,6 +318,12 @@ TEST_F(ChatJourney, ACutDatagramOrOneThatHoldsNoFrameCostsOnlyAReconnect)
 TEST_F(ChatJourney, OverALossyLinkEveryLineAfterTheFirstReconnectShowsOnce)
 {
     EnterChat();
+    // Over a lossy link an answer may never come; waiting for one would stop the clocks that the client's own
+    // time-outs run on. The servers are still served every frame.
+    ui.HoldClocksWhile([this] {
+        server.Poll();
+        return false;
+    });
     server.Chat().SetFaults({.Cut = 0.1, .Drop = 0.1, .Double = 0.25, .Reorder = 0.25, .Seed = 37});
     const int firstLogins = server.Chat().Logins();
     for (int said = 0; server.Chat().Logins() == firstLogins; ++said) {
