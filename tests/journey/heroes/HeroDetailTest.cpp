@@ -14,6 +14,7 @@
 #include "engine/Widgets.h"
 #include "features/heroes/detail/HeroDetailTabHero.h"
 #include "framework/ui/StringHelper.h"
+#include "sandbox/world/HeroLearning.h"
 #include "sandbox/world/Progress.h"
 #include "state/rules/heroes/HeroStats.h"
 #include "state/rules/heroes/LinkChart.h"
@@ -215,6 +216,26 @@ TEST_F(HeroDetailTest, ATabFirstChosenAfterPagingShowsTheHeroPagedTo)
     ASSERT_NE(ui.Read("HeroDetailTabSkill/skillName"), pagedTo) << "the two heroes' skills tell them apart";
     Page(4);
     EXPECT_EQ(ui.Read("HeroDetailTabSkill/skillName"), pagedTo);
+}
+
+// A push on the hero shown reaches the skills tab whether it is still unmade or made and hidden behind another tab.
+TEST_F(HeroDetailTest, TheSkillsTabShowsAPushOnItsHeroMadeOrNot)
+{
+    constexpr int Spearhead = 1, Relentless = 2;
+    EnterHome();
+    const int warlord = Client().UserHeroes().WarlordId();
+    const auto learn = [this, warlord](int skill) {
+        Edit([warlord, skill](sandbox::Role& role) { sandbox::LearningHero(role, warlord).KyNang = {skill, 0, 1, 1}; });
+        ui.Step();
+    };
+    OpenOwn(warlord);
+    learn(Spearhead);
+    ui.Tap("HeroDetailUI/tabSkill");
+    EXPECT_EQ(ui.Read("HeroDetailTabSkill/skillName"), "Spearhead (Lv.1)");
+    ui.Tap("HeroDetailUI/tabHero");
+    learn(Relentless);
+    ui.Tap("HeroDetailUI/tabSkill");
+    EXPECT_EQ(ui.Read("HeroDetailTabSkill/skillName"), "Relentless (Lv.1)");
 }
 
 TEST_F(HeroDetailTest, LinkChartsFollowTheHerosTableRow)

@@ -139,6 +139,22 @@ TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Flintford");
 }
 
+// The conquest field is made once and then shows whichever castle to conquer is chosen, its attack included.
+TEST_F(CastleJourney, TheConquestFieldFollowsEachCastleToConquerChosen)
+{
+    EnterCastle();
+    ui.Tap("CastleSelectCell[3]");
+    EXPECT_TRUE(ui.Shows("CastleInprogressDetail/'Thornwatch'"));
+    ui.Tap("CastleSelectCell[0]");
+    EXPECT_FALSE(ui.Shows("CastleInprogressDetail"));
+    EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Ironcrest");
+    ui.Tap("CastleSelectCell[5]");
+    EXPECT_TRUE(ui.Shows("CastleInprogressDetail/'Cinderkeep'"));
+    EXPECT_FALSE(ui.Shows("CastleBuildingsDetail"));
+    TapToOpen("CastleInprogressDetail/troop", "SetupAttackUI");
+    EXPECT_EQ(ui.Read("SetupAttackUI/mapName"), "Cinderkeep");
+}
+
 TEST_F(CastleJourney, TheMusicFollowsTheChosenCastle)
 {
     EnterCastle(Thornwatch);
@@ -184,6 +200,25 @@ TEST_F(CastleJourney, AnUpgradeCountsDownOnItsPlotAndInTheList)
     ui.Skip(45 * 60);
     ui.WaitUntil([&] { return ui.Read(workshop) == "Workshop (Lv.5)"; }, "the next level");
     EXPECT_EQ(ui.Read("CastleSelectCell[1]/castleLevel"), "5");
+}
+
+TEST_F(CastleJourney, AnUpgradeStartedWhileTheTownShowsCountsDownOnItsPlotAndInTheList)
+{
+    EnterCastle();
+    const std::string farm = Plot(BuildingType::Farm);
+    EXPECT_FALSE(ui.Shows(farm + "/timer"));
+    EXPECT_FALSE(ui.Shows("CastleSelectCell[0]/groupTimer"));
+    Edit([end = Client().ServerNow() + 600](sandbox::Role& role) {
+        role.Castles[Ironcrest].Buildings[static_cast<int>(BuildingType::Farm)].UpgradeEndsAt = end;
+    });
+    ui.Step();
+    EXPECT_TRUE(ui.Shows(farm + "/timer"));
+    EXPECT_TRUE(ui.Shows("CastleSelectCell[0]/groupTimer"));
+    EXPECT_EQ(ui.Read("CastleSelectCell[0]/groupTimer"), ui.Read(farm + "/timer"));
+    ui.Skip(601);
+    ui.Step();
+    EXPECT_FALSE(ui.Shows(farm + "/timer"));
+    EXPECT_FALSE(ui.Shows("CastleSelectCell[0]/groupTimer"));
 }
 
 TEST_F(CastleJourney, AHeroPutInChargeWhileTheTownShowsAppearsOnItsPlotUntilDismissed)

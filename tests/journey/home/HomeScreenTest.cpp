@@ -397,9 +397,11 @@ TEST_F(HomeScreen, TheMapShowsWhatIsHeldFoughtOverAndUnknown)
         role.Castles[12] = role.Castles[11];
         role.Campaigns[12] = 4;
         role.Campaigns[2] = 0;
+        role.Campaigns[15] = 1;
     });
     EXPECT_TRUE(Has(12, "held") && Has(2, "revealed"));
     EXPECT_FALSE(ui.Shows("castle12/objFighting"));
+    EXPECT_TRUE(ui.Shows("castle15/objFighting")) << "a mark first shown after the home opened";
 
     const int64_t finishesAt = Client().GetCastle(6)->FinishedUpgradeAt();
     SkipTo(finishesAt - 1);
