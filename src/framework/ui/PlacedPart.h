@@ -53,6 +53,8 @@ public:
     bool IsShown() const { return part && part.IsActive(); }
     /// Null until it is first shown.
     const Node& Made() const { return part; }
+    /// The part's controller, null until it is first shown: a screen fills again only what it has made.
+    T* IfMade() const { return part ? &part.Get<T>() : nullptr; }
 
 private:
     Node slot;

@@ -31,7 +31,7 @@ Item {
             border.width: cell.filled ? 2 : 1
         }
     }
-    // One cell of a grid at most is chosen.
+    // Only chosen cells make it: one in most grids, the picked ones where several are.
     Template {
         id: selectedPart
 

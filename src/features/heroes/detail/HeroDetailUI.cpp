@@ -25,12 +25,6 @@ namespace {
 constexpr int UnlinkedRare = 3;
 constexpr float HelpWidth = 1000;
 
-template <class T>
-T* MadeOf(const DeferredPart<T>& part)
-{
-    return part.Made() ? &part.Made().template Get<T>() : nullptr;
-}
-
 } // namespace
 
 void HeroDetailUI::OnCreate()
@@ -91,12 +85,12 @@ void HeroDetailUI::ShowHeroDetail(int index)
     // The links toggle follows the hero shown, and a hero without links is shown on the hero tab.
     const bool links = ShowsLinks(*hero);
     tabLienKet.SetActive(links);
-    HeroDetailTabLienKet* linksTab = MadeOf(detailLienKetHero);
+    HeroDetailTabLienKet* linksTab = detailLienKetHero.IfMade();
     if (links && linksTab)
         linksTab->Show(hero, isViewOnly);
     else if (!links && activeTab == HeroDetailTab::LienKet)
         ShowTab(HeroDetailTab::Hero);
-    if (HeroDetailTabSkill* skillTab = MadeOf(detailContentSkill)) {
+    if (HeroDetailTabSkill* skillTab = detailContentSkill.IfMade()) {
         skillTab->SetViewOnly(isViewOnly);
         skillTab->SetHero(hero);
     }
@@ -127,9 +121,9 @@ UIGroup* HeroDetailUI::MadeGroupOf(HeroDetailTab tab) const
 {
     switch (tab) {
     case HeroDetailTab::Skill:
-        return MadeOf(detailContentSkill);
+        return detailContentSkill.IfMade();
     case HeroDetailTab::LienKet:
-        return MadeOf(detailLienKetHero);
+        return detailLienKetHero.IfMade();
     default:
         return &*detailContentHero;
     }
@@ -269,9 +263,9 @@ void HeroDetailUI::OnUIRemoved()
     isViewOnly = false;
     onListHeroesChanged = {};
     detailContentHero->Clean();
-    if (HeroDetailTabSkill* skillTab = MadeOf(detailContentSkill))
+    if (HeroDetailTabSkill* skillTab = detailContentSkill.IfMade())
         skillTab->Clean();
-    if (HeroDetailTabLienKet* linksTab = MadeOf(detailLienKetHero))
+    if (HeroDetailTabLienKet* linksTab = detailLienKetHero.IfMade())
         linksTab->Clean();
     SwitchActiveGroup(false);
     activeGroup = nullptr;

@@ -95,8 +95,8 @@ void CastleUI::OnUIRemoved()
     table.ReloadData();
     selectedCastleDetail->Clean();
     selectedCastleDetail->SetActive(false);
-    if (inprogressCastleDetail.Made())
-        Conquest().Clean();
+    if (CastleInprogressDetail* conquest = inprogressCastleDetail.IfMade())
+        conquest->Clean();
     inprogressCastleDetail.Hide();
 }
 
