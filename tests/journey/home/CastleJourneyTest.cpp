@@ -139,7 +139,8 @@ TEST_F(CastleJourney, TheListLeadsToEachTownAndConquest)
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Flintford");
 }
 
-// The conquest field is made once and then shows whichever castle to conquer is chosen, its attack included.
+// The conquest field is made once and then shows whichever castle to conquer is chosen, with what was pushed while
+// it was hidden, its attack included.
 TEST_F(CastleJourney, TheConquestFieldFollowsEachCastleToConquerChosen)
 {
     EnterCastle();
@@ -148,6 +149,10 @@ TEST_F(CastleJourney, TheConquestFieldFollowsEachCastleToConquerChosen)
     ui.Tap("CastleSelectCell[0]");
     EXPECT_FALSE(ui.Shows("CastleInprogressDetail"));
     EXPECT_EQ(ui.Read("CastleBuildingsDetail/castleName"), "Ironcrest");
+    Edit([](sandbox::Role& role) { role.Campaigns[Thornwatch] = 3; });
+    ui.Step();
+    ui.Tap("CastleSelectCell[3]");
+    EXPECT_EQ(ui.FindAll("CampaignForceTroop/occupied").size(), 3u);
     ui.Tap("CastleSelectCell[5]");
     EXPECT_TRUE(ui.Shows("CastleInprogressDetail/'Cinderkeep'"));
     EXPECT_FALSE(ui.Shows("CastleBuildingsDetail"));
