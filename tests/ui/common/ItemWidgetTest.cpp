@@ -166,6 +166,8 @@ TEST_F(ItemWidgets, AReusedCellKeepsNothingOfWhatItShowedBefore)
     EXPECT_FALSE(ui.Shows("namedPiece/equipStars"));
 
     cell.Show(bound, true, 0);
+    EXPECT_THAT(shownGems(), ElementsAre(false, true)) << "the sockets and stars made before come back";
+    EXPECT_EQ(shownStars(), 2);
     EXPECT_TRUE(ui.Shows("namedPiece/objPerEquip"));
     EXPECT_FALSE(ui.Shows("namedPiece/objPerEquipHeroActive"));
 
