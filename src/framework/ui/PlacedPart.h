@@ -53,8 +53,8 @@ public:
     bool IsShown() const { return part && part.IsActive(); }
     /// Null until it is first shown.
     const Node& Made() const { return part; }
-    /// The part's controller, null until it is first shown: a screen fills again only what it has made.
-    T* IfMade() const { return part ? &part.Get<T>() : nullptr; }
+    /// The part's controller; null until it is first shown.
+    Weak<T> MadePart() const requires std::is_base_of_v<Controller, T> { return part ? part.Find<T>() : nullptr; }
 
 private:
     Node slot;

@@ -85,12 +85,12 @@ void HeroDetailUI::ShowHeroDetail(int index)
     // The links toggle follows the hero shown, and a hero without links is shown on the hero tab.
     const bool links = ShowsLinks(*hero);
     tabLienKet.SetActive(links);
-    HeroDetailTabLienKet* linksTab = detailLienKetHero.IfMade();
+    const Weak<HeroDetailTabLienKet> linksTab = detailLienKetHero.MadePart();
     if (links && linksTab)
         linksTab->Show(hero, isViewOnly);
     else if (!links && activeTab == HeroDetailTab::LienKet)
         ShowTab(HeroDetailTab::Hero);
-    if (HeroDetailTabSkill* skillTab = detailContentSkill.IfMade()) {
+    if (const Weak<HeroDetailTabSkill> skillTab = detailContentSkill.MadePart()) {
         skillTab->SetViewOnly(isViewOnly);
         skillTab->SetHero(hero);
     }
@@ -121,9 +121,9 @@ UIGroup* HeroDetailUI::MadeGroupOf(HeroDetailTab tab) const
 {
     switch (tab) {
     case HeroDetailTab::Skill:
-        return detailContentSkill.IfMade();
+        return detailContentSkill.MadePart().Get();
     case HeroDetailTab::LienKet:
-        return detailLienKetHero.IfMade();
+        return detailLienKetHero.MadePart().Get();
     default:
         return &*detailContentHero;
     }
@@ -263,9 +263,9 @@ void HeroDetailUI::OnUIRemoved()
     isViewOnly = false;
     onListHeroesChanged = {};
     detailContentHero->Clean();
-    if (HeroDetailTabSkill* skillTab = detailContentSkill.IfMade())
+    if (const Weak<HeroDetailTabSkill> skillTab = detailContentSkill.MadePart())
         skillTab->Clean();
-    if (HeroDetailTabLienKet* linksTab = detailLienKetHero.IfMade())
+    if (const Weak<HeroDetailTabLienKet> linksTab = detailLienKetHero.MadePart())
         linksTab->Clean();
     SwitchActiveGroup(false);
     activeGroup = nullptr;

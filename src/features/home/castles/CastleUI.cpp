@@ -95,7 +95,7 @@ void CastleUI::OnUIRemoved()
     table.ReloadData();
     selectedCastleDetail->Clean();
     selectedCastleDetail->SetActive(false);
-    if (CastleInprogressDetail* conquest = inprogressCastleDetail.IfMade())
+    if (const Weak<CastleInprogressDetail> conquest = inprogressCastleDetail.MadePart())
         conquest->Clean();
     inprogressCastleDetail.Hide();
 }
