@@ -191,12 +191,7 @@ void Connection::Close(const std::string& reason)
 
 bool Connection::IsConnecting() const
 {
-    return attempt || IsLoggingInToChat();
-}
-
-bool Connection::IsLoggingInToChat() const
-{
-    return shouldLoginChat && !netChatClient->Disconnected();
+    return attempt || (shouldLoginChat && !netChatClient->Disconnected());
 }
 
 } // namespace velmor

@@ -48,8 +48,6 @@ public:
 
     /// Whether either link is being opened.
     bool IsConnecting() const;
-    /// Whether the chat's login is still waiting for its answer.
-    bool IsLoggingInToChat() const;
 
     /// True from a successful retry to the next attempt. The game states read it to fetch what they missed.
     bool NetworkRetryOK = false;

@@ -161,12 +161,9 @@ bool Journey::IsMessageOnItsWay()
         return false;
     const Connection& network = Flow().Player().Network();
     const NetClient& game = network.NetClient();
-    // The chat's replies are read only while the game's link is up: without it, time must pass for a new one. Over
-    // a lossy chat link an answer may never come, and then only the client's own time-outs, in game time, end the wait.
-    const NetUDPClient& chat = network.NetChatClient();
-    const bool chatAwaits =
-        network.IsLoggingInToChat() || (game.Connected() && chat.Connected() && chat.HasOutstandingReply());
-    if ((network.IsConnecting() && !network.IsLoggingInToChat()) || (chatAwaits && !server.Chat().IsLossy()))
+    // The chat's replies are read only while the game's link is up: without it, time must pass for a new one.
+    if (network.IsConnecting() ||
+        (game.Connected() && network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
         return true;
     return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() ||
                                 (game.HasOutstandingReply() && !server.IsHoldingReply()));

@@ -204,11 +204,6 @@ bool ChatServer::Meets(double share)
     return share > 0 && std::uniform_real_distribution<double>()(chance) < share;
 }
 
-bool ChatServer::IsLossy() const
-{
-    return faults.Cut > 0 || faults.Drop > 0 || faults.Double > 0 || faults.Reorder > 0;
-}
-
 void ChatServer::ReleaseHeld()
 {
     if (!held)

@@ -50,8 +50,6 @@ public:
 
     /// From now on; a default value makes the link clean again.
     void SetFaults(const LinkFaults& shares);
-    /// Whether any datagram may meet a fault: then an answer may never come.
-    bool IsLossy() const;
     /// Logins answered so far: each connection of a client logs in once.
     int Logins() const { return logins; }
 
