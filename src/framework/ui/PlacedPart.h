@@ -35,6 +35,17 @@ public:
         return binding::Resolve<T>(part);
     }
 
+    /// The same, and given to `onMade` the one time it is made: for what is wired once, not at each showing.
+    template <class OnMade>
+    decltype(auto) Show(OnMade&& onMade)
+    {
+        const bool first = !part;
+        decltype(auto) shown = Show();
+        if (first)
+            onMade(shown);
+        return shown;
+    }
+
     /// Makes nothing that is not made yet.
     void Hide() const
     {
@@ -53,6 +64,8 @@ public:
     bool IsShown() const { return part && part.IsActive(); }
     /// Null until it is first shown.
     const Node& Made() const { return part; }
+    /// The part's controller; null until it is first shown.
+    Weak<T> MadePart() const requires std::is_base_of_v<Controller, T> { return part ? part.Find<T>() : nullptr; }
 
 private:
     Node slot;
