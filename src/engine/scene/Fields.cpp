@@ -80,20 +80,23 @@ bool IsTemplate(const Node& node)
 Node Clone(const Node& templateNode, const Node& parent, std::optional<Vector2> size)
 {
     auto& source = ItemOf<TemplateItem>(templateNode);
+    if (!source.content && source.layout.isEmpty())
+        throw LayoutError(templateNode.Describe() + " is empty");
     Stage& stage = Stage::Current();
-    QQmlComponent* content = source.content;
-    if (!content && !source.layout.isEmpty()) {
+    const std::optional<QSizeF> pixels = size ? std::optional(QSizeF(size->x, size->y)) : std::nullopt;
+    const auto copyOf = [&](QQmlComponent& content) {
+        return stage.Instantiate(content, ItemOf(parent), true, {}, pixels, source.properties);
+    };
+    const Node copy = [&] {
+        if (source.content)
+            return copyOf(*source.content);
         try {
-            content = &stage.layouts.Load(source.layout);
+            return copyOf(stage.layouts.Load(source.layout));
         } catch (const LayoutError& error) {
             throw LayoutError(
                 Format("{0}: layout {1}: {2}", templateNode.Describe(), source.layout.toStdString(), error.what()));
         }
-    }
-    if (!content)
-        throw LayoutError(templateNode.Describe() + " is empty");
-    const std::optional<QSizeF> pixels = size ? std::optional(QSizeF(size->x, size->y)) : std::nullopt;
-    const Node copy = stage.Instantiate(*content, ItemOf(parent), true, {}, pixels, source.properties);
+    }();
     if (source.parentItem() == &ItemOf(parent))
         ItemOf(copy).stackBefore(&source);
     return copy;

@@ -122,19 +122,9 @@ void RefreshGuildUI()
     }));
 }
 
-Weak<GuildUI> GuildSceneUI::MadeGuild() const
-{
-    return guild.Made() ? guild.Made().Find<GuildUI>() : nullptr;
-}
-
-Weak<GuildListUI> GuildSceneUI::MadeBoard() const
-{
-    return board.Made() ? board.Made().Find<GuildListUI>() : nullptr;
-}
-
 void GuildSceneUI::ShowGuildList(const std::vector<Ref<GuildModel>>& listGuilds, int guildCount, Callback<> onClose)
 {
-    if (const Weak<GuildUI> made = MadeGuild())
+    if (const Weak<GuildUI> made = guild.MadePart())
         UnregisterRefreshListener(*made);
     GuildListUI& list = board.Show();
     ShowTab(list, std::move(onClose));
@@ -154,8 +144,8 @@ void GuildSceneUI::ShowTab(UIGroup& tab, Callback<> onClose)
 {
     guildId = PlayerGuildId();
     dialogAnim->ShowInstantlyAndHideNoAnim(std::move(onClose));
-    const bool isGuild = &tab == MadeGuild().Get();
-    if (const Weak<UIGroup> other = isGuild ? Weak<UIGroup>(MadeBoard()) : Weak<UIGroup>(MadeGuild())) {
+    const bool isGuild = &tab == guild.MadePart().Get();
+    if (const Weak<UIGroup> other = isGuild ? Weak<UIGroup>(board.MadePart()) : Weak<UIGroup>(guild.MadePart())) {
         other->Switch(false);
         other->GetNode().SetActive(false);
     }
@@ -187,9 +177,9 @@ void GuildSceneUI::OnUIRefresh()
 void GuildSceneUI::OnUIRemoved()
 {
     // Runs at every close: the cached scene starts clean at its next opening.
-    if (const Weak<GuildListUI> list = MadeBoard())
+    if (const Weak<GuildListUI> list = board.MadePart())
         list->Clean();
-    if (const Weak<GuildUI> own = MadeGuild()) {
+    if (const Weak<GuildUI> own = guild.MadePart()) {
         own->Forget();
         UnregisterRefreshListener(*own);
     }

@@ -30,9 +30,6 @@ public:
 
 private:
     void ShowTab(UIGroup& tab, Callback<> onClose);
-    /// Null until it is first shown.
-    Weak<GuildUI> MadeGuild() const;
-    Weak<GuildListUI> MadeBoard() const;
 
     /// Each side is made the first time the player's guild calls for it: most players only ever see one.
     DeferredPart<GuildListUI> board{this, "boardPart"};

@@ -35,6 +35,17 @@ public:
         return binding::Resolve<T>(part);
     }
 
+    /// The same, and given to `onMade` the one time it is made: for what is wired once, not at each showing.
+    template <class OnMade>
+    decltype(auto) Show(OnMade&& onMade)
+    {
+        const bool first = !part;
+        decltype(auto) shown = Show();
+        if (first)
+            onMade(shown);
+        return shown;
+    }
+
     /// Makes nothing that is not made yet.
     void Hide() const
     {

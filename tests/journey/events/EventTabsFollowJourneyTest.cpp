@@ -11,8 +11,8 @@ namespace velmor {
 namespace {
 
 /// Keys of the sandbox's records.
-constexpr int NewbieRecord = 13, EnvelopeRecord = 29;
-constexpr int EnvelopesTaken = 5, NewbieNextAt = 2;
+constexpr int NewbieRecord = 13, EnvelopeRecord = 29, FightingRecord = 16;
+constexpr int EnvelopesTaken = 5, NewbieNextAt = 2, DefencesWon = 5;
 
 class EventTabsFollowJourney : public Journey {
 protected:
@@ -117,6 +117,24 @@ TEST_F(EventTabsFollowJourney, TheNewbieRowsDotFollowsItsRecordWhileAnotherTabIs
     });
     ui.Wait(0.5);
     EXPECT_FALSE(ui.Shows(row + "/objNotify"));
+}
+
+TEST_F(EventTabsFollowJourney, ATabShowsTheRecordPushedBeforeItWasMadeAndWhileAnotherTabShowed)
+{
+    const auto defences = [this](int won) {
+        Edit([won](sandbox::Role& role) { role.Seasonal.DailyRecords[FightingRecord][DefencesWon] = won; });
+        ui.Wait(0.5);
+    };
+    EnterHome();
+    ShowEvent(2);
+    defences(3);
+    ui.Tap("tabEvents/'Spoils of War'");
+    EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/defCount"), "Win 3 defences: 3/3") << "made after the push";
+
+    ui.Tap("tabEvents/'VIP Daily Gift'");
+    defences(2);
+    ui.Tap("tabEvents/'Spoils of War'");
+    EXPECT_EQ(ui.Read("tabEvents/EventTabFighting/defCount"), "Win 3 defences: 2/3") << "pushed while hidden";
 }
 
 TEST_F(EventTabsFollowJourney, TheOnlineGiftIsDrawnAsARareTimedQuestsGift)

@@ -7,6 +7,7 @@
 #include "features/guild/GuildSceneUI.h"
 #include "features/guild/board/CreateGuildUI.h"
 #include "features/guild/hub/ActivityUI.h"
+#include "sandbox/world/GuildWorld.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/guild/GuildModel.h"
@@ -495,6 +496,31 @@ TEST_F(GuildJourney, AGuildIdThatComesWithoutItsGuildMakesTheSceneFetchIt)
     ui.WaitFor(Tab);
     EXPECT_EQ(server.Received(Command::GuildData).size(), fetches + 1);
     EXPECT_EQ(ui.Read(Format("{0}/president", Tab)), "President: Maren");
+}
+
+TEST_F(GuildJourney, EachSideMadeBeforeShowsTheGuildAndBoardOfNow)
+{
+    EnterHome();
+    OpenGuild();
+    EXPECT_EQ(ui.Read(Format("{0}/guildName", Tab)), "《Lantern Watch》");
+    Edit([](sandbox::Role& role) { role.GuildId = 0; });
+    ui.WaitFor(Board);
+
+    // Taken into another guild: the side made for the first one shows the new one.
+    Edit([this](sandbox::Role& role) {
+        sandbox::EnterBoardGuild(role.Guild, *sandbox::FindBoardGuild(17), Client().ServerNow());
+        role.GuildId = 17;
+    });
+    ui.WaitUntil([&] { return ui.Shows(Tab) && ui.Read(Format("{0}/guildName", Tab)) == "《Red Kiln》"; },
+                 "the new guild");
+    EXPECT_FALSE(ui.Shows(Board));
+
+    Edit([](sandbox::Role& role) { role.GuildId = 0; });
+    ui.WaitFor(Board);
+    EXPECT_EQ(ui.Read(Format("{0}/GuildRow[0]/guildName", Board)), "《Ember Crown》");
+    EXPECT_EQ(ui.Read(Format("{0}/pageText", Board)), "1/3");
+    EXPECT_FALSE(ui.Shows(Tab));
+    ui.ExpectTidy("the guild scene after joining and leaving twice");
 }
 
 class GuildOnADisplay : public GuildJourney, public testing::WithParamInterface<Display> {

@@ -170,6 +170,26 @@ TEST_F(SaleOffEventsJourney, ASetWithoutAToggleIsNeitherShownNorSold)
     EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Dragonfire Set") << "a set offered again shows at once";
 }
 
+TEST_F(SaleOffEventsJourney, ASetFirstOfferedWhileTheSetsShowGetsAToggleThatChoosesIt)
+{
+    server.EditNewRoles([](sandbox::Role& role) { role.SaleOffEvents.Sets[Dragonfire].Disabled = true; });
+    EnterHome();
+    OpenOffers();
+    EXPECT_THAT(Toggles(), ElementsAre("Lionguard Set"));
+
+    Edit([](sandbox::Role& role) { role.SaleOffEvents.Sets[Dragonfire].Disabled = false; });
+    ui.Wait(0.5);
+    EXPECT_THAT(Toggles(), ElementsAre("Lionguard Set", "Dragonfire Set"));
+    EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Lionguard Set") << "the set shown stays";
+    ui.Tap("listToggles/'Dragonfire Set'");
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Dragonfire Set");
+    // Left on beside the late toggle, the first would not answer a tap.
+    ui.Tap("listToggles/'Lionguard Set'");
+    ui.Wait(0.5);
+    EXPECT_EQ(ui.Read("tabEquipments/setNameText"), "Lionguard Set");
+}
+
 TEST_F(SaleOffEventsJourney, ABundleIsBoughtUpToItsLimit)
 {
     services.Analytics().Available = true;

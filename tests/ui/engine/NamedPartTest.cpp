@@ -32,4 +32,24 @@ TEST(NamedPart, IsMadeBesideItsTemplateWithItsPropertiesAndAnUnknownNameIsAnErro
     }
 }
 
+// A copy given a property its layout lacks fails alone: the layout itself, which every copy and screen of that name
+// shares, is still whole.
+TEST(NamedPart, GivenAPropertyItsLayoutLacksIsAnErrorOfThatCopyAlone)
+{
+    TestServices services;
+    UiDriver ui(services.Clock());
+    const Node probe = ui.Open("NamedPartProbe");
+    const std::size_t children = probe.Children().size();
+
+    try {
+        binding::Clone(probe.FindNode("misnamed"), probe);
+        ADD_FAILURE() << "a copy was given a property that its layout lacks";
+    } catch (const LayoutError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("'misnamed'"));
+        EXPECT_THAT(error.what(), HasSubstr("nosuch"));
+    }
+    EXPECT_EQ(probe.Children().size(), children) << "nothing of the failed copy is left";
+    EXPECT_EQ(Label(binding::Clone(probe.FindNode("named"), probe)).GetText(), "made late");
+}
+
 } // namespace

@@ -47,6 +47,30 @@ TEST_P(PictureUnderDialog, ShowsTheScreenBeneathAsItIsNowAndTheDialogFilledAtIts
     EXPECT_NE(asideUnderDialog, ui.Pixels(centre)) << "the button was moved away from the centre";
 }
 
+// The first dialog is filled but not yet drawn when the second one's picture is taken in the same frame.
+TEST_P(PictureUnderDialog, OfADialogOpenedInTheFrameOfAnotherShowsTheOther)
+{
+    if (GetParam())
+        ui.Open("UI/GradientProbe");
+    UIController* first = nullptr;
+    UIController* second = nullptr;
+    manager.ShowUIWithOverlayBackgroundAsync<UIController>("UI/SecondProbeUI", Owned([&](UIController& shown) {
+                                                               first = &shown;
+                                                               ButtonOf(shown).SetOffset(Aside);
+                                                           }));
+    manager.ShowUIWithOverlayBackgroundAsync<UIController>("UI/ThirdProbeUI",
+                                                           Owned([&](UIController& shown) { second = &shown; }));
+    ui.Step();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const Rect aside = ButtonOf(*first).ScreenRect();
+    const auto underSecond = ui.Pixels(aside);
+
+    manager.ReleaseUI(*second, false);
+    ui.Step();
+    EXPECT_EQ(ui.Pixels(aside), underSecond) << "the first dialog's moved button, in the second's picture";
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnOverlay, PictureUnderDialog, testing::Bool());
 
 } // namespace

@@ -322,6 +322,15 @@ TEST_F(Widgets, ALabelThatMayBeCutOffIsCutAtItsOwnSizeAndNeverShrinks)
     EXPECT_EQ(preview.Property<int>("fontSizeMode"), 1) << "fitting its width";
 }
 
+// Only the kit's own folder keeps its ids to itself: a checkout or an install may lie below another of that name.
+TEST_F(Widgets, ALayoutInAFolderNamedLikeTheKitKeepsItsIds)
+{
+    const Node probe = ui.Open("KitFolderProbe");
+    EXPECT_EQ(Label(probe.FindNode("caption")).GetText(), "found");
+    EXPECT_TRUE(probe.FindNode("button"));
+    EXPECT_FALSE(probe.FindNode("picture")) << "the kit's button's own";
+}
+
 TEST_F(Widgets, TextsStartFromTheThemeAndHeadingsSitLowerTheLargerTheirType)
 {
     const Node probe = ui.Open("FitProbe");

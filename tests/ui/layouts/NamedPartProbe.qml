@@ -7,4 +7,5 @@ Item {
 
     Template { id: named; layout: "Value"; properties: ({ text: "made late" }) }
     Template { id: unknown; layout: "NoSuchLayout" }
+    Template { id: misnamed; layout: "Value"; properties: ({ text: "never shown", nosuch: 1 }) }
 }

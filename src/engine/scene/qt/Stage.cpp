@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QScopedValueRollback>
 #include <private/qquickwindow_p.h>
 
@@ -50,6 +51,22 @@ constexpr int ScreensPerCollection = 8;
 /// opening. Collecting once things have been still this long keeps the heap well below the limit when the next screen
 /// opens, and keeps the pause out of openings, closings and quick runs through screens.
 constexpr double SecondsStillBeforeCollecting = 1.0;
+
+/// Qt keeps a failure to set an initial property among the component's own errors, which would then fail every later
+/// copy of a layout that all its copies share; a plain write fails this copy alone. Qt sets the required ones, which it
+/// counts. Returns the names that could not be set.
+QStringList SetInitialProperties(QQmlComponent& component, QObject& object, const QVariantMap& properties)
+{
+    QStringList unset;
+    for (auto entry = properties.begin(); entry != properties.end(); ++entry) {
+        const QQmlProperty property(&object, entry.key(), qmlContext(&object));
+        if (property.isValid() && property.property().isRequired())
+            component.setInitialProperties(&object, {{entry.key(), entry.value()}});
+        else if (!property.write(entry.value()))
+            unset.append(entry.key());
+    }
+    return unset;
+}
 
 } // namespace
 
@@ -181,8 +198,7 @@ Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool activ
 {
     QQmlContext* context = component.creationContext();
     std::unique_ptr<QObject> object(component.beginCreate(context ? context : component.engine()->rootContext()));
-    if (object && !properties.isEmpty())
-        component.setInitialProperties(object.get(), properties);
+    const QStringList unset = object ? SetInitialProperties(component, *object, properties) : QStringList();
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item) {
         item->setParentItem(&parent);
@@ -196,6 +212,8 @@ Node Stage::Instantiate(QQmlComponent& component, QQuickItem& parent, bool activ
         component.completeCreate();
     if (!item || component.isError())
         throw LayoutError("it makes no item. " + component.errorString().toStdString());
+    if (!unset.isEmpty())
+        throw LayoutError("it has no property " + unset.join(", ").toStdString() + " that takes the value given");
     if (!layoutName.isEmpty())
         ScreensChanged();
 

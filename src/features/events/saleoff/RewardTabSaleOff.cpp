@@ -75,27 +75,17 @@ UIGroup& RewardTabSaleOff::SubTab(const Toggle& toggle)
     if (&toggle == &toggleEquipments)
         return tabEquipments.Show();
     const bool upgrades = &toggle == &toggleUpgrades;
-    DeferredPart<SaleOffTabBundle>& part = upgrades ? tabUpgrades : tabResources;
-    const bool firstShown = !part.Made();
-    SaleOffTabBundle& tab = part.Show();
-    if (!firstShown)
-        return tab;
-    for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index)
-        tab.ButtonBuy(index).OnClick().Add(Owned([this, upgrades, index] { BuyBundle(upgrades, index); }));
-    using Bundles = std::array<SaleOffTabBundle::BundleOf, SaleOffTabBundle::ViewCount>;
-    tab.Init(upgrades ? Bundles{&Upgrade1, &Upgrade2} : Bundles{&Resource1, &Resource2});
-    return tab;
-}
-
-Weak<SaleOffTabEquipmentSet> RewardTabSaleOff::MadeEquipments() const
-{
-    return tabEquipments.Made() ? tabEquipments.Made().Find<SaleOffTabEquipmentSet>() : nullptr;
+    return (upgrades ? tabUpgrades : tabResources).Show([this, upgrades](SaleOffTabBundle& tab) {
+        for (int index = 0; index < SaleOffTabBundle::ViewCount; ++index)
+            tab.ButtonBuy(index).OnClick().Add(Owned([this, upgrades, index] { BuyBundle(upgrades, index); }));
+        using Bundles = std::array<SaleOffTabBundle::BundleOf, SaleOffTabBundle::ViewCount>;
+        tab.Init(upgrades ? Bundles{&Upgrade1, &Upgrade2} : Bundles{&Resource1, &Resource2});
+    });
 }
 
 Weak<SaleOffTabBundle> RewardTabSaleOff::MadeBundles(bool upgrades) const
 {
-    const Node& made = (upgrades ? tabUpgrades : tabResources).Made();
-    return made ? made.Find<SaleOffTabBundle>() : nullptr;
+    return (upgrades ? tabUpgrades : tabResources).MadePart();
 }
 
 void RewardTabSaleOff::OnSwitch(bool active)
@@ -130,7 +120,7 @@ void RewardTabSaleOff::OnTabChanged(const Toggle& toggle, bool on)
     if (activeGroup)
         activeGroup->Switch(false);
     activeGroup = &SubTab(toggle);
-    const Weak<UIGroup> made[] = {MadeEquipments(), MadeBundles(false), MadeBundles(true)};
+    const Weak<UIGroup> made[] = {tabEquipments.MadePart(), MadeBundles(false), MadeBundles(true)};
     for (const Weak<UIGroup>& tab : made) {
         if (tab && tab != activeGroup)
             tab->Switch(false);
@@ -155,7 +145,7 @@ void RewardTabSaleOff::CheckEquipmentSets()
 {
     const bool sets = IsEquipmentSetSaleOffActive();
     toggleEquipments.SetActive(sets);
-    if (!sets && activeGroup && activeGroup == Weak<UIGroup>(MadeEquipments()))
+    if (!sets && activeGroup && activeGroup == Weak<UIGroup>(tabEquipments.MadePart()))
         StartRoutine([](RewardTabSaleOff& tab) -> Routine {
             co_await EndOfFrame();
             tab.SelectFirstSubTab();
@@ -166,7 +156,7 @@ void RewardTabSaleOff::CleanUp()
 {
     runningTimer = false;
     activeGroup = nullptr;
-    if (const Weak<SaleOffTabEquipmentSet> sets = MadeEquipments())
+    if (const Weak<SaleOffTabEquipmentSet> sets = tabEquipments.MadePart())
         sets->CleanUp();
     for (const bool upgrades : {false, true})
         if (const Weak<SaleOffTabBundle> bundles = MadeBundles(upgrades))

@@ -29,7 +29,6 @@ private:
     void OnTabChanged(const Toggle& toggle, bool on);
     /// Made now when it is not yet.
     UIGroup& SubTab(const Toggle& toggle);
-    Weak<SaleOffTabEquipmentSet> MadeEquipments() const;
     Weak<SaleOffTabBundle> MadeBundles(bool upgrades) const;
     void SelectFirstSubTab();
     void CheckEquipmentSets();

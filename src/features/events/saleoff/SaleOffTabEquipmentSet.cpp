@@ -104,12 +104,9 @@ void SaleOffTabEquipmentSet::OnTabChanged(int position, bool on)
 Toggle SaleOffTabEquipmentSet::ToggleOf(int setId)
 {
     const auto position = static_cast<int>(std::ranges::find(setIds, setId) - setIds.begin());
-    PlacedPart<Toggle>& part = toggles.at(static_cast<std::size_t>(position));
-    const bool firstShown = !part.Made();
-    const Toggle toggle = part.Show();
-    if (firstShown)
+    return toggles.at(static_cast<std::size_t>(position)).Show([this, position](const Toggle& toggle) {
         toggle.OnChanged().Add(Owned([this, position](bool on) { OnTabChanged(position, on); }));
-    return toggle;
+    });
 }
 
 Ref<EquipmentSetSaleOffModel> SaleOffTabEquipmentSet::ShownSet() const
