@@ -38,14 +38,12 @@ void CastleUI::OnCreate()
 
 CastleInprogressDetail& CastleUI::Conquest()
 {
-    const bool firstShown = !inprogressCastleDetail.Made();
-    CastleInprogressDetail& conquest = inprogressCastleDetail.Show();
-    if (firstShown)
+    return inprogressCastleDetail.Show([this](CastleInprogressDetail& conquest) {
         conquest.OnAttackTroop = Owned([this](int troopIdx) {
             if (selected)
                 AttackNPCForce(selected->Id, troopIdx);
         });
-    return conquest;
+    });
 }
 
 void CastleUI::Show(int castleId, Callback<> onClose)
