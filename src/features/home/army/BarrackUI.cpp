@@ -40,10 +40,7 @@ void BarrackUI::SwitchTab(bool morale)
 {
     if (!morale)
         return moralePage.Hide();
-    const bool firstShown = !moralePage.Made();
-    BarrackMoralePage& page = moralePage.Show();
-    if (firstShown)
-        page.OnTrain.Add(Owned(&BarrackUI::LuyenBinh));
+    moralePage.Show([this](BarrackMoralePage& page) { page.OnTrain.Add(Owned(&BarrackUI::LuyenBinh)); });
     if (Host().CastleData)
         RefreshLuyenBinh();
 }
