@@ -69,6 +69,15 @@ BENCHMARK_CAPTURE(FirstOpeningInTheArena, leaderboards, "", "ArenaTabRegister/to
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpeningInTheArena, how_to_play, "", "ArenaTabRegister/toggleInstruction",
+                  "ArenaTabRegister/tabInstruction")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstOpeningInTheArena, rewards, "", "ArenaTabRegister/toggleReward", "ArenaTabRegister/tabReward")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FirstOpeningInTheArena, reports, "ArenaUI/toggleBattle", "ArenaTabBattle/ArenaDuelRow[0]/btnReports",
                   "ArenaDuelReportUI/textTitle")
     ->UseManualTime()

@@ -97,6 +97,15 @@ void Report(benchmark::State& state, const AtHome::Showing& showing)
     state.counters["page_faults"] = static_cast<double>(showing.PageFaults);
 }
 
+void RegisterFirstOpening(const std::string& name, std::function<void(benchmark::State&)> run)
+{
+    benchmark::RegisterBenchmark(("FirstOpening/" + name).c_str(),
+                                 [run = std::move(run)](benchmark::State& state) { run(state); })
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void AtHome::EnterCastle()
 {
     ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(Capital).Type));

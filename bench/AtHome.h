@@ -62,6 +62,9 @@ struct ScreenOpening {
 /// The showing's time as the iteration's, and its parts as counters.
 void Report(benchmark::State& state, const AtHome::Showing& showing);
 
+/// Registers "FirstOpening/NAME": one showing, timed by hand, in a game that has not shown it yet.
+void RegisterFirstOpening(const std::string& name, std::function<void(benchmark::State&)> run);
+
 /// What the process holds in memory, as the system counts it.
 double ResidentMegabytes();
 /// What the allocator has handed out and not had back, in every thread.

@@ -65,6 +65,46 @@ BENCHMARK(FirstOpeningOfRegistration)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The siege's dialogs, from the battle or the registration, each shown for the first time, their fetch included.
+void FirstOpeningInSiege(benchmark::State& state, bool atBattle, const char* control, const char* shown)
+{
+    AtHome home;
+    if (atBattle) {
+        home.ui.Tap("HomeWarTimers/coloaTimer");
+        home.ui.WaitFor("CoLoaWarBattleUI/CoLoaBattlePlayer");
+    } else {
+        home.ui.Reach("castle17");
+        home.ui.Tap("castle17");
+        home.ui.WaitFor("ColoaWarRegisterUI/CoLoaWarRegisteredGuildCell");
+    }
+    home.ui.Wait(1);
+    home.ui.Render();
+    for (auto _ : state)
+        Report(state, home.TimeToShow(control, shown));
+}
+
+struct SiegeOpening {
+    const char* Name;
+    bool AtBattle;
+    const char* Control;
+    const char* Shown;
+};
+
+const SiegeOpening SiegeOpenings[] = {
+    {"CoLoaWarHelpUI", false, "ColoaWarRegisterUI/buttonHelp", "CoLoaWarHelpUI"},
+    {"CoLoaWarHelpUI/battle", true, "CoLoaWarBattleUI/buttonHelp", "CoLoaWarHelpUI"},
+    {"CoLoaWarRankUI", true, "CoLoaWarBattleUI/buttonRank", "CoLoaWarRankUI/GuildRow"},
+    {"CoLoaWarPlayerReadyUI", true, "CoLoaWarBattleUI/CoLoaBattleCell[0]", "CoLoaWarPlayerReadyUI/numOfPlayers"},
+};
+
+const bool registered = [] {
+    for (const SiegeOpening& opening : SiegeOpenings)
+        RegisterFirstOpening(opening.Name, [&opening](benchmark::State& state) {
+            FirstOpeningInSiege(state, opening.AtBattle, opening.Control, opening.Shown);
+        });
+    return true;
+}();
+
 /// One frame of scrolling the guild ranking of that many rows, drawn. Target: at 10,000 at most 1.2 times the
 /// frame at 100.
 void ScrollSiegeRanking(benchmark::State& state)

@@ -7,17 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 namespace velmor {
 namespace {
 
 constexpr int GuidedQuest = 7001;
 
-// The game's work in one frame at home while the hand follows a target, without drawing: the guide's marks on the
-// capital, and the tutorial's hole and marks on it. Targets: 0.2 ms, and no allocation between the ticks (`idle_new`,
-// `idle_heap`); see IdleHomeFrame for the counters.
-void GuideFollowingTarget(benchmark::State& state)
+/// The main quest that the guide leads to, offered at home, with the capital's headquarters to be built up.
+void OfferGuidedQuest(AtHome& home)
 {
-    AtHome home;
     home.Edit([](sandbox::Role& role) {
         const QuestInfo& quest = QuestInfo::Get(GuidedQuest);
         role.Chapter = quest.Line;
@@ -27,6 +26,53 @@ void GuideFollowingTarget(benchmark::State& state)
     });
     // The edit finishes an upgrade, whose notice must have gone as the arrival's have: its end is not the guide's.
     home.ui.Wait(10);
+    home.ui.Render();
+}
+
+/// The first step at home of the kind asked for: a talk, or a click on the home itself.
+int StepAtHome(bool talk)
+{
+    for (const TutorialStepInfo& step : TutorialStepInfo::All())
+        if (talk ? step.Type == 0 : step.Type != 0 && step.StrParam == "HomeUI")
+            return step.id;
+    throw std::logic_error("no such tutorial step");
+}
+
+// The tutorial's overlay on a talk or a marked target, and the guide's hand, from the call or the tap to the first
+// drawing. Target: 33 ms, two frames.
+void FirstOpeningOfTutorialStep(benchmark::State& state, bool talk)
+{
+    AtHome home;
+    const int step = StepAtHome(talk);
+    for (auto _ : state)
+        Report(state, home.TimeToShow([&] { home.Flow().PlayTutorialStep(step); },
+                                      talk ? "TutorialStepUI/heroMessage" : "TutorialStepUI/touchSpot"));
+}
+
+void FirstOpeningOfGuide(benchmark::State& state)
+{
+    AtHome home;
+    OfferGuidedQuest(home);
+    for (auto _ : state)
+        Report(state, home.TimeToShow("suggestMainQuest/buttonQuest", "NewbieStepUI/touchSpot"));
+}
+
+const bool registered = [] {
+    RegisterFirstOpening("TutorialStepUI/talk",
+                         [](benchmark::State& state) { FirstOpeningOfTutorialStep(state, true); });
+    RegisterFirstOpening("TutorialStepUI/marking",
+                         [](benchmark::State& state) { FirstOpeningOfTutorialStep(state, false); });
+    RegisterFirstOpening("NewbieStepUI", FirstOpeningOfGuide);
+    return true;
+}();
+
+// The game's work in one frame at home while the hand follows a target, without drawing: the guide's marks on the
+// capital, and the tutorial's hole and marks on it. Targets: 0.2 ms, and no allocation between the ticks (`idle_new`,
+// `idle_heap`); see IdleHomeFrame for the counters.
+void GuideFollowingTarget(benchmark::State& state)
+{
+    AtHome home;
+    OfferGuidedQuest(home);
     home.ui.Tap("suggestMainQuest/buttonQuest");
     home.ui.WaitFor("NewbieStepUI/touchSpot");
     MeasureIdleFrames(state, home);
@@ -37,11 +83,7 @@ BENCHMARK(GuideFollowingTarget)->Iterations(1200)->UseManualTime()->Unit(benchma
 void TutorialFollowingTarget(benchmark::State& state)
 {
     AtHome home;
-    for (const TutorialStepInfo& step : TutorialStepInfo::All())
-        if (step.Type != 0 && step.StrParam == "HomeUI") {
-            home.Flow().PlayTutorialStep(step.id);
-            break;
-        }
+    home.Flow().PlayTutorialStep(StepAtHome(false));
     home.ui.WaitFor("TutorialStepUI/touchSpot");
     MeasureIdleFrames(state, home);
 }

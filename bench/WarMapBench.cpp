@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace velmor {
 namespace {
@@ -61,6 +62,55 @@ void FirstOpeningOfWarMap(benchmark::State& state)
     for (auto _ : state)
         Report(state, home.TimeToShow(Timer, Shown));
 }
+
+/// A pop-up of the map, from the tap on its cell or control to its first drawing, the cell's fetch included.
+struct MapOpening {
+    const char* Name;
+    int Cell;
+    const char* Control;
+    const char* Shown;
+    std::function<void(OnTheMap&)> Prepare = [](OnTheMap&) {};
+};
+
+constexpr int NoCell = -1;
+
+void TapCell(OnTheMap& onTheMap, int cellId)
+{
+    onTheMap.Screen().TapMap(WarMap::CellCentre(cellId));
+}
+
+const MapOpening MapOpenings[] = {
+    {"BattleTilePlayerUI", 53, nullptr, "BattleTilePlayerUI/tileName"},
+    {"BattleTileEnemyUI", 44, nullptr, "BattleTileEnemyUI/tileName"},
+    {"BattleTileBossUI", 45, nullptr, "BattleTileBossUI/tileName"},
+    {"GuildWarBattleHelpUI", NoCell, "GuildWarBattleUI/buttonHelp", "GuildWarBattleHelpUI"},
+    // A second move before the first one's lock is over asks for the skip.
+    {"GuildWarSkipMoveUI", 40, nullptr, "GuildWarSkipMoveUI/buttonCash",
+     [](OnTheMap& onTheMap) {
+         TapCell(onTheMap, WarMap::TileBaseA);
+         TapCell(onTheMap, 53);
+         onTheMap.home.ui.Wait(1);
+         onTheMap.home.ui.Render();
+     }},
+};
+
+// Target: 33 ms, two frames.
+void FirstOpeningOnWarMap(benchmark::State& state, const MapOpening& opening)
+{
+    OnTheMap onTheMap;
+    opening.Prepare(onTheMap);
+    for (auto _ : state)
+        Report(state, opening.Control
+                          ? onTheMap.home.TimeToShow(opening.Control, opening.Shown)
+                          : onTheMap.home.TimeToShow([&] { TapCell(onTheMap, opening.Cell); }, opening.Shown));
+}
+
+const bool registered = [] {
+    for (const MapOpening& opening : MapOpenings)
+        RegisterFirstOpening(opening.Name,
+                             [&opening](benchmark::State& state) { FirstOpeningOnWarMap(state, opening); });
+    return true;
+}();
 
 // The same once the map has been open and closed in this session. Target: one frame.
 void ReopeningOfWarMap(benchmark::State& state)

@@ -48,6 +48,14 @@ void AtRegister(AtHome& home)
     home.ui.Wait(1);
 }
 
+void AtTitles(AtHome& home)
+{
+    AtRooms(home);
+    home.ui.Tap("GuildWarRoomUI/objSetupTitle");
+    home.ui.WaitFor("GuildWarAssignTitleUI/GuildWarTitleRow");
+    home.ui.Wait(1);
+}
+
 void AtLobby(AtHome& home)
 {
     AtHub(home);
@@ -81,6 +89,7 @@ const WarRoomOpening Openings[] = {
     {"AcceptGuildWarRequestUI", AtRooms, "GuildWarRoomUI/GuildWarRoomIdleCell[0]/buttonAction",
      "AcceptGuildWarRequestUI/enemyStatus"},
     {"GuildWarAssignTitleUI", AtRooms, "GuildWarRoomUI/objSetupTitle", "GuildWarAssignTitleUI/GuildWarTitleRow"},
+    {"GuildWarTitleHelpUI", AtTitles, "GuildWarAssignTitleUI/buttonHelp", "GuildWarTitleHelpUI"},
     {"SetupGuildWarUI", AtRooms, "GuildWarRoomUI/objSetupForces", "SetupGuildWarUI/base0"},
     {"DovavOzuWarUI", AtHub, "ActivityUI/buttonDovavOzuWar", "DovavOzuWarUI/DovavOzuTimeRow"},
     {"TDCRegisterRoomUI", AtLobby, "MessageActionUI/firstAction", "TDCRegisterRoomUI/filterRoom"},
@@ -99,11 +108,8 @@ void FirstOpeningOfWarRoomScreen(benchmark::State& state, int opening)
 
 const bool registered = [] {
     for (int opening = 0; opening < static_cast<int>(std::size(Openings)); ++opening)
-        benchmark::RegisterBenchmark((std::string("FirstOpening/") + Openings[opening].Name).c_str(),
-                                     FirstOpeningOfWarRoomScreen, opening)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+        RegisterFirstOpening(Openings[opening].Name,
+                             [opening](benchmark::State& state) { FirstOpeningOfWarRoomScreen(state, opening); });
     return true;
 }();
 
