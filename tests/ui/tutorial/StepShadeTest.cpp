@@ -22,7 +22,7 @@ TEST(StepShade, IsOneEvenToneAcrossTheHolesEdgesAtAFractionalScale)
     TutorialStepUI& step = ui.Open("UI/TutorialStepUI").Get<TutorialStepUI>();
     const Rect hole{{401.3f, 250.6f}, {200.4f, 120.7f}};
     step.ShowTouch(hole, {}, 0);
-    ui.Step();
+    ui.Shot("tutorial/step-shade-fractional");
 
     // Down each of the shade's parts beside the hole, across the lines where they meet.
     for (const float x : {hole.origin.x - 30, hole.origin.x + hole.size.x + 30}) {
