@@ -87,6 +87,11 @@ Vector2 Scene::Size() const
     return {static_cast<float>(stage->Root().width()), static_cast<float>(stage->Root().height())};
 }
 
+Vector2 Scene::PixelSize() const
+{
+    return Size() * static_cast<float>(stage->PixelsPerUnit());
+}
+
 Rect Scene::SafeArea() const
 {
     const Vector2 inset{stage->options.sideInset / static_cast<float>(stage->Root().scale()), 0};

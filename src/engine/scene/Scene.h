@@ -36,6 +36,8 @@ public:
     Node Root() const;
     /// In screen units.
     Vector2 Size() const;
+    /// In the display's pixels: what a picture of the screen is drawn at.
+    Vector2 PixelSize() const;
     Rect SafeArea() const;
 
     /// "UI/FarmUI" and "EN/UI/FarmUI_EN" both name the layout FarmUI.qml, in whichever folder it is.

@@ -72,6 +72,7 @@ void UIManager::ShowOverPictureNow(const std::string& path, const std::function<
     if (!background && !HidesWhatIsUnder(screen)) {
         background = GetBackgroundFromPool();
         background.Capture(RootUI);
+        picturedAt = Scene::Current().PixelSize();
     }
 
     const bool needStart = Show(screen, true, background);
@@ -286,11 +287,48 @@ void UIManager::RefreshUI(UIController& screen)
         Guarded(InListener, screen.refreshListeners);
 }
 
+bool UIManager::HasPictures() const
+{
+    return std::ranges::any_of(layers, [](const Layer& layer) {
+        return std::ranges::any_of(layer, [](const Record& record) { return static_cast<bool>(record->Background); });
+    });
+}
+
+Routine UIManager::RetakePictures()
+{
+    // Once the screens have been laid out at the new size, as a picture is first taken.
+    co_await EndOfFrame();
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
+        for (const Record& record : Layer(layers[layer]))
+            if (record->Background)
+                Retake(record->Background, layer);
+}
+
+void UIManager::Retake(const Image& background, std::size_t layer)
+{
+    ShowOnly(layer > 0 ? layer - 1 : layers.size());
+    background.Capture(RootUI);
+    ShowOnly(std::nullopt);
+}
+
+void UIManager::ShowOnly(std::optional<std::size_t> shown)
+{
+    for (std::size_t layer = 0; layer < layers.size(); ++layer)
+        for (const Record& record : layers[layer])
+            if (const UIController* screen = record->Controller.Get())
+                SetSeen(*screen, shown ? layer == *shown : !record->Hidden);
+}
+
 void UIManager::OnUpdate()
 {
     // A screen that was destroyed without a release must not keep the layer below hidden.
     if (std::erase_if(layers.back(), [](const Record& record) { return !record->Controller; }) > 0)
         RevealLayerBelow();
+    // A picture kept from before would show the screens beneath at their old size and scale.
+    if (const Vector2 pixels = Scene::Current().PixelSize(); pixels != picturedAt && HasPictures()) {
+        picturedAt = pixels;
+        StartRoutine(RetakePictures());
+    }
     // The top layer is read anew for each screen, since a refresh may change the layers.
     for (std::size_t index = 0; index < layers.back().size(); ++index)
         if (UIController* screen = layers.back()[index]->Controller.Get())

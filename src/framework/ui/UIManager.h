@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace velmor {
 
@@ -104,6 +105,12 @@ private:
     Routine ShowOverPicture(std::string path, std::function<bool()> isWanted,
                             std::function<void(UIController&)> onInstanceCreated);
     void ShowOverPictureNow(const std::string& path, const std::function<void(UIController&)>& onInstanceCreated);
+    bool HasPictures() const;
+    /// After the window changes size, each picture under a layer is taken again, from the bottom up.
+    Routine RetakePictures();
+    void Retake(const Image& background, std::size_t layer);
+    /// Shows the screens of that layer alone, or none for one past the top; `std::nullopt` restores them all.
+    void ShowOnly(std::optional<std::size_t> layer);
     /// Returns whether the screen is new to the layers.
     bool Show(UIController& screen, bool overlap, const Image& background);
     void OpenLayer();
@@ -124,6 +131,8 @@ private:
     /// From the bottom up. Only the top layer may be empty.
     std::vector<Layer> layers{1};
     std::map<std::string, UICachedUnit> cachedUIData;
+    /// The window's size in pixels when the pictures under the layers were taken.
+    Vector2 picturedAt;
 };
 
 } // namespace velmor

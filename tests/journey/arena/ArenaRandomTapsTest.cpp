@@ -6,8 +6,8 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned ArenaSeeds[] = {71, 72, 73};
-constexpr unsigned SeasonEndSeeds[] = {74, 75};
+constexpr FixedSeed ArenaSeeds[] = {71, 72, 73};
+constexpr FixedSeed SeasonEndSeeds[] = {74, 75};
 
 /// A ruler of the arena's level, registered, whose season has drawn its bracket: home from a launch he taps the
 /// arena timer, with coins and gold for the shop and votes left for the day.
@@ -73,12 +73,12 @@ protected:
 
 TEST_P(ArenaRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 TEST_P(ArenaSeasonEndRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ArenaRandomTaps, testing::ValuesIn(ChosenSeeds(ArenaSeeds)));

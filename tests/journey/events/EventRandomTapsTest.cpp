@@ -7,7 +7,7 @@ namespace {
 using namespace random_taps;
 
 /// Seeds whose blind taps find the events window, the milestones, the seal week and the festival.
-constexpr unsigned EventSeeds[] = {41, 45, 49};
+constexpr FixedSeed EventSeeds[] = {41, 45, 49};
 
 /// A player in the middle of every event: the sandbox runs them all for a new role, and this one has bought
 /// diamonds, so the first purchase waits and the next milestone is reached.
@@ -24,7 +24,7 @@ protected:
 
 TEST_P(EventRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EventRandomTaps, testing::ValuesIn(ChosenSeeds(EventSeeds)));

@@ -6,7 +6,7 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned GiftBoxSeeds[] = {61, 62};
+constexpr FixedSeed GiftBoxSeeds[] = {61, 62};
 
 /// A player rich enough to buy the stone on sale, with every gift-box and seasonal event running.
 class GiftBoxRandomTaps : public RandomTaps {
@@ -19,7 +19,7 @@ protected:
 
 TEST_P(GiftBoxRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GiftBoxRandomTaps, testing::ValuesIn(ChosenSeeds(GiftBoxSeeds)));

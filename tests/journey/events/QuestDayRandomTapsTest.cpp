@@ -7,7 +7,7 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned Seeds[] = {31, 32, 33, 34, 35};
+constexpr FixedSeed Seeds[] = {31, 32, 33, 34, 35};
 
 /// Where the player goes first, and again after each relaunch: one place after the other, from the one that the seed
 /// chooses.
@@ -41,12 +41,12 @@ protected:
         role.QuestLineBusyUntil.clear();
     }
 
-    size_t nextEntrance = GetParam();
+    size_t nextEntrance = Seed();
 };
 
 TEST_P(MidDayRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MidDayRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));

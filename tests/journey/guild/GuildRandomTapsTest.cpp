@@ -5,8 +5,8 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned FounderSeeds[] = {31, 32, 33};
-constexpr unsigned PresidentSeeds[] = {34, 35, 36};
+constexpr FixedSeed FounderSeeds[] = {31, 32, 33};
+constexpr FixedSeed PresidentSeeds[] = {34, 35, 36};
 
 /// A player who came for his guild: home from a launch, he presses the dock's Guild button first, then taps as
 /// blindly as anyone.
@@ -57,12 +57,12 @@ protected:
 
 TEST_P(FounderRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 TEST_P(PresidentRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FounderRandomTaps, testing::ValuesIn(ChosenSeeds(FounderSeeds)));

@@ -20,6 +20,8 @@
 #include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -432,6 +434,17 @@ TEST_F(HomeScreen, AFreeResearchSlotLeadsToTheAcademy)
     EnterHome();
     ui.Tap("HomeUI/objEmpty");
     ui.WaitFor("ResearchUI");
+}
+
+// Taller than the world is drawn, the window shows no band of nothing under the map.
+TEST_F(HomeScreen, AWindowTallerThanTheWorldIsCoveredByTheMap)
+{
+    SetDisplay({{900, 1600}});
+    EnterHome();
+    ui.Shot("home/home-tall");
+    const Rect map = ui.Find("HomeMap").ScreenRect();
+    const std::vector<Color> bottom = ui.Pixels({map.origin + Vector2{0, 1}, {map.size.x, 1}})[0];
+    EXPECT_FALSE(std::ranges::all_of(bottom, [&](const Color& pixel) { return pixel == bottom[0]; }));
 }
 
 /// A display, and the kingdom whose capital the home opens on.

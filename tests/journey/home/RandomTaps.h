@@ -58,11 +58,28 @@ inline int EnvironmentNumber(const char* name, int fallback)
     return value && *value ? std::atoi(value) : fallback;
 }
 
+/// One run of a suite: its seed, and for a seed that once found a fault deep in a long run, the taps it takes to
+/// get there again.
+struct FixedSeed {
+    constexpr FixedSeed(unsigned seed, int taps = 0) : seed(seed), taps(taps) {}
+
+    unsigned seed;
+    /// None for the suite's own length.
+    int taps;
+};
+
+inline void PrintTo(const FixedSeed& fixed, std::ostream* out)
+{
+    *out << "seed " << fixed.seed;
+    if (fixed.taps > 0)
+        *out << " at " << fixed.taps << " taps";
+}
+
 /// What a player does who knows nothing of the game: taps whatever takes taps, presses back, drags, types
 /// nonsense into fields and lets time pass, while the server now and then refuses, stalls or hangs up.
-class RandomTaps : public Journey, public testing::WithParamInterface<unsigned> {
+class RandomTaps : public Journey, public testing::WithParamInterface<FixedSeed> {
 protected:
-    RandomTaps() : random(GetParam())
+    RandomTaps() : random(Seed())
     {
         const auto record = server.Game().OnRequest;
         server.Game().OnRequest = [this, record](Command command, const MsgDecode& fields) {
@@ -78,8 +95,13 @@ protected:
     /// How many places one control stands for: a map of cells is many, and never tried out.
     virtual int PlacesIn(const Node&) const { return 1; }
 
-    void Play(int wantedTaps)
+    unsigned Seed() const { return GetParam().seed; }
+
+    /// The seed's own length, else the suite's; VELMOR_RANDOM_TAPS overrides both.
+    void Play(int suiteTaps = ShortRunTaps)
     {
+        const int wantedTaps =
+            EnvironmentNumber("VELMOR_RANDOM_TAPS", GetParam().taps > 0 ? GetParam().taps : suiteTaps);
         EnterHome();
         ArriveHome();
         int actions = 0;
@@ -94,25 +116,25 @@ protected:
             actionsWithoutTap = taps == tapsBefore ? actionsWithoutTap + 1 : 0;
             // A player who finds nothing to tap for this long is stuck: say so rather than wait for ever.
             if (actionsWithoutTap > StuckAfterActions) {
-                ui.Shot(Format("failed/stuck-seed-{0}", GetParam()));
+                ui.Shot(Format("failed/stuck-seed-{0}", Seed()));
                 ADD_FAILURE() << Format(
                     "Nothing took a tap for {0} actions: the game is stuck on {1}, tutorial step {2}.\n{3}",
                     actionsWithoutTap, Join(ActiveLayouts(), ", "), Flow().PlayingTutorialStep(), Connections());
             }
             if (HasFailure())
-                ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", GetParam(), actions,
+                ADD_FAILURE() << Format("Seed {0}, action {1}. The last actions:\n{2}", Seed(), actions,
                                         Join(std::vector(trail.begin(), trail.end()), "\n"));
         }
         std::cout << Format("Seed {0}: {1} actions, {2} taps on {3} kinds of control, {4} back keys, {5} requests, "
                             "{6} server faults, {7} relaunches\n",
-                            GetParam(), actions, taps, tapped.size(), backKeys, requests, faults, relaunches);
-        std::cout << Format("Seed {0} reached {1} layouts: {2}\n", GetParam(), reached.size(),
+                            Seed(), actions, taps, tapped.size(), backKeys, requests, faults, relaunches);
+        std::cout << Format("Seed {0} reached {1} layouts: {2}\n", Seed(), reached.size(),
                             Join(std::vector(reached.begin(), reached.end()), ", "));
         std::vector<std::string> tabs;
         for (const std::string& kind : tapped)
             if (kind.starts_with("'tab") || kind.starts_with("'toggle"))
                 tabs.push_back(kind);
-        std::cout << Format("Seed {0} tapped {1} tabs and toggles: {2}\n", GetParam(), tabs.size(), Join(tabs, ", "));
+        std::cout << Format("Seed {0} tapped {1} tabs and toggles: {2}\n", Seed(), tabs.size(), Join(tabs, ", "));
     }
 
 private:
@@ -397,10 +419,10 @@ private:
 };
 
 template <size_t N>
-std::vector<unsigned> ChosenSeeds(const unsigned (&seeds)[N])
+std::vector<FixedSeed> ChosenSeeds(const FixedSeed (&seeds)[N])
 {
     if (const int seed = EnvironmentNumber("VELMOR_RANDOM_SEED", 0))
-        return {static_cast<unsigned>(seed)};
+        return {FixedSeed(static_cast<unsigned>(seed))};
     return {std::begin(seeds), std::end(seeds)};
 }
 

@@ -5,12 +5,12 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned Seeds[] = {1, 2, 3};
-constexpr unsigned SeasonedSeeds[] = {4, 5};
+constexpr FixedSeed Seeds[] = {1, 2, 3};
+constexpr FixedSeed SeasonedSeeds[] = {4, 5};
 
 TEST_P(RandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 /// A player of some months: the workshop's researches done, a level that opens the market, and pieces high enough
@@ -105,7 +105,7 @@ protected:
 
 TEST_P(SeasonedRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));

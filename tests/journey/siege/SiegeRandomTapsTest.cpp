@@ -5,8 +5,8 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned CitadelSeeds[] = {61, 62, 63};
-constexpr unsigned FieldSeeds[] = {64, 65, 66};
+constexpr FixedSeed CitadelSeeds[] = {61, 62, 63};
+constexpr FixedSeed FieldSeeds[] = {64, 65, 66};
 
 /// A member of a guild registered for the siege, with gold and diamonds for rebirths and the siege's items: from
 /// the citadel or the home's siege timer, every window of the siege is in reach.
@@ -51,12 +51,12 @@ protected:
 
 TEST_P(CitadelRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 TEST_P(FieldRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CitadelRandomTaps, testing::ValuesIn(ChosenSeeds(CitadelSeeds)));

@@ -10,8 +10,8 @@ using namespace random_taps;
 
 // A social player is reached through a row of a row of the home: the blind taps need longer to find them.
 constexpr int SocialRunTaps = 1'200;
-constexpr unsigned PupilSeeds[] = {31, 32};
-constexpr unsigned MentorSeeds[] = {37, 38, 41};
+constexpr FixedSeed PupilSeeds[] = {31, 32};
+constexpr FixedSeed MentorSeeds[] = {37, 38, 41};
 
 /// A player with plenty to read and answer: two blocked players, letters from others, and the new role's mail,
 /// friends, request and teacher or students. The level decides which: below 8 a teacher, from 8 students.
@@ -63,12 +63,12 @@ protected:
 
 TEST_P(PupilRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", SocialRunTaps));
+    Play(SocialRunTaps);
 }
 
 TEST_P(MentorRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", SocialRunTaps));
+    Play(SocialRunTaps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PupilRandomTaps, testing::ValuesIn(ChosenSeeds(PupilSeeds)));

@@ -3,7 +3,8 @@
 namespace velmor::random_taps {
 namespace {
 
-constexpr unsigned QuizSeeds[] = {41, 42};
+// Seed 8101 once crashed on a war map's badge, drawn before it had a picture.
+constexpr FixedSeed QuizSeeds[] = {41, 42, 8101};
 
 /// A player who has finished the tutorial but not taken its reward: each launch offers the quiz.
 class QuizRandomTaps : public RandomTaps {
@@ -24,7 +25,7 @@ protected:
 
 TEST_P(QuizRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, QuizRandomTaps, testing::ValuesIn(ChosenSeeds(QuizSeeds)));

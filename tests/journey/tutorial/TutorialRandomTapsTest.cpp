@@ -10,7 +10,9 @@ namespace {
 using namespace random_taps;
 
 // Seed 42 once found a talk waiting for the battle's result after a refused attack, with input off for good.
-constexpr unsigned Seeds[] = {41, 42, 43, 44};
+constexpr FixedSeed Seeds[] = {41, 42, 43, 44};
+// Seed 8114 once crashed on a war map's badge, drawn before it had a picture.
+constexpr FixedSeed GuideSeeds[] = {41, 42, 43, 44, 8114};
 
 /// A new player, with the tutorial ahead: the taps meet its overlay first, and after it the quiz, the chapter quests'
 /// guide and the screens' own tutorials. The taps stay blind.
@@ -24,7 +26,7 @@ protected:
 
 TEST_P(TutorialRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
@@ -50,7 +52,7 @@ protected:
 
 TEST_P(SkipRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SkipRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
@@ -65,7 +67,7 @@ protected:
 
     GuideRandomTaps()
     {
-        server.EditNewRoles([guided = GetParam() % 2 == 0 ? ResearchQuest : BuildQuest](sandbox::Role& role) {
+        server.EditNewRoles([guided = Seed() % 2 == 0 ? ResearchQuest : BuildQuest](sandbox::Role& role) {
             const QuestInfo& quest = QuestInfo::Get(guided);
             role.Chapter = quest.Line;
             for (auto& [group, offered] : role.Quests[quest.Line])
@@ -84,17 +86,17 @@ protected:
         }
     }
 
-    void TearDown() override { std::cout << Format("Seed {0} started {1} guides\n", GetParam(), guidesStarted); }
+    void TearDown() override { std::cout << Format("Seed {0} started {1} guides\n", Seed(), guidesStarted); }
 
     int guidesStarted = 0;
 };
 
 TEST_P(GuideRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GuideRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+INSTANTIATE_TEST_SUITE_P(Seeds, GuideRandomTaps, testing::ValuesIn(ChosenSeeds(GuideSeeds)));
 
 } // namespace
 } // namespace velmor

@@ -14,15 +14,18 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned GuildWarSeeds[] = {71, 72, 73};
-constexpr unsigned FrontierSeeds[] = {74, 75};
+// A cell's garrison or ground, appearing on a map already drawn, once crashed the software renderer: seeds 4001,
+// 6007, 6011 and 6014 of the guild war and 6008 and 6011 of the frontier, the last few only after hundreds of taps.
+constexpr int LongRunTaps = 1'500;
+constexpr FixedSeed GuildWarSeeds[] = {71, 72, 73, 4001, 6007, 6011, {6014, LongRunTaps}};
+constexpr FixedSeed FrontierSeeds[] = {74, 75, {6008, LongRunTaps}, {6011, 800}};
 
 /// A player in the middle of a war: home from a launch, he taps the war's timer first, then taps as blindly as
 /// anyone, on the map and its windows. His force waits to act for an hour, so a move is offered as a skip; his war's
 /// log opens with one of his own fights, whose report the server keeps.
 class WarMapRandomTaps : public RandomTaps {
 protected:
-    WarMapRandomTaps(bool guildWar) : dice(GetParam())
+    WarMapRandomTaps(bool guildWar) : dice(Seed())
     {
         server.EditNewRoles([guildWar](sandbox::Role& role) {
             sandbox::WarMap& war = guildWar ? role.Wars.Edit().Guild : role.Wars.Edit().DovavOzu;
@@ -112,12 +115,12 @@ protected:
 
 TEST_P(GuildWarRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 TEST_P(FrontierRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, GuildWarRandomTaps, testing::ValuesIn(ChosenSeeds(GuildWarSeeds)));

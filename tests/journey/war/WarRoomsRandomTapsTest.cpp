@@ -6,7 +6,7 @@ namespace {
 
 using namespace random_taps;
 
-constexpr unsigned OfficerSeeds[] = {39, 40, 41};
+constexpr FixedSeed OfficerSeeds[] = {39, 40, 41};
 
 /// The president of a founded guild, with members and no war yet, and a DovavOzu force: each room dialog, the
 /// chooser, the titles, both war forces, the lobby and its picker are in reach. Home from a launch, he goes through
@@ -17,7 +17,7 @@ protected:
     WarRoomsRandomTaps()
     {
         // Every other seed has not registered for a match yet, so that the lobby leads to the picker, not the map.
-        server.EditNewRoles([registered = GetParam() % 2 == 0](sandbox::Role& role) {
+        server.EditNewRoles([registered = Seed() % 2 == 0](sandbox::Role& role) {
             const int64_t now = role.SettledAt;
             role.GuildId = 50;
             role.Guild = {};
@@ -37,7 +37,7 @@ protected:
     void ArriveHome() override
     {
         using Way = std::vector<const char*>;
-        const bool registered = GetParam() % 2 == 0;
+        const bool registered = Seed() % 2 == 0;
         const Way rooms{"HomeMenu/buttonActivity", "ActivityUI/buttonNext", "ActivityUI/buttonNext",
                         "ActivityUI/buttonGuildWar"};
         const Way lobby{"HomeMenu/buttonActivity", "ActivityUI/buttonDovavOzuWar"};
@@ -52,7 +52,7 @@ protected:
 
 TEST_P(WarRoomsRandomTaps, NeitherCrashNorWarn)
 {
-    Play(EnvironmentNumber("VELMOR_RANDOM_TAPS", ShortRunTaps));
+    Play();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WarRoomsRandomTaps, testing::ValuesIn(ChosenSeeds(OfficerSeeds)));

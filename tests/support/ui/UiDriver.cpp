@@ -475,6 +475,12 @@ void UiDriver::Save(std::string_view name)
         ADD_FAILURE() << "Could not write " << file.filePath().toStdString();
 }
 
+void UiDriver::ResizeWindow(Vector2 pixels)
+{
+    scene->GetStage().window.resize(ToInt(pixels.x), ToInt(pixels.y));
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void UiDriver::Render()
 {
     scene->GetStage().Render();

@@ -103,6 +103,8 @@ public:
     void Shot(std::string_view name);
     /// Half a second for the screen's animations to end, then the picture.
     void ShotWhenStill(std::string_view name);
+    /// In pixels, as a player drags the window's corner; takes effect before the next frame.
+    void ResizeWindow(Vector2 pixels);
     /// Draws one frame, as the window would.
     void Render();
     /// Draws, then gives the colours in that part of the screen, row by row from the top, a pixel a screen unit.

@@ -71,6 +71,33 @@ TEST_P(PictureUnderDialog, OfADialogOpenedInTheFrameOfAnotherShowsTheOther)
     EXPECT_EQ(ui.Pixels(aside), underSecond) << "the first dialog's moved button, in the second's picture";
 }
 
+// Wider, the screen beneath lays itself out anew; larger at the same shape, it is drawn with more pixels.
+TEST_P(PictureUnderDialog, IsTakenAgainWhenTheWindowChangesSize)
+{
+    if (GetParam())
+        ui.Open("UI/GradientProbe");
+    ButtonOf(base).SetOffset(Aside);
+    UIController* dialog = nullptr;
+    manager.ShowUIWithOverlayBackgroundAsync<UIController>("UI/SecondProbeUI",
+                                                           Owned([&](UIController& shown) { dialog = &shown; }));
+    ui.Step();
+    ASSERT_NE(dialog, nullptr);
+
+    for (const Vector2 window : {Vector2{1600, 720}, Vector2{2400, 1080}}) {
+        ui.ResizeWindow(window);
+        ui.Step();
+        const Rect aside = ButtonOf(base).ScreenRect();
+        const auto underDialog = ui.Pixels(aside);
+        manager.ReleaseUI(*dialog, false);
+        ui.Step();
+        EXPECT_EQ(ui.Pixels(aside), underDialog) << "at " << window.x << " x " << window.y;
+
+        manager.ShowUIWithOverlayBackgroundAsync<UIController>("UI/SecondProbeUI",
+                                                               Owned([&](UIController& shown) { dialog = &shown; }));
+        ui.Step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnOverlay, PictureUnderDialog, testing::Bool());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/widgets/TileField.h"
+#include "engine/resources/Resources.h"
 #include "support/TestServices.h"
 #include "support/ui/UiDriver.h"
 
@@ -97,6 +98,25 @@ TEST_F(TileFields, ABadgeIsAPillAtItsCellsBottomLeftThatAHugeTextNeverOutgrows)
     field.SetBadge(0, "");
     ui.Step();
     EXPECT_FALSE(white(row(0)[5]));
+}
+
+// A renderer that has drawn the field reads each node that joins it at once, before the frame is drawn.
+TEST_F(TileFields, AGroundOrABadgeGivenToAFieldAlreadyDrawnIsDrawnToo)
+{
+    ui.Step();
+    const Rect fieldRect = field.ScreenRect();
+    const Rect third{{fieldRect.origin.x, fieldRect.origin.y}, {60, 40}};
+    const auto drawnAnew = [&](const std::vector<std::vector<Color>>& before) {
+        ui.Step();
+        const std::vector<std::vector<Color>> now = ui.Pixels(third);
+        return now != before ? now : std::vector<std::vector<Color>>();
+    };
+    const std::vector<std::vector<Color>> bare = ui.Pixels(third);
+    field.SetGround(2, services->Resources().FindSprite("icon/army"));
+    const std::vector<std::vector<Color>> grounded = drawnAnew(bare);
+    ASSERT_FALSE(grounded.empty()) << "the ground";
+    field.SetBadge(2, "5");
+    EXPECT_FALSE(drawnAnew(grounded).empty()) << "the badge";
 }
 
 } // namespace

@@ -2,17 +2,22 @@ import Velmor
 
 // The sites match the clearings and roads of the picture.
 ScrollView {
+    id: view
+
     readonly property Item ownerCoLoaGuild: emblem
 
     Node.controller: "HomeMap"
-    contentWidth: backgroundWorld.width
-    contentHeight: backgroundWorld.height
+    contentWidth: backgroundWorld.width * backgroundWorld.scale
+    contentHeight: backgroundWorld.height * backgroundWorld.scale
     showsBar: false
 
     Picture {
         id: backgroundWorld
         width: 3160
         height: 1760
+        // A window taller or wider than the world would show nothing beyond it: the world grows to cover it.
+        scale: Math.max(1, view.width / width, view.height / height)
+        transformOrigin: Item.TopLeft
         sprite: "map/world"
         density: 1
 

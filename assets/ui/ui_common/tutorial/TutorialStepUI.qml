@@ -17,35 +17,12 @@ Item {
 
         Item { id: clipRect }
 
-        // The shade around the hole; in the blocking state the hole is far off and the top part covers it all.
-        Rectangle {
-            id: shadeTop
-            width: parent.width
-            height: Math.max(0, Math.min(parent.height, clipRect.y))
+        // The shade around the hole; in the blocking state the hole is far off and the shade covers it all.
+        Shade {
+            anchors.fill: parent
             color: Theme.scrim
             opacity: 0.6
-        }
-        Rectangle {
-            y: Math.min(parent.height, Math.max(shadeTop.height, clipRect.y + clipRect.height))
-            width: parent.width
-            height: parent.height - y
-            color: Theme.scrim
-            opacity: 0.6
-        }
-        Rectangle {
-            y: shadeTop.height
-            width: Math.max(0, Math.min(parent.width, clipRect.x))
-            height: Math.max(0, Math.min(parent.height, clipRect.y + clipRect.height) - y)
-            color: Theme.scrim
-            opacity: 0.6
-        }
-        Rectangle {
-            x: Math.max(0, Math.min(parent.width, clipRect.x + clipRect.width))
-            y: shadeTop.height
-            width: parent.width - x
-            height: Math.max(0, Math.min(parent.height, clipRect.y + clipRect.height) - y)
-            color: Theme.scrim
-            opacity: 0.6
+            hole: Qt.rect(clipRect.x, clipRect.y, clipRect.width, clipRect.height)
         }
 
         UIGraphicsRaycastClipRect { clipRect: clipRect }

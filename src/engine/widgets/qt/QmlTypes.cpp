@@ -10,6 +10,7 @@
 #include "engine/widgets/qt/LookItem.h"
 #include "engine/widgets/qt/PictureItem.h"
 #include "engine/widgets/qt/PipsItem.h"
+#include "engine/widgets/qt/ShadeItem.h"
 #include "engine/widgets/qt/TileFieldItem.h"
 #include "engine/widgets/qt/WellItem.h"
 
@@ -41,6 +42,7 @@ void RegisterQmlTypes()
     Register<TemplateItem>("Template");
     Register<PictureItem>("PictureBase");
     Register<PipsItem>("PipsBase");
+    Register<ShadeItem>("ShadeBase");
     Register<FaceItem>("FaceBase");
     Register<WellItem>("WellBase");
     Register<TileFieldItem>("TileFieldBase");

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGTransformNode>
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,9 @@ struct CellNodes {
 };
 
 /// The field's scene. The cells share a texture for each picture drawn at the same size.
-class FieldNode final : public QSGNode {
+/// A transform, though it moves nothing: the software renderer places a node added to a drawn tree by the
+/// transform of its parent, and a plain node has none, so a cell's later badge would be drawn at the window's corner.
+class FieldNode final : public QSGTransformNode {
 public:
     explicit FieldNode(std::size_t count) : cells(count) {}
 
@@ -59,17 +62,21 @@ void PlaceRect(QSGRectangleNode*& slot, QSGNode& parent, QQuickWindow& window, c
         delete std::exchange(slot, nullptr);
         return;
     }
-    if (!slot) {
-        slot = window.createRectangleNode();
-        if (after)
-            parent.insertChildNodeAfter(slot, after);
-        else
-            parent.prependChildNode(slot);
+    if (slot) {
+        if (slot->rect() != rect)
+            slot->setRect(rect);
+        if (slot->color() != color)
+            slot->setColor(color);
+        return;
     }
-    if (slot->rect() != rect)
-        slot->setRect(rect);
-    if (slot->color() != color)
-        slot->setColor(color);
+    // Whole before it is hung: a renderer that has drawn the field reads a node as soon as it is added.
+    slot = window.createRectangleNode();
+    slot->setRect(rect);
+    slot->setColor(color);
+    if (after)
+        parent.insertChildNodeAfter(slot, after);
+    else
+        parent.prependChildNode(slot);
 }
 
 /// The border drawn inside the rectangle, its sides not overlapping, so that a translucent border is even.
@@ -107,22 +114,35 @@ void Remove(QSGNode& parent, QSGImageNode*& slot)
 /// Under or over everything else in the field.
 enum class Stack { Under, Over };
 
+/// What an image node shows: the part of its picture, and where in the field.
+struct ImagePlace {
+    QRectF source;
+    QRectF rect;
+};
+
 /// Keeps `slot` drawing `image`, from the field's texture of it.
-void ShowImage(FieldNode& field, QQuickWindow& window, QSGImageNode*& slot, const QImage& image, Stack stack)
+void ShowImage(FieldNode& field, QQuickWindow& window, QSGImageNode*& slot, const QImage& image,
+               const ImagePlace& place, Stack stack)
 {
     std::unique_ptr<QSGTexture>& texture = field.textures[image.cacheKey()];
     if (!texture)
         texture.reset(window.createTextureFromImage(image));
-    if (!slot) {
+    const bool isNew = !slot;
+    if (isNew) {
         slot = window.createImageNode();
         slot->setFiltering(QSGTexture::Linear);
-        if (stack == Stack::Under)
-            field.prependChildNode(slot);
-        else
-            field.appendChildNode(slot);
     }
     if (slot->texture() != texture.get())
         slot->setTexture(texture.get());
+    slot->setSourceRect(place.source);
+    slot->setRect(place.rect);
+    if (!isNew)
+        return;
+    // Only once it has its texture: a renderer that has drawn the field reads a node as soon as it is added.
+    if (stack == Stack::Under)
+        field.prependChildNode(slot);
+    else
+        field.appendChildNode(slot);
 }
 
 /// Where a badge's parts stand in its pill, as a row would place them: whole units, so that the icon is sharp.
@@ -315,11 +335,10 @@ void TileFieldItem::PlaceGround(QSGNode& node, std::size_t index) const
     if (shown.isEmpty())
         return Remove(field, ground);
     const QImage image = PictureCache::Render(GroundRequest(cell.ground, drawn.size()));
-    // First, so that it lies under the cell's tint and border.
-    ShowImage(field, *window(), ground, image, Stack::Under);
     const QTransform toPixels = QTransform::fromScale(image.width() / drawn.width(), image.height() / drawn.height());
-    ground->setSourceRect(toPixels.mapRect(shown.translated(-drawn.topLeft())));
-    ground->setRect(shown);
+    // First, so that it lies under the cell's tint and border.
+    ShowImage(field, *window(), ground, image, {toPixels.mapRect(shown.translated(-drawn.topLeft())), shown},
+              Stack::Under);
 }
 
 void TileFieldItem::PlaceLook(QSGNode& node, std::size_t index) const
@@ -391,9 +410,7 @@ void TileFieldItem::PlaceBadge(QSGNode& node, std::size_t index)
         return Remove(field, badge);
     const QImage& image = BadgeImage(text);
     // Last, above every cell's ground and look.
-    ShowImage(field, *window(), badge, image, Stack::Over);
-    badge->setSourceRect(QRectF(QPointF(), image.size()));
-    badge->setRect(BadgeRect(index));
+    ShowImage(field, *window(), badge, image, {QRectF(QPointF(), image.size()), BadgeRect(index)}, Stack::Over);
 }
 
 QSGNode* TileFieldItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)

@@ -1,0 +1,4 @@
+import Velmor
+
+// `color` over the whole item but for `hole`, a rectangle in the item's coordinates, with even edges at any scale.
+ShadeBase {}
