@@ -1,5 +1,6 @@
 #include "SandboxPlayer.h"
 #include "state/models/arena/ArenaSessionModel.h"
+#include "state/requests/war/ArenaResponses.h"
 #include "state/requests/war/WarSessions.h"
 
 namespace velmor {
@@ -20,6 +21,18 @@ protected:
         Session().NET_FetchArena(0, Reply(), true);
         EXPECT_TRUE(Outcome()) << error;
         return *Session().Wars().ArenaSession;
+    }
+
+    /// Whether the server sends a script for the fight; a refusal fails the test.
+    bool HasScript(int duelId, int fight)
+    {
+        std::optional<bool> script;
+        Session().NET_ArenaLoadDuelScript(duelId, fight, Owned([&](const ArenaLoadCBScriptResponse& reply) {
+                                              EXPECT_TRUE(reply.Success());
+                                              script = static_cast<bool>(reply.Script);
+                                          }));
+        Until([&] { return script.has_value(); });
+        return *script;
     }
 
     int64_t madeAt = 0;
@@ -46,6 +59,21 @@ TEST_F(FastArena, DrawsAndFightsEachRoundWithinMinutes)
     EXPECT_EQ(Fetch().RunningRound(), 4);
     Pass(3 * 90);
     EXPECT_FALSE(Fetch().Champion().empty()) << "the season is over in under eight minutes";
+}
+
+TEST_F(FastArena, ADuelHasTheScriptsOfTheFightsItHasFought)
+{
+    Fetch();
+    Pass(90);
+    Fetch();
+    EXPECT_FALSE(HasScript(501, 1)) << "drawn, not fought";
+    Pass(90);
+    Fetch();
+    for (int fight = 1; fight <= 4; ++fight)
+        EXPECT_TRUE(HasScript(501, fight)) << "fight " << fight;
+    Edit([](sandbox::Role& role) { role.Arena.Season.Duels[5][0].WinsB = 0; });
+    EXPECT_TRUE(HasScript(501, 3));
+    EXPECT_FALSE(HasScript(501, 4)) << "a duel won 3 to 0 has no fourth fight";
 }
 
 } // namespace
