@@ -37,6 +37,10 @@ TEST_P(ArenaShapes, EveryScreenFitsItsShape)
     TapToLeave("ArenaDuelReportUI");
     ui.Tap(Format("{0}/round5/tab", Bracket));
     Shoot("bracket-fought");
+    // A long caption of the reports button must not run under the second side, where the audit cannot see it.
+    const Rect reports = ui.Find(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket)).ScreenRect();
+    const Rect sideB = ui.Find(Format("{0}/ArenaDuelRow[0]/warriorB", Bracket)).ScreenRect();
+    EXPECT_LE(reports.origin.x + reports.size.x, sideB.origin.x);
     TapToOpen(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket), "ArenaDuelReportUI");
     Shoot("reports");
     TapToLeave("ArenaDuelReportUI");
