@@ -3,6 +3,9 @@
 #include "state/requests/war/ArenaResponses.h"
 #include "state/requests/war/WarSessions.h"
 
+#include <optional>
+#include <tuple>
+
 namespace velmor {
 namespace {
 
