@@ -21,12 +21,12 @@ constexpr int UsageError = 2;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-/// New roles start with the tutorials behind them.
-constexpr std::string_view SkipTutorialFlag = "--skip-tutorial";
-
 struct Options {
     sandbox::Ports Ports = DefaultPorts;
+    /// New roles start with the tutorials behind them.
     bool SkipTutorial = false;
+    /// New roles' arena seasons run in minutes, so that a vote or a round can be tried by hand.
+    bool FastArena = false;
 };
 
 std::optional<Options> ReadOptions(std::span<char*> arguments)
@@ -34,9 +34,11 @@ std::optional<Options> ReadOptions(std::span<char*> arguments)
     Options read;
     const std::map<std::string_view, uint16_t*> ports{
         {"--game-port", &read.Ports.Game}, {"--chat-port", &read.Ports.Chat}, {"--web-port", &read.Ports.Web}};
+    const std::map<std::string_view, bool*> switches{{"--skip-tutorial", &read.SkipTutorial},
+                                                     {"--fast-arena", &read.FastArena}};
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == SkipTutorialFlag) {
-            read.SkipTutorial = true;
+        if (const auto found = switches.find(arguments[i]); found != switches.end()) {
+            *found->second = true;
             continue;
         }
         const int port = i + 1 < arguments.size() ? ParseInt(arguments[i + 1]).value_or(-1) : -1;
@@ -66,7 +68,10 @@ void Serve(const Options& options)
 {
     const SystemClock clock;
     sandbox::Sandbox servers(clock, options.Ports);
-    servers.WithWorld([&options](sandbox::World& world) { world.SkipTutorial = options.SkipTutorial; });
+    servers.WithWorld([&options](sandbox::World& world) {
+        world.SkipTutorial = options.SkipTutorial;
+        world.FastArena = options.FastArena;
+    });
     const sandbox::Ports& ports = servers.BoundPorts();
     std::cout << "Listening on 127.0.0.1: game " << ports.Game << ", chat " << ports.Chat << ", web " << ports.Web
               << std::endl;
@@ -82,7 +87,8 @@ int main(int argc, char** argv)
 {
     const auto options = ReadOptions(std::span(argv, static_cast<size_t>(argc)).subspan(1));
     if (!options) {
-        std::cerr << "Usage: velmor-sandbox [--game-port N] [--chat-port N] [--web-port N] [--skip-tutorial]\n";
+        std::cerr << "Usage: velmor-sandbox [--game-port N] [--chat-port N] [--web-port N] [--skip-tutorial] "
+                     "[--fast-arena]\n";
         return UsageError;
     }
     for (const int signal : {SIGTERM, SIGINT})

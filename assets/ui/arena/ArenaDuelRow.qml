@@ -58,7 +58,8 @@ RowLayout {
                 Caption { id: myMoraleBonusATK; font.pixelSize: Theme.smallestText }
             }
         }
-        Button { id: btnReports; Layout.alignment: Qt.AlignHCenter; icon: "icon/report"; text: qsTr("Reports") }
+        // Kept within the column: a long caption shrinks rather than run under the second side.
+        Button { id: btnReports; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 210; icon: "icon/report"; text: qsTr("Reports") }
     }
     ArenaWarriorDuel { id: warriorB; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: 330; mirrored: true }
 }

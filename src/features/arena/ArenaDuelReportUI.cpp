@@ -2,8 +2,11 @@
 
 #include "app/GameFlow.h"
 #include "data/text/TextData.h"
+#include "features/arena/ArenaUI.h"
 #include "features/battle/playback/OpenBattleReport.h"
+#include "state/models/arena/ArenaSessionModel.h"
 #include "state/requests/war/ArenaResponses.h"
+#include "ui_common/GameUI.h"
 
 namespace velmor {
 
@@ -35,22 +38,53 @@ void ArenaDuelReportUI::Show(int arenaDuelId, const std::string& teamA, const st
         const bool aFirst = row < FightsWithAFirst;
         reports[row].SetText(getClientText(Text::ArenaDuelFight, aFirst ? teamA : teamB, aFirst ? teamB : teamA));
     }
+    sessionId.Reset();
+    sessionVersion.Reset();
+    OnUIRefresh();
+}
+
+void ArenaDuelReportUI::OnUIRefresh()
+{
+    const ArenaSessionModel& session = ShownSession();
+    const bool otherSession = sessionId.Changed(session.Id());
+    if (sessionVersion.Changed(session.Version()) || otherSession)
+        RefreshFights();
+}
+
+void ArenaDuelReportUI::RefreshFights()
+{
+    // Only what the server has fought is listed: the fights of a duel still to come have no script yet.
+    const Ref<const ArenaDuel> duel = ShownSession().FindDuel(duelId);
+    const int fought = duel ? duel->FoughtFights() : 0;
+    for (int row = 0; row < fightRows.Count(); ++row)
+        fightRows[row].SetActive(row < fought);
+    const bool decided = duel && !duel->Winner().empty();
+    notFought.SetActive(fought == 0 && !decided);
+    notRecorded.SetActive(fought == 0 && decided);
+}
+
+void ArenaDuelReportUI::PullFight(int id, void (*then)(Ref<FightingScript> script))
+{
+    GameFlow::Instance().NET_ArenaLoadDuelScript(
+        duelId, id, Owned([then](const ArenaLoadCBScriptResponse& reply) {
+            if (!reply.Success())
+                return;
+            if (!reply.Script) {
+                GameUI::Instance().ShowMessage(getClientText(Text::Notice), getClientText(Text::ArenaFightMissing));
+                return;
+            }
+            then(reply.Script);
+        }));
 }
 
 void ArenaDuelReportUI::ShowReport(int id)
 {
-    GameFlow::Instance().NET_ArenaLoadDuelScript(duelId, id, Owned([](const ArenaLoadCBScriptResponse& reply) {
-                                                     if (reply.Success() && reply.Script)
-                                                         OpenBattleReport(false, reply.Script, false, {});
-                                                 }));
+    PullFight(id, [](Ref<FightingScript> script) { OpenBattleReport(false, std::move(script), false, {}); });
 }
 
 void ArenaDuelReportUI::PlayReport(int id)
 {
-    GameFlow::Instance().NET_ArenaLoadDuelScript(duelId, id, Owned([](const ArenaLoadCBScriptResponse& reply) {
-                                                     if (reply.Success() && reply.Script)
-                                                         OpenBattleReplay(false, reply.Script);
-                                                 }));
+    PullFight(id, [](Ref<FightingScript> script) { OpenBattleReplay(false, std::move(script)); });
 }
 
 } // namespace velmor

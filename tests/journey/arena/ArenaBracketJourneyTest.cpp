@@ -193,6 +193,55 @@ TEST_F(ArenaBracketJourney, FoughtDuelsShowTheirReportsAndReplaysAndTheSeasonEnd
         EXPECT_TRUE(ui.Takes(Format("{0}/round{1}/tab", Bracket, round))) << round;
 }
 
+TEST_F(ArenaBracketJourney, AnUnfoughtDuelListsNoFightUntilItsRoundIsFought)
+{
+    OpenDrawnBracket();
+    TapToOpen(Row(0, "btnReports"), "ArenaDuelReportUI");
+    for (int fight = 1; fight <= 4; ++fight)
+        EXPECT_FALSE(ui.Shows(Format("ArenaDuelReportUI/fight{0}", fight))) << "fight " << fight;
+    EXPECT_TRUE(ui.Shows("ArenaDuelReportUI/notFought")) << "the empty list says why";
+    Shot("reports-unfought");
+
+    // The round is fought while the window is open.
+    Pass(RoundSeconds);
+    ui.WaitUntil([&] { return ui.Shows("ArenaDuelReportUI/fight4"); }, "the fights listed");
+    EXPECT_FALSE(ui.Shows("ArenaDuelReportUI/notFought"));
+    EXPECT_TRUE(server.Received(Command::ArenaLoadScript).empty()) << "nothing was asked for";
+}
+
+TEST_F(ArenaBracketJourney, AFightThatCannotBeFetchedSaysSoAndStaysOnTheReports)
+{
+    OpenDrawnBracket();
+    Pass(RoundSeconds);
+    ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "the round fought");
+    ui.Step(2);
+    TapToOpen(Row(0, "btnReports"), "ArenaDuelReportUI");
+    const std::string missing = TextData::getClientText(Text::ArenaFightMissing);
+    const struct {
+        const char* button;
+        bool refused;
+        std::string told;
+    } cases[] = {
+        {"fight4/buttonReplay", true, "That fight is lost to time."},
+        {"fight4/buttonReplay", false, missing},
+        {"fight1/buttonReport", false, missing},
+    };
+    for (const auto& [button, refused, told] : cases) {
+        if (refused)
+            server.RefuseNext(1, told);
+        else
+            server.ReplyNextWith(Command::ArenaLoadScript, FBEncode());
+        ui.Tap(Format("ArenaDuelReportUI/{0}", button));
+        ui.WaitFor("MessageUI");
+        EXPECT_TRUE(ui.ShowsText(told)) << button << (refused ? ", refused" : ", without a script");
+        TapToLeave("MessageUI", "buttonConfirm");
+        ui.Wait(1);
+        EXPECT_FALSE(ui.Shows("BattleUI") || ui.Shows("BattleReportUI")) << button;
+        EXPECT_FALSE(SceneDirector::IsRunningTransition()) << button;
+        EXPECT_TRUE(ui.Shows("ArenaDuelReportUI/fight4")) << button;
+    }
+}
+
 TEST_F(ArenaBracketJourney, ADuelReplacedUnderTheSameCountIsShownAndVotedOnByItsNewId)
 {
     OpenDrawnBracket();

@@ -25,14 +25,14 @@ protected:
             // The draw is due, and the rounds follow it: the first push brings the bracket with the player in it.
             constexpr int64_t DrawDueIn = 5;
             role.Arena.Season =
-                sandbox::StartingArena(role.SettledAt + DrawDueIn - sandbox::ArenaRegistrationSeconds).Season;
+                sandbox::StartingArena(role.SettledAt + DrawDueIn - sandbox::UsualArenaPace.Registration).Season;
         });
     }
 
     void ArriveHome() override
     {
         if (!roundsFought) {
-            ui.Skip(static_cast<double>(sandbox::ArenaRoundSeconds * roundsFoughtFirst + 60));
+            ui.Skip(static_cast<double>(sandbox::UsualArenaPace.Round * roundsFoughtFirst + 60));
             roundsFought = true;
             // The rewards of what ended meanwhile are put away first.
             ui.Wait(1);

@@ -5,7 +5,7 @@ namespace velmor {
 namespace {
 
 /// Every arena screen, in both languages and on each shape, tidy and pictured: registration and its sub-tabs, the
-/// bracket of a fought round with its reports, the result, and the shop.
+/// bracket with the reports of a duel still to fight and of a fought one, the result, and the shop.
 class ArenaShapes : public ArenaJourney, public testing::WithParamInterface<Display> {
 protected:
     void Shoot(std::string_view screen)
@@ -32,8 +32,15 @@ TEST_P(ArenaShapes, EveryScreenFitsItsShape)
     ui.WaitUntil([&] { return Session().RunningRound() == 4; }, "a round fought");
     OpenTab("toggleBattle", Bracket);
     Shoot("bracket");
+    TapToOpen(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket), "ArenaDuelReportUI");
+    Shoot("reports-unfought");
+    TapToLeave("ArenaDuelReportUI");
     ui.Tap(Format("{0}/round5/tab", Bracket));
     Shoot("bracket-fought");
+    // A long caption of the reports button must not run under the second side, where the audit cannot see it.
+    const Rect reports = ui.Find(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket)).ScreenRect();
+    const Rect sideB = ui.Find(Format("{0}/ArenaDuelRow[0]/warriorB", Bracket)).ScreenRect();
+    EXPECT_LE(reports.origin.x + reports.size.x, sideB.origin.x);
     TapToOpen(Format("{0}/ArenaDuelRow[0]/btnReports", Bracket), "ArenaDuelReportUI");
     Shoot("reports");
     TapToLeave("ArenaDuelReportUI");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace velmor {
 
 namespace {
@@ -22,6 +24,26 @@ TEST(ArenaSessionModel, TheRunningRoundIsTheLatestWithADuel)
     EXPECT_EQ(season.DataVersion(), 41);
     EXPECT_FALSE(season.GetRound(1));
     EXPECT_FALSE(season.GetRound(8));
+}
+
+TEST(ArenaSessionModel, FindsADuelInAnyRoundAndCountsItsFights)
+{
+    ArenaSessionModel season;
+    season.Sync(MsgDecode(FBEncode()
+                              .addArrayObject(4, {MapElement(501).addInt(0, 501).addInt(10, 3).addInt(11, 1)})
+                              .addArrayObject(3, {MapElement(401).addInt(0, 401)})));
+    ASSERT_TRUE(season.FindDuel(501));
+    EXPECT_EQ(season.FindDuel(501)->FoughtFights(), 4);
+    ASSERT_TRUE(season.FindDuel(401));
+    EXPECT_EQ(season.FindDuel(401)->FoughtFights(), 0) << "not fought yet";
+    EXPECT_FALSE(season.FindDuel(301));
+
+    // Counts the server may send that no duel has.
+    for (const auto& [winsA, winsB, fought] : {std::tuple{2, 1, 3}, {-5, 2, 2}, {7, 0, 4}, {INT32_MAX, INT32_MAX, 4}}) {
+        ArenaDuel duel;
+        duel.Sync(MsgDecode(FBEncode().addInt(10, winsA).addInt(11, winsB)));
+        EXPECT_EQ(duel.FoughtFights(), fought) << winsA << " to " << winsB;
+    }
 }
 
 TEST(ArenaModel, AllowsThreeVotesADayAndOneForEachWarrior)

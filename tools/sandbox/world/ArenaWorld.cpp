@@ -78,18 +78,18 @@ void PayPlayer(ArenaRole& arena, const std::string& userId, const std::vector<Ar
 
 } // namespace
 
-ArenaRole StartingArena(int64_t now)
+ArenaRole StartingArena(int64_t now, const ArenaPace& pace)
 {
     ArenaRole arena;
     ArenaSeason& season = arena.Season;
-    season.StopRegisterAt = now + ArenaRegistrationSeconds;
+    season.StopRegisterAt = now + pace.Registration;
     season.NumOfRegister = 15;
     season.Warriors = BracketWarriors();
     for (int round = FirstArenaRound; round >= ArenaFinal; --round) {
-        const int64_t drawn = season.StopRegisterAt + (FirstArenaRound - round) * ArenaRoundSeconds;
+        const int64_t drawn = season.StopRegisterAt + (FirstArenaRound - round) * pace.Round;
         season.StartVoteTime[static_cast<size_t>(round)] = drawn;
-        season.StopVoteTime[static_cast<size_t>(round)] = drawn + ArenaVoteSeconds;
-        season.StartTime[static_cast<size_t>(round)] = drawn + ArenaRoundSeconds;
+        season.StopVoteTime[static_cast<size_t>(round)] = drawn + pace.Vote;
+        season.StartTime[static_cast<size_t>(round)] = drawn + pace.Round;
     }
     // Before the draw the bracket counts down to it.
     for (const int round : {6, 7})

@@ -85,12 +85,22 @@ struct ArenaRole {
 inline constexpr int FirstArenaRound = 5;
 inline constexpr int ArenaFinal = 2;
 inline constexpr int ArenaVoteCost = 25;
-inline constexpr int64_t ArenaRegistrationSeconds = 30 * 60;
-inline constexpr int64_t ArenaRoundSeconds = 20 * 60;
-inline constexpr int64_t ArenaVoteSeconds = 15 * 60;
+
+/// How long each step of a season takes, in seconds.
+struct ArenaPace {
+    /// From the opening of registration to the draw.
+    int64_t Registration = 0;
+    /// From a round's draw to its fights, which draw the next round.
+    int64_t Round = 0;
+    /// From a round's draw to the close of its voting.
+    int64_t Vote = 0;
+};
+inline constexpr ArenaPace UsualArenaPace{.Registration = 30 * 60, .Round = 20 * 60, .Vote = 15 * 60};
+/// Quick enough to register, vote and see a round fought by hand.
+inline constexpr ArenaPace FastArenaPace{.Registration = 90, .Round = 90, .Vote = 60};
 
 /// A season whose registration opens at `now`.
-ArenaRole StartingArena(int64_t now);
+ArenaRole StartingArena(int64_t now, const ArenaPace& pace = UsualArenaPace);
 /// Draws and fights the rounds that are due by `now`; true when the season has changed. The player, of that id and
 /// name, takes the first seat of the bracket when registered.
 bool AdvanceArena(ArenaRole& arena, const std::string& userId, const std::string& name, int64_t now);

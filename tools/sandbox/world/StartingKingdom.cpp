@@ -286,7 +286,8 @@ void FinishTutorials(Role& role)
 
 } // namespace
 
-Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now)
+Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now,
+                     const ArenaPace& arenaPace)
 {
     Role role;
     role.UserId = userId;
@@ -296,7 +297,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     FinishTutorials(role);
     role.GuildId = SandboxGuildId;
     role.Guild = StartingGuild(now);
-    role.Arena = StartingArena(now);
+    role.Arena = StartingArena(now, arenaPace);
     role.WarPanels = StartingWarPanels();
     // A ruler of the rank that the arena's lower seasons take, as a player who reaches the wars is.
     role.Level = StartingLevel;

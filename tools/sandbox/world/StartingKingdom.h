@@ -11,7 +11,8 @@ constexpr int SandboxGuildType = 1;
 
 /// A kingdom in mid-game: something to show on every screen, and room to act on each.
 /// Its player has finished the tutorial, taken its reward and seen the screens' own tutorials.
-Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now);
+Role StartingKingdom(const std::string& userId, const std::string& name, int kingdomId, int64_t now,
+                     const ArenaPace& arenaPace = UsualArenaPace);
 
 /// Makes it a new player's: the tutorial to play from its start, no screen's tutorial seen, and the castle that the
 /// tutorial conquers still under conquest.

@@ -66,7 +66,7 @@ void World::CreateRole(Account& account, const std::string& name, int kingdomId)
     Require(!account.Role, "This account already has a role.");
     Require(KingdomInfo::Contains(kingdomId), "There is no such kingdom.");
     CheckRoleName(name);
-    Role role = StartingKingdom(account.UserId, name, kingdomId, Now());
+    Role role = StartingKingdom(account.UserId, name, kingdomId, Now(), FastArena ? FastArenaPace : UsualArenaPace);
     if (!SkipTutorial)
         BeginTutorial(role);
     for (const std::string& login : account.Logins) {

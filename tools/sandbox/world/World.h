@@ -50,6 +50,8 @@ public:
     std::list<Account> Accounts;
     /// New roles stand where today's players do: the tutorials behind them. Otherwise a new role plays the tutorial.
     bool SkipTutorial = false;
+    /// New roles' arena seasons draw and fight their rounds within minutes, not hours.
+    bool FastArena = false;
     /// May alter each new role before its client sees it.
     std::function<void(Role&)> OnRoleCreated;
     /// Logins report that a newer client exists.

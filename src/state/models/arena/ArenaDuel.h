@@ -24,6 +24,10 @@ public:
     Field<int> TeamBVote{this, 9};
     Field<int> TeamAWin{this, 10};
     Field<int> TeamBWin{this, 11};
+
+    static constexpr int FightsPerDuel = 4;
+    /// The fights fought so far, each won by one side; never more than a duel has.
+    int FoughtFights() const;
 };
 
 } // namespace velmor

@@ -22,4 +22,13 @@ Ref<const ArenaSessionModel::Duels> ArenaSessionModel::GetRound(int roundId) con
     return rounds[roundId - ArenaRound::Final]->Share();
 }
 
+Ref<const ArenaDuel> ArenaSessionModel::FindDuel(int duelId) const
+{
+    for (int round = ArenaRound::Final; round <= ArenaRound::RoundOf64; ++round)
+        for (const auto& [id, duel] : *GetRound(round))
+            if (duel->Id() == duelId)
+                return duel;
+    return nullptr;
+}
+
 } // namespace velmor

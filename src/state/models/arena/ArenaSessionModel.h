@@ -50,6 +50,8 @@ public:
     int RunningRound() const;
     /// Null for an id that has no duels.
     Ref<const Duels> GetRound(int roundId) const;
+    /// The duel of that id in any round; null when no round holds it.
+    Ref<const ArenaDuel> FindDuel(int duelId) const;
 };
 
 } // namespace velmor
