@@ -306,17 +306,18 @@ Routine UIManager::RetakePictures()
 
 void UIManager::Retake(const Image& background, std::size_t layer)
 {
-    ShowOnly(layer > 0 ? layer - 1 : layers.size());
+    // The screens of the layer below alone, as they were when the picture was first taken; then each as it was.
+    std::vector<std::pair<Node, float>> opacities;
+    for (std::size_t index = 0; index < layers.size(); ++index)
+        for (const Record& record : layers[index])
+            if (const UIController* screen = record->Controller.Get()) {
+                const Node& node = screen->GetNode();
+                opacities.emplace_back(node, node.Opacity());
+                node.SetOpacity(index + 1 == layer ? 1 : 0);
+            }
     background.Capture(RootUI);
-    ShowOnly(std::nullopt);
-}
-
-void UIManager::ShowOnly(std::optional<std::size_t> shown)
-{
-    for (std::size_t layer = 0; layer < layers.size(); ++layer)
-        for (const Record& record : layers[layer])
-            if (const UIController* screen = record->Controller.Get())
-                SetSeen(*screen, shown ? layer == *shown : !record->Hidden);
+    for (const auto& [node, opacity] : opacities)
+        node.SetOpacity(opacity);
 }
 
 void UIManager::OnUpdate()

@@ -7,7 +7,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 
 namespace velmor {
 
@@ -109,8 +108,6 @@ private:
     /// After the window changes size, each picture under a layer is taken again, from the bottom up.
     Routine RetakePictures();
     void Retake(const Image& background, std::size_t layer);
-    /// Shows the screens of that layer alone, or none for one past the top; `std::nullopt` restores them all.
-    void ShowOnly(std::optional<std::size_t> layer);
     /// Returns whether the screen is new to the layers.
     bool Show(UIController& screen, bool overlap, const Image& background);
     void OpenLayer();

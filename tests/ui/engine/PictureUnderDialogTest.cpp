@@ -98,6 +98,33 @@ TEST_P(PictureUnderDialog, IsTakenAgainWhenTheWindowChangesSize)
     }
 }
 
+// The picture under the second dialog shows the first over its own picture, both taken again.
+TEST_P(PictureUnderDialog, OfADialogOverAnotherIsTakenAgainAfterTheOnesBeneath)
+{
+    if (GetParam())
+        ui.Open("UI/GradientProbe");
+    ButtonOf(base).SetOffset(Aside);
+    std::vector<UIController*> dialogs;
+    for (const char* path : {"UI/SecondProbeUI", "UI/ThirdProbeUI"}) {
+        manager.ShowUIWithOverlayBackgroundAsync<UIController>(
+            path, Owned([&](UIController& shown) { dialogs.push_back(&shown); }));
+        ui.Step();
+    }
+    ASSERT_EQ(dialogs.size(), 2u);
+
+    ui.ResizeWindow({1600, 720});
+    ui.Step();
+    const Rect aside = ButtonOf(base).ScreenRect();
+    const auto underSecond = ui.Pixels(aside);
+    manager.ReleaseUI(*dialogs[1], false);
+    ui.Step();
+    const auto underFirst = ui.Pixels(aside);
+    EXPECT_EQ(underFirst, underSecond);
+    manager.ReleaseUI(*dialogs[0], false);
+    ui.Step();
+    EXPECT_EQ(ui.Pixels(aside), underFirst);
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAnOverlay, PictureUnderDialog, testing::Bool());
 
 } // namespace
