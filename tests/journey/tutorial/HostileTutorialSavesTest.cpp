@@ -102,16 +102,20 @@ TEST_F(TutorialOverALostLink, AStepWaitsBehindTheErrorAndPlaysOnAfterTheRetry)
     EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
 }
 
-// Answering the error gave input back to the whole game, and a tap opened a dialog over the next step's screen.
+// In the frame between the retry's loading overlay and the next step, input was back for the whole game, and a tap
+// opened a dialog over that step's screen, which then nothing could close.
 TEST_F(TutorialOverALostLink, AnErrorAnsweredBetweenStepsLetsNoTapReachTheScreenBeneath)
 {
     LoseTheReplyOf(Recruit);
     const Vector2 sort = ui.Find("heroSelectList/buttonFilter").ScreenRect().Center();
     ui.Tap("netErrorUI/buttonConfirm");
+    // The player taps the sort button each frame from when the retry's loading overlay is gone.
     for (int frame = 0; frame < 600 && !Waits(); ++frame) {
-        ui.TapAt(sort);
+        if (!ui.Shows("LoadingUI"))
+            ui.TapAt(sort);
         ui.Step();
     }
+    ui.Wait(1);
     EXPECT_FALSE(ui.Shows("SelectHeroListFilterUI")) << "a tap went through";
     PlayOn();
     EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
