@@ -133,12 +133,7 @@ TEST_F(TutorialOverALostLink, AScreenThatNeverLoadsLeavesOnlyTheSkipAndASignInRe
     ui.Render();
     ui.Shot("tutorial/gave-up-after-time-out");
 
-    Restart();
-    ResumeToHome();
-    ui.WaitUntil([this] { return Waits(); }, "the resume");
-    const TutorialStepInfo& row = TutorialStepInfo::Get(saved);
-    EXPECT_EQ(Flow().PlayingTutorialStep(),
-              row.ReplayParentSteps.empty() ? row.ReplayStep : row.ReplayParentSteps.front());
+    ExpectResumeFrom(saved);
     PlayOn();
     EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
 }

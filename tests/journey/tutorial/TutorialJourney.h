@@ -85,6 +85,17 @@ protected:
         FAIL() << "the tutorial never ends";
     }
 
+    /// Signs in again: the tutorial plays the first of the steps that the saved checkpoint replays.
+    void ExpectResumeFrom(int checkpoint)
+    {
+        Restart();
+        ResumeToHome();
+        ui.WaitUntil([this] { return Waits(); }, "the resume");
+        const TutorialStepInfo& saved = TutorialStepInfo::Get(checkpoint);
+        EXPECT_EQ(Flow().PlayingTutorialStep(),
+                  saved.ReplayParentSteps.empty() ? saved.ReplayStep : saved.ReplayParentSteps.front());
+    }
+
     std::vector<int> Saved() { return SavedTutorialSteps(server); }
     std::vector<std::pair<int, int>> ContextSaved() { return SavedContextSteps(server); }
 
