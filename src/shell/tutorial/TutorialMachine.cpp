@@ -374,16 +374,23 @@ Routine TutorialMachine::ShowTutorialTalk()
     if (!step->WaitForUI.empty()) {
         const std::string path = ScreenPath(step->WaitForUI);
         // A lost or refused reply can leave the screen unopened for good: as a click step does, the talk then
-        // gives up to the skip, which resumes from the checkpoint. A reward shown over the screen is read first.
+        // gives up to the skip, which resumes from the checkpoint.
         double waited = 0;
         for (;;) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
-            HoldInputBelowDialogs();
-            if (IsCounting() && !(controller && ui.IsVisible(controller.Get(), true)))
-                waited += Time::Delta();
+            if (controller && ui.IsVisible(controller.Get(), true)) {
+                // The reward lies below the overlay, and the player closes it.
+                tutorialStepUI->HideAll();
+                ReleaseInput();
+            } else {
+                tutorialStepUI->HoldInput();
+                HoldInputBelowDialogs();
+                if (IsCounting())
+                    waited += Time::Delta();
+            }
             if (waited > GiveUpSeconds)
                 co_return GiveUp();
             co_await NextFrame();

@@ -1,5 +1,7 @@
 #include "app/states/GameStates.h"
 #include "data/VelmorSettings.h"
+#include "data/ids/ResourceType.h"
+#include "data/ids/RewardKind.h"
 #include "data/tables/guide/TutorialStepInfo.h"
 #include "data/text/TextData.h"
 #include "engine/device/Analytics.h"
@@ -229,6 +231,19 @@ TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesUpToTheSkip)
     EXPECT_TRUE(Overlay().IsBlocking()) << "a lost reply must not leave the game free";
     ui.Tap("TutorialStepUI/buttonSkipClickStep");
     EXPECT_THAT(Saved(), ElementsAre(14));
+}
+
+TEST_F(TutorialMachine, ATalkWaitsWithoutLimitForTheRewardShownOverItsScreenToBeClosed)
+{
+    GameUI::Instance().ShowGiftRewards({{RewardKind::Resource, ResourceType::Gold, 5}});
+    Play(15);
+    TalkOn();
+    ui.Wait(GiveUpSeconds() * 2);
+    EXPECT_FALSE(Overlay().IsBlocking()) << "a reward being read is no lost screen";
+    ui.Tap("GiftCodeRewardsUI/buttonConfirm");
+    TalkOn();
+    ui.WaitUntil([this] { return !Saved().empty(); }, "the finishing save");
+    EXPECT_THAT(Saved(), ElementsAre(Finished));
 }
 
 /// Moves the node aside by a step each frame, as a dialog's slide does: its routine runs after the tutorial's.
