@@ -70,6 +70,9 @@ TutorialMachine::TutorialMachine(GameFlow& flow, GameUI& ui) : flow(flow), ui(ui
 
 TutorialMachine::~TutorialMachine()
 {
+    // The hold is shared by every dialog, and would outlive a tutorial that was still playing.
+    if (playing != Chain::None)
+        DialogAnim::HoldBackKey(false);
     flow.SetTutorials(nullptr);
 }
 
