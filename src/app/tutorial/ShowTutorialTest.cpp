@@ -1,5 +1,8 @@
 #include "app/GameFlow.h"
+#include "base/Format.h"
+#include "data/tables/guide/TutorialTestInfo.h"
 #include "engine/Services.h"
+#include "engine/core/Log.h"
 #include "state/local/QuestSuggestion.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
@@ -10,6 +13,12 @@ namespace velmor {
 
 void GameFlow::ShowTutorialTest()
 {
+    // A short draw would grant the reward for fewer answers, or for none.
+    if (!TutorialTestUI::HasEnoughQuestions()) {
+        Log::Error(Format("The tutorial quiz is not offered: its table holds {0} questions, and it asks {1}",
+                          TutorialTestInfo::Count(), TutorialTestUI::QuestionCount));
+        return;
+    }
     // The quest bar starts again from the first chapter quest.
     QuestSuggestion(Services::Current().Preferences(), Client().IndexModel().UserId()).SaveLocalMainQuest(0);
     OpenDialog<TutorialTestUI>("UI/TutorialTestUI", GameUI::Instance().Owned([this](TutorialTestUI& dialog) {

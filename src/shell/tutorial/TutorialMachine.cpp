@@ -44,6 +44,12 @@ Ref<const TutorialStepInfo> StepInfo(int step)
     return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step);
 }
 
+bool Covers(const Rect& rect, Vector2 point)
+{
+    const Vector2 far = rect.origin + rect.size;
+    return point.x >= rect.origin.x && point.y >= rect.origin.y && point.x <= far.x && point.y <= far.y;
+}
+
 std::string ScreenPath(const std::string& name)
 {
     return "UI/" + name;
@@ -64,6 +70,9 @@ TutorialMachine::TutorialMachine(GameFlow& flow, GameUI& ui) : flow(flow), ui(ui
 
 TutorialMachine::~TutorialMachine()
 {
+    // The hold is shared by every dialog, and would outlive a tutorial that was still playing.
+    if (playing != Chain::None)
+        DialogAnim::HoldBackKey(false);
     flow.SetTutorials(nullptr);
 }
 
@@ -199,6 +208,9 @@ void TutorialMachine::PlayStep(int step)
         return Finish();
     ui.SetActiveInteraction(false);
     holdsInput = true;
+    // An error answered while the step is prepared gives input back: the screens beneath must still take none.
+    tutorialStepUI->HoldInput();
+    tutorialStepUI->SetActive(true);
     if (currentStepInfo->Type == 0)
         stepRoutines->StartRoutine(ShowTutorialTalk());
     else
@@ -364,24 +376,26 @@ Routine TutorialMachine::ShowTutorialTalk()
     const int hero = step->IntParams.empty() ? 0 : talkHeroId;
     if (!step->WaitForUI.empty()) {
         const std::string path = ScreenPath(step->WaitForUI);
-        // The talk waits for its screen without limit, but not with the player locked out: a refused request can
-        // leave that screen unopened, and the player must be able to try again.
+        // A lost or refused reply can leave the screen unopened for good: as a click step does, the talk then
+        // gives up to the skip, which resumes from the checkpoint.
         double waited = 0;
-        for (bool first = true;; first = false) {
+        for (;;) {
             const Node screen = ui.GetLoadedUI(path);
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
-            // The talk before would seem to be still speaking.
-            if (first)
-                HideTutorial();
-            if (waited > GiveUpSeconds) {
+            if (controller && ui.IsVisible(controller.Get(), true)) {
+                // The reward lies below the overlay, and the player closes it.
+                tutorialStepUI->HideAll();
                 ReleaseInput();
             } else {
+                tutorialStepUI->HoldInput();
                 HoldInputBelowDialogs();
-                if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
+                if (IsCounting())
                     waited += Time::Delta();
             }
+            if (waited > GiveUpSeconds)
+                co_return GiveUp();
             co_await NextFrame();
         }
     }
@@ -392,7 +406,6 @@ Routine TutorialMachine::ShowTutorialTalk()
 Routine TutorialMachine::ShowTutorialClickUI()
 {
     const Ref<const TutorialStepInfo> step = currentStepInfo;
-    tutorialStepUI->HideAll();
     const std::string path = ScreenPath(step->StrParam);
     // The control that completed the last step runs its own action first, and its hook is not replaced in its call.
     co_await NextFrame();
@@ -401,7 +414,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     double waited = 0;
     const auto overdue = [this, &waited] {
         HoldInputBelowDialogs();
-        if (ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive())
+        if (IsCounting())
             waited += Time::Delta();
         return waited > GiveUpSeconds;
     };
@@ -458,7 +471,7 @@ Routine TutorialMachine::ShowTutorialClickUI()
     if (!visible)
         co_return ShowOverlay();
 
-    stepRoutines->StartRoutine(UpdateTouchPos());
+    stepRoutines->StartRoutine(UpdateTouchPos(controller));
     clickRectTutorialStepId = step->id;
     if (target.IsSlider) {
         clickHook.AttachSlider(rectClick, Owned([this, id = step->id] { StepUsed(id); }));
@@ -471,8 +484,9 @@ Routine TutorialMachine::ShowTutorialClickUI()
         GiveUp();
 }
 
-Routine TutorialMachine::UpdateTouchPos()
+Routine TutorialMachine::UpdateTouchPos(Weak<UIController> screen)
 {
+    double unreachable = 0;
     while (showTouch) {
         // A target that went away unused leaves nothing to press: the skip is the way on. One that its own action
         // closed was used, and the next step has ended this routine by then.
@@ -480,10 +494,38 @@ Routine TutorialMachine::UpdateTouchPos()
             co_await Seconds(TargetGoneSeconds);
             co_return GiveUp();
         }
+        // One that is still there but can take no tap, under a screen or switched off, leaves nothing either.
+        unreachable = TakesTap(screen) || !IsCounting() ? 0 : unreachable + Time::Delta();
+        if (unreachable > GiveUpSeconds)
+            co_return GiveUp();
         tutorialStepUI->ShowTouch(rectClick.ScreenRect(), spotExtra, arrowDir);
         // After all that moves in the frame, a dialog's slide among it: the frame draws them together.
         co_await EndOfFrame();
     }
+}
+
+/// Frame time counts against a step only while nothing above the screens makes the player wait or answer.
+bool TutorialMachine::IsCounting() const
+{
+    return ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive();
+}
+
+/// The target's screen is seen, no screen shown after it lies over the target, and its control takes input.
+bool TutorialMachine::TakesTap(const Weak<UIController>& screen) const
+{
+    if (!screen || !ui.IsVisible(screen.Get(), true))
+        return false;
+    const Node& control = clickHook.HookedControl() ? clickHook.HookedControl() : rectClick;
+    if (!control.IsActiveInHierarchy() || !control.IsInputEnabled())
+        return false;
+    const Vector2 middle = rectClick.ScreenRect().Center();
+    const std::vector<Weak<UIController>> shown = ui.ActiveControllers();
+    auto later = std::ranges::find(shown, screen);
+    if (later != shown.end())
+        ++later;
+    return std::none_of(later, shown.end(), [&](const Weak<UIController>& over) {
+        return over && over->IsActiveInHierarchy() && Covers(over->GetNode().ScreenRect(), middle);
+    });
 }
 
 void TutorialMachine::GiveUp()

@@ -15,6 +15,7 @@ namespace velmor {
 class GameFlow;
 class GameUI;
 class TutorialStepUI;
+class UIController;
 struct TutorialStepInfo;
 
 /// Plays the main tutorial and the context tutorials: a chain of talk and click steps over the feature screens, with
@@ -64,8 +65,10 @@ private:
 
     Routine ShowTutorialTalk();
     Routine ShowTutorialClickUI();
-    Routine UpdateTouchPos();
+    Routine UpdateTouchPos(Weak<UIController> screen);
     Routine ReloadTutorial();
+    bool IsCounting() const;
+    bool TakesTap(const Weak<UIController>& screen) const;
     /// Only the skip control is left usable.
     void GiveUp();
     void ShowOverlay();

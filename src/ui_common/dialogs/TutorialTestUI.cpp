@@ -31,6 +31,11 @@ void TutorialTestUI::OnCreate()
     }));
 }
 
+bool TutorialTestUI::HasEnoughQuestions()
+{
+    return TutorialTestInfo::Count() >= QuestionCount;
+}
+
 void TutorialTestUI::Setup(Callback<bool, int> onSubmit)
 {
     dialogAnim->SetClose(true);
@@ -96,7 +101,6 @@ void TutorialTestUI::InitQuestData()
     std::vector<int> candidates;
     for (const TutorialTestInfo& info : TutorialTestInfo::All())
         candidates.push_back(info.id);
-    // A short table gives all it has.
     Random& random = Services::Current().Random();
     while (std::ssize(listQuestions) < QuestionCount && !candidates.empty()) {
         const auto picked = candidates.begin() + random.Range(0, static_cast<int>(candidates.size()));
@@ -119,8 +123,9 @@ void TutorialTestUI::ShowNextQuestion()
         return ShowFailed();
     }
     ++currentQuestionIdx;
+    // Only a full draw, answered through, earns the reward.
     if (currentQuestionIdx == std::ssize(listQuestions))
-        return ShowResult();
+        return std::ssize(listQuestions) == QuestionCount ? ShowResult() : ShowFailed();
 
     const TutorialTestInfo& info = TutorialTestInfo::Get(listQuestions.at(static_cast<size_t>(currentQuestionIdx)));
     SetTitle(Unicode::ToUpper(getClientText(Text::TutorialQuizQuestion, currentQuestionIdx + 1)));

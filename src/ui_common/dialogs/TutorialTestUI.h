@@ -10,6 +10,8 @@ namespace velmor {
 class TutorialTestUI : public DialogController {
 public:
     static constexpr int QuestionCount = 5;
+    /// The quiz must ask all its questions before the reward can be claimed.
+    static bool HasEnoughQuestions();
 
     /// What the server is told: passed, or given up with or without a failed attempt.
     enum Status { Passed = 7, GaveUpAfterFailing = 8, GaveUp = 10 };

@@ -31,14 +31,22 @@ void TutorialStepUI::Setup(Callback<> endTalk)
 
 void TutorialStepUI::HideAll()
 {
+    objGroupHold.SetActive(false);
     objGroupTouch.SetActive(false);
     objGroupTalk.SetActive(false);
     isWritingEffect = needPlayWritingEffect = false;
     marks.Hide();
 }
 
+void TutorialStepUI::HoldInput()
+{
+    HideAll();
+    objGroupHold.SetActive(true);
+}
+
 void TutorialStepUI::HideTouch()
 {
+    objGroupHold.SetActive(false);
     blocking = true;
     clipRect.SetPosition(OffScreen);
     touchSpot.SetPosition(OffScreen);
@@ -50,6 +58,7 @@ void TutorialStepUI::HideTouch()
 void TutorialStepUI::ShowTouch(const Rect& rectTouch, Vector2 spotExtra, int arrowDir)
 {
     blocking = false;
+    objGroupHold.SetActive(false);
     objGroupTouch.SetActive(true);
     objGroupTalk.SetActive(false);
     TouchMarks::PlaceOver(clipRect, rectTouch, spotExtra);
@@ -58,6 +67,7 @@ void TutorialStepUI::ShowTouch(const Rect& rectTouch, Vector2 spotExtra, int arr
 
 void TutorialStepUI::ShowTalk(const std::string& message, int heroId)
 {
+    objGroupHold.SetActive(false);
     objGroupTouch.SetActive(false);
     objGroupTalk.SetActive(true);
     const HeroInfo* hero = heroId != 0 ? HeroInfo::Find(heroId) : nullptr;

@@ -16,6 +16,8 @@ public:
     /// `endTalk` runs when the player taps a talk that is fully shown.
     void Setup(Callback<> endTalk);
     void HideAll();
+    /// While a step is prepared: nothing shown, and no tap reaches the screens beneath.
+    void HoldInput();
     /// Blocks everything: no hole, no talk.
     void HideTouch();
     /// Every frame while a target is marked, so that hole and highlight follow it.
@@ -32,6 +34,7 @@ public:
     bool IsTalking() const { return objGroupTalk.IsActive(); }
     bool IsMarking() const { return objGroupTouch.IsActive() && !blocking; }
     bool IsBlocking() const { return objGroupTouch.IsActive() && blocking; }
+    bool IsHolding() const { return objGroupHold.IsActive(); }
 
 private:
     void OnEnable() override;
@@ -42,6 +45,7 @@ private:
 
     Label textSkip{this, "textSkip"};
     Button buttonSkipClickStep{this, "buttonSkipClickStep"};
+    Node objGroupHold{this, "objGroupHold"};
     Node objGroupTouch{this, "objGroupTouch"};
     Node touchSpot{this, "touchSpot"};
     Node clipRect{this, "clipRect"};

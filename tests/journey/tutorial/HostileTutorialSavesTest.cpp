@@ -67,7 +67,24 @@ TEST_P(HostileTutorialSaves, AScreensTutorialPlaysOnToItsEnd)
 INSTANTIATE_TEST_SUITE_P(Replies, HostileTutorialSaves, testing::ValuesIn(Saves),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-class TutorialOverALostLink : public TutorialJourney {};
+class TutorialOverALostLink : public TutorialJourney {
+protected:
+    // The steps that recruit under a hero, and that open the guild board.
+    static constexpr int Recruit = 12;
+    static constexpr int OpenGuild = 76;
+    /// Longer than the send time-out, after which the request layer reports the link lost.
+    static constexpr double TimeOut = 40;
+
+    /// Plays up to that step and uses its target with the reply lost, then answers the error that follows.
+    void LoseTheReplyOf(int step)
+    {
+        EnterAsNewRole();
+        PlayOn([this, step] { return Flow().PlayingTutorialStep() == step && Waits(); });
+        server.DropNext();
+        TakeStep();
+        ui.WaitFor("netErrorUI", TimeOut);
+    }
+};
 
 TEST_F(TutorialOverALostLink, AStepWaitsBehindTheErrorAndPlaysOnAfterTheRetry)
 {
@@ -81,6 +98,42 @@ TEST_F(TutorialOverALostLink, AStepWaitsBehindTheErrorAndPlaysOnAfterTheRetry)
     ui.Wait(15);
     EXPECT_FALSE(Overlay().IsBlocking()) << "gave up behind the error";
     ui.Tap("netErrorUI/buttonConfirm");
+    PlayOn();
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
+}
+
+// In the frame between the retry's loading overlay and the next step, input was back for the whole game, and a tap
+// opened a dialog over that step's screen, which then nothing could close.
+TEST_F(TutorialOverALostLink, AnErrorAnsweredBetweenStepsLetsNoTapReachTheScreenBeneath)
+{
+    LoseTheReplyOf(Recruit);
+    const Vector2 sort = ui.Find("heroSelectList/buttonFilter").ScreenRect().Center();
+    ui.Tap("netErrorUI/buttonConfirm");
+    // The player taps the sort button each frame from when the retry's loading overlay is gone.
+    for (int frame = 0; frame < 600 && !Waits(); ++frame) {
+        if (!ui.Shows("LoadingUI"))
+            ui.TapAt(sort);
+        ui.Step();
+    }
+    ui.Wait(1);
+    EXPECT_FALSE(ui.Shows("SelectHeroListFilterUI")) << "a tap went through";
+    PlayOn();
+    EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
+}
+
+TEST_F(TutorialOverALostLink, AScreenThatNeverLoadsLeavesOnlyTheSkipAndASignInResumesAtTheCheckpoint)
+{
+    LoseTheReplyOf(OpenGuild);
+    const int saved = Client().IndexModel().TutorialStep();
+    ui.Tap("netErrorUI/buttonConfirm");
+    ui.Wait(15);
+    EXPECT_FALSE(ui.Shows("GuildSceneUI"));
+    EXPECT_TRUE(Shown() && Overlay().IsBlocking()) << "the game was left free";
+    EXPECT_TRUE(ui.Takes("TutorialStepUI/buttonSkipClickStep"));
+    ui.Render();
+    ui.Shot("tutorial/gave-up-after-time-out");
+
+    ExpectResumeFrom(saved);
     PlayOn();
     EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);
 }

@@ -39,6 +39,13 @@ TEST_F(MainTutorialJourney, ANewVietnameseRolePlaysFromTheIntroToTheQuiz)
     PlaysToTheEnd();
 }
 
+// Each marked target must still take its tap after the time in which a step whose target cannot gives up.
+TEST_F(MainTutorialJourney, APlayerWhoLooksLongAtEachTargetIsNeverSentToTheSkip)
+{
+    markedSeconds = 12;
+    PlaysToTheEnd();
+}
+
 TEST_F(MainTutorialJourney, ClosedAfterACheckpointAndAgainMidResumeItReplaysThatCheckpointsStepsOnly)
 {
     EnterAsNewRole();

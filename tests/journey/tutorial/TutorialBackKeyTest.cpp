@@ -37,5 +37,24 @@ TEST_F(TutorialBackKey, LeavesAScreensOwnTutorialItsScreen)
     ui.CloseWithBack(std::array{"HouseInfoDetailUI", "HouseUI"});
 }
 
+// The hold on the key outlived the game that was closed in the middle of its tutorial.
+TEST_F(TutorialBackKey, ClosedDuringTheTutorialTheGameGivesTheKeyBackToItsScreensOnceItIsOver)
+{
+    EnterAsNewRole();
+    ui.WaitUntil([this] { return Waits(); }, "the first step");
+    Edit([](Role& role) {
+        role.TutorialStep = 1000;
+        role.GotTutorialReward = true;
+        role.ContextTutorials[20] = 1000;
+    });
+    Restart();
+    ResumeToHome();
+    ui.Tap(Format("HomeUI/castle{0}", CastleInfo::Get(1).Type));
+    WaitForState(GameState::Castle);
+    ui.Tap(Format("CastleBuildingsDetail/plot{0}", BuildingType::House));
+    ui.WaitFor("HouseUI");
+    ui.CloseWithBack(std::array{"HouseUI"});
+}
+
 } // namespace
 } // namespace velmor

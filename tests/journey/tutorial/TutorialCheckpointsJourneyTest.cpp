@@ -22,12 +22,7 @@ TEST_F(TutorialCheckpointsJourney, ClosedAfterEachCheckpointItResumesThereAndGoe
         SCOPED_TRACE(checkpoint);
         PlayOn([&] { return Client().IndexModel().TutorialStep() == checkpoint; });
         ASSERT_FALSE(HasFatalFailure());
-        Restart();
-        ResumeToHome();
-        ui.WaitUntil([this] { return Waits(); }, "the resume");
-        const TutorialStepInfo& saved = TutorialStepInfo::Get(checkpoint);
-        EXPECT_EQ(Flow().PlayingTutorialStep(),
-                  saved.ReplayParentSteps.empty() ? saved.ReplayStep : saved.ReplayParentSteps.front());
+        ExpectResumeFrom(checkpoint);
     }
     PlayOn();
     EXPECT_EQ(Client().IndexModel().TutorialStep(), 1000);

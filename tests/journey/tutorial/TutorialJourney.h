@@ -41,7 +41,7 @@ protected:
     {
         ui.WaitUntil([this] { return Waits(); }, "a tutorial step", 30);
         // The highlight follows a target that may still be moving in.
-        ui.Wait(0.5);
+        ui.Wait(Overlay().IsMarking() ? markedSeconds : 0.5);
         const int step = Flow().PlayingTutorialStep();
         if (getenv("TUTORIAL_TRACE")) {
             std::string names;
@@ -85,7 +85,21 @@ protected:
         FAIL() << "the tutorial never ends";
     }
 
+    /// Signs in again: the tutorial plays the first of the steps that the saved checkpoint replays.
+    void ExpectResumeFrom(int checkpoint)
+    {
+        Restart();
+        ResumeToHome();
+        ui.WaitUntil([this] { return Waits(); }, "the resume");
+        const TutorialStepInfo& saved = TutorialStepInfo::Get(checkpoint);
+        EXPECT_EQ(Flow().PlayingTutorialStep(),
+                  saved.ReplayParentSteps.empty() ? saved.ReplayStep : saved.ReplayParentSteps.front());
+    }
+
     std::vector<int> Saved() { return SavedTutorialSteps(server); }
+
+    /// How long the player looks at a marked target before pressing it.
+    double markedSeconds = 0.5;
     std::vector<std::pair<int, int>> ContextSaved() { return SavedContextSteps(server); }
 
     std::vector<std::string> Events(bool attribution = false)

@@ -1,5 +1,7 @@
 #include "app/states/GameStates.h"
 #include "data/VelmorSettings.h"
+#include "data/ids/ResourceType.h"
+#include "data/ids/RewardKind.h"
 #include "data/tables/guide/TutorialStepInfo.h"
 #include "data/text/TextData.h"
 #include "engine/device/Analytics.h"
@@ -14,6 +16,7 @@
 #include "support/TableRows.h"
 #include "support/ui/Journey.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/heroes/SelectHeroListFilterUI.h"
 #include "ui_common/tutorial/TutorialStepUI.h"
 
 #include <gmock/gmock.h>
@@ -216,18 +219,28 @@ TEST_F(TutorialMachine, ALogoutWhileAStepWaitsForItsScreenGivesInputBack)
     EXPECT_FALSE(Shown()) << "the routine of the former account has stopped";
 }
 
-TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesInputBackAndTalksOnceItDoes)
+TEST_F(TutorialMachine, ATalkWhoseScreenDoesNotComeGivesUpToTheSkip)
 {
     GameUI::Instance().ReleaseUI(ui.Find(Probe).Find<UIController>(), false);
     Play(15);
     TalkOn();
     ui.Wait(3);
     EXPECT_FALSE(Scene::Current().IsInputEnabled()) << "a screen on its way is waited for";
-    EXPECT_FALSE(Shown()) << "the talk before is not left speaking";
+    EXPECT_FALSE(Overlay().IsTalking()) << "the talk before is not left speaking";
     ui.Wait(GiveUpSeconds());
-    EXPECT_TRUE(Scene::Current().IsInputEnabled()) << "a refused request must not lock the player out";
-    EXPECT_FALSE(Shown());
-    GameUI::Instance().ShowUIOnTop<TutorialMachineProbeUI>(std::string("UI/") + Probe);
+    EXPECT_TRUE(Overlay().IsBlocking()) << "a lost reply must not leave the game free";
+    ui.Tap("TutorialStepUI/buttonSkipClickStep");
+    EXPECT_THAT(Saved(), ElementsAre(14));
+}
+
+TEST_F(TutorialMachine, ATalkWaitsWithoutLimitForTheRewardShownOverItsScreenToBeClosed)
+{
+    GameUI::Instance().ShowGiftRewards({{RewardKind::Resource, ResourceType::Gold, 5}});
+    Play(15);
+    TalkOn();
+    ui.Wait(GiveUpSeconds() * 2);
+    EXPECT_FALSE(Overlay().IsBlocking()) << "a reward being read is no lost screen";
+    ui.Tap("GiftCodeRewardsUI/buttonConfirm");
     TalkOn();
     ui.WaitUntil([this] { return !Saved().empty(); }, "the finishing save");
     EXPECT_THAT(Saved(), ElementsAre(Finished));
@@ -319,6 +332,24 @@ TEST_F(TutorialMachine, AHiddenTargetGivesUpAfterTenSecondsOfPlayAndTheSkipResum
     TapHighlight();
     ui.WaitUntil([this] { return Saved().size() == 3; }, "the finishing save");
     EXPECT_THAT(Saved(), ElementsAre(8, 8, Finished));
+}
+
+TEST_F(TutorialMachine, AMarkedTargetThatCanTakeNoTapGivesUpToTheSkip)
+{
+    const auto markBuild = [this] {
+        Flow().PlayTutorialStep(2);
+        ui.WaitUntil([this] { return Shown() && Overlay().IsMarking(); }, "a marked target");
+    };
+    markBuild();
+    auto& cover = GameUI::Instance().ShowUIOnTop<SelectHeroListFilterUI>("UI/SelectHeroListFilterUI", true);
+    ui.Wait(GiveUpSeconds());
+    EXPECT_TRUE(Overlay().IsBlocking()) << "under a screen";
+    GameUI::Instance().ReleaseUI(&cover, true);
+
+    markBuild();
+    ui.Find(std::string(Probe) + "/build").SetInputEnabled(false);
+    ui.Wait(GiveUpSeconds());
+    EXPECT_TRUE(Overlay().IsBlocking()) << "switched off";
 }
 
 TEST_F(TutorialMachine, ARefusedSaveShowsItsErrorAboveTheOverlayAndIsSentAgain)

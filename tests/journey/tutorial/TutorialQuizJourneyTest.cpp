@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "data/tables/guide/TutorialTestInfo.h"
 #include "framework/net/codec/FBEncode.h"
 #include "state/models/ClientModel.h"
 #include "support/ui/Displays.h"
@@ -11,6 +12,8 @@
 namespace velmor {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -125,6 +128,24 @@ TEST_F(TutorialQuizJourney, ARefusedResultLeavesItOpenAndGivingUpFromTheIntroSen
     EXPECT_THAT(server.Received(Command::TutorialReward), SizeIs(2));
     EXPECT_EQ(Submitted(), std::make_pair(false, int{TutorialTestUI::GaveUp}));
     EXPECT_TRUE(Client().IndexModel().GotTutorialReward());
+}
+
+// A short table drew fewer questions, none at all when empty, and the reward was claimed without an answer.
+TEST_F(TutorialQuizJourney, ATableTooShortForTheQuizOffersNoneAndSaysWhy)
+{
+    EnterHome();
+    std::vector<TutorialTestInfo> questions;
+    for (const TutorialTestInfo& question : TutorialTestInfo::All())
+        questions.push_back(question);
+    for (const int kept : {0, TutorialTestUI::QuestionCount - 1}) {
+        TutorialTestInfo::Clear();
+        for (int row = 0; row < kept; ++row)
+            TutorialTestInfo::Add(questions.at(static_cast<std::size_t>(row)));
+        Flow().ShowTutorialTest();
+        ui.Wait(1);
+        EXPECT_FALSE(ui.Shows("TutorialTestUI")) << kept << " questions";
+        EXPECT_THAT(ui.Errors().Take(), ElementsAre(HasSubstr("quiz is not offered"))) << kept << " questions";
+    }
 }
 
 /// Replies to the result as a server that keeps no rules could send them.

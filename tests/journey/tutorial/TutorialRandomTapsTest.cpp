@@ -13,6 +13,8 @@ using namespace random_taps;
 constexpr FixedSeed Seeds[] = {41, 42, 43, 44};
 // Seed 8114 once crashed on a war map's badge, drawn before it had a picture.
 constexpr FixedSeed GuideSeeds[] = {41, 42, 43, 44, 8114};
+// Seed 8005 answered a lost reply's error during a step, and the next tap opened a dialog over the step's screen.
+constexpr FixedSeed TutorialSeeds[] = {41, 42, 43, 44, 8005};
 
 /// A new player, with the tutorial ahead: the taps meet its overlay first, and after it the quiz, the chapter quests'
 /// guide and the screens' own tutorials. The taps stay blind.
@@ -29,7 +31,7 @@ TEST_P(TutorialRandomTaps, NeitherCrashNorWarn)
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTaps, testing::ValuesIn(ChosenSeeds(Seeds)));
+INSTANTIATE_TEST_SUITE_P(Seeds, TutorialRandomTaps, testing::ValuesIn(ChosenSeeds(TutorialSeeds)));
 
 /// A new player whose tutorial points, at its first click, at what the screen lacks: the step gives up, and the taps
 /// find the skip, the sign-out it leads to and the tutorial resumed after it.

@@ -10,6 +10,9 @@ Item {
 
     anchors.fill: parent
 
+    // Between steps nothing is drawn, but the screens beneath take no tap: a dialog above may still be answered.
+    Blocker { id: objGroupHold; visible: false }
+
     Item {
         id: objGroupTouch
         anchors.fill: parent
