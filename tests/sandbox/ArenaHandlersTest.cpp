@@ -64,7 +64,7 @@ TEST_F(FastArena, DrawsAndFightsEachRoundWithinMinutes)
     EXPECT_FALSE(Fetch().Champion().empty()) << "the season is over in under eight minutes";
 }
 
-TEST_F(FastArena, ADuelHasTheScriptsOfTheFightsItHasFought)
+TEST_F(FastArena, ADecidedDuelHasTheScriptsOfItsFourFights)
 {
     Fetch();
     Pass(90);
@@ -74,9 +74,11 @@ TEST_F(FastArena, ADuelHasTheScriptsOfTheFightsItHasFought)
     Fetch();
     for (int fight = 1; fight <= 4; ++fight)
         EXPECT_TRUE(HasScript(501, fight)) << "fight " << fight;
+    // A drawn fight leaves the score short of four, and is still on record.
     Edit([](sandbox::Role& role) { role.Arena.Season.Duels[5][0].WinsB = 0; });
-    EXPECT_TRUE(HasScript(501, 3));
-    EXPECT_FALSE(HasScript(501, 4)) << "a duel won 3 to 0 has no fourth fight";
+    EXPECT_TRUE(HasScript(501, 4)) << "a duel won 3 to 0";
+    Edit([](sandbox::Role& role) { role.Arena.Season.Duels[5][0].TeamB.clear(); });
+    EXPECT_FALSE(HasScript(501, 1)) << "a warrior without an opponent fought nothing";
 }
 
 } // namespace

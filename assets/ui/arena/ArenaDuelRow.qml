@@ -9,6 +9,7 @@ RowLayout {
 
     ArenaWarriorDuel { id: warriorA; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: 330 }
     ColumnLayout {
+        id: middle
         Layout.preferredWidth: 210
         spacing: 2
 
@@ -59,7 +60,7 @@ RowLayout {
             }
         }
         // Kept within the column: a long caption shrinks rather than run under the second side.
-        Button { id: btnReports; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: 210; icon: "icon/report"; text: qsTr("Reports") }
+        Button { id: btnReports; Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: middle.Layout.preferredWidth; icon: "icon/report"; text: qsTr("Reports") }
     }
     ArenaWarriorDuel { id: warriorB; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: 330; mirrored: true }
 }

@@ -53,14 +53,14 @@ void ArenaDuelReportUI::OnUIRefresh()
 
 void ArenaDuelReportUI::RefreshFights()
 {
-    // Only what the server has fought is listed: the fights of a duel still to come have no script yet.
+    // A decided duel has all its fights on record; a row whose script is missing says so when asked.
+    using enum ArenaDuel::Fights;
     const Ref<const ArenaDuel> duel = ShownSession().FindDuel(duelId);
-    const int fought = duel ? duel->FoughtFights() : 0;
+    const ArenaDuel::Fights record = duel ? duel->Record() : NotFought;
     for (int row = 0; row < fightRows.Count(); ++row)
-        fightRows[row].SetActive(row < fought);
-    const bool decided = duel && !duel->Winner().empty();
-    notFought.SetActive(fought == 0 && !decided);
-    notRecorded.SetActive(fought == 0 && decided);
+        fightRows[row].SetActive(record == Fought);
+    notFought.SetActive(record == NotFought);
+    notRecorded.SetActive(record == Bye);
 }
 
 void ArenaDuelReportUI::PullFight(int id, void (*then)(Ref<FightingScript> script))

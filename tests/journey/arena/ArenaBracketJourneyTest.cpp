@@ -209,6 +209,54 @@ TEST_F(ArenaBracketJourney, AnUnfoughtDuelListsNoFightUntilItsRoundIsFought)
     EXPECT_TRUE(server.Received(Command::ArenaLoadScript).empty()) << "nothing was asked for";
 }
 
+TEST_F(ArenaBracketJourney, TheReportsFollowTheDuelsWinnerAndNotItsScore)
+{
+    OpenDrawnBracket();
+    TapToOpen(Row(0, "btnReports"), "ArenaDuelReportUI");
+    // As the server sends the duel while the window is open.
+    const struct {
+        const char* what;
+        bool decided, bye;
+        int winsA, winsB;
+        const char* reason;
+    } cases[] = {
+        {"a fight drawn", true, false, 2, 1, nullptr},
+        {"decided without a score", true, false, 0, 0, nullptr},
+        {"a score but no winner", false, false, 3, 1, "notFought"},
+        {"no opponent", true, true, 4, 0, "notRecorded"},
+    };
+    for (const auto& [what, decided, bye, winsA, winsB, reason] : cases) {
+        Edit([&](sandbox::Role& role) {
+            sandbox::ArenaDuelState& duel = role.Arena.Season.Duels[5][0];
+            duel.TeamB = bye ? "" : "A0102";
+            duel.Winner = decided ? duel.TeamA : "";
+            duel.WinsA = winsA;
+            duel.WinsB = winsB;
+            role.Arena.PushAt = 1;
+        });
+        ui.WaitUntil(
+            [&] {
+                const Ref<const ArenaDuel> duel = Session().FindDuel(501);
+                return duel && duel->TeamAWin() == winsA && duel->TeamB().empty() == bye &&
+                       duel->Winner().empty() == !decided;
+            },
+            what);
+        ui.Step(2);
+        for (int fight = 1; fight <= 4; ++fight)
+            EXPECT_EQ(ui.Shows(Format("ArenaDuelReportUI/fight{0}", fight)), reason == nullptr)
+                << what << ", " << fight;
+        for (const char* why : {"notFought", "notRecorded"})
+            EXPECT_EQ(ui.Shows(Format("ArenaDuelReportUI/{0}", why)), reason && std::string_view(reason) == why)
+                << what << ", " << why;
+        if (reason)
+            continue;
+        // The fight that the score does not count is there to read.
+        TapToOpen("ArenaDuelReportUI/fight4/buttonReport", "BattleReportUI");
+        TapToLeave("BattleReportUI");
+    }
+    Shot("reports-bye");
+}
+
 TEST_F(ArenaBracketJourney, AFightThatCannotBeFetchedSaysSoAndStaysOnTheReports)
 {
     OpenDrawnBracket();

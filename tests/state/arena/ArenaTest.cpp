@@ -26,23 +26,36 @@ TEST(ArenaSessionModel, TheRunningRoundIsTheLatestWithADuel)
     EXPECT_FALSE(season.GetRound(8));
 }
 
-TEST(ArenaSessionModel, FindsADuelInAnyRoundAndCountsItsFights)
+TEST(ArenaSessionModel, FindsADuelInAnyRoundAndKnowsWhatItsFightsLeft)
 {
+    using enum ArenaDuel::Fights;
     ArenaSessionModel season;
-    season.Sync(MsgDecode(FBEncode()
-                              .addArrayObject(4, {MapElement(501).addInt(0, 501).addInt(10, 3).addInt(11, 1)})
-                              .addArrayObject(3, {MapElement(401).addInt(0, 401)})));
+    season.Sync(
+        MsgDecode(FBEncode()
+                      .addArrayObject(
+                          4, {MapElement(501).addInt(0, 501).addString(1, "ann").addString(2, "bo").addString(3, "bo")})
+                      .addArrayObject(3, {MapElement(401).addInt(0, 401)})));
     ASSERT_TRUE(season.FindDuel(501));
-    EXPECT_EQ(season.FindDuel(501)->FoughtFights(), 4);
+    EXPECT_EQ(season.FindDuel(501)->Record(), Fought);
     ASSERT_TRUE(season.FindDuel(401));
-    EXPECT_EQ(season.FindDuel(401)->FoughtFights(), 0) << "not fought yet";
+    EXPECT_EQ(season.FindDuel(401)->Record(), NotFought);
     EXPECT_FALSE(season.FindDuel(301));
 
-    // Counts the server may send that no duel has.
-    for (const auto& [winsA, winsB, fought] : {std::tuple{2, 1, 3}, {-5, 2, 2}, {7, 0, 4}, {INT32_MAX, INT32_MAX, 4}}) {
+    // The winner decides, whatever the score says: a drawn fight leaves the counts short of four.
+    const struct {
+        const char *teamB, *winner;
+        int winsA, winsB;
+        ArenaDuel::Fights record;
+    } cases[] = {
+        {"bo", "ann", 2, 1, Fought}, {"bo", "bo", 0, 0, Fought}, {"bo", "", 3, 1, NotFought},
+        {"", "", 0, 0, NotFought},   {"", "ann", 4, 0, Bye},     {"bo", "ann", INT32_MAX, -5, Fought},
+    };
+    for (const auto& [teamB, winner, winsA, winsB, record] : cases) {
         ArenaDuel duel;
-        duel.Sync(MsgDecode(FBEncode().addInt(10, winsA).addInt(11, winsB)));
-        EXPECT_EQ(duel.FoughtFights(), fought) << winsA << " to " << winsB;
+        duel.Sync(
+            MsgDecode(FBEncode().addString(1, "ann").addString(2, teamB).addString(3, winner).addInt(10, winsA).addInt(
+                11, winsB)));
+        EXPECT_EQ(duel.Record(), record) << "won by '" << winner << "', " << winsA << " to " << winsB;
     }
 }
 

@@ -189,8 +189,8 @@ void LoadScript(Call& call)
             if (each.Id == duelId)
                 duel = &each;
     Require(duel != nullptr, "There is no such duel.");
-    // A fight not fought, or never to be, has no script to send.
-    if (duel->Winner.empty() || duel->TeamB.empty() || fight > duel->WinsA + duel->WinsB)
+    // Undecided, or a bye: nothing was fought, so there is no script to send.
+    if (duel->Winner.empty() || duel->TeamB.empty())
         return;
     call.Reply.addObject(0, ScriptOf(DuelFight(call.Role, *duel, fight), fight <= FightsPerDuel / 2));
 }

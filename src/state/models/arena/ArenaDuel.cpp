@@ -1,17 +1,15 @@
 #include "state/models/arena/ArenaDuel.h"
 
-#include <algorithm>
-#include <cstdint>
-
 namespace velmor {
 
 ArenaDuel::ArenaDuel() = default;
 
-int ArenaDuel::FoughtFights() const
+ArenaDuel::Fights ArenaDuel::Record() const
 {
-    // Wide enough that two huge counts cannot wrap round to none.
-    const int64_t won = int64_t{std::max(0, TeamAWin())} + std::max(0, TeamBWin());
-    return static_cast<int>(std::min<int64_t>(won, FightsPerDuel));
+    if (Winner().empty())
+        return Fights::NotFought;
+    // A warrior without an opponent goes through unfought.
+    return TeamB().empty() ? Fights::Bye : Fights::Fought;
 }
 
 } // namespace velmor

@@ -25,9 +25,9 @@ public:
     Field<int> TeamAWin{this, 10};
     Field<int> TeamBWin{this, 11};
 
-    static constexpr int FightsPerDuel = 4;
-    /// The fights fought so far, each won by one side; never more than a duel has.
-    int FoughtFights() const;
+    /// What the server holds of the duel's fights. The win counts say nothing of it: a fight may be drawn.
+    enum class Fights { NotFought, Bye, Fought };
+    Fights Record() const;
 };
 
 } // namespace velmor
