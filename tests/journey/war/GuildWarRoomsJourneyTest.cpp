@@ -53,9 +53,14 @@ TEST_F(GuildWarRooms, AMemberPagesThroughTheRoomsSeesNoOfficersToolsAndEntersHis
     EXPECT_EQ(ui.Read(open + "/buttonText"), "Accept");
     EXPECT_FALSE(Button(ui.Find(open + "/buttonAction")).IsInteractable()) << "a member accepts nothing";
 
-    ui.Tap("GuildWarRoomUI/buttonNext");
+    // Two taps of one frame, before the loading cover is up: the page is asked for once.
+    const size_t asked = server.Received(Command::LmcFetchRooms).size();
+    GuildWarRoomUI& rooms = ui.Find("GuildWarRoomUI").Get<GuildWarRoomUI>();
+    rooms.NextPage();
+    rooms.NextPage();
+    ui.WaitUntil([&] { return ui.Read("GuildWarRoomUI/pageText") == "2/2"; }, "the second page");
+    ASSERT_EQ(server.Received(Command::LmcFetchRooms).size(), asked + 1);
     EXPECT_EQ(server.Received(Command::LmcFetchRooms).back().getInt(0), 1);
-    EXPECT_EQ(ui.Read("GuildWarRoomUI/pageText"), "2/2");
     EXPECT_EQ(ui.FindAll(IdleRow).size() + ui.FindAll(PlayingRow).size(), 2u);
     const size_t fetches = server.Received(Command::LmcFetchRooms).size();
     ui.Tap("GuildWarRoomUI/buttonNext");
@@ -87,7 +92,7 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
     TapToOpen("GuildWarRoomUI/objRegister", "RegisterGuildWarUI");
     EXPECT_EQ(server.Received(Command::LmcUpdatePower).size(), 1u) << "the power comes first";
     Shot("register");
-    EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "60,000");
+    EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "77,293") << "the members' 60,000 and the player's heroes";
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/dailyMatchCount"), "War 1 of the day");
     EXPECT_EQ(ui.Read("RegisterGuildWarUI/bonusItemPercent"), "+100%");
     const auto shareColors =
@@ -96,7 +101,7 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
     EXPECT_EQ(shareColors.front(), "#00ff00") << "the whole power in green";
     EXPECT_NE(shareColors.back(), shareColors.front()) << "60 per cent towards red";
     Dropdown(ui.Find("RegisterGuildWarUI/powerMatch")).SetIndex(2);
-    EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "54,000") << "90 per cent";
+    EXPECT_EQ(ui.Read("RegisterGuildWarUI/guildPower"), "69,563") << "90 per cent";
     RegisterGuildWarUI& dialog = ui.Find("RegisterGuildWarUI").Get<RegisterGuildWarUI>();
     const int64_t startAt = dialog.StartAt();
     EXPECT_GT(startAt, Client().ServerNow() + 30 * 60);
@@ -109,9 +114,9 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
     ui.Tap("GuildWarMembersUI/buttonFilter");
     ui.Tap("GuildWarMembersUI/filterTop10");
     EXPECT_EQ(ui.Read("GuildWarMembersUI/numberOfMembers"), "4/4") << "the top ten of four";
-    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "60,000");
+    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "77,293");
     ui.Tap(RowWhere("GuildWarMembersUI/GuildWarMemberRowUI", "memberName", "Bryn\n(931)") + "/toggleSelected");
-    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "40,000");
+    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "57,293");
     const std::string myRow =
         RowWhere("GuildWarMembersUI/GuildWarMemberRowUI", "memberName", Format("{0}\n({1})", RoleName, me));
     EXPECT_FALSE(ui.Takes(myRow + "/toggleSelected")) << "the president always goes";
@@ -134,7 +139,7 @@ TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAccept
         },
         "the new room first");
     EXPECT_EQ(ui.Read(Format("{0}[0]/buttonText", IdleRow)), "Withdraw");
-    EXPECT_EQ(ui.Read(Format("{0}[0]/guildPower", IdleRow)), "54,000");
+    EXPECT_EQ(ui.Read(Format("{0}[0]/guildPower", IdleRow)), "69,563");
 
     ui.Tap(Format("{0}[0]/buttonAction", IdleRow));
     ui.WaitUntil([&] { return ui.Read(Format("{0}[0]/guildName", IdleRow)) != "Night <b>Owls</b>"; }, "withdrawn");
@@ -173,7 +178,7 @@ TEST_F(GuildWarRooms, AnOfficerAcceptsAnotherGuildsRoomAfterWeighingTheTwoPowers
     EXPECT_EQ(ui.Read("AcceptGuildWarRequestUI/enemyStatus"), "Your guild is weaker");
     EXPECT_EQ(ui.Read("AcceptGuildWarRequestUI/dailyMatchCount"), "War 1 of the day");
     Dropdown(ui.Find("AcceptGuildWarRequestUI/powerMatch")).SetIndex(8);
-    EXPECT_EQ(ui.Read("AcceptGuildWarRequestUI/guildPower"), "36,000") << "60 per cent";
+    EXPECT_EQ(ui.Read("AcceptGuildWarRequestUI/guildPower"), "46,375") << "60 per cent";
     TapToLeave("AcceptGuildWarRequestUI", "buttonRegister");
     const MsgDecode accepted = server.Received(Command::LmcJoinRoom).back();
     EXPECT_EQ(accepted.getInt(0), 60);
@@ -268,7 +273,7 @@ TEST_F(GuildWarRooms, TheChooserCountsOnlyMembersWhoStayAndAPresidentTheGuildHol
     });
     ui.WaitUntil([&] { return ui.FindAll("GuildWarMembersUI/GuildWarMemberRowUI").size() == 3; }, "a shorter table");
     EXPECT_EQ(ui.Read("GuildWarMembersUI/numberOfMembers"), "3/3");
-    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "30,000") << "Ash's 30,000 gone";
+    EXPECT_EQ(ui.Read("GuildWarMembersUI/power"), "47,293") << "Ash's 30,000 gone";
     EXPECT_FALSE(chooser.Selected().contains("930"));
     ui.Tap("GuildWarMembersUI/buttonFilter");
     ui.Tap("GuildWarMembersUI/filterEmpty");
@@ -312,6 +317,8 @@ TEST_F(GuildWarRooms, TheWarForceIsEditedOnACopyConfirmedAndClosedUnchanged)
     const MsgDecode sent = server.Received(Command::LmcSetupForce).back();
     const int heroId = sent.getArrayInt(1).at(0);
     EXPECT_GT(heroId, 0);
+    EXPECT_EQ(sent.getArrayInt(0), (std::vector{1, 6, 2, 300, 0, 0, 0})) << "the force's own record";
+    EXPECT_TRUE(sent.getArrayInt(2).empty()) << "a base the editor only offered, left empty, is not sent";
     EXPECT_EQ(battle.GuildWarForce().GetTroop(1)->HeroId(), heroId) << "the server's answer, by sync";
 }
 

@@ -252,31 +252,41 @@ TEST_F(WarMapJourney, TheMapOpensWithOnlyThePartsItsCellsShow)
     EXPECT_GT(garrisoned, 0);
 }
 
-TEST_F(WarMapJourney, TheCampsSetUpSendsItsCopyAndARefusalLeavesTheForceAsItWas)
+TEST_F(WarMapJourney, TheCampSetsUpTheWarsHeroesAndSendsTheStoredForceWithTheEditedTroops)
 {
     EnterGuildWar();
     const BattleModel& battle = Client().BattleData();
-    const int hero = battle.GuildWarForce().GetTroop(0)->HeroId();
+    ASSERT_GT(battle.GuildWarHeroes().Count(), 1) << "the heroes the player brings to this war";
+    const int standing = battle.GuildWarForce().GetTroop(0)->HeroId();
     const int version = battle.Version();
-    TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupGuildWarUI");
-    // An edit that the refusal must keep out of the player's force.
-    TapToOpen("SetupGuildWarUI/base1", "SetupFightingBaseUI");
-    PickFreeHero(hero);
-    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+    TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupFightingBaseUI");
+    EXPECT_TRUE(ui.Shows("heroSelectList/HeroSelectCell[1]")) << "the war's heroes are offered";
+    ui.Tap("SetupFightingBaseUI/tab1");
+    ui.WaitUntil([&] { return ui.Read("SetupFightingBaseUI/baseName") == "Base #2"; }, "the second base");
+    PickFreeHero(standing);
+    TapToOpen("fightingPage/buttonSoldier", "FightingSelectSoldierUI");
+    TapToLeave("FightingSelectSoldierUI", "FightingSelectSoldierCell[0]");
+    ui.Slide("inputSoldiers/slider", 1.f);
+
     server.RefuseNext(1, "Not now.");
-    ui.Tap("SetupGuildWarUI/buttonConfirm");
+    ui.Tap("SetupFightingBaseUI/buttonConfirm");
     ui.WaitFor("MessageUI");
     TapToLeave("MessageUI", "buttonConfirm");
-    EXPECT_TRUE(ui.Shows("SetupGuildWarUI")) << "a refused set-up stays open";
-    const std::vector<MsgDecode> sent = server.Received(Command::LmcSetupBattleForce);
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.back().getInt(6), GuildWarRoom);
-    EXPECT_EQ(sent.back().getArrayInt(0).at(0), hero);
-    EXPECT_GT(sent.back().getArrayInt(1).at(0), 0) << "the edited copy was sent";
-    EXPECT_EQ(battle.GuildWarForce().GetTroop(0)->HeroId(), hero);
-    EXPECT_FALSE(battle.GuildWarForce().Contains(1) && battle.GuildWarForce().GetTroop(1)->HeroId() > 0);
+    EXPECT_TRUE(ui.Shows("SetupFightingBaseUI")) << "a refused set-up stays open";
     EXPECT_EQ(battle.Version(), version) << "nothing was written into the player's force";
-    TapToLeave("SetupGuildWarUI", "buttonConfirm");
+
+    TapToLeave("SetupFightingBaseUI", "buttonConfirm");
+    const std::vector<MsgDecode> sent = server.Received(Command::LmcSetupBattleForce);
+    ASSERT_EQ(sent.size(), 2u);
+    // The stored troop on the first base, the edited one on the second, and no base the player left empty.
+    for (const MsgDecode& request : sent) {
+        EXPECT_EQ(request.getInt(6), GuildWarRoom);
+        EXPECT_EQ(request.getArrayInt(0), (std::vector{1, 6, 2, 300, 0, 0, 0}));
+        EXPECT_EQ(request.getArrayInt(1), (std::vector{26, 20, 2, 1670, 0, 0, 0}));
+        EXPECT_TRUE(request.getArrayInt(2).empty());
+    }
+    EXPECT_FALSE(ui.Shows("SetupFightingBaseUI"));
+    EXPECT_EQ(battle.GuildWarForce().GetTroop(1)->HeroId(), 26) << "kept as the server took it";
 }
 
 TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)

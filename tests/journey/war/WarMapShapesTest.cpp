@@ -41,6 +41,9 @@ TEST_P(WarMapShapes, EveryScreenFitsItsShape)
     TapToOpen("GuildWarBattleUI/buttonHelp", "GuildWarBattleHelpUI");
     Shoot("help");
     TapToLeave("GuildWarBattleHelpUI");
+    TapToOpen("GuildWarBattleUI/btnSetupTeam", "SetupFightingBaseUI");
+    Shoot("camp");
+    TapToLeave("SetupFightingBaseUI");
     // A move, then one more before its lock is over: the skip.
     Screen().TapMap(WarMap::CellCentre(WarMap::TileBaseA));
     Screen().TapMap(WarMap::CellCentre(53));

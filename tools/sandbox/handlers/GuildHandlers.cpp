@@ -46,13 +46,13 @@ FBEncode MemberOf(const GuildPerson& person)
 
 std::vector<GuildPerson> MembersOf(const World& world, const Role& role)
 {
-    std::vector<GuildPerson> members{{role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0, 0,
-                                      role.Guild.Func, role.Guild.Donated}};
+    std::vector<GuildPerson> members{{role.UserId, role.Name, role.Warlord, role.Amount(ResourceType::Glory), 0,
+                                      role.Power(), role.Guild.Func, role.Guild.Donated}};
     members.insert(members.end(), role.Guild.Others.begin(), role.Guild.Others.end());
     for (const Account& account : world.Accounts) {
         if (const auto& other = account.Role; other && other->UserId != role.UserId && other->GuildId == role.GuildId)
-            members.push_back({other->UserId, other->Name, other->Warlord, other->Amount(ResourceType::Glory), 0, 0,
-                               other->Guild.Func});
+            members.push_back({other->UserId, other->Name, other->Warlord, other->Amount(ResourceType::Glory), 0,
+                               other->Power(), other->Guild.Func});
     }
     for (GuildPerson& member : members)
         member.SelectedForWar = std::ranges::find(role.Guild.WarMembers, member.UserId) != role.Guild.WarMembers.end();

@@ -11,6 +11,7 @@
 #include "sandbox/world/Treasury.h"
 #include "sandbox/world/WatchedFights.h"
 #include "state/models/ClientModel.h"
+#include "state/models/guild/GuildModel.h"
 #include "state/models/player/PriceModel.h"
 #include "state/models/war/LMCLog.h"
 #include "state/rules/war/WarFormulas.h"
@@ -322,6 +323,9 @@ void UseItem(Call& call)
     WarPlayer& player = map.Player;
     Require(player.DelayItems[itemId] < call.Now, "This item is still cooling down.");
     const int target = options.empty() ? player.Position : options.front();
+    // The log names whom the item hit: the player for the items used on the own force.
+    int targetTitle = player.Title;
+    std::string targetName = call.Role.Name;
     switch (itemId) {
     case NhanSam:
         player.Strong = map.StrongMax;
@@ -335,6 +339,8 @@ void UseItem(Call& call)
         break;
     default:
         Require(Grid::IsOnMap(target) && IsEnemyNeighbour(map, target), "Choose an enemy cell next to you.");
+        targetTitle = GuildModel::NoTitle;
+        targetName = HolderName(map.Tiles[static_cast<size_t>(target)]);
         if (itemId == ChatDoc) {
             map.Tiles[static_cast<size_t>(target)].Forces -= 1;
             TouchTile(map, target);
@@ -347,6 +353,8 @@ void UseItem(Call& call)
                  .AtkGuild = player.Side == 1 ? map.TeamA : map.TeamB,
                  .AtkTitle = player.Title,
                  .AtkName = call.Role.Name,
+                 .DefTitle = targetTitle,
+                 .DefName = targetName,
                  .ItemId = itemId,
                  .AtkText = LMCLog::ItemUsed,
                  .DefText = LMCLog::ItemSuffered});

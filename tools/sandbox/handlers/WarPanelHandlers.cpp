@@ -59,7 +59,7 @@ struct Ranked {
 /// The player's guild: the player with the merit of this war, and the others with what they earned beside.
 std::vector<Ranked> OwnSide(const Role& role, int merit)
 {
-    std::vector<Ranked> side{{role.UserId, role.Name, role.Warlord, 0, merit}};
+    std::vector<Ranked> side{{role.UserId, role.Name, role.Warlord, role.Power(), merit}};
     int place = 0;
     for (const GuildPerson& other : role.Guild.Others)
         side.push_back({other.UserId, other.Name, other.Warlord, other.Power, 30 + 25 * (++place % 6)});

@@ -167,7 +167,7 @@ void JoinRoom(Call& call)
     room.ClientIcon = guild.Own.Icon;
     room.ClientName = guild.Own.Name;
     room.ClientPower = static_cast<int>(static_cast<int64_t>(guild.Own.Power) * share / 100);
-    StartRoomWar(call.Role.Wars.Edit().Guild, room);
+    StartRoomWar(call.Role.Wars.Edit().Guild, room, call.Role.GuildId);
     ++call.Role.Guild.DailyWars;
 }
 
@@ -244,11 +244,7 @@ void RegisterMatch(Call& call)
         --wars.Matches[static_cast<size_t>(map.RoomId)].Members;
     ++match.Members;
     // The match's map is the DovavOzu war's, the player on its second side.
-    map.RoomId = matchId;
-    map.StartAt = match.StartAt;
-    map.StopAt = match.StartAt + MatchOpenSeconds;
-    map.NextStepAt = match.StartAt;
-    map.Finished = false;
+    BeginWar(map, matchId, map.TeamA, map.TeamB, map.IconA, map.IconB, match.StartAt, match.StartAt + MatchOpenSeconds);
     wars.MatchesPushAt = call.Now;
 }
 

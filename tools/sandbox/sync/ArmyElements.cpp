@@ -45,6 +45,15 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
     return fields;
 }
 
+/// The heroes that the player brings to a war, which its camp offers: all of them, as they stand at home.
+std::vector<FBEncode> WarHeroesOf(const Role& role)
+{
+    std::vector<FBEncode> heroes;
+    for (const auto& [id, hero] : role.Heroes)
+        heroes.push_back(HeroOf(id, hero, 0));
+    return heroes;
+}
+
 } // namespace
 
 FBEncode HeroElement(int id, const Hero& hero)
@@ -91,11 +100,12 @@ FBEncode InventoryElement(const Role& role)
 namespace {
 
 /// The player's own arena state, key 30 of the battle element.
-FBEncode ArenaElement(const ArenaRole& arena)
+FBEncode ArenaElement(const ArenaRole& arena, const std::vector<FBEncode>& warHeroes)
 {
     constexpr int VoteTeamKeys[] = {12, 14, 16};
     FBEncode element = FBEncode()
                            .addMapArrayInt(0, EntriesOf(arena.Force))
+                           .addArrayObject(1, warHeroes)
                            .addInt(2, arena.LightChampionships)
                            .addInt(3, arena.MiddleChampionships)
                            .addInt(4, arena.DailyVote)
@@ -121,7 +131,7 @@ FBEncode BattleElement(const Role& role)
 namespace {
 
 /// The player's state in the siege, as `TDCModel` reads it.
-FBEncode CoLoaDataOf(const Role& role)
+FBEncode CoLoaDataOf(const Role& role, const std::vector<FBEncode>& warHeroes)
 {
     const SiegePlayer& player = role.CoLoa;
     return FBEncode()
@@ -130,6 +140,7 @@ FBEncode CoLoaDataOf(const Role& role)
         .addInt(2, player.Strong)
         .addLong(3, player.LockTo)
         .addInt(4, player.Position)
+        .addArrayObject(5, warHeroes)
         .addMapInt(6, EntriesOf(player.ResBought))
         .addInt(7, player.RoomId)
         .addMapInt(8, EntriesOf(player.DelayItems))
@@ -145,6 +156,7 @@ FBEncode CoLoaDataOf(const Role& role)
 
 FBEncode ArmyElement(const Role& role)
 {
+    const std::vector<FBEncode> warHeroes = WarHeroesOf(role);
     FBEncode army = SyncElement(ClientModel::PROP_BATTLE)
                         .addMapArrayInt(0, EntriesOf(role.Defence))
                         .addInt(1, role.Bases)
@@ -152,10 +164,12 @@ FBEncode ArmyElement(const Role& role)
                         .addArrayInt(6, ListOf(role.SoldierDamage))
                         .addArrayInt(7, ListOf(role.SoldierHitPoints))
                         .addMapArrayInt(12, EntriesOf(role.WarRooms.GuildWarForce))
-                        .addObject(30, ArenaElement(role.Arena))
-                        .addObject(32, CoLoaDataOf(role));
+                        .addArrayObject(18, warHeroes)
+                        .addObject(30, ArenaElement(role.Arena, warHeroes))
+                        .addObject(32, CoLoaDataOf(role, warHeroes));
     // The DovavOzu war's own element gathers its force, the map's values and the purse's.
-    FBEncode dovavOzu = FBEncode().addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce));
+    FBEncode dovavOzu =
+        FBEncode().addMapArrayInt(0, EntriesOf(role.WarRooms.DovavOzuForce)).addArrayObject(5, warHeroes);
     AddWarMapValues(army, role, dovavOzu);
     AddWarPurses(army, role, dovavOzu);
     return army.addObject(27, dovavOzu);

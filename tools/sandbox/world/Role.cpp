@@ -2,6 +2,10 @@
 
 #include "sandbox/world/Refusal.h"
 
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
 namespace velmor::sandbox {
 
 namespace {
@@ -15,6 +19,14 @@ T& FindOrRefuse(std::map<int, T>& records, int id, const char* text)
 }
 
 } // namespace
+
+int Role::Power() const
+{
+    int64_t power = 0;
+    for (const auto& [id, hero] : Heroes)
+        power += std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), int64_t{0});
+    return static_cast<int>(std::min<int64_t>(power, std::numeric_limits<int>::max()));
+}
 
 int64_t Role::Amount(int resourceType) const
 {

@@ -237,6 +237,8 @@ struct Role {
     SiegePlayer CoLoa;
 
     int64_t Amount(int resourceType) const;
+    /// What the player's heroes weigh together, as each hero's power is sent.
+    int Power() const;
     /// These refuse the request when the player has no such thing.
     Castle& GetCastle(int castleId);
     Building& GetBuilding(int castleId, int type);

@@ -325,7 +325,7 @@ Role StartingKingdom(const std::string& userId, const std::string& name, int kin
     AddHeroDetailCases(role);
     RefreshHeroes(role);
     SetUpBattles(role);
-    role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now);
+    role.Wars.Edit() = StartingWarMaps(SandboxGuildId, now, role.Name);
     role.Wars.Edit().Guild.Player.PeakCongHuan = role.WarPanels.GuildWar.Merit;
     role.Wars.Edit().DovavOzu.Player.PeakCongHuan = role.WarPanels.DovavOzu.Merit;
     role.WarRooms = StartingWarRooms(*FindBoardGuild(SandboxGuildId), role.Wars->Guild);

@@ -43,8 +43,16 @@ int HomeCell(int side)
     return side == 1 ? Grid::TileBaseA : Grid::TileBaseB;
 }
 
+std::vector<std::string> FighterNamesBesides(const std::string& playerName)
+{
+    std::vector<std::string> names(std::begin(FighterNames), std::end(FighterNames));
+    std::erase(names, playerName);
+    return names;
+}
+
 /// Both sides hold the cells next to their camps; the middle is garrisoned by the tables' forces.
-WarMap NewMap(int roomId, int teamA, int teamB, int iconA, int iconB, int64_t startAt, int minutes, int playerSide)
+WarMap NewMap(int roomId, int teamA, int teamB, int iconA, int iconB, int64_t startAt, int minutes, int playerSide,
+              const std::vector<std::string>& fighterNames)
 {
     WarMap map;
     map.RoomId = roomId;
@@ -73,7 +81,7 @@ WarMap NewMap(int roomId, int teamA, int teamB, int iconA, int iconB, int64_t st
         map.Tiles[static_cast<size_t>(cellId)] = {.Owner = 2};
     for (int i = 0; i < 12; ++i) {
         const int side = i % 2 + 1;
-        map.Fighters.push_back({FighterNames[i], 1 + i % 12, side, HomeCell(side)});
+        map.Fighters.push_back({fighterNames.at(static_cast<size_t>(i)), 1 + i % 12, side, HomeCell(side)});
     }
     map.Tiles[Grid::TileBaseA].Forces = 7;
     map.Tiles[Grid::TileBaseB].Forces = 6;
@@ -86,13 +94,35 @@ WarMap NewMap(int roomId, int teamA, int teamB, int iconA, int iconB, int64_t st
 
 } // namespace
 
-WarMaps StartingWarMaps(int guildId, int64_t now)
+WarMaps StartingWarMaps(int guildId, int64_t now, const std::string& playerName)
 {
+    const std::vector<std::string> names = FighterNamesBesides(playerName);
     WarMaps maps;
-    maps.Guild = NewMap(GuildWarRoom, guildId, RivalGuild, 1, RivalGuildIcon, now - Minute, GuildWarMinutes, 1);
-    maps.DovavOzu = NewMap(DovavOzuMatchRoom, RivalTeam, TeamOfPlayer, 2, 5, now - 5 * Minute, DovavOzuMinutes, 2);
+    maps.Guild = NewMap(GuildWarRoom, guildId, RivalGuild, 1, RivalGuildIcon, now - Minute, GuildWarMinutes, 1, names);
+    maps.DovavOzu =
+        NewMap(DovavOzuMatchRoom, RivalTeam, TeamOfPlayer, 2, 5, now - 5 * Minute, DovavOzuMinutes, 2, names);
     maps.DovavOzu.Player.Title = 3;
     return maps;
+}
+
+void BeginWar(WarMap& map, int roomId, int teamA, int teamB, int iconA, int iconB, int64_t startAt, int64_t stopAt)
+{
+    std::vector<std::string> names;
+    for (const WarFighter& fighter : map.Fighters)
+        names.push_back(fighter.Name);
+    const int minutes = static_cast<int>((stopAt - startAt) / Minute);
+    WarMap fresh = NewMap(roomId, teamA, teamB, iconA, iconB, startAt, minutes, map.Player.Side, names);
+    fresh.StopAt = stopAt;
+    fresh.Player.Title = map.Player.Title;
+    fresh.Player.ViewOnly = map.Player.ViewOnly;
+    fresh.Player.PeakCongHuan = map.Player.PeakCongHuan;
+    // The client's copy moves on from the old war's versions and log ids, and a watcher is sent every cell.
+    fresh.DataVersion = map.DataVersion + 1;
+    fresh.NextLogId = map.NextLogId;
+    fresh.Watching = map.Watching;
+    for (int cellId = 0; cellId < Grid::CellCount; ++cellId)
+        fresh.ChangedTiles.push_back(cellId);
+    map = std::move(fresh);
 }
 
 void TouchTile(WarMap& map, int cellId)
@@ -109,6 +139,11 @@ int AddLog(WarMap& map, WarMapLog log)
     map.Logs.push_back(std::move(log));
     ++map.DataVersion;
     return map.Logs.back().Id;
+}
+
+std::string HolderName(const WarMapTile& tile)
+{
+    return tile.Stationed.empty() ? std::string("Garrison") : tile.Stationed.front().first;
 }
 
 namespace {
@@ -162,7 +197,7 @@ void Step(WarMap& map, WarFighter& fighter, std::mt19937& dice)
     const bool contested = tile.Forces > 0 && tile.Owner != fighter.Side;
     if (contested) {
         const bool won = std::bernoulli_distribution(0.6)(dice);
-        const std::string defender = tile.Stationed.empty() ? std::string("Garrison") : tile.Stationed.front().first;
+        const std::string defender = HolderName(tile);
         AddLog(map, {.Pos = to,
                      .AtkGuild = TeamOf(map, fighter.Side),
                      .AtkName = fighter.Name,

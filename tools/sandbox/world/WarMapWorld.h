@@ -110,12 +110,18 @@ inline constexpr int WarStepSeconds = 4;
 inline constexpr int DovavOzuMatchRoom = 3;
 
 /// The sandbox guild's war, begun a minute ago with the player on side A, and a DovavOzu match under way with the
-/// player on side B.
-WarMaps StartingWarMaps(int guildId, int64_t now);
+/// player on side B. No other fighter bears the player's name, so the log never reads as if the player fought.
+WarMaps StartingWarMaps(int guildId, int64_t now, const std::string& playerName);
+
+/// The map of a new war between `room`'s sides, as every war's map starts: nothing of the war fought on it before, its
+/// fighters, cells, score or log, runs into the new one's countdown. The player keeps his side and title.
+void BeginWar(WarMap& map, int roomId, int teamA, int teamB, int iconA, int iconB, int64_t startAt, int64_t stopAt);
 
 /// Changes a cell and remembers it for the next push.
 void TouchTile(WarMap& map, int cellId);
 int AddLog(WarMap& map, WarMapLog log);
+/// Who answers for a held cell in the log: the first force stationed there, else its garrison.
+std::string HolderName(const WarMapTile& tile);
 
 /// The other players' moves and fights that are due: true when anything changed.
 bool StepWar(WarMap& map, int64_t now);

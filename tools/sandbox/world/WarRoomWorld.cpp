@@ -86,17 +86,11 @@ std::vector<WarMatch> DayMatches(int64_t now, int runningMatch)
     return matches;
 }
 
-void StartRoomWar(WarMap& guildWar, const WarRoom& room)
+void StartRoomWar(WarMap& guildWar, const WarRoom& room, int ownGuildId)
 {
-    guildWar.RoomId = room.Id;
-    guildWar.TeamA = room.HostId;
-    guildWar.TeamB = room.ClientId;
-    guildWar.IconA = room.HostIcon;
-    guildWar.IconB = room.ClientIcon;
-    guildWar.StartAt = room.StartAt;
-    guildWar.StopAt = room.StartAt + GuildWarSeconds;
-    guildWar.NextStepAt = room.StartAt;
-    guildWar.Finished = false;
+    guildWar.Player.Side = room.HostId == ownGuildId ? 1 : 2;
+    BeginWar(guildWar, room.Id, room.HostId, room.ClientId, room.HostIcon, room.ClientIcon, room.StartAt,
+             room.StartAt + GuildWarSeconds);
 }
 
 void AcceptOwnRoom(WarRoomView& view, WarMap& guildWar, int ownGuildId)
@@ -111,7 +105,7 @@ void AcceptOwnRoom(WarRoomView& view, WarMap& guildWar, int ownGuildId)
     room->ClientIcon = guild.Icon;
     room->ClientName = guild.Name;
     room->ClientPower = guild.Power;
-    StartRoomWar(guildWar, *room);
+    StartRoomWar(guildWar, *room, ownGuildId);
 }
 
 } // namespace velmor::sandbox

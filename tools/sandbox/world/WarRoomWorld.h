@@ -57,8 +57,9 @@ WarRoomView StartingWarRooms(const GuildRecord& ownGuild, const WarMap& guildWar
 /// Slot 0, the earliest, stands for no match; then the day's matches, the DovavOzu match of the tile map, begun
 /// five minutes ago, in its slot.
 std::vector<WarMatch> DayMatches(int64_t now, int runningMatch);
-/// The guilds of a room move onto the guild war's map, which counts down to the room's start.
-void StartRoomWar(WarMap& guildWar, const WarRoom& room);
+/// The guilds of a room move onto the guild war's map, which counts down to the room's start; the player fights on
+/// his guild's side.
+void StartRoomWar(WarMap& guildWar, const WarRoom& room, int ownGuildId);
 /// A guild of the board that takes up the open room of the player's guild.
 void AcceptOwnRoom(WarRoomView& view, WarMap& guildWar, int ownGuildId);
 

@@ -47,8 +47,6 @@ namespace {
 
 using TextData::getClientText;
 
-constexpr int SiegeForceMap = 12;
-constexpr std::int64_t SoldiersOffered = 99999;
 constexpr int StartsSoonSeconds = 300;
 constexpr int ItemArrow = 84;
 constexpr int ItemProtect = 85;
@@ -361,30 +359,17 @@ void CoLoaWarBattleUI::SetupForces()
 {
     if (PlayerData().Position() != POS_REVIVE)
         return GameUI::Instance().ShowMessage(getClientText(Text::WarForce), getClientText(Text::WarSetupInCamp));
-    const ClientModel& client = GameFlow::Instance().Client();
-    const BattleModel& battle = client.BattleData();
-    ForceSetupOffer offer{.MapId = SiegeForceMap, .BaseId = 0, .NumBases = battle.TroopSize()};
-    const auto& levels = battle.SoldierLevel();
-    offer.Soldiers.assign(static_cast<size_t>(std::max(levels.Count(), 0)), 0);
-    for (int type = 0; type < levels.Count(); ++type)
-        if (levels[type] > 0)
-            offer.Soldiers[static_cast<size_t>(type)] = SoldiersOffered;
-    for (const auto& hero : PlayerData().WarHeroes())
-        offer.Heroes.push_back(hero->Clone<HeroModel>());
-    // Every base has its troop in the setup, empty where the server holds none.
-    ArmyForceParams force(offer.NumBases);
-    DataHelper::CopyTroops(PlayerData().WarForce(), force);
-    OpenForceSetup(offer, force, Owned([](const ArmyForceParams& edited, const Callback<>& close) {
-                       // The model keeps the force the server holds until the server takes the new one.
-                       const auto sent =
-                           GameFlow::Instance().Client().BattleData().CoLoaData().WarForce().Clone<ArmyForceParams>();
-                       DataHelper::CopyTroops(edited, *sent);
-                       GameFlow::Instance().NET_COLOA_SetupCombatForces(*sent,
-                                                                        GameUI::Instance().Owned([close](bool ok) {
-                                                                            if (ok)
-                                                                                close();
-                                                                        }));
-                   }));
+    OpenWarCampSetup(
+        PlayerData().WarForce(), PlayerData().WarHeroes(),
+        Owned([](const ArmyForceParams& edited, const Callback<>& close) {
+            // The model keeps the force the server holds until the server takes the new one.
+            const auto sent =
+                DataHelper::WithEditedTroops(GameFlow::Instance().Client().BattleData().CoLoaData().WarForce(), edited);
+            GameFlow::Instance().NET_COLOA_SetupCombatForces(*sent, GameUI::Instance().Owned([close](bool ok) {
+                if (ok)
+                    close();
+            }));
+        }));
 }
 
 // What the shared war windows ask of the siege.

@@ -18,8 +18,6 @@ namespace velmor {
 namespace {
 
 constexpr int WarMap = 12;
-/// What a war force may take of each unlocked soldier type.
-constexpr std::int64_t WarSoldiers = 99999;
 
 /// The bases that the server grants, at most those a map has.
 int TroopSize()
@@ -33,11 +31,17 @@ std::string Counter(std::string_view have, std::string_view of, bool shortOf)
     return shortOf ? UIHelper::Colored(text, TextColor::Red) : text;
 }
 
-void AddEmptyBases(ArmyForceParams& force, int bases)
+/// The bases added, empty.
+std::vector<int> AddEmptyBases(ArmyForceParams& force, int bases)
 {
-    for (int base = 0; base < bases; ++base)
-        if (!force.Contains(base))
+    std::vector<int> added;
+    for (int base = 0; base < bases; ++base) {
+        if (!force.Contains(base)) {
             force.Dictionary().Set(base, MakeRef<PackTroopParams>(PackTroopParams::COUNT));
+            added.push_back(base);
+        }
+    }
+    return added;
 }
 
 } // namespace
@@ -48,14 +52,10 @@ void SetupGuildWarUI::ShowSetup(const ArmyForceParams& warForceData, Callback<co
 {
     onConfirm = std::move(confirm);
     numBases = TroopSize();
-    const ClientModel& client = GameFlow::Instance().Client();
-    const auto& levels = client.BattleData().SoldierLevel();
-    std::vector<std::int64_t> soldiers(static_cast<size_t>(std::max(levels.Count(), 0)));
-    for (int type = 0; type < levels.Count(); ++type)
-        soldiers[static_cast<size_t>(type)] = levels[type] > 0 ? WarSoldiers : 0;
+    std::vector<std::int64_t> soldiers = DataHelper::WarSoldiers(GameFlow::Instance().Client());
     forcesData = warForceData.Clone<ArmyForceParams>();
-    // A base that the stored force leaves out stands empty, to be filled.
-    AddEmptyBases(*forcesData, numBases);
+    // The map locks a base that the force lacks, so a force the server holds empty could never be set up.
+    openingBases = AddEmptyBases(*forcesData, numBases);
     UnmountFormationMap(*this, fightingMap);
     fightingMap = MountFormationMap(
         *this, mapTrans,
@@ -72,7 +72,16 @@ void SetupGuildWarUI::ShowSetup(const ArmyForceParams& warForceData, Callback<co
 void SetupGuildWarUI::Confirm()
 {
     if (forcesData)
-        onConfirm(*forcesData);
+        onConfirm(*Confirmed());
+}
+
+Ref<ArmyForceParams> SetupGuildWarUI::Confirmed() const
+{
+    // A base added only so that it could be edited, and left empty, was never the force's.
+    const auto confirmed = forcesData->Clone<ArmyForceParams>();
+    DataHelper::DropAddedEmptyTail(
+        *confirmed, [this](int base) { return std::ranges::find(openingBases, base) == openingBases.end(); });
+    return confirmed;
 }
 
 void SetupGuildWarUI::SetNPCMapName(std::string_view name) const
@@ -117,6 +126,7 @@ void SetupGuildWarUI::OnUIRemoved()
     UnmountFormationMap(*this, fightingMap);
     fightingMap = Node();
     forcesData = nullptr;
+    openingBases.clear();
 }
 
 } // namespace velmor

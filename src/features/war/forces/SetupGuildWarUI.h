@@ -4,6 +4,8 @@
 #include "engine/Widgets.h"
 #include "ui_common/dialogs/DialogController.h"
 
+#include <vector>
+
 namespace velmor {
 
 class ArmyForceParams;
@@ -21,6 +23,8 @@ public:
     const ArmyForceParams& Forces() const { return *forcesData; }
 
 private:
+    /// The edited copy as it is sent.
+    Ref<ArmyForceParams> Confirmed() const;
     void MapSizeUpdated(const Callback<Ref<ArmyForceParams>, int>& callback);
     void OnUIRemoved() override;
 
@@ -34,6 +38,7 @@ private:
     Node fightingMap;
     Ref<ArmyForceParams> forcesData;
     int numBases = 0;
+    std::vector<int> openingBases;
 };
 
 } // namespace velmor

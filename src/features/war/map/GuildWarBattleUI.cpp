@@ -8,9 +8,9 @@
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
 #include "features/battle/attack/OpenBattleReward.h"
+#include "features/battle/forces/OpenForceSetup.h"
 #include "features/battle/playback/OpenBattleReport.h"
 #include "features/social/chat/OpenChat.h"
-#include "features/war/OpenWarForces.h"
 #include "features/war/map/GuildWarBattleHelpUI.h"
 #include "features/war/map/GuildWarMapCell.h"
 #include "features/war/map/GuildWarSkipMoveUI.h"
@@ -22,6 +22,7 @@
 #include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
+#include "state/models/battle/ArmyForceParams.h"
 #include "state/models/player/GameModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/models/social/ChatRecord.h"
@@ -30,6 +31,7 @@
 #include "state/models/war/LMCLog.h"
 #include "state/requests/chat/ChatService.h"
 #include "state/requests/war/WarResponses.h"
+#include "state/rules/battle/Forces.h"
 #include "state/rules/war/WarFormulas.h"
 #include "state/rules/war/WarMapGeometry.h"
 #include "ui_common/GameUI.h"
@@ -692,14 +694,16 @@ void GuildWarBattleUI::ShowSetupForces()
     if (!IsOwnBase(dataSource->Position()))
         return GameUI::Instance().ShowMessage(TextData::getClientText(Text::WarForce),
                                               TextData::getClientText(Text::WarSetupInCamp));
-    // The editor works on a copy, which alone is sent: a refused set-up leaves the player's force as it was.
-    OpenWarForceSetup({.Force = dataSource->WarForce(),
-                       .OnConfirm = Owned([this](const ArmyForceParams& edited, const Callback<>& close) {
-                           dataSource->SetupBattleForce(battleId, edited, Owned([close](bool success) {
-                                                            if (success)
-                                                                close();
-                                                        }));
-                       })});
+    OpenWarCampSetup(dataSource->WarForce(), dataSource->WarHeroes(),
+                     Owned([this](const ArmyForceParams& edited, const Callback<>& close) {
+                         // Only the copy is sent: a refused set-up leaves the player's force as it was.
+                         dataSource->SetupBattleForce(battleId,
+                                                      *DataHelper::WithEditedTroops(dataSource->WarForce(), edited),
+                                                      Owned([close](bool success) {
+                                                          if (success)
+                                                              close();
+                                                      }));
+                     }));
 }
 
 // Helpers.

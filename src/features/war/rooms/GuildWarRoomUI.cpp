@@ -20,6 +20,7 @@
 #include "state/requests/war/WarResponses.h"
 #include "state/rules/battle/Forces.h"
 #include "ui_common/GameUI.h"
+#include "ui_common/dialogs/LoadingUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/GuildFunc.h"
@@ -127,9 +128,12 @@ void GuildWarRoomUI::RefreshGuildRoom()
 
 void GuildWarRoomUI::FetchPage(int page)
 {
+    pageOnItsWay = page;
     // The page moves with a page that came: after a failure the rows and the page shown still agree.
     GameFlow::Instance().NET_FetchGuildWarRooms(page, NUM_ROOMS_PER_PAGE,
                                                 Owned([this, page](const FetchListRoomResponse& reply) {
+                                                    if (pageOnItsWay == page)
+                                                        pageOnItsWay.reset();
                                                     if (!reply.Success())
                                                         return;
                                                     currentPage = page;
@@ -137,18 +141,28 @@ void GuildWarRoomUI::FetchPage(int page)
                                                 }));
 }
 
+int GuildWarRoomUI::PageToStepFrom() const
+{
+    // A tap while a page is on its way steps from that page, so two taps never ask for the same one. A page whose
+    // link dropped never comes: its cover is gone, and the page shown is the one to step from.
+    const bool onItsWay = pageOnItsWay && !GameUI::Instance().Loading().IsHidden();
+    return onItsWay ? *pageOnItsWay : currentPage;
+}
+
 void GuildWarRoomUI::NextPage()
 {
-    if (currentPage >= numPages - 1)
+    const int page = PageToStepFrom() + 1;
+    if (page > numPages - 1)
         return;
-    FetchPage(currentPage + 1);
+    FetchPage(page);
 }
 
 void GuildWarRoomUI::PrevPage()
 {
-    if (currentPage < 1)
+    const int page = PageToStepFrom() - 1;
+    if (page < 0)
         return;
-    FetchPage(currentPage - 1);
+    FetchPage(page);
 }
 
 void GuildWarRoomUI::FillRow(int row)

@@ -5,6 +5,7 @@
 #include "ui_common/dialogs/DialogController.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     void OnCreate() override;
     void FillRow(int row);
     void FetchPage(int page);
+    int PageToStepFrom() const;
     bool IsOfficer() const;
     template <class Dialog>
     void OpenAfterPowerRefresh(std::string_view path, Callback<Dialog&> fill);
@@ -69,6 +71,7 @@ private:
     Ref<GuildModel> guildData;
     int numPages = 1;
     int currentPage = 0;
+    std::optional<int> pageOnItsWay;
     int versionGuild = 0;
     int versionForces = 0;
     int myFunc = 0;

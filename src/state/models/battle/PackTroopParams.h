@@ -29,6 +29,14 @@ public:
     int SoldierLevel() const { return At(SOLDIER_LEVEL); }
 
     bool IsDeployed() const { return HeroId() > 0 && SoldierId() > 0 && DeployedNumber() > 0; }
+    /// Nothing set on the base at all.
+    bool IsEmpty() const
+    {
+        for (int i = 0; i < Count(); ++i)
+            if (At(i) != 0)
+                return false;
+        return true;
+    }
 
     // For a troop that the player is setting up, made with a size of `COUNT`.
     void SetHeroId(int id) { Set(HERO_ID, id); }

@@ -11,6 +11,8 @@ namespace velmor::DataHelper {
 
 namespace {
 
+constexpr std::int64_t WarSoldiersOfAType = 99999;
+
 int UnitOf(int soldierType)
 {
     const SoldierInfo* soldier = SoldierInfo::Find(soldierType);
@@ -123,6 +125,31 @@ void CopyTroops(const ArmyForceParams& from, ArmyForceParams& to)
         target->SetDeployedNumber(troop->DeployedNumber());
         to.Dictionary().Set(base, target);
     }
+}
+
+std::vector<std::int64_t> WarSoldiers(const ClientModel& client)
+{
+    const auto& levels = client.BattleData().SoldierLevel();
+    std::vector<std::int64_t> soldiers(static_cast<size_t>(std::max(levels.Count(), 0)), 0);
+    for (int type = 0; type < levels.Count(); ++type)
+        if (levels[type] > 0)
+            soldiers[static_cast<size_t>(type)] = WarSoldiersOfAType;
+    return soldiers;
+}
+
+Ref<ArmyForceParams> WithEditedTroops(const ArmyForceParams& stored, const ArmyForceParams& edited)
+{
+    const auto sent = stored.Clone<ArmyForceParams>();
+    CopyTroops(edited, *sent);
+    DropAddedEmptyTail(*sent, [&stored](int base) { return stored.Contains(base); });
+    return sent;
+}
+
+void DropAddedEmptyTail(ArmyForceParams& force, const std::function<bool(int base)>& wasOwn)
+{
+    for (int base = force.Count() - 1;
+         base >= 0 && force.Contains(base) && !wasOwn(base) && force.GetTroop(base)->IsEmpty(); --base)
+        force.Dictionary().Remove(base);
 }
 
 } // namespace velmor::DataHelper
