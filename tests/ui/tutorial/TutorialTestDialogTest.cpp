@@ -29,6 +29,18 @@ protected:
         ASSERT_TRUE(quiz);
     }
 
+    void FillTable(const std::set<int>& ids)
+    {
+        TutorialTestInfo::Clear();
+        for (const int id : ids) {
+            AddRow<TutorialTestInfo>(id, [id](TutorialTestInfo& row) {
+                row.Question = Format("Question {0}?", id);
+                row.TrueAnswer = "Yes";
+                row.FalseAnswer = "No";
+            });
+        }
+    }
+
     void AnswerRightly()
     {
         const bool trueFirst = quiz->TrueFirst().at(static_cast<std::size_t>(quiz->CurrentQuestion()));
@@ -40,22 +52,16 @@ protected:
     std::vector<std::pair<bool, int>> submitted;
 };
 
-TEST_F(TutorialTestDialog, AShortTableIsAskedWholeAndThePassStaysOpenUntilTheServerTakesIt)
+TEST_F(TutorialTestDialog, AFullTableIsAskedWholeAndThePassStaysOpenUntilTheServerTakesIt)
 {
-    TutorialTestInfo::Clear();
-    for (const int id : {4, 9, 11}) {
-        AddRow<TutorialTestInfo>(id, [id](TutorialTestInfo& row) {
-            row.Question = Format("Question {0}?", id);
-            row.TrueAnswer = "Yes";
-            row.FalseAnswer = "No";
-        });
-    }
+    const std::set<int> ids{4, 9, 11, 15, 20};
+    FillTable(ids);
     Open();
     ui.Tap("TutorialTestUI/buttonBegin");
     const std::vector<int> drawn = quiz->Questions();
-    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), (std::set<int>{4, 9, 11}));
+    EXPECT_EQ(std::set<int>(drawn.begin(), drawn.end()), ids);
 
-    for (int question = 0; question < 3; ++question)
+    for (int question = 0; question < TutorialTestUI::QuestionCount; ++question)
         AnswerRightly();
     EXPECT_TRUE(ui.Shows("objGroupResult"));
     ui.PressBack();
@@ -67,6 +73,25 @@ TEST_F(TutorialTestDialog, AShortTableIsAskedWholeAndThePassStaysOpenUntilTheSer
     quiz->Accept();
     ui.Wait(1);
     EXPECT_FALSE(quiz);
+}
+
+// A table too short for the quiz is not offered; opened all the same, it never reaches the reward.
+TEST_F(TutorialTestDialog, AShortTableAnsweredThroughNeverReachesThePass)
+{
+    for (const std::set<int>& ids : {std::set<int>{}, std::set<int>{4, 9, 11}}) {
+        SCOPED_TRACE(Format("{0} questions", ids.size()));
+        FillTable(ids);
+        EXPECT_FALSE(TutorialTestUI::HasEnoughQuestions());
+        Open();
+        ui.Tap("TutorialTestUI/buttonBegin");
+        for (std::size_t question = 0; question < ids.size(); ++question)
+            AnswerRightly();
+        EXPECT_FALSE(ui.Shows("objGroupResult"));
+        EXPECT_TRUE(ui.Shows("objGroupRetry"));
+        quiz->Accept();
+        ui.Wait(1);
+    }
+    EXPECT_THAT(submitted, IsEmpty());
 }
 
 TEST_F(TutorialTestDialog, TheTwoAnswersAreOneChoiceAndNoneChosenFails)
