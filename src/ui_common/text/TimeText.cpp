@@ -43,7 +43,7 @@ std::string RunningTimer(std::int64_t seconds)
 
 std::string CountdownText(std::int64_t seconds)
 {
-    return seconds < LongestClockSeconds ? RunningTimer(seconds) : RunningTimer2(seconds);
+    return seconds < LongestClockSeconds ? RunningTimer(seconds) : RunningTimer2(HeldForDays(seconds));
 }
 
 std::string RunningTimerSkip(std::int64_t seconds)
