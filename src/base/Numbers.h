@@ -64,6 +64,15 @@ constexpr Integer SaturatingAdd(Integer a, Integer b)
     return b < 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
 }
 
+template <std::integral Integer>
+constexpr Integer SaturatingSub(Integer a, Integer b)
+{
+    Integer difference{};
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b > 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+}
+
 /// `part / whole`, and 0 when the whole is 0.
 constexpr float Ratio(double part, double whole)
 {
