@@ -3,7 +3,7 @@ import Velmor
 // A war's notices, one at a time, across the top of the war screen. It takes no taps.
 Item {
     Node.controller: "GuildBattleNotifyMsg"
-    implicitWidth: 640
+    implicitWidth: Math.max(640, messageNofity.anchors.leftMargin + messageNofity.implicitWidth + Theme.gap)
     // A longer notice takes a second line rather than losing its end.
     implicitHeight: Math.max(44, messageNofity.implicitHeight + 2 * Theme.smallGap)
 

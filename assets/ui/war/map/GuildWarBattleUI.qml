@@ -339,7 +339,7 @@ Rectangle {
 
     GuildBattleNotifyMsg {
         id: notifyMsg
-        width: Math.min(board.width - 4 * Theme.gap, 900)
+        width: Math.min(board.width - 4 * Theme.gap, implicitWidth)
         anchors { horizontalCenter: board.horizontalCenter; top: board.top; topMargin: Theme.gap }
     }
 
