@@ -10,9 +10,14 @@ set(VELMOR_SHARE_DIR ${CMAKE_BINARY_DIR}/share/velmor)
 
 option(VELMOR_FUZZ "Build the libFuzzer targets and nothing else" OFF)
 set(VELMOR_SANITIZERS "" CACHE STRING "Value for -fsanitize=")
+# Off only to let the sanitizers report signed overflow in sums of the server's figures.
+option(VELMOR_WRAPV "Define signed overflow as wrapping" ON)
 
 # Some formula results are sent as prices, so float arithmetic must not be fused or reordered.
-add_compile_options(-fwrapv -ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+if(VELMOR_WRAPV)
+    add_compile_options(-fwrapv)
+endif()
+add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside its own std::string and std::vector when optimising.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 
@@ -51,6 +52,25 @@ template <class T>
 constexpr T Clamp(T value, T low, T high)
 {
     return value < low ? low : value > high ? high : value;
+}
+
+/// For sums of the server's figures, which may each stand at the type's limit: the sum holds there instead of wrapping.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer a, Integer b)
+{
+    Integer sum{};
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b < 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+}
+
+template <std::integral Integer>
+constexpr Integer SaturatingSub(Integer a, Integer b)
+{
+    Integer difference{};
+    if (!__builtin_sub_overflow(a, b, &difference))
+        return difference;
+    return b > 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
 }
 
 /// `part / whole`, and 0 when the whole is 0.

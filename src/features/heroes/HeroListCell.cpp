@@ -65,7 +65,7 @@ void HeroListStats::Show(const HeroModel& hero) const
     statStrength.SetText(UIHelper::HeroStats(DataHelper::HeroLevelStrength(hero, now), hero.Strength(), ageEffect));
     statAgility.SetText(UIHelper::HeroStats(DataHelper::HeroLevelAgility(hero, now), hero.Agility(), ageEffect));
     statSoldier.SetText(UIHelper::HeroStats(DataHelper::HeroLevelSoldiers(hero, now), hero.SoldiersBase(), ageEffect));
-    const int age = DataHelper::findCurYear(now) - hero.BirthYear();
+    const int age = hero.AgeByYear(DataHelper::findCurYear(now));
     statAge.SetText(UIHelper::HeroAge(age));
     objRetire.SetActive(age > LastAgeOfService);
     statLoyal.SetText(ToString(hero.Loyal()));

@@ -1,5 +1,6 @@
 #include "ui_common/text/TimeText.h"
 
+#include "base/Numbers.h"
 #include "data/Locale.h"
 #include "data/text/TextData.h"
 #include "engine/Services.h"
@@ -20,7 +21,7 @@ constexpr int Day = HoursPerDay * Hour;
 
 DateTime LocalTime(std::int64_t time)
 {
-    return DateTime::FromSeconds(time + Locale::TimeZoneShiftSeconds());
+    return DateTime::FromSeconds(SaturatingAdd<std::int64_t>(time, Locale::TimeZoneShiftSeconds()));
 }
 
 std::optional<DateTime> LocalTimeInCalendar(std::int64_t time)
@@ -43,7 +44,7 @@ std::string RunningTimer(std::int64_t seconds)
 
 std::string CountdownText(std::int64_t seconds)
 {
-    return seconds < LongestClockSeconds ? RunningTimer(seconds) : RunningTimer2(seconds);
+    return seconds < LongestClockSeconds ? RunningTimer(seconds) : RunningTimer2(HeldForDays(seconds));
 }
 
 std::string RunningTimerSkip(std::int64_t seconds)

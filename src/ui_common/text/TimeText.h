@@ -31,6 +31,19 @@ std::string RunningTimer5(std::int64_t seconds);
 /// From here on a countdown no longer fits a timer's box as a clock, and reads in days instead. No sound server
 /// sets a wait this long.
 inline constexpr std::int64_t LongestClockSeconds = 100 * 3600;
+/// 999 days: the most a timer's box shows in days.
+inline constexpr std::int64_t LongestDaysSeconds = 999 * 24 * 3600;
+
+/// A countdown that the server may set to any length, held at the longest its box shows whole: 99:59:59 where only
+/// a clock fits, 999 days where days do.
+constexpr std::int64_t HeldForClock(std::int64_t seconds)
+{
+    return seconds < LongestClockSeconds ? seconds : LongestClockSeconds - 1;
+}
+constexpr std::int64_t HeldForDays(std::int64_t seconds)
+{
+    return seconds < LongestDaysSeconds ? seconds : LongestDaysSeconds;
+}
 
 /// A countdown that the server may set to any length: a clock, and days from `LongestClockSeconds` on.
 std::string CountdownText(std::int64_t seconds);

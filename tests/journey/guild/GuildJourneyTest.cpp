@@ -560,6 +560,16 @@ TEST_P(GuildOnADisplay, EveryGuildScreenHasRoom)
     ui.WaitFor("ActivityUI");
     ui.ExpectTidy("the hub");
     Shot(Format("hub-{0}", GetParam().Name));
+    // A card is seen whole or not at all, never cut through its words.
+    const Rect view = ui.Find("ActivityUI/viewportRect").ScreenRect();
+    for (const char* card : {"buttonColoaWar", "buttonDovavOzuWar", "buttonArena", "buttonGuildWar"}) {
+        const Rect shown = ui.Find(Format("ActivityUI/{0}", card)).ScreenRect();
+        const float left = shown.origin.x, right = left + shown.size.x;
+        const float viewLeft = view.origin.x, viewRight = viewLeft + view.size.x;
+        const bool whole = left >= viewLeft - 1 && right <= viewRight + 1;
+        const bool away = right <= viewLeft + 1 || left >= viewRight - 1;
+        EXPECT_TRUE(whole || away) << card;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GuildOnADisplay, EveryDisplay(), DisplayName);

@@ -213,9 +213,15 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
 {
     EnterHome();
     const int64_t now = Client().ServerNow();
-    const std::vector<int64_t> times[] = {
-        {now - 60, FarFuture}, {now - 60, now + 4'000'000'000LL}, {FarPast, now + 60}, {now + 600, now - 600}, {}};
-    for (const std::vector<int64_t>& war : times) {
+    // An end too far off for its box reads as the longest the box holds.
+    constexpr const char* Longest = "999 days";
+    const struct {
+        std::vector<int64_t> War;
+        const char* Reads; // null for a timer that is hidden, empty for one whose reading is not checked
+    } cases[] = {{{now - 60, FarFuture}, Longest},  {{now - 60, now + 4'000'000'000LL}, Longest},
+                 {{now - 60, LLONG_MAX}, Longest},  {{FarPast, now + 60}, ""},
+                 {{now + 600, now - 600}, nullptr}, {{}, nullptr}};
+    for (const auto& [war, reads] : cases) {
         HostileHome{{SyncElement(ClientModel::PROP_BATTLE)
                          .addArrayLong(24, war)
                          .addObject(27, FBEncode().addArrayLong(11, war))
@@ -225,6 +231,12 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
         ui.Wait(1.5);
         ui.ExpectTidy("the war timers");
         ui.Shot(Format("home/hostile/wars-{0}", war.empty() ? 0 : war.back() - now));
+        for (const char* timer : {"guildWarTimer", "tdcTimer", "arenaTimer", "coloaTimer"}) {
+            EXPECT_EQ(ui.Shows(Format("HomeWarTimers/{0}", timer)), reads != nullptr) << timer;
+            if (reads && *reads) {
+                EXPECT_EQ(ui.Read(Format("HomeWarTimers/{0}/textTimer", timer)), reads) << timer;
+            }
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "framework/sync/SyncData.h"
 #include "framework/sync/SyncMapModel.h"
 #include "state/PlayerSession.h"
+#include "state/models/ClientModel.h"
+#include "state/models/battle/BattleModel.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/requests/war/WarSessions.h"
 #include "state/rules/war/WarMapGeometry.h"
@@ -168,6 +170,26 @@ TEST_P(HostileWarMap, TheMapShowsNonsenseHarmlessly)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostileWarMap, testing::ValuesIn(Maps),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A merit at the top of `int` that a profit would wrap, and a war and a wait that end at the top of 64 bits: the
+// merit holds at its top, and each countdown at the longest its box shows, so that the bar keeps its figures.
+TEST_F(HostileWarMap, FiguresAtTheirLimitsKeepTheTopBarWhole)
+{
+    PushSync(SyncElement(ClientModel::PROP_BATTLE)
+                 .addInt(BattleModel::LMC_CONG_HUAN, Huge - 5)
+                 .addInt(BattleModel::LMC_PEAK_CONG_HUAN, Huge - 5)
+                 .addLong(16, HugeLong));
+    server.Push(Command::LmcMap,
+                FBEncode().addObject(0, FBEncode().addLong(3, HugeLong).addInt(14, -Huge)).addInt(1, Huge));
+    ui.Wait(1.5);
+    ASSERT_TRUE(ui.Shows(Map));
+    EXPECT_EQ(ui.Read(Format("{0}/battlePoints", Map)), "2,147,483,647/2,147,483,647");
+    EXPECT_EQ(ui.Read(Format("{0}/remainingTime", Map)), "99:59:59");
+    EXPECT_EQ(ui.Read(Format("{0}/waitMoveTimer", Map)), "99:59:59");
+    EXPECT_FALSE(ui.ShowsText("-2,147,483,647")) << "a score below zero reads as none";
+    ui.ExpectTidy("the bar at its limits");
+    ui.Shot("war/hostile/limits-map");
+}
 
 class WarMapLink : public Journey {};
 

@@ -161,6 +161,34 @@ TEST_F(WarMapJourney, TheSelectedFigureMovesToANeighbourAndGlidesThere)
     TapToLeave("GuildWarSkipMoveUI");
 }
 
+TEST_F(WarMapJourney, AtTheLocksEndTheSkipDialogPaysForNothingAndClosesWithTheServersSecond)
+{
+    EnterGuildWar();
+    // The server's second turns half way through the frame clock's, as it does on a device whose frames began
+    // mid-second.
+    services.Clock().Advance(0.5);
+    TapCell(WarMap::TileBaseA);
+    TapCell(53);
+    const std::int64_t lockTo = Client().BattleData().LMC_LockTo();
+    ASSERT_GT(lockTo, Client().ServerNow());
+    ui.Skip(static_cast<double>(lockTo - Client().ServerNow()) - 1.5);
+    ui.WaitUntil([&] { return Client().ServerNow() == lockTo; }, "the lock's last second");
+
+    TapCell(40);
+    ui.WaitFor("GuildWarSkipMoveUI");
+    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/textTimer"), "00:00");
+    const size_t moves = server.Received(Command::LmcMove).size();
+    ui.Tap("GuildWarSkipMoveUI/buttonResource");
+    ui.Tap("GuildWarSkipMoveUI/buttonCash");
+    ui.Step(3);
+    EXPECT_EQ(server.Received(Command::LmcMove).size(), moves) << "nothing is left to pay for";
+
+    ui.WaitUntil([&] { return Client().ServerNow() > lockTo; }, "the lock's end");
+    ui.Step(2);
+    EXPECT_FALSE(ui.Shows("GuildWarSkipMoveUI")) << "it closes with the server's second";
+    EXPECT_FALSE(ui.Shows(Format("{0}/waitPanel", Map))) << "the map's own wait ends with it";
+}
+
 TEST_F(WarMapJourney, ATapOffTheGridOrOnACampIsIgnored)
 {
     EnterGuildWar();

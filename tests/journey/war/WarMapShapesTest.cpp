@@ -35,6 +35,11 @@ TEST_P(WarMapShapes, EveryScreenFitsItsShape)
     WaitForState(GameState::GuildWar);
     ui.WaitFor("GuildWarBattleUI");
     Shoot("map");
+    server.Push(Command::LmcNotice,
+                FBEncode().addString(0, "Tovald Ashgrove of the Ember Crown has broken through at D10 and holds the "
+                                        "Northern Watchtower with 1,250 soldiers."));
+    ui.Wait(0.3);
+    Shoot("map-notice");
     OpenCell(53, "BattleTilePlayerUI");
     OpenCell(44, "BattleTileEnemyUI");
     OpenCell(45, "BattleTileBossUI");

@@ -137,6 +137,23 @@ TEST_F(WarPanelsJourney, TheTopsPullEachSideWithTheVersionLastReceived)
     EXPECT_EQ(Top(0, "memberName"), enemyFirst) << "from the cache";
 }
 
+TEST_F(WarPanelsJourney, ASideWhoseRankingEmptiesLosesItsRows)
+{
+    WarTopCache cache;
+    OpenWarTops(*this, true, Room, Map(), guildWar(), cache);
+    ui.WaitFor("GuildWarTopUI/GuildWarTopRow[0]");
+    ui.Tap("GuildWarTopUI/toggleEnemyGuild");
+    ui.Step(5);
+
+    // The server's ranking of the guild is empty now: no list, and a version the client has not seen.
+    server.ReplyNextWith(Command::LmcPullTop, FBEncode().addInt(1, 900));
+    ui.Tap("GuildWarTopUI/toogleMyGuild");
+    ui.WaitUntil([&] { return !ui.Shows("GuildWarTopUI/GuildWarTopRow[0]"); }, "the emptied side");
+    EXPECT_TRUE(ui.Shows("GuildWarTopUI/emptyNote"));
+    EXPECT_TRUE(cache.Lists.at(sandbox::SandboxGuildId).empty());
+    EXPECT_EQ(cache.Versions.at(sandbox::SandboxGuildId), 900);
+}
+
 TEST_F(WarPanelsJourney, TheLogShowsAFightsReportAndReplaysItFetchingItOnce)
 {
     int fightId = 0;

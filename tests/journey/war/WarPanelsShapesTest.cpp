@@ -64,6 +64,10 @@ TEST_P(WarPanelsShapes, EveryPanelFitsItsShape)
     OpenWarShop(*this, panels);
     ui.WaitFor("GuildWarShopUI/good4");
     Shoot("shop");
+    // However long a good's text, its price buttons stand level with the others'.
+    const float buyAt = ui.Find("GuildWarShopUI/good1/buttonBuy").ScreenRect().origin.y;
+    for (const char* good : {"good2", "good3", "good4"})
+        EXPECT_EQ(ui.Find(Format("GuildWarShopUI/{0}/buttonBuy", good)).ScreenRect().origin.y, buyAt) << good;
     TapToOpen("GuildWarShopUI/good1/buttonCash", "BuyShopItemUI");
     Shoot("shop-buy");
     TapToLeave("BuyShopItemUI");

@@ -11,6 +11,7 @@
 #include "state/requests/war/WarSessions.h"
 
 #include <functional>
+#include <limits>
 
 namespace velmor {
 
@@ -89,6 +90,36 @@ TEST_F(Pushes, AMapPushAddsTheOwnSidesProfitToTheMerit)
     EXPECT_EQ(battle.LMC_CongHuan(), 8);
     EXPECT_EQ(battle.LMC_PeakCongHuan(), 8);
     EXPECT_EQ(battle.TDCData().CongHuan(), 3);
+}
+
+// Merit and profits are the server's figures and may each stand at the top of `int`: their sums hold there.
+TEST_F(Pushes, AMeritAtTheTopPlusAProfitStaysAtTheTop)
+{
+    constexpr int Top = std::numeric_limits<int>::max();
+    const auto map = [](int teamA, int teamB, int profitA, int profitB) {
+        return Ok(FBEncode()
+                      .addObject(0, FBEncode().addInt(0, teamA).addInt(1, teamB))
+                      .addInt(1, profitA)
+                      .addInt(2, profitB));
+    };
+    Sync(SyncElement(ClientModel::PROP_COMMUNICATION).addInt(1, 8));
+    Sync(SyncElement(ClientModel::PROP_BATTLE)
+             .addInt(BattleModel::LMC_CONG_HUAN, Top - 3)
+             .addInt(BattleModel::LMC_PEAK_CONG_HUAN, Top - 1)
+             .addObject(27, FBEncode().addInt(17, 2).addInt(1, Top - 3)));
+    const BattleModel& battle = player.Client().BattleData();
+    player.NET_Get_LMCMap(1, 0, {}, true);
+    player.NET_Get_TDCMap(1, 0, {}, true);
+    Push(109, map(8, 9, 10, 0));
+    // One team on both sides: two profits that pass the top together.
+    Push(213, map(2, 2, Top, Top));
+    EXPECT_EQ(battle.LMC_CongHuan(), Top);
+    EXPECT_EQ(battle.LMC_PeakCongHuan(), Top);
+    EXPECT_EQ(battle.TDCData().CongHuan(), Top);
+
+    Sync(SyncElement(ClientModel::PROP_BATTLE).addInt(BattleModel::LMC_CONG_HUAN, 5));
+    Push(109, map(8, 8, Top, Top));
+    EXPECT_EQ(battle.LMC_CongHuan(), Top) << "two profits together never lower the merit";
 }
 
 TEST_F(Pushes, NoticesQueueForTheirWarUntilItsMapIsFetched)

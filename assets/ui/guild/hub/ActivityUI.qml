@@ -26,10 +26,15 @@ Dialog {
 
             Row {
                 id: contentRect
+
+                // Three whole cards fill the view, so that no side card is cut through its words.
+                readonly property real cardWidth: (viewportRect.width - 2 * spacing) / 3
+
                 spacing: Theme.gap
 
                 ActivityCard {
                     id: buttonColoaWar
+                    width: contentRect.cardWidth
                     icon: "icon/castle"
                     accent: Theme.azure
                     title: qsTr("Citadel Siege")
@@ -39,6 +44,7 @@ Dialog {
                 }
                 ActivityCard {
                     id: buttonDovavOzuWar
+                    width: contentRect.cardWidth
                     icon: "icon/battle"
                     accent: Theme.vermilion
                     title: qsTr("Frontier War")
@@ -48,6 +54,7 @@ Dialog {
                 }
                 ActivityCard {
                     id: buttonArena
+                    width: contentRect.cardWidth
                     icon: "icon/arena"
                     accent: Theme.bronze
                     title: qsTr("Arena")
@@ -57,6 +64,7 @@ Dialog {
                 }
                 ActivityCard {
                     id: buttonGuildWar
+                    width: contentRect.cardWidth
                     icon: "icon/flag"
                     accent: Theme.jade
                     title: qsTr("Alliance War")

@@ -10,7 +10,8 @@ WellColumn {
     Caption { id: itemName; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; mayElide: true; maximumLineCount: 2; wrapMode: Text.Wrap; font.pixelSize: Theme.smallText }
     Caption { id: itemDescription; visible: false; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; font.pixelSize: Theme.smallText; wrapMode: Text.Wrap; maximumLineCount: 3; mayElide: true }
     Caption { id: numPurchaseAvailable; Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; color: Theme.muted; font.pixelSize: Theme.smallText; mayElide: true }
-    Spacer {}
+    // The price buttons stand at the foot of every cell, however long the text above them.
+    Spacer { vertical: true }
     Button {
         id: buttonBuy
         Layout.fillWidth: true

@@ -58,17 +58,22 @@ Rectangle {
                 IconValue { id: remainingTimeRow; icon: "icon/clock"; iconSize: 22; label.font.pixelSize: Theme.normalText }
             }
         }
+        // The player's own figures give way first, so that the resources always stay on the screen.
         WarGlass {
             Layout.preferredHeight: 56
+            Layout.fillWidth: true
+            Layout.minimumWidth: 180
             Layout.preferredWidth: mine.implicitWidth + 2 * Theme.gap
+            Layout.maximumWidth: Layout.preferredWidth
 
             RowLayout {
                 id: mine
                 anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
                 spacing: Theme.gap
 
-                IconValue { id: pointsRow; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
-                IconValue { id: strengthRow; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: pointsRow; Layout.fillWidth: true; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
+                IconValue { id: strengthRow; Layout.fillWidth: true; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
         Item { Layout.fillWidth: true }
@@ -332,7 +337,11 @@ Rectangle {
         }
     }
 
-    GuildBattleNotifyMsg { id: notifyMsg; anchors { horizontalCenter: board.horizontalCenter; top: board.top; topMargin: Theme.gap } }
+    GuildBattleNotifyMsg {
+        id: notifyMsg
+        width: Math.min(board.width - 4 * Theme.gap, implicitWidth)
+        anchors { horizontalCenter: board.horizontalCenter; top: board.top; topMargin: Theme.gap }
+    }
 
     // Before the start, and while the player must wait.
     WarGlass {

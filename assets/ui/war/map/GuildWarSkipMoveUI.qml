@@ -5,6 +5,8 @@ Dialog {
     Node.controller: "GuildWarSkipMoveUI"
     title: qsTr("Act at Once")
     dialogWidth: 640
+    // It closes itself the moment the lock is over, so it comes and goes without sliding.
+    instant: true
 
     Paragraph { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: qsTr("Your force may act again in") }
     IconValue {

@@ -171,7 +171,7 @@ void EventTabLoanTheAH::Clean()
 void EventTabHotSummer::ShowSteppedRewards(const MilestoneEventRecord& record)
 {
     const int step = SequenceOf(record);
-    rewards[2].ShowReward(step < 1 ? 0 : EventRewardAt(boundEvent, step + 2));
+    rewards[2].ShowReward(step < 1 ? 0 : EventRewardAt(boundEvent, SaturatingAdd(step, 2)));
 }
 
 void EventTabTrungThu::ShowSteppedRewards(const MilestoneEventRecord& record)

@@ -37,7 +37,7 @@ void HeroRetireUI::Show(Ref<HeroModel> hero, Callback<> onRetire)
         itemSample.Add().ShowItem(itemId, count, count == 0);
 
     const int64_t now = GameFlow::Instance().Client().ServerNow();
-    if (DataHelper::findCurYear(now) - shown->BirthYear() <= LastAgeOfService)
+    if (shown->AgeByYear(DataHelper::findCurYear(now)) <= LastAgeOfService)
         heroTalk.SetText(TextData::getClientText(Text::RetireTooYoung));
 }
 

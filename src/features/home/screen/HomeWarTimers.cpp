@@ -27,7 +27,7 @@ void HomeActivityTimer::Refresh(int64_t now, int64_t startTime, int64_t endTime)
     // No war runs for days on end; a time so far off reads in days, as a clock it would not fit.
     const int64_t left = (hasStarted ? endTime : startTime) - now;
     textTimer.SetText(left < UIHelper::LongestClockSeconds ? UIHelper::RunningTimer3(left)
-                                                           : UIHelper::RunningTimer4(left));
+                                                           : UIHelper::RunningTimer4(UIHelper::HeldForDays(left)));
     GetNode().SetProperty("started", hasStarted);
 }
 

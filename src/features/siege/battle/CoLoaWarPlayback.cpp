@@ -1,4 +1,5 @@
 #include "app/GameFlow.h"
+#include "base/Numbers.h"
 #include "engine/core/Time.h"
 #include "features/siege/battle/CoLoaWarBattleUI.h"
 #include "state/PlayerSession.h"
@@ -382,7 +383,7 @@ void CoLoaWarBattleUI::ScoreOnCastle()
     const int lost = _decHpOfCastle.front();
     _decHpOfCastle.pop_front();
     StartRoutine(ShowLostHp(lost));
-    hpOfCastle -= lost;
+    hpOfCastle = SaturatingSub(hpOfCastle, lost);
     RefreshCastleHp();
 }
 

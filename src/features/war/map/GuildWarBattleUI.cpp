@@ -83,11 +83,6 @@ int TileType(int cellId)
     return info ? info->Type : 0;
 }
 
-int WholeSecond()
-{
-    return static_cast<int>(Time::Now());
-}
-
 ClientModel& Client()
 {
     return GameFlow::Instance().Client();
@@ -185,7 +180,8 @@ void GuildWarBattleUI::OnUIRefresh()
 {
     if (!isRunningBattle || !dataSource)
         return;
-    if (WholeSecond() != preSec)
+    // The times are the server's, so the timers turn with its second.
+    if (ServerNow() != preSec)
         RefreshTimer(false);
     if (!isRunningBattle)
         return;
@@ -272,23 +268,26 @@ void GuildWarBattleUI::RefreshPlayerInfo()
     battleVersion.Changed(battleData->Version());
     battlePoints.SetText(Format("{0}/{1}", Grouped(dataSource->CongHuan()), Grouped(dataSource->PeakCongHuan())));
     const int cap = playerIsTeamA ? battleData->TeamAStrongMax() : battleData->TeamBStrongMax();
-    battleStrength.SetText(Format("{0}/{1}", Grouped(dataSource->Strong()), Grouped(cap)));
+    battleStrength.SetText(Format("{0}/{1}", Grouped(dataSource->Strong()), Grouped(std::max(cap, 0))));
     // Side B leads a tie.
     const bool aLeads = battleData->TeamAPoints() > battleData->TeamBPoints();
     const Sprite iconA = dataSource->GetTeamAIcon(*battleData);
     const Sprite iconB = dataSource->GetTeamBIcon(*battleData);
     winTeamIcon.SetSprite(aLeads ? iconA : iconB);
     loseTeamIcon.SetSprite(aLeads ? iconB : iconA);
-    winPoints.SetText(Grouped(aLeads ? battleData->TeamAPoints() : battleData->TeamBPoints()));
-    losePoints.SetText(Grouped(aLeads ? battleData->TeamBPoints() : battleData->TeamAPoints()));
+    // A score below zero reads as none, as in the tops.
+    const int pointsA = std::max(battleData->TeamAPoints(), 0);
+    const int pointsB = std::max(battleData->TeamBPoints(), 0);
+    winPoints.SetText(Grouped(aLeads ? pointsA : pointsB));
+    losePoints.SetText(Grouped(aLeads ? pointsB : pointsA));
 }
 
 void GuildWarBattleUI::RefreshTimer(bool init)
 {
-    preSec = WholeSecond();
-    const std::int64_t left = battleData->StopAt() - ServerNow();
+    preSec = ServerNow();
+    const std::int64_t left = battleData->StopAt() - preSec;
     isRunningBattle = left > 0;
-    remainingTime.SetText(UIHelper::RunningTimer(std::max<std::int64_t>(left, 0)));
+    remainingTime.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(std::max<std::int64_t>(left, 0))));
     RefreshWaiting();
     if (init || isCountDownStart)
         RefreshCountDownStart();
@@ -306,7 +305,7 @@ void GuildWarBattleUI::RefreshWaiting()
     if (std::exchange(isWaitingMove, waiting) != waiting)
         waitPanel.SetActive(waiting);
     if (waiting)
-        waitMoveTimer.SetText(UIHelper::RunningTimer3(wait));
+        waitMoveTimer.SetText(UIHelper::RunningTimer3(UIHelper::HeldForClock(wait)));
 }
 
 void GuildWarBattleUI::RefreshCountDownStart()
@@ -321,7 +320,7 @@ void GuildWarBattleUI::RefreshCountDownStart()
             UpdatePlayerPos();
         return;
     }
-    startingCountdown.SetText(UIHelper::RunningTimer(left));
+    startingCountdown.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(left)));
     startingCountdown.SetColor(left <= StartSoonSeconds ? TextColor::WarStartSoon : TextColor::WarStartLater);
 }
 

@@ -210,7 +210,8 @@ private:
     ChangeWatch versionGame;
     int currentPlayerPos = -1;
     bool playerIsTeamA = true;
-    int preSec = 0;
+    /// The server's second at the last timer redraw.
+    std::int64_t preSec = 0;
     bool isWaitingMove = false;
     bool isCountDownStart = false;
     bool isRunningBattle = false;

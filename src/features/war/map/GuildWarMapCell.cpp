@@ -2,7 +2,6 @@
 
 #include "app/GameFlow.h"
 #include "base/Strings.h"
-#include "engine/core/Time.h"
 #include "state/models/ClientModel.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/Palette.h"
@@ -15,9 +14,9 @@ VELMOR_CONTROLLER(GuildWarBossCell);
 
 namespace {
 
-int WholeSecond()
+std::int64_t ServerNow()
 {
-    return static_cast<int>(Time::Now());
+    return GameFlow::Instance().Client().ServerNow();
 }
 
 } // namespace
@@ -44,13 +43,14 @@ void GuildWarBossCell::ShowBoss(std::int64_t timer)
 
 void GuildWarBossCell::RefreshTimer(bool init)
 {
-    prevSec = WholeSecond();
-    const std::int64_t left = reviveTime - GameFlow::Instance().Client().ServerNow();
+    // The return time is the server's, so the timer turns with its second.
+    prevSec = ServerNow();
+    const std::int64_t left = reviveTime - prevSec;
     const bool running = left > 0;
     if (std::exchange(runningTimer, running) != running || init)
         Refresh();
     if (running)
-        rebornTime.SetText(UIHelper::RunningTimer(left));
+        rebornTime.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(left)));
 }
 
 void GuildWarBossCell::Refresh() const
@@ -61,7 +61,7 @@ void GuildWarBossCell::Refresh() const
 
 void GuildWarBossCell::OnUpdate()
 {
-    if (runningTimer && WholeSecond() != prevSec)
+    if (runningTimer && ServerNow() != prevSec)
         RefreshTimer(false);
 }
 

@@ -39,7 +39,7 @@ private:
     Image bossIcon{this, "bossIcon"};
     std::int64_t reviveTime = 0;
     bool runningTimer = false;
-    int prevSec = 0;
+    std::int64_t prevSec = 0;
 };
 
 /// What a map's cells may show, each declared once by the map.

@@ -1,7 +1,6 @@
 #include "features/war/map/GuildWarSkipMoveUI.h"
 
 #include "app/GameFlow.h"
-#include "engine/core/Time.h"
 #include "state/models/ClientModel.h"
 #include "state/rules/war/WarFormulas.h"
 #include "ui_common/rewards/GiftResourceCell.h"
@@ -38,22 +37,31 @@ void GuildWarSkipMoveUI::Show(std::int64_t timer, std::int64_t died, std::int64_
 
 void GuildWarSkipMoveUI::Confirm(bool isCash)
 {
+    // At the lock's end there is nothing left to pay for; the dialog closes on the next second.
+    if (stopAt - ServerNow() <= 0)
+        return;
     _onConfirm(isCash);
 }
 
 void GuildWarSkipMoveUI::OnUIRefresh()
 {
-    if (static_cast<int>(Time::Now()) != preSec)
+    if (ServerNow() != preSec)
         RefreshTimer();
+}
+
+std::int64_t GuildWarSkipMoveUI::ServerNow()
+{
+    return GameFlow::Instance().Client().ServerNow();
 }
 
 void GuildWarSkipMoveUI::RefreshTimer()
 {
-    preSec = static_cast<int>(Time::Now());
-    const std::int64_t remaining = stopAt - GameFlow::Instance().Client().ServerNow();
+    // The wait is counted on the server's clock, so the timer turns with its second, not the frame clock's.
+    preSec = ServerNow();
+    const std::int64_t remaining = stopAt - preSec;
     if (remaining < 0)
         return Close();
-    textTimer.SetText(UIHelper::RunningTimer3(remaining));
+    textTimer.SetText(UIHelper::RunningTimer3(UIHelper::HeldForClock(remaining)));
     if (resourceType != RebornResource)
         return;
     const std::int64_t seconds = diedAt - startAt;

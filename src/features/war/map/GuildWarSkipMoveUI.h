@@ -22,6 +22,7 @@ public:
 private:
     void OnCreate() override;
     void RefreshTimer();
+    static std::int64_t ServerNow();
 
     Label textTimer{this, "textTimer"};
     Child<GiftResourceCell> costResource{this, "costResource"};
@@ -32,7 +33,8 @@ private:
     std::int64_t stopAt = 0;
     std::int64_t startAt = 0;
     std::int64_t diedAt = 0;
-    int preSec = 0;
+    /// The server's second at the last redraw.
+    std::int64_t preSec = 0;
     int resourceType = 0;
     Callback<bool> _onConfirm;
 };

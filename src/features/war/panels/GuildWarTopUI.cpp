@@ -10,6 +10,14 @@ namespace velmor {
 
 VELMOR_CONTROLLER(GuildWarTopUI);
 
+void KeepTopReply(WarTopCache& cache, int sideId, const LmcPullTopResponse& reply)
+{
+    int& version = cache.Versions[sideId];
+    if (!reply.TopData.empty() || reply.Version != version)
+        cache.Lists[sideId] = reply.TopData;
+    version = reply.Version;
+}
+
 void GuildWarTopUI::OnCreate()
 {
     table.SetSource(*this, {.rowCount = [this] { return static_cast<int>(listMembers.size()); },
@@ -91,11 +99,7 @@ void GuildWarTopUI::Pull(int sideId)
                         Owned([this, sideId](const LmcPullTopResponse& reply) {
                             if (!reply.Success() || sourceLife.expired())
                                 return;
-                            // An empty list on the wire is no list: the side is unchanged.
-                            if (!reply.TopData.empty()) {
-                                cache->Lists[sideId] = reply.TopData;
-                                cache->Versions[sideId] = reply.Version;
-                            }
+                            KeepTopReply(*cache, sideId, reply);
                             if (sideId == shownSide)
                                 ShowSide(sideId);
                         }));

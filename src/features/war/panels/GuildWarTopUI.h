@@ -14,6 +14,10 @@ class GuildWarBattleDataSource;
 class GuildWarMapModel;
 struct LmcPullTopResponse;
 
+/// Keeps what a pull of one side brought. A reply without a list keeps the cached one only while the version stands:
+/// a side whose ranking really empties comes back as an empty list with a new version.
+void KeepTopReply(WarTopCache& cache, int sideId, const LmcPullTopResponse& reply);
+
 /// Both sides of a war ranked by the merit their members earned in it, best first: the player's side on one tab, the
 /// enemy on the other. Each side is pulled with the version last received, so that an unchanged side costs no list.
 class GuildWarTopUI final : public DialogController {

@@ -43,10 +43,7 @@ void OpenWarTops(const Owner& opener, bool playerIsTeamA, int battleId, Ref<Guil
             // Without a first list there is nothing to open.
             if (!reply.Success())
                 return;
-            if (!reply.TopData.empty()) {
-                cache.Lists[mySide] = reply.TopData;
-                cache.Versions[mySide] = reply.Version;
-            }
+            KeepTopReply(cache, mySide, reply);
             OpenDialog<GuildWarTopUI>(
                 "UI/GuildWarTopUI",
                 opener.Owned([&opener, playerIsTeamA, battleId, battleData, &source, &cache](GuildWarTopUI& window) {

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/text/TextData.h"
 #include "features/war/OpenWar.h"
 #include "features/war/OpenWarForces.h"
@@ -44,7 +45,7 @@ Callback<bool> CloseWhenTaken(const Callback<>& close)
 int RoomPages(int roomCount)
 {
     const int count = std::max(roomCount, 0);
-    return (count + GuildWarRoomUI::NUM_ROOMS_PER_PAGE - 1) / GuildWarRoomUI::NUM_ROOMS_PER_PAGE;
+    return SaturatingAdd(count, GuildWarRoomUI::NUM_ROOMS_PER_PAGE - 1) / GuildWarRoomUI::NUM_ROOMS_PER_PAGE;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Numbers.h"
 #include "framework/sync/InstanceModel.h"
 #include "state/models/heroes/HeroAttributes.h"
 #include "state/models/heroes/HeroPacks.h"
@@ -72,7 +73,7 @@ public:
     int Soliders() const { return Attributes().Soldiers(); }
 
     int Age(int64_t now) const;
-    int AgeByYear(int year) const { return year - BirthYear(); }
+    int AgeByYear(int year) const { return SaturatingSub(year, BirthYear()); }
 
     const HeroExpInfo& ExpInfo() const;
     /// The level table has a row for the hero's level; nothing may raise a hero at any other.

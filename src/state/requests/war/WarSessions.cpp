@@ -1,5 +1,6 @@
 #include "state/requests/war/WarSessions.h"
 
+#include "base/Numbers.h"
 #include "data/text/TextData.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
@@ -47,7 +48,7 @@ int ProfitOf(int teamId, const GuildWarMapModel& map, const GetMapResponse& resp
 {
     const int profitA = map.TeamA() == teamId ? std::max(response.ProfitA, 0) : 0;
     const int profitB = map.TeamB() == teamId ? std::max(response.ProfitB, 0) : 0;
-    return profitA + profitB;
+    return SaturatingAdd(profitA, profitB);
 }
 
 void ShowOutcome(IDialogs& dialogs, const LmcFinishedResponse& response, Text won, Text lost)
@@ -100,8 +101,8 @@ void WarSessions::SyncGuildWarBattle(const GetMapResponse& response)
     GuildBattleData->Sync(response.Data);
     const int profit = ProfitOf(player.Client().CommunicationData().GuildId(), *GuildBattleData, response);
     BattleModel& own = player.Client().BattleData();
-    own.SyncPrimitve(BattleModel::LMC_CONG_HUAN, own.LMC_CongHuan() + profit);
-    own.SyncPrimitve(BattleModel::LMC_PEAK_CONG_HUAN, own.LMC_PeakCongHuan() + profit);
+    own.SyncPrimitve(BattleModel::LMC_CONG_HUAN, SaturatingAdd(own.LMC_CongHuan(), profit));
+    own.SyncPrimitve(BattleModel::LMC_PEAK_CONG_HUAN, SaturatingAdd(own.LMC_PeakCongHuan(), profit));
 }
 
 void WarSessions::GuildWarBattleNotify(const LmcEventNotifyResponse& response)
