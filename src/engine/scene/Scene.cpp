@@ -4,11 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/qt/NodeState.h"
+#include "engine/scene/qt/PressTarget.h"
 #include "engine/scene/qt/Stage.h"
 #include "engine/widgets/qt/QmlTypes.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -80,6 +82,14 @@ Scene& Scene::Current()
 Node Scene::Root() const
 {
     return NodeOf(&stage->Root());
+}
+
+Node Scene::ControlAt(Vector2 screenPoint) const
+{
+    QQuickItem& root = stage->Root();
+    // A press goes down from the window's own root.
+    QQuickItem& screen = root.window() ? *root.window()->contentItem() : root;
+    return NodeOf(PressedControlAt(screen, root.mapToScene({screenPoint.x, root.height() - screenPoint.y})));
 }
 
 Vector2 Scene::Size() const

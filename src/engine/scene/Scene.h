@@ -59,6 +59,10 @@ public:
     /// Places the contents of rows and columns now instead of before the next drawing.
     void UpdateLayouts();
 
+    /// The control that a press at the point (in screen units) would work; null where it reaches none, or where
+    /// something that is no control takes it.
+    Node ControlAt(Vector2 screenPoint) const;
+
     /// All pointer input to the screen.
     void SetInputEnabled(bool enabled);
     bool IsInputEnabled() const;

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Analytics.h"
 #include "engine/resources/Sprite.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Toggle.h"
@@ -42,12 +43,6 @@ constexpr double TargetGoneSeconds = 0.5;
 Ref<const TutorialStepInfo> StepInfo(int step)
 {
     return step == FinishedStep ? nullptr : TutorialStepInfo::TryShare(step);
-}
-
-bool Covers(const Rect& rect, Vector2 point)
-{
-    const Vector2 far = rect.origin + rect.size;
-    return point.x >= rect.origin.x && point.y >= rect.origin.y && point.x <= far.x && point.y <= far.y;
 }
 
 std::string ScreenPath(const std::string& name)
@@ -384,7 +379,7 @@ Routine TutorialMachine::ShowTutorialTalk()
             const Weak<UIController> controller = screen ? screen.Find<UIController>() : nullptr;
             if (controller && ui.IsVisible(controller.Get(), false))
                 break;
-            if (controller && ui.IsVisible(controller.Get(), true)) {
+            if (IsRewardOver(controller)) {
                 // The reward lies below the overlay, and the player closes it.
                 tutorialStepUI->HideAll();
                 ReleaseInput();
@@ -494,6 +489,13 @@ Routine TutorialMachine::UpdateTouchPos(Weak<UIController> screen)
             co_await Seconds(TargetGoneSeconds);
             co_return GiveUp();
         }
+        // A reward over the screen is closed first, as at a talk, and that time is not the step's.
+        if (IsRewardOver(screen)) {
+            tutorialStepUI->HideAll();
+            unreachable = 0;
+            co_await EndOfFrame();
+            continue;
+        }
         // One that is still there but can take no tap, under a screen or switched off, leaves nothing either.
         unreachable = TakesTap(screen) || !IsCounting() ? 0 : unreachable + Time::Delta();
         if (unreachable > GiveUpSeconds)
@@ -510,22 +512,20 @@ bool TutorialMachine::IsCounting() const
     return ui.Loading().IsHidden() && !ui.RootOverlayUI.IsActive();
 }
 
-/// The target's screen is seen, no screen shown after it lies over the target, and its control takes input.
+/// The target's screen is seen, and a tap at the middle of the target works its control: nothing over it takes the
+/// tap, and the control takes input.
 bool TutorialMachine::TakesTap(const Weak<UIController>& screen) const
 {
     if (!screen || !ui.IsVisible(screen.Get(), true))
         return false;
     const Node& control = clickHook.HookedControl() ? clickHook.HookedControl() : rectClick;
-    if (!control.IsActiveInHierarchy() || !control.IsInputEnabled())
-        return false;
-    const Vector2 middle = rectClick.ScreenRect().Center();
-    const std::vector<Weak<UIController>> shown = ui.ActiveControllers();
-    auto later = std::ranges::find(shown, screen);
-    if (later != shown.end())
-        ++later;
-    return std::none_of(later, shown.end(), [&](const Weak<UIController>& over) {
-        return over && over->IsActiveInHierarchy() && Covers(over->GetNode().ScreenRect(), middle);
-    });
+    return control && Scene::Current().ControlAt(rectClick.ScreenRect().Center()) == control;
+}
+
+/// The screen is at the top but for a reward shown over it, which the player has to close.
+bool TutorialMachine::IsRewardOver(const Weak<UIController>& screen) const
+{
+    return screen && ui.IsVisible(screen.Get(), true) && !ui.IsVisible(screen.Get(), false);
 }
 
 void TutorialMachine::GiveUp()

@@ -69,6 +69,7 @@ private:
     Routine ReloadTutorial();
     bool IsCounting() const;
     bool TakesTap(const Weak<UIController>& screen) const;
+    bool IsRewardOver(const Weak<UIController>& screen) const;
     /// Only the skip control is left usable.
     void GiveUp();
     void ShowOverlay();

@@ -120,6 +120,16 @@ TEST_P(ContextTutorialJourney, ResumesFromItsCheckpointAfterARestart)
     EXPECT_EQ(Client().GetContextTutorialStep(GetParam().tutorial), 1000);
 }
 
+// Each marked target must still take its tap after the time in which a step whose target cannot gives up.
+TEST_P(ContextTutorialJourney, APlayerWhoLooksLongAtEachTargetIsNeverSentToTheSkip)
+{
+    EnterWithTutorialUnseen();
+    OpenScreen();
+    markedSeconds = 12;
+    PlayOn();
+    EXPECT_EQ(Client().GetContextTutorialStep(GetParam().tutorial), 1000);
+}
+
 TEST_P(ContextTutorialJourney, ShowsNothingBeforeItsVersion)
 {
     EnterWithTutorialUnseen(2000999);

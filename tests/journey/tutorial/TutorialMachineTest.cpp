@@ -26,6 +26,9 @@ namespace velmor {
 /// A screen for the step machine to point into.
 class TutorialMachineProbeUI final : public UIController {};
 VELMOR_CONTROLLER(TutorialMachineProbeUI);
+/// One that is seen over it, clear and taking no tap.
+class TutorialMachineGlassUI final : public UIController {};
+VELMOR_CONTROLLER(TutorialMachineGlassUI);
 
 namespace {
 
@@ -340,16 +343,42 @@ TEST_F(TutorialMachine, AMarkedTargetThatCanTakeNoTapGivesUpToTheSkip)
         Flow().PlayTutorialStep(2);
         ui.WaitUntil([this] { return Shown() && Overlay().IsMarking(); }, "a marked target");
     };
-    markBuild();
-    auto& cover = GameUI::Instance().ShowUIOnTop<SelectHeroListFilterUI>("UI/SelectHeroListFilterUI", true);
-    ui.Wait(GiveUpSeconds());
-    EXPECT_TRUE(Overlay().IsBlocking()) << "under a screen";
-    GameUI::Instance().ReleaseUI(&cover, true);
+    struct Over {
+        const char* what;
+        const char* path;
+        bool newLayer;
+        bool covers;
+    };
+    const Over screensOver[] = {
+        {"a screen in a layer of its own", "UI/SelectHeroListFilterUI", true, true},
+        {"a screen in the same layer", "UI/SelectHeroListFilterUI", false, true},
+        {"a clear screen that takes no tap", "UI/TutorialMachineGlassUI", false, false},
+    };
+    for (const Over& over : screensOver) {
+        markBuild();
+        auto& cover = GameUI::Instance().ShowUIOnTop<UIController>(over.path, over.newLayer);
+        ui.Wait(GiveUpSeconds());
+        EXPECT_EQ(Overlay().IsBlocking(), over.covers) << over.what;
+        GameUI::Instance().ReleaseUI(&cover, true);
+        ui.Step(2);
+    }
 
     markBuild();
     ui.Find(std::string(Probe) + "/build").SetInputEnabled(false);
     ui.Wait(GiveUpSeconds());
     EXPECT_TRUE(Overlay().IsBlocking()) << "switched off";
+}
+
+TEST_F(TutorialMachine, AMarkedTargetWaitsWithoutLimitForTheRewardShownOverItToBeClosed)
+{
+    Flow().PlayTutorialStep(2);
+    ui.WaitUntil([this] { return Shown() && Overlay().IsMarking(); }, "a marked target");
+    GameUI::Instance().ShowGiftRewards({{RewardKind::Resource, ResourceType::Gold, 5}});
+    ui.Wait(GiveUpSeconds() * 2);
+    EXPECT_FALSE(Overlay().IsBlocking()) << "a reward being read is no lost target";
+    ui.Tap("GiftCodeRewardsUI/buttonConfirm");
+    TapHighlight();
+    EXPECT_EQ(Flow().PlayingTutorialStep(), 3);
 }
 
 TEST_F(TutorialMachine, ARefusedSaveShowsItsErrorAboveTheOverlayAndIsSentAgain)

@@ -17,9 +17,6 @@ QQuickItem* Search(QQuickItem& root, std::string_view path);
 bool IsLabel(const QQuickItem& item);
 QString PlainTextOf(QQuickItem& item);
 QRectF SceneRect(const QQuickItem& item);
-/// The item that a press at the point would go to: the topmost that takes the left button, seen through every
-/// clipping parent, passing over labels and the holes of blockers. Null where nothing takes it.
-QQuickItem* PressTargetAt(QQuickItem& root, QPointF scenePoint);
 
 std::vector<std::string> AuditScreen(QQuickItem& root);
 

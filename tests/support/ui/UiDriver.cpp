@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/qt/Convert.h"
 #include "engine/scene/qt/NodeState.h"
+#include "engine/scene/qt/PressTarget.h"
 #include "engine/scene/qt/Stage.h"
 #include "engine/widgets/qt/ControlItem.h"
 #include "engine/widgets/qt/Flickable.h"
@@ -401,10 +402,7 @@ std::vector<Node> UiDriver::Controls()
         const QPointF middle = SceneRect(control).center();
         if (!screen.boundingRect().contains(screen.mapFromScene(middle)))
             return false;
-        QQuickItem* target = PressTargetAt(screen, middle);
-        while (target && !qobject_cast<ControlItem*>(target))
-            target = target->parentItem();
-        return target == &control;
+        return PressedControlAt(screen, middle) == &control;
     };
     std::vector<Node> controls;
     for (QQuickItem* item : ShownItems(Root()))
