@@ -274,7 +274,8 @@ void UIManager::DisableUI(const Record& record)
     if (!screen)
         return;
     Guarded(InListener, [&] { screen->activeListeners(&IActiveUIListener::OnDeactiveUI); });
-    record->Hidden = true;
+    if (!std::exchange(record->Hidden, true))
+        record->OwnOpacity = screen->GetNode().Opacity();
     SetSeen(*screen, false);
     CallHook(*screen, &UIController::OnUIDeactive, "OnUIDeactive");
 }
@@ -313,7 +314,7 @@ void UIManager::Retake(const Image& background, std::size_t layer)
             if (const UIController* screen = record->Controller.Get()) {
                 const Node& node = screen->GetNode();
                 opacities.emplace_back(node, node.Opacity());
-                node.SetOpacity(index + 1 == layer ? 1 : 0);
+                node.SetOpacity(index + 1 == layer ? record->OwnOpacity : 0);
             }
     background.Capture(RootUI);
     for (const auto& [node, opacity] : opacities)

@@ -90,6 +90,8 @@ private:
         Weak<UIController> Controller;
         Image Background;
         bool Hidden = false;
+        /// The screen's own opacity when it was hidden, at which a picture taken again shows it.
+        float OwnOpacity = 1;
     };
     using Record = Ref<ActiveControllerData>;
     using Layer = std::vector<Record>;

@@ -398,6 +398,23 @@ TEST_F(CastleJourney, TheTownFillsATabletAtTheHighestLevels)
     ui.Shot("home/castles/tablet");
 }
 
+// Taller than the town is drawn, the window shows the town's ground out to its edges rather than empty bands.
+TEST_F(CastleJourney, TheTownsGroundReachesTheEdgesOfATallWindow)
+{
+    constexpr Vector2 Window{900, 1600};
+    SetDisplay({.windowSize = Window});
+    EnterCastle();
+    ui.Shot("home/castles/tall");
+    const Rect town = ui.Find("CastleBuildingsDetail").ScreenRect();
+    // The town reaches the window's right edge; a row of pixels is read in the window's pixels.
+    const float pixels = town.size.x * Window.x / (town.origin.x + town.size.x);
+    const float underBar = ui.Find("CastleBuildingsDetail/bar").ScreenRect().origin.y - 2;
+    for (const float y : {underBar, town.origin.y + 1}) {
+        const std::vector<Color> row = ui.Pixels({{town.origin.x, y}, {pixels, 1}})[0];
+        EXPECT_FALSE(std::ranges::all_of(row, [&](const Color& pixel) { return pixel == row[0]; })) << "at " << y;
+    }
+}
+
 TEST_F(CastleJourney, TheCrowdedScreensFitInVietnamese)
 {
     SetLanguage(UILanguage::VN);

@@ -98,28 +98,41 @@ TEST_P(PictureUnderDialog, IsTakenAgainWhenTheWindowChangesSize)
     }
 }
 
-// The picture under the second dialog shows the first over its own picture, both taken again.
+// The picture under the second dialog shows the first, mid-fade, over its own picture, both taken again; the dialog
+// on top keeps its own opacity through it.
 TEST_P(PictureUnderDialog, OfADialogOverAnotherIsTakenAgainAfterTheOnesBeneath)
 {
+    constexpr float MidFade = 0.5f;
     if (GetParam())
         ui.Open("UI/GradientProbe");
     ButtonOf(base).SetOffset(Aside);
     std::vector<UIController*> dialogs;
     for (const char* path : {"UI/SecondProbeUI", "UI/ThirdProbeUI"}) {
-        manager.ShowUIWithOverlayBackgroundAsync<UIController>(
-            path, Owned([&](UIController& shown) { dialogs.push_back(&shown); }));
+        manager.ShowUIWithOverlayBackgroundAsync<UIController>(path, Owned([&](UIController& shown) {
+                                                                   dialogs.push_back(&shown);
+                                                                   shown.GetNode().SetOpacity(MidFade);
+                                                               }));
         ui.Step();
     }
     ASSERT_EQ(dialogs.size(), 2u);
+    const Node first = dialogs[0]->GetNode();
+    const Node second = dialogs[1]->GetNode();
 
     ui.ResizeWindow({1600, 720});
+    ui.Step();
+    EXPECT_EQ(second.Opacity(), MidFade);
+    second.SetOpacity(1);
     ui.Step();
     const Rect aside = ButtonOf(base).ScreenRect();
     const auto underSecond = ui.Pixels(aside);
     manager.ReleaseUI(*dialogs[1], false);
+    first.SetOpacity(MidFade);
+    ui.Step();
+    EXPECT_EQ(ui.Pixels(aside), underSecond) << "the first dialog at its own opacity, in the second's picture";
+
+    first.SetOpacity(1);
     ui.Step();
     const auto underFirst = ui.Pixels(aside);
-    EXPECT_EQ(underFirst, underSecond);
     manager.ReleaseUI(*dialogs[0], false);
     ui.Step();
     EXPECT_EQ(ui.Pixels(aside), underFirst);

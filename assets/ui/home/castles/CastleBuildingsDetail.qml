@@ -21,6 +21,41 @@ Item {
         ]
     }
 
+    // A window taller or wider than the town: a strip of the picture's edge, repeated out to the window's edge, so
+    // that the ground goes on where the picture ends. The strips keep clear of the moat and the bridge.
+    component GroundStrips: Repeater {
+        // Qt.TopEdge, Qt.BottomEdge, Qt.LeftEdge or Qt.RightEdge.
+        property int edge
+        readonly property bool across: edge === Qt.TopEdge || edge === Qt.BottomEdge
+        readonly property bool after: edge === Qt.BottomEdge || edge === Qt.RightEdge
+        readonly property real strip: 96
+        readonly property real band: across ? listBuildings.parent.height / listBuildings.scale - background.height
+                                            : listBuildings.parent.width / listBuildings.scale - background.width
+
+        model: Math.ceil(Math.max(0, band / 2) / strip)
+        delegate: Item {
+            required property int index
+            // From the picture's near side to the strip's.
+            readonly property real step: after ? (across ? background.height : background.width) + index * strip
+                                               : -(index + 1) * strip
+
+            x: background.x + (across ? 0 : step)
+            y: background.y + (across ? step : 0)
+            width: across ? background.width : strip
+            height: across ? strip : background.height
+            clip: true
+
+            Picture {
+                x: !across && after ? parent.width - width : 0
+                y: across && after ? parent.height - height : 0
+                width: background.width
+                height: background.height
+                sprite: background.sprite
+                scaling: Picture.Cover
+            }
+        }
+    }
+
     // By building type, from 1.
     readonly property list<Item> buildings: [plot1, plot2, plot3, plot4, plot5, plot6, plot7, plot8, plot9, plot10, plot11, plot12, plot13, plot14]
 
@@ -43,6 +78,10 @@ Item {
             scale: Math.min(parent.width / width, parent.height / height)
 
             Picture { id: background; anchors.centerIn: parent; width: 1400; height: 900; scaling: Picture.Cover }
+            GroundStrips { edge: Qt.TopEdge }
+            GroundStrips { edge: Qt.BottomEdge }
+            GroundStrips { edge: Qt.LeftEdge }
+            GroundStrips { edge: Qt.RightEdge }
 
             CastleBuildingUnit { id: plot11; type: 11; plot: "138,124" } // bows
             CastleBuildingUnit { id: plot9; type: 9; plot: "320,112" } // spies
