@@ -1,5 +1,7 @@
 #include "SandboxPlayer.h"
+#include "framework/net/codec/MsgDecode.h"
 #include "framework/sync/SyncArrayObject.h"
+#include "sandbox/sync/Elements.h"
 #include "sandbox/world/WarMapWorld.h"
 #include "state/models/arena/ArenaModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -13,6 +15,7 @@
 #include "state/requests/guild/GuildState.h"
 #include "state/requests/war/WarResponses.h"
 
+#include <limits>
 #include <set>
 
 namespace velmor {
@@ -122,6 +125,16 @@ TEST_F(WarWorld, ThePlayersPowerCountsInHisGuildAndItsWarTops)
         std::ranges::find_if(top->TopData, [](const auto& member) { return member->UserName() == "Aldric"; });
     ASSERT_NE(row, top->TopData.end());
     EXPECT_EQ((*row)->Power(), HeroesPower());
+}
+
+TEST_F(WarWorld, AHeroWhoseAttributesPassTheMostAPowerHoldsWeighsThatMost)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    sandbox::Role role = Role();
+    auto& [heroId, hero] = *role.Heroes.begin();
+    hero.Attributes = {Most, Most, 2};
+    EXPECT_EQ(MsgDecode(sandbox::HeroElement(heroId, hero)).getInt(20), Most) << "as the hero is sent";
+    EXPECT_EQ(role.Power(), Most);
 }
 
 TEST_F(WarWorld, AFoundedGuildsWarCountsDownOnAClearMap)

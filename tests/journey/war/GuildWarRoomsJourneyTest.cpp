@@ -12,6 +12,7 @@
 #include "state/models/battle/BattleModel.h"
 #include "state/models/player/IndexModel.h"
 #include "state/requests/guild/GuildState.h"
+#include "state/requests/war/WarResponses.h"
 
 namespace velmor {
 namespace {
@@ -53,11 +54,8 @@ TEST_F(GuildWarRooms, AMemberPagesThroughTheRoomsSeesNoOfficersToolsAndEntersHis
     EXPECT_EQ(ui.Read(open + "/buttonText"), "Accept");
     EXPECT_FALSE(Button(ui.Find(open + "/buttonAction")).IsInteractable()) << "a member accepts nothing";
 
-    // Two taps of one frame, before the loading cover is up: the page is asked for once.
     const size_t asked = server.Received(Command::LmcFetchRooms).size();
-    GuildWarRoomUI& rooms = ui.Find("GuildWarRoomUI").Get<GuildWarRoomUI>();
-    rooms.NextPage();
-    rooms.NextPage();
+    ui.Tap("GuildWarRoomUI/buttonNext");
     ui.WaitUntil([&] { return ui.Read("GuildWarRoomUI/pageText") == "2/2"; }, "the second page");
     ASSERT_EQ(server.Received(Command::LmcFetchRooms).size(), asked + 1);
     EXPECT_EQ(server.Received(Command::LmcFetchRooms).back().getInt(0), 1);
@@ -77,6 +75,34 @@ TEST_F(GuildWarRooms, AMemberPagesThroughTheRoomsSeesNoOfficersToolsAndEntersHis
     WaitForState(GameState::GuildWar);
     EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(1), Client().BattleData().LMC_RoomId());
     EXPECT_EQ(server.Received(Command::LmcMap).back().getInt(0), 0) << "a fresh map";
+}
+
+TEST_F(GuildWarRooms, ATapWhileAPageIsOnItsWayAsksForNothingUntilItsReplyComesOrItsLinkDrops)
+{
+    EnterHome();
+    OpenRooms();
+    const auto asked = [&] { return server.Received(Command::LmcFetchRooms).size(); };
+    const size_t before = asked();
+    // The second page does not come, and another request's reply lifts the loading cover they share: a second tap
+    // reaches the button while the page is still on its way.
+    server.DropNext();
+    ui.Tap("GuildWarRoomUI/buttonNext");
+    GameFlow::Instance().NET_FetchGuildWarRooms(0, 7, Callback<const FetchListRoomResponse&>());
+    ui.WaitUntilGone("LoadingUI");
+    ui.Tap("GuildWarRoomUI/buttonNext");
+    EXPECT_EQ(asked(), before + 2) << "the page and the other request, nothing for the tap";
+    EXPECT_EQ(ui.Read("GuildWarRoomUI/pageText"), "1/2");
+
+    // A dropped link forgets the page: the next tap asks for it again.
+    server.DropLinks();
+    ui.WaitFor("MessageUI");
+    TapToLeave("MessageUI", "buttonConfirm");
+    ui.WaitUntilGone("LoadingUI");
+    const size_t reconnected = asked();
+    ui.Tap("GuildWarRoomUI/buttonNext");
+    ui.WaitUntil([&] { return ui.Read("GuildWarRoomUI/pageText") == "2/2"; }, "the second page");
+    ASSERT_EQ(asked(), reconnected + 1);
+    EXPECT_EQ(server.Received(Command::LmcFetchRooms).back().getInt(0), 1);
 }
 
 TEST_F(GuildWarRooms, AFoundersRoomIsRegisteredWithdrawnRegisteredAgainAndAcceptedByAnotherGuild)

@@ -1,6 +1,7 @@
 #include "app/states/GameStates.h"
 #include "base/Format.h"
 #include "data/ids/ResourceType.h"
+#include "data/tables/heroes/HeroInfo.h"
 #include "data/tables/war/TileInfo.h"
 #include "data/text/TextData.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "state/models/battle/ArmyForceParams.h"
 #include "state/models/battle/BattleModel.h"
 #include "state/models/battle/PackTroopParams.h"
+#include "state/models/heroes/UserHeroes.h"
 #include "state/models/inventory/InventoryModel.h"
 #include "state/models/war/GuildWarMapModel.h"
 #include "state/requests/war/WarSessions.h"
@@ -284,11 +286,20 @@ TEST_F(WarMapJourney, TheCampSetsUpTheWarsHeroesAndSendsTheStoredForceWithTheEdi
 {
     EnterGuildWar();
     const BattleModel& battle = Client().BattleData();
-    ASSERT_GT(battle.GuildWarHeroes().Count(), 1) << "the heroes the player brings to this war";
     const int standing = battle.GuildWarForce().GetTroop(0)->HeroId();
+    constexpr int Brought = 26;
+    ASSERT_GT(Client().UserHeroes().Heroes().Count(), 2);
+    // Two of the player's heroes come to this war, the one standing on its first base among them.
+    Edit([standing](sandbox::Role& role) { role.WarHeroIds = {{standing, Brought}}; });
+    ui.WaitUntil([&] { return battle.GuildWarHeroes().Count() == 2; }, "the war's two heroes");
     const int version = battle.Version();
     TapToOpen(Format("{0}/btnSetupTeam", Map), "SetupFightingBaseUI");
-    EXPECT_TRUE(ui.Shows("heroSelectList/HeroSelectCell[1]")) << "the war's heroes are offered";
+    std::vector<std::string> offered;
+    for (size_t cell = 0; cell < ui.FindAll("heroSelectList/HeroSelectCell").size(); ++cell)
+        if (const std::string name = Format("heroSelectList/HeroSelectCell[{0}]/heroName", cell); ui.Shows(name))
+            offered.push_back(ui.Read(name));
+    EXPECT_THAT(offered, testing::UnorderedElementsAre(HeroInfo::Get(standing).Name, HeroInfo::Get(Brought).Name))
+        << "the war's heroes, not the home's";
     ui.Tap("SetupFightingBaseUI/tab1");
     ui.WaitUntil([&] { return ui.Read("SetupFightingBaseUI/baseName") == "Base #2"; }, "the second base");
     PickFreeHero(standing);
@@ -314,7 +325,7 @@ TEST_F(WarMapJourney, TheCampSetsUpTheWarsHeroesAndSendsTheStoredForceWithTheEdi
         EXPECT_TRUE(request.getArrayInt(2).empty());
     }
     EXPECT_FALSE(ui.Shows("SetupFightingBaseUI"));
-    EXPECT_EQ(battle.GuildWarForce().GetTroop(1)->HeroId(), 26) << "kept as the server took it";
+    EXPECT_EQ(battle.GuildWarForce().GetTroop(1)->HeroId(), Brought) << "kept as the server took it";
 }
 
 TEST_F(WarMapJourney, ABossPopUpShownAgainKeepsItsBarAndItsRewardsAsTheyAre)

@@ -9,8 +9,6 @@
 #include "state/models/inventory/Equipment.h"
 #include "state/rules/heroes/HeroStats.h"
 
-#include <numeric>
-
 namespace velmor::sandbox {
 
 namespace {
@@ -115,9 +113,7 @@ void ReviewReborn(Call& call)
     ApplyReborn(copy.GetHero(heroId), next);
     RefreshHeroes(copy);
     const Hero& after = copy.GetHero(heroId);
-    call.Reply.addInt(0, after.Level)
-        .addInt(1, after.Exp)
-        .addInt(2, std::accumulate(after.Attributes.begin(), after.Attributes.end(), 0));
+    call.Reply.addInt(0, after.Level).addInt(1, after.Exp).addInt(2, after.Power());
 }
 
 void RebornHero(Call& call)

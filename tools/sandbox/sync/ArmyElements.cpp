@@ -7,8 +7,6 @@
 #include "sandbox/world/Progress.h"
 #include "state/models/ClientModel.h"
 
-#include <numeric>
-
 namespace velmor::sandbox {
 
 namespace {
@@ -32,7 +30,7 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
         .addArrayInt(7, TacticsArray(hero, id, false))
         .addArrayInt(8, TacticsArray(hero, id, true))
         .addArrayInt(9, {hero.Does.Id, static_cast<int>(hero.Does.EndsAt), hero.Does.Castle})
-        .addInt(20, std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0))
+        .addInt(20, hero.Power())
         .addArrayInt(21, hero.Attributes)
         .addInt(22, title)
         .addArrayInt(25, {hero.Holds.Func, hero.Holds.Castle, 0, hero.Holds.Proficiency, 0});
@@ -45,12 +43,13 @@ FBEncode HeroOf(int id, const Hero& hero, int title)
     return fields;
 }
 
-/// The heroes that the player brings to a war, which its camp offers: all of them, as they stand at home.
+/// The heroes that the player brings to a war, which its camp offers.
 std::vector<FBEncode> WarHeroesOf(const Role& role)
 {
     std::vector<FBEncode> heroes;
     for (const auto& [id, hero] : role.Heroes)
-        heroes.push_back(HeroOf(id, hero, 0));
+        if (!role.WarHeroIds || role.WarHeroIds->contains(id))
+            heroes.push_back(HeroOf(id, hero, 0));
     return heroes;
 }
 

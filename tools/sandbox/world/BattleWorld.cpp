@@ -25,8 +25,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <numeric>
-
 namespace velmor::sandbox {
 
 namespace {
@@ -249,9 +247,8 @@ void AddPastCampaign(Role& role)
     fight.Attacker.Troops = PastForce(role, fight.MapId, role.Bases, 900);
     for (const FightTroop& troop : fight.Attacker.Troops) {
         const Hero& hero = role.Heroes.at(troop[PackTroopParams::HERO_ID]);
-        const int power = std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), 0);
-        fight.Attacker.Heroes.push_back({troop[PackTroopParams::HERO_ID], hero.Level, hero.Exp, power, hero.BirthYear,
-                                         HeroInfo::Get(troop[PackTroopParams::HERO_ID]).Loyal});
+        fight.Attacker.Heroes.push_back({troop[PackTroopParams::HERO_ID], hero.Level, hero.Exp, hero.Power(),
+                                         hero.BirthYear, HeroInfo::Get(troop[PackTroopParams::HERO_ID]).Loyal});
         fight.AttackerReward.Heroes.push_back({troop[PackTroopParams::HERO_ID], 240, hero.Exp - 240});
     }
     fight.AttackerReward.Resources = {{ResourceType::Gold, 1'500}};
@@ -329,9 +326,8 @@ FightSide PlayerSide(const Role& role, std::vector<FightTroop> troops, const std
         troop = WithStats(troop, stats);
         const int heroId = troop[PackTroopParams::HERO_ID];
         if (const auto hero = role.Heroes.find(heroId); hero != role.Heroes.end()) {
-            const int power = std::accumulate(hero->second.Attributes.begin(), hero->second.Attributes.end(), 0);
-            side.Heroes.push_back({heroId, hero->second.Level, hero->second.Exp, power, hero->second.BirthYear,
-                                   HeroInfo::Get(heroId).Loyal});
+            side.Heroes.push_back({heroId, hero->second.Level, hero->second.Exp, hero->second.Power(),
+                                   hero->second.BirthYear, HeroInfo::Get(heroId).Loyal});
         }
     }
     side.Troops = std::move(troops);

@@ -18,14 +18,25 @@ T& FindOrRefuse(std::map<int, T>& records, int id, const char* text)
     return found->second;
 }
 
+int SaturatedInt(int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 } // namespace
+
+int Hero::Power() const
+{
+    return SaturatedInt(std::accumulate(Attributes.begin(), Attributes.end(), int64_t{0}));
+}
 
 int Role::Power() const
 {
     int64_t power = 0;
     for (const auto& [id, hero] : Heroes)
-        power += std::accumulate(hero.Attributes.begin(), hero.Attributes.end(), int64_t{0});
-    return static_cast<int>(std::min<int64_t>(power, std::numeric_limits<int>::max()));
+        power += hero.Power();
+    return SaturatedInt(power);
 }
 
 int64_t Role::Amount(int resourceType) const

@@ -77,6 +77,9 @@ struct Hero {
     Job Does;
     /// Empty until changed: the skill of its design at level 1, and the design's one tactic (`HeroLearning.h`).
     std::vector<int> KyNang, ChienPhap, MuuLuoc;
+
+    /// Its attributes together, held to an int: the client reads every power as one.
+    int Power() const;
 };
 
 struct Recruitment {
@@ -162,6 +165,8 @@ struct Role {
     std::map<int, Hero> Heroes;
     /// Heroes sent home, which the client is told to forget.
     std::set<int> RetiredHeroes;
+    /// The heroes the player brings to each war, as they stand at home. Unset: all of them.
+    std::optional<std::set<int>> WarHeroIds;
     int Warlord = 0;
     /// The holder of each general's title that is active.
     std::map<int, int> Titles;

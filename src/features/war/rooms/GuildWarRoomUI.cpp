@@ -21,7 +21,6 @@
 #include "state/requests/war/WarResponses.h"
 #include "state/rules/battle/Forces.h"
 #include "ui_common/GameUI.h"
-#include "ui_common/dialogs/LoadingUI.h"
 #include "ui_common/dialogs/OpenDialog.h"
 #include "ui_common/icons/VelmorAssets.h"
 #include "ui_common/text/GuildFunc.h"
@@ -129,25 +128,26 @@ void GuildWarRoomUI::RefreshGuildRoom()
 
 void GuildWarRoomUI::FetchPage(int page)
 {
-    pageOnItsWay = page;
+    auto onItsWay = std::make_shared<const int>(page);
+    pageOnItsWay = onItsWay;
     // The page moves with a page that came: after a failure the rows and the page shown still agree.
     GameFlow::Instance().NET_FetchGuildWarRooms(page, NUM_ROOMS_PER_PAGE,
-                                                Owned([this, page](const FetchListRoomResponse& reply) {
-                                                    if (pageOnItsWay == page)
+                                                Owned([this, onItsWay](const FetchListRoomResponse& reply) {
+                                                    if (pageOnItsWay.lock() == onItsWay)
                                                         pageOnItsWay.reset();
                                                     if (!reply.Success())
                                                         return;
-                                                    currentPage = page;
+                                                    currentPage = *onItsWay;
                                                     RefreshList(reply.ListRoom, reply.BoardSize);
                                                 }));
 }
 
 int GuildWarRoomUI::PageToStepFrom() const
 {
-    // A tap while a page is on its way steps from that page, so two taps never ask for the same one. A page whose
-    // link dropped never comes: its cover is gone, and the page shown is the one to step from.
-    const bool onItsWay = pageOnItsWay && !GameUI::Instance().Loading().IsHidden();
-    return onItsWay ? *pageOnItsWay : currentPage;
+    // A tap while a page is on its way steps from that page, so two taps never ask for the same one. The loading
+    // cover tells nothing: any reply lifts it.
+    const std::shared_ptr<const int> onItsWay = pageOnItsWay.lock();
+    return onItsWay ? *onItsWay : currentPage;
 }
 
 void GuildWarRoomUI::NextPage()

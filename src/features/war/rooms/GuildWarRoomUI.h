@@ -5,7 +5,7 @@
 #include "ui_common/dialogs/DialogController.h"
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -71,7 +71,9 @@ private:
     Ref<GuildModel> guildData;
     int numPages = 1;
     int currentPage = 0;
-    std::optional<int> pageOnItsWay;
+    /// The page last asked for, alive while the request layer holds its reply: it lets the reply go once delivered,
+    /// and with every request a dropped link forgets.
+    std::weak_ptr<const int> pageOnItsWay;
     int versionGuild = 0;
     int versionForces = 0;
     int myFunc = 0;
