@@ -10,9 +10,6 @@
 #include "state/requests/chat/ChatService.h"
 #include "support/ui/Journey.h"
 
-#include <chrono>
-#include <thread>
-
 namespace velmor {
 
 /// The chat window reached from the home's chat line, with lines from other players pushed by the chat server as
@@ -48,12 +45,7 @@ protected:
         const FBEncode record = Record(at ? at : Client().ServerNow(), userId, name, text);
         server.Chat().Push(channel, channel == ChatCommand::Guild ? FBEncode().addObject(0, record)
                                                                   : FBEncode().addLong(0, 0).addObject(1, record));
-        // A push has no reply for the clocks to wait on, and the chat link reads it on a thread of its own.
-        for (int tries = 0; Chat().ChatRevision() == before; ++tries) {
-            ASSERT_LT(tries, 2000) << "the line never came: " << text;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ui.Step();
-        }
+        ui.WaitUntil([&] { return Chat().ChatRevision() != before; }, Format("the line {0}", text));
         ui.Step(2);
     }
 
