@@ -342,7 +342,6 @@ TEST_F(ChatJourney, OverALossyLinkEveryLineAfterTheFirstReconnectShowsOnce)
     }
     // A datagram lost whole is noticed by nobody: the history of the next login brings its line.
     server.Chat().SetFaults({});
-    ui.HoldClocksWhile([this] { return IsMessageOnItsWay(); });
     const int logins = server.Chat().Logins();
     server.Chat().PushBytes({0x07});
     ui.WaitUntil([&] { return server.Chat().Logins() > logins && !Chat().WorldChatHistory().empty(); },
