@@ -3,10 +3,12 @@
 #include "base/Format.h"
 #include "engine/widgets/Label.h"
 #include "features/social/chat/ChatUI.h"
+#include "framework/net/NetUDPClient.h"
 #include "framework/net/codec/FBEncode.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
+#include "state/requests/Connection.h"
 #include "state/requests/chat/ChatService.h"
 #include "support/ui/Journey.h"
 
@@ -25,6 +27,13 @@ protected:
     void EnterChat()
     {
         EnterHome();
+        // A chat push has no reply, and is read on a thread of its own that a busy machine may hold back for many
+        // frames.
+        ui.HoldClocksWhile([this] {
+            const NetUDPClient& link = PlayerSession::Current().Network().NetChatClient();
+            return IsMessageOnItsWay() ||
+                   (link.Connected() && server.Chat().DatagramsSentTo(MyId()) > link.DatagramsRead());
+        });
         ui.WaitUntil([this] { return IsChatConnected() && !Chat().WorldChatHistory().empty(); }, "the chat login");
         TapToOpen("HomeChatPreview", "ChatUI");
     }

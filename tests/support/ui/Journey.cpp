@@ -10,8 +10,6 @@
 #include "sandbox/world/Role.h"
 #include "shell/Application.h"
 #include "state/PlayerSession.h"
-#include "state/models/ClientModel.h"
-#include "state/models/player/IndexModel.h"
 #include "state/requests/Connection.h"
 #include "support/ScriptedDevice.h"
 
@@ -166,11 +164,6 @@ bool Journey::IsMessageOnItsWay()
     // The chat's replies are read only while the game's link is up: without it, time must pass for a new one.
     if (network.IsConnecting() ||
         (game.Connected() && network.NetChatClient().Connected() && network.NetChatClient().HasOutstandingReply()))
-        return true;
-    // A chat push has no reply, and is read on a thread of its own that a busy machine may hold back for many frames.
-    const NetUDPClient& chat = network.NetChatClient();
-    if (chat.Connected() &&
-        server.Chat().DatagramsSentTo(Flow().Player().Client().IndexModel().UserId()) != chat.DatagramsRead())
         return true;
     return game.Connected() && (server.Game().MessagesSent() != game.MessagesReceived() ||
                                 (game.HasOutstandingReply() && !server.IsHoldingReply()));
