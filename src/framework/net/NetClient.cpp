@@ -69,6 +69,11 @@ bool NetClient::Disconnected() const
     return state->Disconnected();
 }
 
+uint64_t NetClient::DatagramsRead() const
+{
+    return transport == Transport::Udp && connection ? connection->Reads() : 0;
+}
+
 std::string NetClient::NetError() const
 {
     return state->Error();

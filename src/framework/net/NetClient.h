@@ -54,6 +54,8 @@ public:
     bool HasOutstandingReply() const { return !responseQueue.empty(); }
     /// Over the present connection.
     size_t MessagesReceived() const { return messagesReceived; }
+    /// Over the present connection: the datagrams read, whether or not they held a whole frame.
+    uint64_t DatagramsRead() const;
 
 protected:
     NetClient(Transport kind, std::string hostAddress, uint16_t serverPort, Session& netSession, const Clock& time,

@@ -3,15 +3,14 @@
 #include "base/Format.h"
 #include "engine/widgets/Label.h"
 #include "features/social/chat/ChatUI.h"
+#include "framework/net/NetUDPClient.h"
 #include "framework/net/codec/FBEncode.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/player/IndexModel.h"
+#include "state/requests/Connection.h"
 #include "state/requests/chat/ChatService.h"
 #include "support/ui/Journey.h"
-
-#include <chrono>
-#include <thread>
 
 namespace velmor {
 
@@ -28,6 +27,13 @@ protected:
     void EnterChat()
     {
         EnterHome();
+        // A chat push has no reply, and is read on a thread of its own that a busy machine may hold back for many
+        // frames.
+        ui.HoldClocksWhile([this] {
+            const NetUDPClient& link = PlayerSession::Current().Network().NetChatClient();
+            return IsMessageOnItsWay() ||
+                   (link.Connected() && server.Chat().DatagramsSentTo(MyId()) > link.DatagramsRead());
+        });
         ui.WaitUntil([this] { return IsChatConnected() && !Chat().WorldChatHistory().empty(); }, "the chat login");
         TapToOpen("HomeChatPreview", "ChatUI");
     }
@@ -48,12 +54,7 @@ protected:
         const FBEncode record = Record(at ? at : Client().ServerNow(), userId, name, text);
         server.Chat().Push(channel, channel == ChatCommand::Guild ? FBEncode().addObject(0, record)
                                                                   : FBEncode().addLong(0, 0).addObject(1, record));
-        // A push has no reply for the clocks to wait on, and the chat link reads it on a thread of its own.
-        for (int tries = 0; Chat().ChatRevision() == before; ++tries) {
-            ASSERT_LT(tries, 2000) << "the line never came: " << text;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ui.Step();
-        }
+        ui.WaitUntil([&] { return Chat().ChatRevision() != before; }, Format("the line {0}", text));
         ui.Step(2);
     }
 

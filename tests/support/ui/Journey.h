@@ -73,11 +73,12 @@ protected:
 
     /// Real time spent in the sandbox so far: it stands in for a server that would answer from another machine.
     double ServerSeconds() const { return serverSeconds; }
+    /// Whether a reply or a push is on its way to the client: the clocks stand still meanwhile, unless a test
+    /// holds them otherwise.
+    bool IsMessageOnItsWay();
 
 private:
     friend class DisplayTour;
-
-    bool IsMessageOnItsWay();
 
     SceneOptions display;
     double serverSeconds = 0;

@@ -26,6 +26,11 @@ FBEncode RecordOf(int64_t time, const std::string& userId, const std::string& na
     return FBEncode().addLong(0, time).addString(1, userId).addString(2, name).addInt(3, vipLevel).addString(4, text);
 }
 
+std::pair<in_addr_t, in_port_t> KeyOf(const sockaddr_in& address)
+{
+    return {address.sin_addr.s_addr, address.sin_port};
+}
+
 void Remember(std::vector<FBEncode>& history, const FBEncode& record)
 {
     history.push_back(record);
@@ -91,6 +96,15 @@ void ChatServer::Speak(const std::string& userId, const std::string& name, int g
     }
 }
 
+uint64_t ChatServer::DatagramsSentTo(const std::string& userId) const
+{
+    const auto peer = peers.find(userId);
+    if (peer == peers.end())
+        return 0;
+    const auto sent = transmitted.find(KeyOf(peer->second));
+    return sent == transmitted.end() ? 0 : sent->second;
+}
+
 void ChatServer::SetFaults(const LinkFaults& shares)
 {
     faults = shares;
@@ -127,6 +141,8 @@ void ChatServer::LogIn(const Role& role, const MsgDecode& request)
 {
     const sockaddr_in& address = peers.at(role.UserId);
     ++logins;
+    // A new connection may be given the port of an old one.
+    transmitted[KeyOf(address)] = 0;
     Send(address, ReplyFrame(request, FBEncode().addArrayObject(0, worldHistory)));
     if (role.GuildId > 0) {
         Send(address, PushFrame(static_cast<int>(ChatCommand::GuildHistory),
@@ -196,7 +212,10 @@ void ChatServer::Send(const sockaddr_in& to, const Bytes& frame)
 
 void ChatServer::Transmit(const sockaddr_in& to, const Bytes& datagram)
 {
-    sendto(socket.Get(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    // One too long for a datagram never leaves.
+    const auto* address = reinterpret_cast<const sockaddr*>(&to);
+    if (sendto(socket.Get(), datagram.data(), datagram.size(), 0, address, sizeof to) >= 0)
+        ++transmitted[KeyOf(to)];
 }
 
 bool ChatServer::Meets(double share)

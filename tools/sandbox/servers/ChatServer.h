@@ -52,6 +52,8 @@ public:
     void SetFaults(const LinkFaults& shares);
     /// Logins answered so far: each connection of a client logs in once.
     int Logins() const { return logins; }
+    /// Datagrams sent to where the user was last heard from, since that address logged in.
+    uint64_t DatagramsSentTo(const std::string& userId) const;
 
 private:
     using History = std::vector<FBEncode>;
@@ -70,6 +72,8 @@ private:
     FileDescriptor socket;
     /// Where each user was last heard from.
     std::map<std::string, sockaddr_in> peers;
+    /// By address and port.
+    std::map<std::pair<in_addr_t, in_port_t>, uint64_t> transmitted;
     /// The sample players' answers to the private line being served, sent after its reply.
     std::vector<FBEncode> answers;
     History worldHistory;

@@ -85,6 +85,7 @@ void NetConnection::ReadMessages()
         framesRead += messages.size();
         unfinishedFrame = receiver.HasUnfinishedFrame() ? framesRead + 1 : 0;
         HandOver(messages);
+        ++reads;
         // Nothing after a header that is not one can be found again; a new connection starts afresh.
         if (receiver.IsError())
             throw std::runtime_error("Unreadable frame");

@@ -26,6 +26,8 @@ public:
     std::vector<MsgDecode> Exchange(size_t limit);
     /// Names the frame that the last read left unfinished, or is 0: the same frame keeps the same number.
     uint64_t UnfinishedFrame() const { return unfinishedFrame; }
+    /// Reads whose messages have been handed over. Over a datagram link, each read is one datagram.
+    uint64_t Reads() const { return reads; }
 
 private:
     void Open(const std::string& host, uint16_t port);
@@ -47,6 +49,7 @@ private:
     std::condition_variable_any drained;
     std::deque<MsgDecode> received;
     std::atomic<uint64_t> unfinishedFrame = 0;
+    std::atomic<uint64_t> reads = 0;
 
     std::mutex sendLock;
     std::condition_variable_any needSend;
