@@ -45,13 +45,13 @@ int LMC_PowerForces(const ClientModel& client, int heroesPower)
 
 std::int64_t LMC_CostRebornGold(std::int64_t seconds)
 {
-    return seconds * RebornGoldPerSecond + RebornGoldBase;
+    return SaturatingAdd(SaturatingMul(seconds, RebornGoldPerSecond), RebornGoldBase);
 }
 
 int LMC_CostRebornCash(std::int64_t seconds)
 {
     const float units = static_cast<float>(seconds) / RebornCashSecondsPerUnit;
-    return CeilToInt(units) + RebornCashBase;
+    return SaturatingAdd(CeilToInt(units), RebornCashBase);
 }
 
 } // namespace velmor::DataHelper
