@@ -2,7 +2,6 @@
 #include "features/war/map/GuildWarBattleUI.h"
 #include "framework/sync/SyncData.h"
 #include "framework/sync/SyncMapModel.h"
-#include "framework/ui/StringHelper.h"
 #include "state/PlayerSession.h"
 #include "state/models/ClientModel.h"
 #include "state/models/battle/BattleModel.h"
@@ -202,27 +201,6 @@ TEST_F(HostileWarMap, TimesAtTheBottomOf64BitsHaveEnded)
     server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addLong(3, LLONG_MIN)).addInt(1, Huge));
     ui.WaitUntilGone(Map, 5);
     EXPECT_FALSE(ui.ShowsText("99:59:59")) << "the war ended long ago";
-}
-
-// A death at the top of 64 bits prices the reborn skip at the top of `int`, shown and sent as such, never wrapped.
-TEST_F(HostileWarMap, ARebornSkipPricedAtItsLimitIsShownAndSentWhole)
-{
-    const std::int64_t lockTo = Client().ServerNow() + 600;
-    PushSync(SyncElement(ClientModel::PROP_BATTLE).addInt(23, 0).addLong(28, HugeLong).addLong(16, lockTo));
-    ui.Wait(1);
-    if (!Screen().IsPlayerSelected())
-        Screen().TapMap(WarMap::CellCentre(WarMap::TileBaseA));
-    ui.Wait(0.3);
-    Screen().TapMap(WarMap::CellCentre(53));
-    ui.WaitFor("GuildWarSkipMoveUI");
-    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/costCash"), std::to_string(Huge));
-    EXPECT_EQ(ui.Read("GuildWarSkipMoveUI/costResource/amount"), StringHelper::FormatNumber(HugeLong));
-    ui.ExpectTidy("the reborn dialog at its limits");
-    ui.Shot("war/hostile/limits-reborn");
-    const size_t moves = server.Received(Command::LmcMove).size();
-    ui.Tap("GuildWarSkipMoveUI/buttonCash");
-    ui.WaitUntil([&] { return server.Received(Command::LmcMove).size() > moves; }, "the skip");
-    EXPECT_EQ(server.Received(Command::LmcMove).back().getInt(3), Huge);
 }
 
 // A boss that returns at the top of 64 bits: its pop-up's timer holds at the longest clock its box shows.

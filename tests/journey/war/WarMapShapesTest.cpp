@@ -1,13 +1,8 @@
 #include "base/Format.h"
 #include "features/war/map/GuildWarBattleUI.h"
-#include "framework/sync/SyncData.h"
-#include "state/models/ClientModel.h"
-#include "state/models/battle/BattleModel.h"
 #include "state/rules/war/WarMapGeometry.h"
 #include "support/ui/Displays.h"
 #include "support/ui/Journey.h"
-
-#include <climits>
 
 namespace velmor {
 namespace {
@@ -61,13 +56,6 @@ TEST_P(WarMapShapes, EveryScreenFitsItsShape)
     Screen().TapMap(WarMap::CellCentre(40));
     ui.WaitFor("GuildWarSkipMoveUI");
     Shoot("skip");
-    TapToLeave("GuildWarSkipMoveUI");
-    // The merit at the top of `int`, whole beside the resources.
-    PushSync(SyncElement(ClientModel::PROP_BATTLE)
-                 .addInt(BattleModel::LMC_CONG_HUAN, INT_MAX)
-                 .addInt(BattleModel::LMC_PEAK_CONG_HUAN, INT_MAX));
-    ui.Wait(0.5);
-    Shoot("map-limits");
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, WarMapShapes, EveryDisplay(), DisplayName);

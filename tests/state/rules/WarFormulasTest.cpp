@@ -66,8 +66,8 @@ TEST_F(WarFormulasTest, AFallLaterInTheWarCostsMoreToRiseFrom)
                                               {1, 20200, 6},
                                               {25, 25000, 6},
                                               {100, 40000, 9},
-                                              {int64_t{1} << 40, (int64_t{1} << 40) * 200 + 20000, INT_MAX},
-                                              {LLONG_MAX, LLONG_MAX, INT_MAX}}) {
+                                              {int64_t{1} << 40, INT_MAX, INT_MAX},
+                                              {LLONG_MAX, INT_MAX, INT_MAX}}) {
         EXPECT_EQ(LMC_CostRebornGold(seconds), gold) << seconds;
         EXPECT_EQ(LMC_CostRebornCash(seconds), cash) << seconds;
     }

@@ -72,8 +72,7 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width - 2 * Theme.gap)
                 spacing: Theme.gap
 
-                // The merit shrinks rather than being cut: a figure cut short reads as another figure.
-                IconValue { id: pointsRow; Layout.fillWidth: true; icon: "icon/glory"; iconSize: 24 }
+                IconValue { id: pointsRow; Layout.fillWidth: true; Layout.maximumWidth: 135; icon: "icon/glory"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
                 IconValue { id: strengthRow; Layout.fillWidth: true; Layout.maximumWidth: 170; icon: "icon/health"; iconSize: 24; label.elide: Text.ElideRight; label.mayElide: true }
             }
         }
