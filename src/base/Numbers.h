@@ -73,6 +73,15 @@ constexpr Integer SaturatingSub(Integer a, Integer b)
     return b > 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
 }
 
+template <std::integral Integer>
+constexpr Integer SaturatingMul(Integer a, Integer b)
+{
+    Integer product{};
+    if (!__builtin_mul_overflow(a, b, &product))
+        return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+}
+
 /// `part / whole`, and 0 when the whole is 0.
 constexpr float Ratio(double part, double whole)
 {

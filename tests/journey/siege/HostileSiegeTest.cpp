@@ -84,6 +84,17 @@ TEST_F(HostileSiege, MovesAndCellsOffTheMapAreDroppedAndEveryMoveEnds)
     ui.ExpectTidy("siege after a burst of steps");
 }
 
+// A siege that ends at the top of 64 bits: its clock holds at the longest its box shows.
+TEST_F(HostileSiege, ASiegeEndingAtTheTopOf64BitsReadsTheLongestClock)
+{
+    EnterSiege();
+    const std::int64_t started = Client().ServerNow() - 10;
+    PushStep(Step() + 1, FBEncode().addArrayLong(6, std::vector<int64_t>{started, LLONG_MAX}), {}, {}, {});
+    ui.Wait(1.5);
+    EXPECT_EQ(ui.Read(Format("{0}/remainingTime", Battle)), "99:59:59");
+    ui.ExpectTidy("siege at its limits");
+}
+
 TEST_F(HostileSiege, TheSiegeShopShowsAPurseOfNonsenseAndANonsenseReplyHarmlessly)
 {
     constexpr const char* Shop = "CoLoaWarShopUI";

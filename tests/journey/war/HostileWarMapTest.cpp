@@ -191,6 +191,29 @@ TEST_F(HostileWarMap, FiguresAtTheirLimitsKeepTheTopBarWhole)
     ui.Shot("war/hostile/limits-map");
 }
 
+// Times at the bottom of 64 bits have long passed: no subtraction may wrap them into a far future.
+TEST_F(HostileWarMap, TimesAtTheBottomOf64BitsHaveEnded)
+{
+    PushSync(SyncElement(ClientModel::PROP_BATTLE).addLong(16, LLONG_MIN));
+    ui.Wait(1.5);
+    EXPECT_FALSE(ui.Shows(Format("{0}/waitPanel", Map))) << "a wait that ended long ago";
+
+    server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addLong(3, LLONG_MIN)).addInt(1, Huge));
+    ui.WaitUntilGone(Map, 5);
+    EXPECT_FALSE(ui.ShowsText("99:59:59")) << "the war ended long ago";
+}
+
+// A boss that returns at the top of 64 bits: its pop-up's timer holds at the longest clock its box shows.
+TEST_F(HostileWarMap, ABossReturningAtTheTopOf64BitsReadsTheLongestClock)
+{
+    server.ReplyNextWith(Command::LmcTile,
+                         FBEncode().addObject(0, FBEncode().addInt(0, 45).addLong(4, HugeLong).addInt(14, 45)));
+    Screen().TapMap(WarMap::CellCentre(45));
+    ui.WaitFor("BattleTileBossUI");
+    EXPECT_EQ(ui.Read("BattleTileBossUI/bossTimer"), "99:59:59");
+    ui.ExpectTidy("the boss at its limits");
+}
+
 class WarMapLink : public Journey {};
 
 TEST_F(WarMapLink, ADroppedLinkRefetchesTheMapFromItsVersion)

@@ -3,6 +3,8 @@
 #include "data/tables/research/ResearchPosInfo.h"
 #include "state/rules/war/WarFormulas.h"
 
+#include <climits>
+
 namespace velmor {
 
 namespace {
@@ -55,11 +57,17 @@ TEST_F(WarFormulasTest, MissionsSitBeforeNoneOnTheSelector)
 TEST_F(WarFormulasTest, AFallLaterInTheWarCostsMoreToRiseFrom)
 {
     struct Case {
-        int seconds;
+        int64_t seconds;
         int64_t gold;
         int cash;
     };
-    for (const auto& [seconds, gold, cash] : {Case{0, 20000, 5}, {1, 20200, 6}, {25, 25000, 6}, {100, 40000, 9}}) {
+    // A death far past any war's end, as a hostile server may report it, holds both prices at their tops.
+    for (const auto& [seconds, gold, cash] : {Case{0, 20000, 5},
+                                              {1, 20200, 6},
+                                              {25, 25000, 6},
+                                              {100, 40000, 9},
+                                              {int64_t{1} << 40, INT_MAX, INT_MAX},
+                                              {LLONG_MAX, INT_MAX, INT_MAX}}) {
         EXPECT_EQ(LMC_CostRebornGold(seconds), gold) << seconds;
         EXPECT_EQ(LMC_CostRebornCash(seconds), cash) << seconds;
     }

@@ -1,4 +1,5 @@
 #include "app/GameFlow.h"
+#include "base/Numbers.h"
 #include "data/tables/items/ItemInfo.h"
 #include "data/text/TextData.h"
 #include "features/siege/battle/CoLoaWarBattleUI.h"
@@ -88,13 +89,13 @@ void CoLoaWarBattleUI::OpenSortie(int cellId, const CLListDuPhongResponse& reply
 
 void CoLoaWarBattleUI::RefreshWaitingReborn()
 {
-    const std::int64_t seconds = PlayerData().LockTo() - ServerNow();
+    const std::int64_t seconds = SaturatingSub(PlayerData().LockTo(), ServerNow());
     isWaitingReborn = seconds >= 0;
     const Label& shown = playerIsDef ? rebornTimerDef : rebornTimerAtk;
     (playerIsDef ? rebornGroupAtk : rebornGroupDef).SetActive(false);
     (playerIsDef ? rebornGroupDef : rebornGroupAtk).SetActive(isWaitingReborn);
     if (isWaitingReborn)
-        shown.SetText(UIHelper::RunningTimer3(seconds));
+        shown.SetText(UIHelper::RunningTimer3(UIHelper::HeldForClock(seconds)));
 }
 
 void CoLoaWarBattleUI::RefreshUsableItems()

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/VelmorSettings.h"
 #include "data/text/TextData.h"
 #include "engine/core/Time.h"
@@ -159,7 +160,7 @@ void CoLoaWarBattleUI::OnUIRefresh()
 {
     if (!_battleData)
         return;
-    if (static_cast<std::int64_t>(std::floor(Time::Now())) != preSec) {
+    if (ServerNow() != preSec) {
         if (!RefreshTimer(false))
             return;
     }
@@ -200,10 +201,11 @@ bool CoLoaWarBattleUI::RefreshTimer(bool init)
         Close();
         return false;
     }
-    preSec = static_cast<std::int64_t>(std::floor(Time::Now()));
-    const std::int64_t remaining = StartTime(1) - ServerNow();
+    // The siege is counted on the server's clock, so its timers turn with the server's second.
+    preSec = ServerNow();
+    const std::int64_t remaining = SaturatingSub(StartTime(1), preSec);
     isRunningBattle = remaining > 0;
-    remainingTime.SetText(UIHelper::RunningTimer(std::max<std::int64_t>(remaining, 0)));
+    remainingTime.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(std::max<std::int64_t>(remaining, 0))));
     RefreshWaitingReborn();
     if (init || isCountDownStart)
         RefreshCountDownStart();
@@ -230,12 +232,12 @@ bool CoLoaWarBattleUI::RefreshTimer(bool init)
 
 void CoLoaWarBattleUI::RefreshCountDownStart()
 {
-    const std::int64_t seconds = StartTime(0) - ServerNow();
+    const std::int64_t seconds = SaturatingSub(StartTime(0), ServerNow());
     const bool wasCounting = isCountDownStart;
     isCountDownStart = seconds >= 0;
     if (isCountDownStart) {
         countdownGroup.SetActive(true);
-        startingCountdown.SetText(UIHelper::RunningTimer(seconds));
+        startingCountdown.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(seconds)));
         startingCountdown.SetColor(seconds <= StartsSoonSeconds ? Color(TextColor::SiegeStartsSoon)
                                                                 : Color(TextColor::SiegeAllyFigure));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "data/VelmorSettings.h"
 #include "data/tables/battle/TerrainInfo.h"
 #include "data/tables/war/TileInfo.h"
@@ -285,7 +286,7 @@ void GuildWarBattleUI::RefreshPlayerInfo()
 void GuildWarBattleUI::RefreshTimer(bool init)
 {
     preSec = ServerNow();
-    const std::int64_t left = battleData->StopAt() - preSec;
+    const std::int64_t left = SaturatingSub(battleData->StopAt(), preSec);
     isRunningBattle = left > 0;
     remainingTime.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(std::max<std::int64_t>(left, 0))));
     RefreshWaiting();
@@ -300,7 +301,7 @@ void GuildWarBattleUI::RefreshTimer(bool init)
 
 void GuildWarBattleUI::RefreshWaiting()
 {
-    const std::int64_t wait = dataSource->LockTo() - ServerNow();
+    const std::int64_t wait = SaturatingSub(dataSource->LockTo(), ServerNow());
     const bool waiting = wait >= 0;
     if (std::exchange(isWaitingMove, waiting) != waiting)
         waitPanel.SetActive(waiting);
@@ -310,7 +311,7 @@ void GuildWarBattleUI::RefreshWaiting()
 
 void GuildWarBattleUI::RefreshCountDownStart()
 {
-    const std::int64_t left = battleData->StartAt() - ServerNow();
+    const std::int64_t left = SaturatingSub(battleData->StartAt(), ServerNow());
     const bool counting = left >= 0;
     const bool ended = isCountDownStart && !counting;
     isCountDownStart = counting;
@@ -503,9 +504,10 @@ void GuildWarBattleUI::ShowSkip(int cellId)
     const std::int64_t startAt = battleData->StartAt();
     auto fill = [this, cellId, reborn, amount, cashPrice, lockTo, diedAt, startAt](GuildWarSkipMoveUI& dialog) {
         auto confirm = dialog.Owned([this, &dialog, cellId, reborn, cashPrice](bool isCash) {
-            const int price = !isCash  ? 0
-                              : reborn ? DataHelper::LMC_CostRebornCash(dataSource->DiedAt() - battleData->StartAt())
-                                       : cashPrice;
+            const int price =
+                !isCash  ? 0
+                : reborn ? DataHelper::LMC_CostRebornCash(SaturatingSub(dataSource->DiedAt(), battleData->StartAt()))
+                         : cashPrice;
             MoveToCell(cellId, true, price, dialog.Owned([&dialog] { dialog.Close(); }));
         });
         dialog.Show(lockTo, diedAt, startAt, reborn ? ResourceGold : ResourceTurns, amount, cashPrice, confirm);

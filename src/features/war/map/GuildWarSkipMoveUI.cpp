@@ -1,6 +1,7 @@
 #include "features/war/map/GuildWarSkipMoveUI.h"
 
 #include "app/GameFlow.h"
+#include "base/Numbers.h"
 #include "state/models/ClientModel.h"
 #include "state/rules/war/WarFormulas.h"
 #include "ui_common/rewards/GiftResourceCell.h"
@@ -38,7 +39,7 @@ void GuildWarSkipMoveUI::Show(std::int64_t timer, std::int64_t died, std::int64_
 void GuildWarSkipMoveUI::Confirm(bool isCash)
 {
     // At the lock's end there is nothing left to pay for; the dialog closes on the next second.
-    if (stopAt - ServerNow() <= 0)
+    if (SaturatingSub(stopAt, ServerNow()) <= 0)
         return;
     _onConfirm(isCash);
 }
@@ -58,13 +59,13 @@ void GuildWarSkipMoveUI::RefreshTimer()
 {
     // The wait is counted on the server's clock, so the timer turns with its second, not the frame clock's.
     preSec = ServerNow();
-    const std::int64_t remaining = stopAt - preSec;
+    const std::int64_t remaining = SaturatingSub(stopAt, preSec);
     if (remaining < 0)
         return Close();
     textTimer.SetText(UIHelper::RunningTimer3(UIHelper::HeldForClock(remaining)));
     if (resourceType != RebornResource)
         return;
-    const std::int64_t seconds = diedAt - startAt;
+    const std::int64_t seconds = SaturatingSub(diedAt, startAt);
     costResource->Show(resourceType, DataHelper::LMC_CostRebornGold(seconds), false);
     costCash.SetText(std::to_string(DataHelper::LMC_CostRebornCash(seconds)));
 }

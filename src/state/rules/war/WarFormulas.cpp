@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmor::DataHelper {
 
@@ -45,13 +46,15 @@ int LMC_PowerForces(const ClientModel& client, int heroesPower)
 
 std::int64_t LMC_CostRebornGold(std::int64_t seconds)
 {
-    return seconds * RebornGoldPerSecond + RebornGoldBase;
+    // Held at the top of `int`, as the cash price is: no purse holds more, and the price cell shows it whole.
+    return std::min<std::int64_t>(SaturatingAdd(SaturatingMul(seconds, RebornGoldPerSecond), RebornGoldBase),
+                                  std::numeric_limits<int>::max());
 }
 
 int LMC_CostRebornCash(std::int64_t seconds)
 {
     const float units = static_cast<float>(seconds) / RebornCashSecondsPerUnit;
-    return CeilToInt(units) + RebornCashBase;
+    return SaturatingAdd(CeilToInt(units), RebornCashBase);
 }
 
 } // namespace velmor::DataHelper

@@ -7,7 +7,6 @@
 #include "data/tables/war/LMCBossRewardInfo.h"
 #include "data/tables/war/TileInfo.h"
 #include "data/tables/war/TileTypeInfo.h"
-#include "engine/core/Time.h"
 #include "engine/text/Unicode.h"
 #include "state/models/ClientModel.h"
 #include "state/models/war/GuildWarMapTileModel.h"
@@ -80,13 +79,19 @@ void BattleTileBossUI::Show(int roomId, const Ref<GuildWarMapTileModel>& tile, G
     rectStrong.SetWidth(fullStrongWidth * share);
 }
 
+std::int64_t BattleTileBossUI::ServerNow()
+{
+    return GameFlow::Instance().Client().ServerNow();
+}
+
 void BattleTileBossUI::RefreshTimer(bool init)
 {
-    preSec = static_cast<int>(Time::Now());
-    const std::int64_t remaining = tileData->BossReturnAt() - GameFlow::Instance().Client().ServerNow();
+    // The boss returns on the server's clock, so the timer turns with its second, not the frame clock's.
+    preSec = ServerNow();
+    const std::int64_t remaining = SaturatingSub(tileData->BossReturnAt(), preSec);
     runningTimer = remaining >= 0;
     if (runningTimer) {
-        bossTimer.SetText(UIHelper::RunningTimer(remaining));
+        bossTimer.SetText(UIHelper::RunningTimer(UIHelper::HeldForClock(remaining)));
         if (init) {
             timerGroup.SetActive(true);
             objHasReturned.SetActive(false);
@@ -99,7 +104,7 @@ void BattleTileBossUI::RefreshTimer(bool init)
 
 void BattleTileBossUI::OnUIRefresh()
 {
-    if (runningTimer && static_cast<int>(Time::Now()) != preSec)
+    if (runningTimer && ServerNow() != preSec)
         RefreshTimer(false);
 }
 

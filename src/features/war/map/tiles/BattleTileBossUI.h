@@ -15,6 +15,7 @@ public:
 private:
     void OnCreate() override;
     void RefreshTimer(bool init);
+    static std::int64_t ServerNow();
 
     Label bossTimer{this, "bossTimer"};
     Node timerGroup{this, "timerGroup"};
@@ -26,7 +27,7 @@ private:
     Template<InventoryItemCell> teamReward{this, "teamReward"};
 
     float fullStrongWidth = 0;
-    int preSec = 0;
+    std::int64_t preSec = 0;
     bool runningTimer = false;
 };
 
