@@ -218,9 +218,13 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
     const struct {
         std::vector<int64_t> War;
         const char* Reads; // null for a timer that is hidden, empty for one whose reading is not checked
-    } cases[] = {{{now - 60, FarFuture}, Longest},  {{now - 60, now + 4'000'000'000LL}, Longest},
-                 {{now - 60, LLONG_MAX}, Longest},  {{FarPast, now + 60}, ""},
-                 {{now + 600, now - 600}, nullptr}, {{}, nullptr}};
+    } cases[] = {{{now - 60, FarFuture}, Longest},
+                 {{now - 60, now + 4'000'000'000LL}, Longest},
+                 {{now - 60, LLONG_MAX}, Longest},
+                 {{FarPast, now + 60}, ""},
+                 {{LLONG_MIN, now + 60}, ""},
+                 {{now + 600, now - 600}, nullptr},
+                 {{}, nullptr}};
     for (const auto& [war, reads] : cases) {
         HostileHome{{SyncElement(ClientModel::PROP_BATTLE)
                          .addArrayLong(24, war)

@@ -2,6 +2,7 @@
 
 #include "app/GameFlow.h"
 #include "app/states/GameStates.h"
+#include "base/Numbers.h"
 #include "features/siege/OpenSiege.h"
 #include "features/war/OpenWar.h"
 #include "state/models/ClientModel.h"
@@ -18,14 +19,15 @@ VELMOR_CONTROLLER(HomeWarTimers);
 
 void HomeActivityTimer::Refresh(int64_t now, int64_t startTime, int64_t endTime) const
 {
-    const bool isNear = beforeStartTimeDuration <= 0 || startTime - beforeStartTimeDuration < now;
+    const bool isNear =
+        beforeStartTimeDuration <= 0 || SaturatingSub<int64_t>(startTime, beforeStartTimeDuration) < now;
     const bool isRunning = isNear && now < endTime;
     SetActive(isRunning);
     if (!isRunning)
         return;
     const bool hasStarted = startTime <= now;
     // No war runs for days on end; a time so far off reads in days, as a clock it would not fit.
-    const int64_t left = (hasStarted ? endTime : startTime) - now;
+    const int64_t left = SaturatingSub(hasStarted ? endTime : startTime, now);
     textTimer.SetText(left < UIHelper::LongestClockSeconds ? UIHelper::RunningTimer3(left)
                                                            : UIHelper::RunningTimer4(UIHelper::HeldForDays(left)));
     GetNode().SetProperty("started", hasStarted);
