@@ -22,12 +22,6 @@ namespace {
 
 constexpr int CoLoaCastleType = 17;
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
-           a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
-}
-
 } // namespace
 
 VELMOR_CONTROLLER(HomeMap);
@@ -107,12 +101,24 @@ void HomeMap::FocusCastle(const MapCastleUnit& unit) const
     scrollRect.CenterOn(unit.GetNode());
 }
 
+void HomeMap::PlaceNames(std::span<const Rect> covers) const
+{
+    for (MapCastleUnit& unit : listCastles)
+        unit.PlaceName(covers);
+}
+
+Vector2 HomeMap::ContentOrigin() const
+{
+    // Any unit serves: they all move with the content, and reading where one lies is cheaper than the scroll's offsets.
+    return (*listCastles.begin()).GetNode().ScreenRect().origin;
+}
+
 int HomeMap::CoveredNames(std::span<const Rect> covers) const
 {
+    // A name that can stand clear on some side of its castle is not counted.
     int covered = 0;
     for (const MapCastleUnit& unit : listCastles)
-        if (const std::optional<Rect> name = unit.NameRect())
-            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return Overlap(*name, cover); });
+        covered += !unit.ClearSpot(covers);
     return covered;
 }
 

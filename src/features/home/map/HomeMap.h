@@ -21,6 +21,10 @@ public:
     /// under the `panels` than when it is centred.
     void FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect> covers,
                             std::span<const Rect> panels) const;
+    /// Moves each castle's name to a spot by it that none of the `covers` hides.
+    void PlaceNames(std::span<const Rect> covers) const;
+    /// Where the map's content stands on the screen: it moves with every scroll and every change of scale.
+    Vector2 ContentOrigin() const;
     void ScrollTo(Vector2 scrollValue) const { scrollRect.SetNormalizedPosition(scrollValue); }
 
     MapCastleUnit& CapitalUnit() const;

@@ -8,6 +8,9 @@
 #include "state/rules/castles/Construction.h"
 #include "ui_common/icons/VelmorAssets.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velmor {
 
 VELMOR_CONTROLLER(MapCastleUnit);
@@ -62,11 +65,35 @@ void MapCastleUnit::Unlock() const
     button.SetInteractable(true);
 }
 
-std::optional<Rect> MapCastleUnit::NameRect() const
+std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers) const
 {
-    if (!castleName.IsActiveInHierarchy())
-        return std::nullopt;
-    return castleName.ScreenRect();
+    if (!namePlate.IsActiveInHierarchy())
+        return Vector2{};
+    const Vector2 size = GetNode().Size();
+    const float scale = GetNode().ScreenRect().size.x / size.x;
+    Rect under = namePlate.ScreenRect();
+    under.origin = under.origin - plateShift * scale;
+    // Screen rows count upwards; above the castle the plate's foot meets the top of the unit.
+    const float nudge = std::max(0.f, (size.x - under.size.x / scale) / 2);
+    const std::array<Vector2, 6> spots{Vector2{0, 0},      Vector2{nudge, 0},      Vector2{-nudge, 0},
+                                       Vector2{0, size.y}, Vector2{nudge, size.y}, Vector2{-nudge, size.y}};
+    const auto clear = [&](Vector2 spot) {
+        const Rect at{under.origin + spot * scale, under.size};
+        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(at, cover); });
+    };
+    if (const auto found = std::ranges::find_if(spots, clear); found != spots.end())
+        return *found;
+    return std::nullopt;
+}
+
+void MapCastleUnit::PlaceName(std::span<const Rect> covers)
+{
+    const Vector2 shift = ClearSpot(covers).value_or(Vector2{});
+    if (shift == plateShift)
+        return;
+    plateShift = shift;
+    GetNode().SetProperty("plateNudge", shift.x);
+    GetNode().SetProperty("plateLift", shift.y);
 }
 
 } // namespace velmor
