@@ -103,8 +103,9 @@ void HomeMap::FocusCastle(const MapCastleUnit& unit) const
 
 void HomeMap::PlaceNames(std::span<const Rect> covers) const
 {
+    const Rect view = GetNode().ScreenRect();
     for (MapCastleUnit& unit : listCastles)
-        unit.PlaceName(covers);
+        unit.PlaceName(covers, view);
 }
 
 Vector2 HomeMap::ContentOrigin() const
@@ -116,9 +117,10 @@ Vector2 HomeMap::ContentOrigin() const
 int HomeMap::CoveredNames(std::span<const Rect> covers) const
 {
     // A name that can stand clear on some side of its castle is not counted.
+    const Rect view = GetNode().ScreenRect();
     int covered = 0;
     for (const MapCastleUnit& unit : listCastles)
-        covered += !unit.ClearSpot(covers);
+        covered += !unit.ClearSpot(covers, view);
     return covered;
 }
 

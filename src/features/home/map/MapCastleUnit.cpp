@@ -12,6 +12,16 @@
 #include <array>
 
 namespace velmor {
+namespace {
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.x <= outer.origin.x + outer.size.x &&
+           inner.origin.y + inner.size.y <= outer.origin.y + outer.size.y;
+}
+
+} // namespace
 
 VELMOR_CONTROLLER(MapCastleUnit);
 
@@ -65,7 +75,7 @@ void MapCastleUnit::Unlock() const
     button.SetInteractable(true);
 }
 
-std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers) const
+std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers, const Rect& view) const
 {
     if (!namePlate.IsActiveInHierarchy())
         return Vector2{};
@@ -77,18 +87,21 @@ std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers) co
     const float nudge = std::max(0.f, (size.x - under.size.x / scale) / 2);
     const std::array<Vector2, 6> spots{Vector2{0, 0},      Vector2{nudge, 0},      Vector2{-nudge, 0},
                                        Vector2{0, size.y}, Vector2{nudge, size.y}, Vector2{-nudge, size.y}};
+    // A plate moved off its place lies wholly on the screen or wholly off it: a name cut by the edge reads no better
+    // than one under a control.
     const auto clear = [&](Vector2 spot) {
         const Rect at{under.origin + spot * scale, under.size};
-        return std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(at, cover); });
+        return (spot == Vector2{} || Inside(at, view) || !Overlap(at, view)) &&
+               std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(at, cover); });
     };
     if (const auto found = std::ranges::find_if(spots, clear); found != spots.end())
         return *found;
     return std::nullopt;
 }
 
-void MapCastleUnit::PlaceName(std::span<const Rect> covers)
+void MapCastleUnit::PlaceName(std::span<const Rect> covers, const Rect& view)
 {
-    const Vector2 shift = ClearSpot(covers).value_or(Vector2{});
+    const Vector2 shift = ClearSpot(covers, view).value_or(Vector2{});
     if (shift == plateShift)
         return;
     plateShift = shift;

@@ -39,11 +39,12 @@ public:
     void UpdateNameColor(bool occupied) const;
 
     Signal<>& OnClick() const { return button.OnClick(); }
-    /// Moves the name plate to the first spot by the castle that none of the `covers` hides, above it or sideways
-    /// within its width; under it where every spot is hidden. The castle and its tap area stay.
-    void PlaceName(std::span<const Rect> covers);
+    /// Moves the name plate to the first spot by the castle, not cut by the `view`'s edge, that none of the `covers`
+    /// hides, above it or sideways within its width; under it where every spot is hidden. The castle and its tap area
+    /// stay.
+    void PlaceName(std::span<const Rect> covers, const Rect& view);
     /// How far from its place under the castle the plate clears every cover; none when no spot does.
-    std::optional<Vector2> ClearSpot(std::span<const Rect> covers) const;
+    std::optional<Vector2> ClearSpot(std::span<const Rect> covers, const Rect& view) const;
 
 private:
     void Reveal() const;
