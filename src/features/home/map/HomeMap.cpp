@@ -114,14 +114,18 @@ Vector2 HomeMap::ContentOrigin() const
     return (*listCastles.begin()).GetNode().ScreenRect().origin;
 }
 
-int HomeMap::CoveredNames(std::span<const Rect> covers) const
+int HomeMap::MisplacedNames(std::span<const Rect> covers) const
 {
-    // A name that can stand clear on some side of its castle is not counted.
+    // One hidden name weighs more than every moved one together: the view clears names first, then keeps them under
+    // their castles.
+    constexpr int HiddenWeight = 100;
     const Rect view = GetNode().ScreenRect();
-    int covered = 0;
-    for (const MapCastleUnit& unit : listCastles)
-        covered += !unit.ClearSpot(covers, view);
-    return covered;
+    int misplaced = 0;
+    for (const MapCastleUnit& unit : listCastles) {
+        const std::optional<Vector2> spot = unit.ClearSpot(covers, view);
+        misplaced += !spot ? HiddenWeight : *spot != Vector2{};
+    }
+    return misplaced;
 }
 
 int HomeMap::CoveredCastles(std::span<const Rect> panels) const
@@ -162,7 +166,7 @@ void HomeMap::FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect
     const Vector2 startOff = offMiddle();
     const Vector2 allowed{std::max(startOff.x, view.x * Reach), std::max(startOff.y, view.y * Reach)};
     Vector2 best = centred;
-    int fewest = CoveredNames(covers);
+    int fewest = MisplacedNames(covers);
     const int underPanels = CoveredCastles(panels);
     for (const Vector2 shift : shifts) {
         if (fewest == 0)
@@ -174,8 +178,8 @@ void HomeMap::FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect
             continue;
         if (CoveredCastles(panels) > underPanels)
             continue;
-        if (const int covered = CoveredNames(covers); covered < fewest) {
-            fewest = covered;
+        if (const int misplaced = MisplacedNames(covers); misplaced < fewest) {
+            fewest = misplaced;
             best = position;
         }
     }
