@@ -83,10 +83,11 @@ std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers, co
     const float scale = GetNode().ScreenRect().size.x / size.x;
     Rect under = namePlate.ScreenRect();
     under.origin = under.origin - plateShift * scale;
-    // Screen rows count upwards; above the castle the plate's foot meets the top of the unit.
+    // Screen rows count upwards. Above the castle the plate fills the top of the unit, where the towers leave sky.
     const float nudge = std::max(0.f, (size.x - under.size.x / scale) / 2);
-    const std::array<Vector2, 6> spots{Vector2{0, 0},      Vector2{nudge, 0},      Vector2{-nudge, 0},
-                                       Vector2{0, size.y}, Vector2{nudge, size.y}, Vector2{-nudge, size.y}};
+    const float lift = size.y - under.size.y / scale;
+    const std::array<Vector2, 6> spots{Vector2{0, 0},    Vector2{nudge, 0},    Vector2{-nudge, 0},
+                                       Vector2{0, lift}, Vector2{nudge, lift}, Vector2{-nudge, lift}};
     // A plate moved off its place lies wholly on the screen or wholly off it: a name cut by the edge reads no better
     // than one under a control.
     const auto clear = [&](Vector2 spot) {
