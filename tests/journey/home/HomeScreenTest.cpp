@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, HomeOnADisplay,
 /// Every kingdom a new player can choose, at every shape in both languages.
 class EveryFirstView : public HomeScreen, public testing::WithParamInterface<std::tuple<int, Display>> {
 protected:
-    /// Every castle name that lies under the top bar, the player's card or a button.
+    /// Every castle name that lies under the top bar, the player's card, a button or an icon, or is cut short.
     std::vector<std::string> CoveredNames()
     {
         const auto overlap = [](const Rect& a, const Rect& b) {
@@ -500,12 +500,24 @@ protected:
                                       "HomeMenu/buttonGuide", "HomeMenu/dock", "HomeMenu/mainRow"})
                 if (overlap(label.ScreenRect(), ui.Find(cover).ScreenRect()))
                     covered.push_back(Format("{0} under {1}", Label(label).GetText(), cover));
+        const auto coveredBy = [&](const std::vector<Node>& shown, const char* what) {
+            for (const Node& label : ui.FindAll("HomeMap/castleName"))
+                for (const Node& icon : shown)
+                    if (overlap(label.ScreenRect(), icon.ScreenRect()))
+                        covered.push_back(Format("{0} under {1}", Label(label).GetText(), what));
+        };
         const std::vector<Node> icons = ui.FindAll("eventIcons/HomeEventIcon");
         EXPECT_FALSE(icons.empty()) << "a new player's events have icons";
-        for (const Node& label : ui.FindAll("HomeMap/castleName"))
-            for (const Node& icon : icons)
-                if (overlap(label.ScreenRect(), icon.ScreenRect()))
-                    covered.push_back(Format("{0} under an event icon", Label(label).GetText()));
+        coveredBy(icons, "an event icon");
+        // The countdowns and the jackpot's figure hang below the offers.
+        std::vector<Node> offers;
+        for (const char* offer : {"objEventPayMilestones", "iconChestSaleOff", "objTimeLimitSaleOffGroup", "objJackpot",
+                                  "objEventMiniJackpot"})
+            for (const char* part : {"", "/timer", "/bigJackpotCash"})
+                if (const Node shown = ui.Find(Format("HomeOffers/{0}{1}", offer, part)))
+                    offers.push_back(shown);
+        EXPECT_FALSE(offers.empty()) << "a new player is shown offers";
+        coveredBy(offers, "an offer");
         return covered;
     }
 
@@ -526,6 +538,17 @@ TEST_P(EveryFirstView, LeavesEveryCastleNameClear)
     EnterHome(kingdom);
     ExpectCapitalNearTheMiddle(kingdom);
     EXPECT_EQ(CoveredNames(), std::vector<std::string>());
+
+    // Back the next day with every offer and war open: the row of icons is at its longest.
+    Restart();
+    ui.WaitFor("RoleLoadUI");
+    OpenPromotions(Now() + Hour, Now() + 30 * Hour);
+    ScheduleWars(Now() + 10 * Minute, Now() + Hour);
+    ui.Tap("RoleLoadUI/buttonPlay");
+    WaitForState(GameState::Home);
+    ASSERT_TRUE(ui.Shows("HomeOffers/objTimeLimitSaleOffGroup") && ui.Shows("HomeEventIcons/eventIcon34"));
+    ExpectCapitalNearTheMiddle(kingdom);
+    EXPECT_EQ(CoveredNames(), std::vector<std::string>()) << "with every offer open";
 }
 
 /// A large screen besides the three shapes: the map shows more of itself, and more names meet the top row.

@@ -14,6 +14,9 @@ TapArea {
     property bool revealed: false
     property bool held: false
     property bool capital: false
+    // Where the name plate stands off its place under the castle, to keep clear of the controls over the map.
+    property real plateNudge: 0
+    property real plateLift: 0
 
     Node.controller: "MapCastleUnit"
     x: site.x - width / 2
@@ -50,7 +53,9 @@ TapArea {
         visible: !unit.revealed
     }
     Face {
+        id: namePlate
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        anchors { horizontalCenterOffset: unit.plateNudge; bottomMargin: unit.plateLift }
         width: plateRow.implicitWidth + 2 * Theme.gap
         height: 36
         base: unit.held ? Qt.darker(Theme.vermilion, 1.2) : Theme.panel

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int CoLoaCastleType = 17;
 
-bool Overlap(const Rect& a, const Rect& b)
-{
-    return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
-           a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
-}
-
 } // namespace
 
 VELMOR_CONTROLLER(HomeMap);
@@ -107,13 +101,31 @@ void HomeMap::FocusCastle(const MapCastleUnit& unit) const
     scrollRect.CenterOn(unit.GetNode());
 }
 
-int HomeMap::CoveredNames(std::span<const Rect> covers) const
+void HomeMap::PlaceNames(std::span<const Rect> covers) const
 {
-    int covered = 0;
-    for (const MapCastleUnit& unit : listCastles)
-        if (const std::optional<Rect> name = unit.NameRect())
-            covered += std::ranges::any_of(covers, [&](const Rect& cover) { return Overlap(*name, cover); });
-    return covered;
+    const Rect view = GetNode().ScreenRect();
+    for (MapCastleUnit& unit : listCastles)
+        unit.PlaceName(covers, view);
+}
+
+Vector2 HomeMap::ContentOrigin() const
+{
+    // Any unit serves: they all move with the content, and reading where one lies is cheaper than the scroll's offsets.
+    return (*listCastles.begin()).GetNode().ScreenRect().origin;
+}
+
+int HomeMap::MisplacedNames(std::span<const Rect> covers) const
+{
+    // One hidden name weighs more than every moved one together: the view clears names first, then keeps them under
+    // their castles.
+    constexpr int HiddenWeight = 100;
+    const Rect view = GetNode().ScreenRect();
+    int misplaced = 0;
+    for (const MapCastleUnit& unit : listCastles) {
+        const std::optional<Vector2> spot = unit.ClearSpot(covers, view);
+        misplaced += !spot ? HiddenWeight : *spot != Vector2{};
+    }
+    return misplaced;
 }
 
 int HomeMap::CoveredCastles(std::span<const Rect> panels) const
@@ -154,7 +166,7 @@ void HomeMap::FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect
     const Vector2 startOff = offMiddle();
     const Vector2 allowed{std::max(startOff.x, view.x * Reach), std::max(startOff.y, view.y * Reach)};
     Vector2 best = centred;
-    int fewest = CoveredNames(covers);
+    int fewest = MisplacedNames(covers);
     const int underPanels = CoveredCastles(panels);
     for (const Vector2 shift : shifts) {
         if (fewest == 0)
@@ -166,8 +178,8 @@ void HomeMap::FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect
             continue;
         if (CoveredCastles(panels) > underPanels)
             continue;
-        if (const int covered = CoveredNames(covers); covered < fewest) {
-            fewest = covered;
+        if (const int misplaced = MisplacedNames(covers); misplaced < fewest) {
+            fewest = misplaced;
             best = position;
         }
     }

@@ -17,10 +17,14 @@ public:
     void Tick() override;
 
     void FocusCastle(const MapCastleUnit& unit) const;
-    /// Near the castle, with no castle's name under any of the `covers`, where the map allows, and no more castles
-    /// under the `panels` than when it is centred.
+    /// Near the castle, with no castle's name under any of the `covers` and as few moved off their places as may be,
+    /// where the map allows, and no more castles under the `panels` than when it is centred.
     void FocusCastleClearOf(const MapCastleUnit& unit, std::span<const Rect> covers,
                             std::span<const Rect> panels) const;
+    /// Moves each castle's name to a spot by it that none of the `covers` hides.
+    void PlaceNames(std::span<const Rect> covers) const;
+    /// Where the map's content stands on the screen: it moves with every scroll and every change of scale.
+    Vector2 ContentOrigin() const;
     void ScrollTo(Vector2 scrollValue) const { scrollRect.SetNormalizedPosition(scrollValue); }
 
     MapCastleUnit& CapitalUnit() const;
@@ -40,7 +44,9 @@ private:
     void SelectCastle(const MapCastleUnit& unit) const;
     MapCastleUnit& UnitOfType(int castleType) const;
     MapCastleUnit& UnitOfCastle(int castleId) const;
-    int CoveredNames(std::span<const Rect> covers) const;
+    /// The names that no spot by their castle clears of the `covers`, by far the weightiest, and those moved off their
+    /// place.
+    int MisplacedNames(std::span<const Rect> covers) const;
     int CoveredCastles(std::span<const Rect> panels) const;
 
     ScrollView scrollRect{this};

@@ -8,7 +8,20 @@
 #include "state/rules/castles/Construction.h"
 #include "ui_common/icons/VelmorAssets.h"
 
+#include <algorithm>
+#include <array>
+
 namespace velmor {
+namespace {
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.origin.x >= outer.origin.x && inner.origin.y >= outer.origin.y &&
+           inner.origin.x + inner.size.x <= outer.origin.x + outer.size.x &&
+           inner.origin.y + inner.size.y <= outer.origin.y + outer.size.y;
+}
+
+} // namespace
 
 VELMOR_CONTROLLER(MapCastleUnit);
 
@@ -62,11 +75,39 @@ void MapCastleUnit::Unlock() const
     button.SetInteractable(true);
 }
 
-std::optional<Rect> MapCastleUnit::NameRect() const
+std::optional<Vector2> MapCastleUnit::ClearSpot(std::span<const Rect> covers, const Rect& view) const
 {
-    if (!castleName.IsActiveInHierarchy())
-        return std::nullopt;
-    return castleName.ScreenRect();
+    if (!namePlate.IsActiveInHierarchy())
+        return Vector2{};
+    const Vector2 size = GetNode().Size();
+    const float scale = GetNode().ScreenRect().size.x / size.x;
+    Rect under = namePlate.ScreenRect();
+    under.origin = under.origin - plateShift * scale;
+    // Screen rows count upwards. Above the castle the plate fills the top of the unit, where the towers leave sky.
+    const float nudge = std::max(0.f, (size.x - under.size.x / scale) / 2);
+    const float lift = size.y - under.size.y / scale;
+    const std::array<Vector2, 6> spots{Vector2{0, 0},    Vector2{nudge, 0},    Vector2{-nudge, 0},
+                                       Vector2{0, lift}, Vector2{nudge, lift}, Vector2{-nudge, lift}};
+    // A plate moved off its place lies wholly on the screen or wholly off it: a name cut by the edge reads no better
+    // than one under a control.
+    const auto clear = [&](Vector2 spot) {
+        const Rect at{under.origin + spot * scale, under.size};
+        return (spot == Vector2{} || Inside(at, view) || !Overlap(at, view)) &&
+               std::ranges::none_of(covers, [&](const Rect& cover) { return Overlap(at, cover); });
+    };
+    if (const auto found = std::ranges::find_if(spots, clear); found != spots.end())
+        return *found;
+    return std::nullopt;
+}
+
+void MapCastleUnit::PlaceName(std::span<const Rect> covers, const Rect& view)
+{
+    const Vector2 shift = ClearSpot(covers, view).value_or(Vector2{});
+    if (shift == plateShift)
+        return;
+    plateShift = shift;
+    GetNode().SetProperty("plateNudge", shift.x);
+    GetNode().SetProperty("plateLift", shift.y);
 }
 
 } // namespace velmor

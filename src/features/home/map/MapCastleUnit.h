@@ -5,10 +5,18 @@
 #include "framework/ui/DeferredPart.h"
 
 #include <optional>
+#include <span>
 
 namespace velmor {
 
 class CastleModel;
+
+/// Whether two screen rectangles share any area.
+inline bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.origin.x < b.origin.x + b.size.x && b.origin.x < a.origin.x + a.size.x &&
+           a.origin.y < b.origin.y + b.size.y && b.origin.y < a.origin.y + a.size.y;
+}
 
 /// One castle's place on the world map. It lies grey under clouds until the player holds it or may attack it.
 class MapCastleUnit final : public Controller {
@@ -31,8 +39,12 @@ public:
     void UpdateNameColor(bool occupied) const;
 
     Signal<>& OnClick() const { return button.OnClick(); }
-    /// Where the castle's name is drawn, when it is.
-    std::optional<Rect> NameRect() const;
+    /// Moves the name plate to the first spot by the castle, not cut by the `view`'s edge, that none of the `covers`
+    /// hides, above it or sideways within its width; under it where every spot is hidden. The castle and its tap area
+    /// stay.
+    void PlaceName(std::span<const Rect> covers, const Rect& view);
+    /// How far from its place under the castle the plate clears every cover; none when no spot does.
+    std::optional<Vector2> ClearSpot(std::span<const Rect> covers, const Rect& view) const;
 
 private:
     void Reveal() const;
@@ -41,11 +53,13 @@ private:
     const int id = Property<int>("castleType");
     Button button{this};
     Label castleName{this, "castleName"};
+    Node namePlate{this, "namePlate"};
     Image bonusResource{this, "bonusResource"};
     Image castleFlag{this, "castleFlag"};
     DeferredPart<Node> objFighting{this, "fightingPart"};
     mutable DeferredPart<Node> objBuilding{this, "buildingPart"};
     Ref<CastleModel> castle;
+    Vector2 plateShift;
 };
 
 } // namespace velmor

@@ -46,6 +46,22 @@ int ShownPrize(const ClientModel& client)
 
 VELMOR_CONTROLLER(HomeOffers);
 
+std::vector<Rect> HomeOffers::Covers() const
+{
+    // Countdowns and the jackpot's figure hang below the buttons, into the row's bottom padding.
+    const Rect row = GetNode().ScreenRect();
+    const float bottom = row.origin.y + row.size.y;
+    std::vector<Rect> covers;
+    for (const Node* offer :
+         {&objEventPayMilestones, &iconChestSaleOff, &objTimeLimitSaleOffGroup, &objJackpot, &objEventMiniJackpot})
+        if (offer->IsActive()) {
+            Rect cover = offer->ScreenRect();
+            cover.size.y = bottom - cover.origin.y;
+            covers.push_back(cover);
+        }
+    return covers;
+}
+
 void HomeOffers::Redraw()
 {
     versionActivity.Reset();

@@ -5,6 +5,8 @@
 #include "framework/ui/ChangeWatch.h"
 #include "ui_common/widgets/NumberRun.h"
 
+#include <vector>
+
 namespace velmor {
 
 /// The jackpots and the sales, with their countdowns. Only the big jackpot shows during the tutorial.
@@ -13,6 +15,8 @@ public:
     void Redraw() override;
     void RefreshChanged() override;
     void Tick() override;
+    /// Where the shown offers lie with the figures under them, for a view that keeps names clear of them.
+    std::vector<Rect> Covers() const;
 
 private:
     void ShowOffers();
