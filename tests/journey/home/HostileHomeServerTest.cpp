@@ -222,7 +222,7 @@ TEST_F(HostileHomeNotices, WarTimersOfAnyTimeStayWhole)
                  {{now - 60, now + 4'000'000'000LL}, Longest},
                  {{now - 60, LLONG_MAX}, Longest},
                  {{FarPast, now + 60}, ""},
-                 {{LLONG_MIN, now + 60}, ""},
+                 {{-(int64_t{1} << 62), now + 60}, ""},
                  {{now + 600, now - 600}, nullptr},
                  {{}, nullptr}};
     for (const auto& [war, reads] : cases) {

@@ -14,6 +14,8 @@
 #include "state/requests/guild/GuildState.h"
 #include "state/requests/war/WarResponses.h"
 
+#include <algorithm>
+
 namespace velmor {
 namespace {
 
@@ -83,12 +85,18 @@ TEST_F(GuildWarRooms, ATapWhileAPageIsOnItsWayAsksForNothingUntilItsReplyComesOr
     OpenRooms();
     const auto asked = [&] { return server.Received(Command::LmcFetchRooms).size(); };
     const size_t before = asked();
+    // The cover takes taps from the moment it is asked for, before it shows: wait until a tap would reach the button.
+    const auto nextTakesTaps = [&] {
+        const std::string next = ui.Find("GuildWarRoomUI/buttonNext").Describe();
+        const std::vector<Node> controls = ui.Controls();
+        return std::ranges::any_of(controls, [&](const Node& control) { return control.Describe() == next; });
+    };
     // The second page does not come, and another request's reply lifts the loading cover they share: a second tap
     // reaches the button while the page is still on its way.
     server.DropNext();
     ui.Tap("GuildWarRoomUI/buttonNext");
     GameFlow::Instance().NET_FetchGuildWarRooms(0, 7, Callback<const FetchListRoomResponse&>());
-    ui.WaitUntilGone("LoadingUI");
+    ui.WaitUntil(nextTakesTaps, "the next page's button free of the loading cover");
     ui.Tap("GuildWarRoomUI/buttonNext");
     EXPECT_EQ(asked(), before + 2) << "the page and the other request, nothing for the tap";
     EXPECT_EQ(ui.Read("GuildWarRoomUI/pageText"), "1/2");
@@ -97,7 +105,7 @@ TEST_F(GuildWarRooms, ATapWhileAPageIsOnItsWayAsksForNothingUntilItsReplyComesOr
     server.DropLinks();
     ui.WaitFor("MessageUI");
     TapToLeave("MessageUI", "buttonConfirm");
-    ui.WaitUntilGone("LoadingUI");
+    ui.WaitUntil(nextTakesTaps, "the next page's button free of the reconnection's cover");
     const size_t reconnected = asked();
     ui.Tap("GuildWarRoomUI/buttonNext");
     ui.WaitUntil([&] { return ui.Read("GuildWarRoomUI/pageText") == "2/2"; }, "the second page");

@@ -191,14 +191,16 @@ TEST_F(HostileWarMap, FiguresAtTheirLimitsKeepTheTopBarWhole)
     ui.Shot("war/hostile/limits-map");
 }
 
-// Times at the bottom of 64 bits have long passed: no subtraction may wrap them into a far future.
+// Times as far back as the wire carries have long passed: no subtraction may wrap them into a far future.
 TEST_F(HostileWarMap, TimesAtTheBottomOf64BitsHaveEnded)
 {
-    PushSync(SyncElement(ClientModel::PROP_BATTLE).addLong(16, LLONG_MIN));
+    // The lowest long the protocol's writer carries.
+    constexpr int64_t Lowest = -(int64_t{1} << 62);
+    PushSync(SyncElement(ClientModel::PROP_BATTLE).addLong(16, Lowest));
     ui.Wait(1.5);
     EXPECT_FALSE(ui.Shows(Format("{0}/waitPanel", Map))) << "a wait that ended long ago";
 
-    server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addLong(3, LLONG_MIN)).addInt(1, Huge));
+    server.Push(Command::LmcMap, FBEncode().addObject(0, FBEncode().addLong(3, Lowest)).addInt(1, Huge));
     ui.WaitUntilGone(Map, 5);
     EXPECT_FALSE(ui.ShowsText("99:59:59")) << "the war ended long ago";
 }

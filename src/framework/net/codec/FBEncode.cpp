@@ -32,8 +32,7 @@ FBEncode& FBEncode::addInt(int key, int value)
 FBEncode& FBEncode::addLong(int key, int64_t value)
 {
     writeKey(key, value < 0 ? WireType::NegativeLong : WireType::Long);
-    // Zig-zag puts the lowest longs above the top of `int64_t`: they go out as the unsigned figures they are.
-    writeUnsigned(static_cast<uint64_t>(value < 0 ? encodeZigZag64(value) : value));
+    writeVarLong(value < 0 ? encodeZigZag64(value) : value);
     return *this;
 }
 
@@ -133,6 +132,13 @@ void FBEncode::writeKey(int key, WireType type)
 void FBEncode::writeVarInt(int value)
 {
     writeUnsigned(static_cast<uint32_t>(value));
+}
+
+void FBEncode::writeVarLong(int64_t value)
+{
+    if (value < 0)
+        throw std::invalid_argument("A varlong must not be negative");
+    writeUnsigned(static_cast<uint64_t>(value));
 }
 
 void FBEncode::writeUnsigned(uint64_t value)

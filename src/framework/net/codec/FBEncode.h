@@ -47,6 +47,7 @@ private:
     void checkKey(int key);
     void writeKey(int key, WireType type);
     void writeVarInt(int value);
+    void writeVarLong(int64_t value);
     void writeUnsigned(uint64_t value);
     void writeStringUTF8(std::string_view value);
     void writeBlock(std::span<const uint8_t> block);
